@@ -1,0 +1,5 @@
+#include "model/view.h"
+
+void CZentorvikView::OnDraw(CDC&) {
+    // A blank sheet: the paint routine draws nothing yet.
+}

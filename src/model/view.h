@@ -1,0 +1,144 @@
+// The view of one schematic: the fixed table of 1000 component slots, held as parallel
+// arrays, and the scalars of the model and of the editing interaction. Toolkit-free: a
+// window host (Qt widget or headless) carries out invalidation, timers and scrolling.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/slot_array.h"
+#include "model/types.h"
+#include "platform/dc.h"
+#include "platform/window.h"
+
+class CZentorvikDoc;
+
+class CZentorvikView : public WindowClient {
+public:
+    CZentorvikView();
+    ~CZentorvikView() override;
+    CZentorvikView(const CZentorvikView&) = delete;
+    CZentorvikView& operator=(const CZentorvikView&) = delete;
+
+    // ---- host wiring ----------------------------------------------------------------
+    CZentorvikDoc* GetDocument() const { return m_pDocument; }
+    void SetDocument(CZentorvikDoc* doc) { m_pDocument = doc; }
+    void SetWindow(WindowHost* window) { m_pWindow = window; }
+    WindowHost* Window() const { return m_pWindow; }
+
+    // ---- slot table -----------------------------------------------------------------
+    // Gives every member of slot i its cleared value.
+    void ClearSlot(int i);
+    // Clears all 1000 slots and sets the count to 0.
+    void ClearSlotTable();
+    // Appends an element: the slot at m_nCount gets m_nId = its index and the count grows.
+    // Returns the new slot index, or -1 when the table is full (the count never passes 999).
+    int AppendSlot();
+    // Whether one more element can be appended.
+    bool CanAppend(int n = 1) const { return m_nCount >= 0 && m_nCount + n <= kMaxCount; }
+    // Marks slot i removed (undo, cut); it keeps its place and members.
+    void RemoveSlot(int i);
+    bool IsLive(int i) const;
+    // First live slot below the count whose designation equals name exactly; -1 when none.
+    int FindByName(std::string_view name, int from = 0) const;
+    // Clamped count for scans: 0..1000.
+    int ScanCount() const { return m_nCount < 0 ? 0 : (m_nCount > kSlotCount ? kSlotCount : m_nCount); }
+
+    // Terminal-indexed members, k = 1..9 (other k land on the scratch member).
+    SlotArray<int>& Net(int k);
+    SlotArray<std::string>& Text(int k);
+    SlotArray<int>& Param(int k);
+    SlotArray<Letter2>& Term(int k);
+
+    // The highest count that placement and loading take.
+    static constexpr int kMaxCount = 999;
+
+    // ---- window client ---------------------------------------------------------------
+    void OnDraw(CDC& dc) override;
+
+    // ---- symbol drawing language --------------------------------------------------------
+    // Draws one command line of the symbol language at origin (x0, y0), scale s = zoom / 5.
+    void DrawSymbolCommand(CDC& dc, std::string_view line, double s, int x0, int y0);
+
+    // ---- scalars, in declaration order ------------------------------------------------------
+    int m_bZoomWindow = 0;
+    int m_nPressX = 0, m_nPressY = 0;
+    int m_nDragX = 0, m_nDragY = 0;
+    int m_nMarkerX = -10, m_nMarkerY = -10;
+    int m_nZoomStartX = 0, m_nZoomStartY = 0;
+    int m_nCursorX = 0, m_nCursorY = 0;
+    int m_bZoomDragging = 0;
+    int m_bSnap = 1;
+    int m_nPicked = 0;
+    int m_bEditEnabled = 1;
+    int m_nCount = 0;
+    int m_nCur = 0;
+    int m_nGhostX1 = 0, m_nGhostY1 = 0, m_nGhostX2 = 0, m_nGhostY2 = 0;
+    int m_nHiliteX1 = 0, m_nHiliteY1 = 0, m_nHiliteX2 = 0, m_nHiliteY2 = 0;
+
+    // Slot members.
+    SlotArray<int> m_nId;
+    SlotArray<int> m_nType;
+    SlotArray<std::string> m_strName;
+    SlotArray<int> m_nX, m_nY;
+    SlotArray<int> m_nX2, m_nY2;
+    SlotArray<int> m_nBoxX1, m_nBoxY1, m_nBoxX2, m_nBoxY2;
+    SlotArray<int> m_bDeleted;
+    SlotArray<int> m_nVariant;
+    SlotArray<int> m_nOrientation;
+    SlotArray<int> m_nLineSize;
+    SlotArray<int> m_bShowName;
+    SlotArray<int> m_bShowFunction;
+    SlotArray<std::string> m_strFunction;
+    SlotArray<int> m_nNet1, m_nNet2, m_nNet3, m_nNet4, m_nNet5, m_nNet6, m_nNet7, m_nNet8, m_nNet9;
+    SlotArray<std::string> m_strText1, m_strText2, m_strText3, m_strText4, m_strText5, m_strText6,
+        m_strText7, m_strText8, m_strText9;
+    SlotArray<int> m_nParam1, m_nParam2, m_nParam3, m_nParam4, m_nParam5, m_nParam6, m_nParam7,
+        m_nParam8, m_nParam9;
+    SlotArray<std::string> m_strContent;
+    SlotArray<int> m_nValue;
+    SlotArray<float> m_fPosition;
+    SlotArray<int> m_nHoldCount;
+    int m_nNextNet = 1;
+    int m_nNextPipeNet = 1;
+    SlotArray<Letter15> m_szPotential;
+    SlotArray<int> m_nState;
+    SlotArray<int> m_nPrevState;
+    SlotArray<int> m_nAux1, m_nAux2, m_nAux3, m_nAux4, m_nAux5, m_nAux6, m_nAux7, m_nAux8;
+    SlotArray<Letter2> m_szTerm1, m_szTerm2, m_szTerm3, m_szTerm4, m_szTerm5, m_szTerm6, m_szTerm7,
+        m_szTerm8, m_szTerm9;
+    SlotArray<int> m_bSelected;
+
+    COLORREF m_crCurrent = 0;
+    COLORREF m_crPen = 0;
+    int m_bPlacing = 0;
+    int m_bHideGhost = 0;
+    int m_nExchangeFlag = 0;
+    int m_nGhostPosX = -1000, m_nGhostPosY = -1000;
+    int m_nGhostEndX = 0, m_nGhostEndY = 0;
+    int m_bPrinting = 0;
+    int m_nPenWidth = 1;
+    int m_nToolOrientation = 0;
+    int m_nToolMirror = 0;
+    int m_bDrawPlaced = 0;
+    std::string m_strPath;
+    int m_nLastKey = 0;
+    int m_bKeepSelection = 0;
+    int m_nGrabX = 0, m_nGrabY = 0;
+    int m_bRubberBand = 0;
+    int m_bGroupSelected = 0;
+    int m_nGroupX1 = 0, m_nGroupY1 = 0, m_nGroupX2 = 0, m_nGroupY2 = 0;
+    int m_bSelectAll = 0;
+    int m_bPastePending = 0;
+    FrameHost* m_pMainFrame = nullptr;
+    StatusBar* m_pStatusBar = nullptr;
+    int m_bSimulating = 0, m_bPaused = 0, m_bStepMode = 0, m_bStepPending = 0;
+
+private:
+    CZentorvikDoc* m_pDocument = nullptr;
+    WindowHost* m_pWindow = nullptr;
+};
+
+// Sets a one-letter potential string.
+inline void SetLetter(Letter2& l, char c) { l[0] = c; l[1] = 0; }
+inline void SetLetter(Letter15& l, char c) { l[0] = c; l[1] = 0; }

@@ -1,0 +1,189 @@
+// Device context: the drawing operations the program needs, independent of any toolkit.
+// Coordinates are logical units; the viewport origin is added to get device units.
+// Colours are 0x00BBGGRR integers, as stored in the files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using COLORREF = std::uint32_t;
+
+constexpr COLORREF RGB(int r, int g, int b) {
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
+constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const CPoint&, const CPoint&) = default;
+};
+
+// Rectangle with exclusive right/bottom edges, as the framework's rectangles.
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    void Normalize() {
+        if (left > right) std::swap(left, right);
+        if (top > bottom) std::swap(top, bottom);
+    }
+    bool PtInRect(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    friend bool operator==(const CRect&, const CRect&) = default;
+};
+
+enum class PenStyle { Solid, Dot, Null };
+struct CPen {
+    PenStyle style = PenStyle::Solid;
+    int width = 1;
+    COLORREF color = 0;
+    friend bool operator==(const CPen&, const CPen&) = default;
+};
+
+enum class BrushStyle { Solid, Null };
+struct CBrush {
+    BrushStyle style = BrushStyle::Null;
+    COLORREF color = 0;
+    friend bool operator==(const CBrush&, const CBrush&) = default;
+    static CBrush Solid(COLORREF c) { return {BrushStyle::Solid, c}; }
+    static CBrush Hollow() { return {BrushStyle::Null, 0}; }
+    static CBrush White() { return {BrushStyle::Solid, 0xFFFFFF}; }
+};
+
+// A logical font. Height is a cell height in logical units (positive), or a character
+// height when negative, as GDI fonts; escapement in tenths of a degree, counter-clockwise.
+struct CFontSpec {
+    int height = 0;
+    int width = 0;
+    int escapement = 0;
+    int orientation = 0;
+    int weight = 0;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int charSet = 0;
+    int outPrecision = 0;
+    int clipPrecision = 0;
+    int quality = 0;
+    int pitchAndFamily = 0;
+    std::string face = "Arial";
+    friend bool operator==(const CFontSpec&, const CFontSpec&) = default;
+};
+
+// Text alignment flags, as GDI's: horizontal part and vertical part combine by OR.
+enum : unsigned {
+    TA_LEFT = 0,
+    TA_RIGHT = 2,
+    TA_CENTER = 6,
+    TA_TOP = 0,
+    TA_BOTTOM = 8,
+    TA_BASELINE = 24,
+};
+constexpr unsigned TA_HMASK = 6;
+constexpr unsigned TA_VMASK = 24;
+
+enum BkMode { TRANSPARENT = 1, OPAQUE = 2 };
+enum RopMode { R2_NOTXORPEN = 10, R2_COPYPEN = 13 };
+enum StretchMode { STRETCH_ANDSCANS = 1, STRETCH_DELETESCANS = 3, STRETCH_HALFTONE = 4 };
+
+// A picture in memory: 32-bit pixels 0x00BBGGRR, rows top-down.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+class CDC {
+public:
+    virtual ~CDC() = default;
+
+    // Object selection: each returns what was selected before.
+    virtual CPen SelectPen(const CPen& pen) = 0;
+    virtual CBrush SelectBrush(const CBrush& brush) = 0;
+    virtual CFontSpec SelectFont(const CFontSpec& font) = 0;
+    virtual CPen GetPen() const = 0;
+    virtual CBrush GetBrush() const = 0;
+
+    virtual unsigned SetTextAlign(unsigned flags) = 0;
+    virtual COLORREF SetTextColor(COLORREF c) = 0;
+    virtual COLORREF SetBkColor(COLORREF c) = 0;
+    virtual int SetBkMode(int mode) = 0;
+    virtual int SetROP2(int mode) = 0;
+    virtual int SetStretchBltMode(int mode) = 0;
+
+    // SetViewportOrg(x, y) places logical (0,0) at device point (x, y): device = logical + org.
+    // A scrolled view sets it to minus the scroll position.
+    virtual CPoint SetViewportOrg(int x, int y) = 0;
+    virtual CPoint GetViewportOrg() const = 0;
+
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    virtual void Arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) = 0;
+    virtual void Chord(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) = 0;
+    virtual void Polygon(const CPoint* pts, int count) = 0;
+    virtual void FillSolidRect(int x, int y, int w, int h, COLORREF c) = 0;
+    virtual COLORREF SetPixel(int x, int y, COLORREF c) = 0;
+    virtual COLORREF GetPixel(int x, int y) const = 0;
+    // Fills, with the current brush, the connected area around (x, y) that has exactly colour c.
+    virtual void FloodFillSurface(int x, int y, COLORREF c) = 0;
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // Draws img's source rectangle into the destination rectangle (logical units).
+    virtual void StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, int sx, int sy,
+                              int sw, int sh) = 0;
+
+    // Clip box in logical units: the part of the surface being painted.
+    virtual CRect GetClipBox() const = 0;
+};
+
+// Keeps the state every device context shares (selected objects, modes), so that concrete
+// device contexts only implement the primitives.
+class CDCState : public CDC {
+public:
+    CPen SelectPen(const CPen& pen) override { CPen old = pen_; pen_ = pen; return old; }
+    CBrush SelectBrush(const CBrush& brush) override { CBrush old = brush_; brush_ = brush; return old; }
+    CFontSpec SelectFont(const CFontSpec& font) override { CFontSpec old = font_; font_ = font; return old; }
+    CPen GetPen() const override { return pen_; }
+    CBrush GetBrush() const override { return brush_; }
+    unsigned SetTextAlign(unsigned flags) override { unsigned o = align_; align_ = flags; return o; }
+    COLORREF SetTextColor(COLORREF c) override { COLORREF o = textColor_; textColor_ = c; return o; }
+    COLORREF SetBkColor(COLORREF c) override { COLORREF o = bkColor_; bkColor_ = c; return o; }
+    int SetBkMode(int mode) override { int o = bkMode_; bkMode_ = mode; return o; }
+    int SetROP2(int mode) override { int o = rop_; rop_ = mode; return o; }
+    int SetStretchBltMode(int mode) override { int o = stretchMode_; stretchMode_ = mode; return o; }
+    CPoint SetViewportOrg(int x, int y) override { CPoint o = org_; org_ = {x, y}; return o; }
+    CPoint GetViewportOrg() const override { return org_; }
+    void MoveTo(int x, int y) override { cur_ = {x, y}; }
+
+    const CFontSpec& Font() const { return font_; }
+    unsigned TextAlign() const { return align_; }
+    COLORREF TextColor() const { return textColor_; }
+    COLORREF BkColor() const { return bkColor_; }
+    int BkMode() const { return bkMode_; }
+    int Rop() const { return rop_; }
+    int StretchMode() const { return stretchMode_; }
+    CPoint Current() const { return cur_; }
+
+protected:
+    CPen pen_{PenStyle::Solid, 1, 0};
+    CBrush brush_{BrushStyle::Solid, 0xFFFFFF};
+    CFontSpec font_{};
+    unsigned align_ = TA_LEFT | TA_TOP;
+    COLORREF textColor_ = 0;
+    COLORREF bkColor_ = 0xFFFFFF;
+    int bkMode_ = OPAQUE;
+    int rop_ = R2_COPYPEN;
+    int stretchMode_ = STRETCH_ANDSCANS;
+    CPoint org_{};
+    CPoint cur_{};
+};

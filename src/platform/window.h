@@ -1,0 +1,97 @@
+// What a view asks of the window that hosts it, and what the window asks of the view.
+// The Qt surface widget implements WindowHost; HeadlessWindow serves tests and the probe.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/dc.h"
+
+class StatusBar {
+public:
+    virtual ~StatusBar() = default;
+    virtual void SetPaneText(int pane, const std::string& text) = 0;  // Windows-1252 bytes
+    virtual std::string GetPaneText(int pane) const = 0;
+};
+
+class MemoryStatusBar final : public StatusBar {
+public:
+    void SetPaneText(int pane, const std::string& text) override {
+        if (pane >= 0 && pane < 3) panes_[pane] = text;
+    }
+    std::string GetPaneText(int pane) const override { return pane >= 0 && pane < 3 ? panes_[pane] : std::string(); }
+
+private:
+    std::string panes_[3];
+};
+
+// The main window as the views see it.
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+    virtual StatusBar* GetStatusBar() = 0;
+};
+
+// The smallest interval a window timer runs at, in milliseconds.
+constexpr int kMinTimerInterval = 10;
+
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    // Invalidation is collected and carried out later by one paint (device units).
+    virtual void InvalidateRect(const CRect& rect, bool erase) = 0;
+    virtual void Invalidate(bool erase) = 0;
+    // Carries out a pending paint at once.
+    virtual void UpdateWindow() = 0;
+    virtual CRect GetClientRect() const = 0;
+    // One timer per id; a new interval replaces the old one; intervals below the minimum are raised.
+    virtual void SetTimer(int id, int ms) = 0;
+    virtual void KillTimer(int id) = 0;
+    virtual CPoint GetScrollPosition() const = 0;
+    virtual void SetScrollSizes(int width, int height) = 0;  // device units
+    virtual void ScrollToPosition(CPoint pos) = 0;
+};
+
+// The window's side: a view receives these.
+class WindowClient {
+public:
+    virtual ~WindowClient() = default;
+    virtual void OnDraw(CDC& dc) = 0;
+    virtual void OnEraseBkgnd(CDC& dc) { (void)dc; }
+    virtual void OnTimer(int id) { (void)id; }
+};
+
+// A window without a screen: collects invalidation and timers; PaintNow runs the view's
+// paint on the device context it is given.
+class HeadlessWindow final : public WindowHost {
+public:
+    explicit HeadlessWindow(CRect client = {0, 0, 1600, 1000}) : client_(client) {}
+    void InvalidateRect(const CRect& rect, bool erase) override;
+    void Invalidate(bool erase) override { InvalidateRect(client_, erase); }
+    void UpdateWindow() override {}
+    CRect GetClientRect() const override { return client_; }
+    void SetTimer(int id, int ms) override;
+    void KillTimer(int id) override;
+    CPoint GetScrollPosition() const override { return scroll_; }
+    void SetScrollSizes(int width, int height) override { scrollW_ = width; scrollH_ = height; }
+    void ScrollToPosition(CPoint pos) override { scroll_ = pos; }
+
+    bool PaintPending() const { return pending_; }
+    bool EraseRequested() const { return erase_; }
+    CRect PendingRect() const { return region_; }
+    // Runs the client's paint (erase first when asked) if anything is pending, with the
+    // viewport origin at minus the scroll position and the clip at the invalid rectangle.
+    bool PaintNow(WindowClient& client, CDC& dc);
+    int TimerInterval(int id) const;  // 0 when not running
+    int ScrollWidth() const { return scrollW_; }
+    int ScrollHeight() const { return scrollH_; }
+
+private:
+    CRect client_;
+    CPoint scroll_{};
+    int scrollW_ = 0, scrollH_ = 0;
+    bool pending_ = false;
+    bool erase_ = false;
+    CRect region_{};
+    std::vector<std::pair<int, int>> timers_;
+};
