@@ -56,9 +56,24 @@ public:
     // ---- window client ---------------------------------------------------------------
     void OnDraw(CDC& dc) override;
 
-    // ---- symbol drawing language --------------------------------------------------------
+    // ---- symbol drawing language (engine/symbol_language.cpp) ---------------------------------
     // Draws one command line of the symbol language at origin (x0, y0), scale s = zoom / 5.
     void DrawSymbolCommand(CDC& dc, std::string_view line, double s, int x0, int y0);
+
+    // ---- paint routine and dispatch (engine/paint.cpp, engine/dispatch.cpp) -------------------
+    // [paint-routine declarations]
+
+    // ---- sheet, frame, zone marks, grid and title block (engine/sheet.cpp) ---------------------
+    void DrawSheet(CDC& dc);
+    void DrawTitleBlockTall(CDC& dc, double z, int x, int y);
+    void DrawTitleBlockFlat(CDC& dc, double z, int x, int y);
+    // [sheet declarations]
+
+    // ---- pictures and bitmaps (model/dib.cpp, engine/pictures.cpp) ------------------------------
+    // [picture declarations]
+
+    // ---- schematic file (model/schematic_file.cpp) ----------------------------------------------
+    // [schematic-file declarations]
 
     // ---- scalars, in declaration order ------------------------------------------------------
     int m_bZoomWindow = 0;
