@@ -1,5 +1,374 @@
-#include "model/view.h"
+// The paint routine: draws the whole sheet and, while the view simulates, runs one
+// simulation tick of evaluation passes over all slots.
+#include <string>
 
-void CZentorvikView::OnDraw(CDC&) {
-    // A blank sheet: the paint routine draws nothing yet.
+#include "engine/dispatch.h"
+#include "engine/sheet.h"
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kCrossHair = RGB(0, 128, 128);
+
+// Evaluation passes of a full tick, and lamp passes after them.
+constexpr int kLastPass = 7;
+constexpr int kLampPasses = 5;
+
+// Tools that get the placement cross-hair: symbols, not wires, hoses, bundles, terminals
+// or GRAFCET links and bars.
+bool IsCrossHairTool(int tool) {
+    if (tool < 1000) return false;
+    if (tool == 4000 || tool == 4002) return false;
+    if (tool >= 4005 && tool <= 4012) return false;
+    if (tool >= 4015 && tool <= 4019) return false;
+    if (tool >= 10104 && tool <= 10106) return false;
+    if (tool == 10112) return false;
+    return true;
+}
+
+// The decimal number at the start of a text field (sign and digits; anything else ends it),
+// as the font fields of a text element are stored.
+int FieldNumber(const std::string& s) {
+    size_t k = 0;
+    while (k < s.size() && (s[k] == ' ' || s[k] == '\t')) ++k;
+    bool negative = false;
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) negative = s[k++] == '-';
+    long long v = 0;
+    for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) {
+        v = v * 10 + (s[k] - '0');
+        if (v > 0x7FFFFFFF) v = 0x7FFFFFFF;
+    }
+    return static_cast<int>(negative ? -v : v);
+}
+
+// Keeps the document's stored print offsets aside for the paint and puts them back when the
+// paint ends, whatever happened; when printing it also puts back the pen the device context
+// held before the paint's default pen.
+class PaintOffsets {
+public:
+    PaintOffsets(CDC& dc, CZentorvikDoc* doc) : dc_(dc), doc_(doc) {
+        if (doc_) {
+            storedX_ = doc_->m_nOffsetX;
+            storedY_ = doc_->m_nOffsetY;
+        }
+    }
+    ~PaintOffsets() { Restore(); }
+    PaintOffsets(const PaintOffsets&) = delete;
+    PaintOffsets& operator=(const PaintOffsets&) = delete;
+
+    void SelectPrintPen(const CPen& pen) {
+        previousPen_ = dc_.SelectPen(pen);
+        penSelected_ = true;
+    }
+    int StoredX() const { return storedX_; }
+    int StoredY() const { return storedY_; }
+
+    void Restore() {
+        if (penSelected_) {
+            dc_.SelectPen(previousPen_);
+            penSelected_ = false;
+        }
+        if (doc_) {
+            doc_->m_nOffsetX = storedX_;
+            doc_->m_nOffsetY = storedY_;
+            doc_ = nullptr;
+        }
+    }
+
+private:
+    CDC& dc_;
+    CZentorvikDoc* doc_;
+    int storedX_ = 0, storedY_ = 0;
+    CPen previousPen_{};
+    bool penSelected_ = false;
+};
+
+}  // namespace
+
+COLORREF CZentorvikView::FirstColourRule() const {
+    const int i = m_nCur;
+    if (g_bComponentPicked == 1 && m_nPicked == i) return kRed;
+    if (m_bSelected[i] == 1 || m_bSelectAll == 1) return kRed;
+    return kBlack;
+}
+
+COLORREF CZentorvikView::SecondColourRule() const {
+    const CZentorvikDoc* doc = GetDocument();
+    if (m_bPrinting == 1 && doc && doc->m_bColorPrint == 0) return kBlack;
+    return FirstColourRule();
+}
+
+void CZentorvikView::DrawDrawingElement(CDC& dc, int i, double z) {
+    if (i < 0 || i >= kSlotCount) return;
+    CZentorvikDoc* doc = GetDocument();
+    if (!doc) return;
+    const int type = m_nType[i];
+    const bool printBlack = m_bPrinting == 1 && doc->m_bColorPrint == 0;
+
+    COLORREF c = static_cast<COLORREF>(m_nVariant[i]);
+    if (g_bComponentPicked == 1 && m_nPicked == i) c = kRed;
+    if (m_bSelected[i] == 1 || m_bSelectAll == 1) c = kRed;
+    if (type >= CT_LINE && type <= CT_FILLED_ELLIPSE && printBlack) c = kBlack;
+
+    const int ox = doc->m_nOffsetX;
+    const int oy = doc->m_nOffsetY;
+    const int x = ScaleTrunc(m_nX[i], z) + ox;
+    const int y = ScaleTrunc(m_nY[i], z) + oy;
+    const int x2 = ScaleTrunc(m_nX2[i], z) + ox;
+    const int y2 = ScaleTrunc(m_nY2[i], z) + oy;
+
+    if (type >= CT_LINE && type <= CT_FILLED_ELLIPSE) {
+        m_nPenWidth = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[i] + 2
+                                       : m_nLineSize[i] + 1;
+        const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, m_nPenWidth, c});
+        switch (type) {
+        case CT_LINE:
+            switch (m_nNet1[i]) {
+            case 1: dc.MoveTo(x, y); dc.LineTo(x2, y2); break;
+            case 2: dc.MoveTo(x, y2); dc.LineTo(x2, y); break;
+            case 3: dc.MoveTo(x2, y2); dc.LineTo(x, y); break;
+            case 4: dc.MoveTo(x2, y); dc.LineTo(x, y2); break;
+            default: break;
+            }
+            break;
+        case CT_RECTANGLE:
+            dc.MoveTo(x, y);
+            dc.LineTo(x2, y);
+            dc.LineTo(x2, y2);
+            dc.LineTo(x, y2);
+            dc.LineTo(x, y);
+            break;
+        case CT_ELLIPSE: {
+            const CBrush oldBrush = dc.SelectBrush(CBrush::Hollow());
+            dc.Ellipse(x, y, x2, y2);
+            dc.SelectBrush(oldBrush);
+            break;
+        }
+        case CT_FILLED_RECTANGLE:
+        case CT_FILLED_ELLIPSE: {
+            const CBrush oldBrush = dc.SelectBrush(CBrush::Solid(static_cast<COLORREF>(m_nVariant[i])));
+            if (type == CT_FILLED_RECTANGLE)
+                dc.Rectangle(x, y, x2, y2);
+            else
+                dc.Ellipse(x, y, x2, y2);
+            dc.SelectBrush(oldBrush);
+            break;
+        }
+        default: break;
+        }
+        dc.SelectPen(oldPen);
+        return;
+    }
+
+    switch (type) {
+    case CT_FILL: {
+        const CBrush oldBrush = dc.SelectBrush(CBrush::Solid(static_cast<COLORREF>(m_nVariant[i])));
+        dc.FloodFillSurface(x, y, dc.GetPixel(x, y));
+        dc.SelectBrush(oldBrush);
+        break;
+    }
+    case CT_TEXT: {
+        CFontSpec font;
+        if (m_nNet1[i] == 0) {
+            font = ArialPointFont(ScaleTrunc(20, z));
+        } else {
+            font.height = ScaleTrunc(m_nNet1[i], z) / 5;
+            font.width = ScaleTrunc(m_nOrientation[i], z) / 5;
+            font.escapement = ScaleTrunc(m_nLineSize[i], z) / 5;
+            font.orientation = ScaleTrunc(m_bShowName[i], z) / 5;
+            font.weight = ScaleTrunc(m_bShowFunction[i], z) / 5;
+            font.italic = FieldNumber(m_strText1[i]) != 0;
+            font.underline = FieldNumber(m_strText2[i]) != 0;
+            font.strikeOut = FieldNumber(m_strText3[i]) != 0;
+            font.charSet = FieldNumber(m_strText4[i]);
+            font.outPrecision = FieldNumber(m_strText5[i]);
+            font.clipPrecision = FieldNumber(m_strText6[i]);
+            font.quality = FieldNumber(m_strText7[i]);
+            font.pitchAndFamily = FieldNumber(m_strText8[i]);
+            font.face = m_strText9[i];
+        }
+        const CFontSpec oldFont = dc.SelectFont(font);
+        dc.SetTextAlign(TA_LEFT | TA_TOP);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(c);
+        dc.TextOut(x, y, m_strContent[i]);
+        dc.SelectFont(oldFont);
+        break;
+    }
+    case CT_PICTURE:
+        // An entry outside the document's picture table, or one without a picture, draws nothing.
+        DrawPictureElement(dc, i, x, y, x2, y2);
+        break;
+    default: break;
+    }
+}
+
+void CZentorvikView::OnDraw(CDC& dc) {
+    // Message boxes asked for during the paint (fault stops) are shown after it.
+    PaintScope paintScope;
+
+    // 1. Document and scroll position.
+    CZentorvikDoc* doc = GetDocument();
+    if (!doc) return;
+    const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
+
+    // 2. All-files follow-up and import.
+    AllFilesFollowUp();
+    AllFilesImport();
+
+    // 3. Placement cross-hair.
+    if (m_bZoomWindow == 0 && m_bPlacing == 0 && doc->m_bCrossHair == 1) {
+        const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 1, kCrossHair});
+        if (IsCrossHairTool(g_nCurrentTool)) {
+            const CRect client = m_pWindow ? m_pWindow->GetClientRect() : dc.GetClipBox();
+            dc.MoveTo(scroll.x, m_nCursorY);
+            dc.LineTo(scroll.x + client.Width(), m_nCursorY);
+            dc.MoveTo(m_nCursorX, scroll.y);
+            dc.LineTo(m_nCursorX, scroll.y + client.Height());
+        }
+        dc.SelectPen(oldPen);
+    }
+
+    // 4. Drawing offsets: 0 on screen, the stored offsets times the zoom when printing. The
+    // callees read them from the document for the duration of the paint.
+    const double z = doc->m_dZoom;
+    PaintOffsets offsets(dc, doc);
+    if (m_bPrinting == 1) {
+        m_nPenWidth = doc->m_nPrintLineWidth;
+        offsets.SelectPrintPen(CPen{PenStyle::Solid, m_nPenWidth, kBlack});
+        doc->m_nOffsetX = ScaleTrunc(offsets.StoredX(), z);
+        doc->m_nOffsetY = ScaleTrunc(offsets.StoredY(), z);
+    } else {
+        doc->m_nOffsetX = 0;
+        doc->m_nOffsetY = 0;
+    }
+
+    // 5, 6. Pick and group rectangles: dotted red, filled with the paint's white brush,
+    // without the drawing offsets.
+    const bool pickRect = g_bComponentPicked == 1 && g_nSelectedCount == 0 && m_nPicked >= 0 &&
+                          m_nPicked < kSlotCount;
+    const bool groupRect = (m_bGroupSelected == 1 || m_bSelectAll == 1) && g_nSelectedCount >= 1;
+    if (pickRect || groupRect) {
+        const CPen oldPen = dc.SelectPen(CPen{PenStyle::Dot, 1, kRed});
+        const CBrush oldBrush = dc.SelectBrush(CBrush::White());
+        if (pickRect) {
+            const int p = m_nPicked;
+            dc.Rectangle(ScaleTrunc(m_nX[p] + m_nBoxX1[p], z), ScaleTrunc(m_nY[p] + m_nBoxY1[p], z),
+                         ScaleTrunc(m_nX[p] + m_nBoxX2[p], z), ScaleTrunc(m_nY[p] + m_nBoxY2[p], z));
+        }
+        if (groupRect) {
+            dc.Rectangle(ScaleTrunc(m_nGroupX1, z), ScaleTrunc(m_nGroupY1, z), ScaleTrunc(m_nGroupX2, z),
+                         ScaleTrunc(m_nGroupY2, z));
+        }
+        dc.SelectBrush(oldBrush);
+        dc.SelectPen(oldPen);
+    }
+
+    // 7. Sheet: frame, zone marks, grid dots and title block.
+    DrawSheet(dc);
+
+    // 8. Evaluation passes. Both the sweep index and the count are re-read at every step, so
+    // a callee that moves m_nCur past the count (a fault stop, a wire pass run from inside
+    // the sweep) ends the sweep.
+    g_nPass = 0;
+    for (;;) {
+        g_nEdgeIndex = 0;
+        m_bDrawPlaced = 1;
+        for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
+            const int i = m_nCur;
+            if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
+                const int type = m_nType[i];
+                if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
+                    DrawDrawingElement(dc, i, z);
+                m_crPen = FirstColourRule();
+                DispatchComponent(dc, z);
+            }
+            dc.SelectBrush(CBrush::Hollow());
+        }
+        RunWirePass(dc);
+        RunWirePass(dc);
+        m_bDrawPlaced = 0;
+        if (m_bSimulating == 1 && (m_bStepMode == 0 || m_bStepPending == 1) && g_nPass < kLastPass) {
+            ++g_nPass;
+            continue;
+        }
+        break;
+    }
+    if (m_bStepMode == 0 || m_bStepPending == 1) RunWirePass(dc);
+    m_bStepPending = 0;
+
+    // 9. Terminals, drawn over the wires.
+    for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
+        const int i = m_nCur;
+        if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
+            m_crPen = SecondColourRule();
+            m_bDrawPlaced = 1;
+            const int type = m_nType[i];
+            if (IsTerminalLoopType(type)) {
+                if (FamilyFn family = Families().At(type).family)
+                    family(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX,
+                           ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
+            }
+            m_bDrawPlaced = 0;
+        }
+    }
+
+    // 10. Lamp passes: the pilot lights of a simulating view decide their state after the
+    // wires of the tick have settled.
+    if (m_bSimulating == 1) {
+        m_bDrawPlaced = 1;
+        g_nLampPass = 0;
+        bool pilotLight = false;
+        const FamilyFn lamp = Families().At(CT_PILOT_LIGHT).family;
+        for (int k = 0; k < kLampPasses; ++k) {
+            for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
+                const int i = m_nCur;
+                if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
+                    m_crPen = SecondColourRule();
+                    if (m_nType[i] == CT_PILOT_LIGHT) {
+                        pilotLight = true;
+                        if (lamp)
+                            lamp(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX,
+                                 ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
+                    }
+                }
+            }
+            ++g_nLampPass;
+        }
+        m_bDrawPlaced = 0;
+        if (pilotLight) {
+            RunWirePass(dc);
+            RunWirePass(dc);
+            RunWirePass(dc);
+        }
+    }
+
+    // 11. Red preview of the current tool.
+    if (g_nCurrentTool >= 1 && m_bHideGhost == 0 && m_nExchangeFlag == 0 && m_bSimulating == 0) {
+        m_crPen = kRed;
+        DrawToolPreview(dc, z);
+    }
+
+    // 12, 13. The pen the device context held before printing, and the stored offsets.
+    offsets.Restore();
+
+    // 14. The splash, once per process; the window host shows it after this paint.
+    if (g_bSplashShown == 0) {
+        g_bSplashShown = 1;
+        if (m_pStatusBar) {
+            m_pStatusBar->SetPaneText(0, "Zentorvik");
+            m_pStatusBar->SetPaneText(1, "Edici\xF3n");
+            m_pStatusBar->SetPaneText(2, "Stop");
+        }
+        if (g_fnRequestSplash) g_fnRequestSplash();
+    }
+
+    // 15, 16. Only paints caused by zooming, scrolling or erasing set the flag; then publish.
+    g_bViewInvalidated = 0;
+    AllFilesPublish();
 }

@@ -1,6 +1,514 @@
 #include "model/dib.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <unordered_map>
+#include <vector>
+
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/types.h"
+#include "model/view.h"
+#include "platform/file_io.h"
+#include "platform/services.h"
+
+namespace {
+
+const char* const kMsgNotBitmap = "Tipo del fichero no v\xE1lido. Debe ser BM";
+const char* const kMsgReadError = "Error al leer el fichero .bmp";
+const char* const kMsgNoMemory = "Insuficiente memoria para el DIB";
+const char* const kMsgWriteError = "Error al escribir el fichero en el disco";
+
+constexpr size_t kFileHeaderSize = 14;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::int64_t kMaxSide = 32767;
+constexpr std::int64_t kMaxPixels = std::int64_t{1} << 25;
+
+enum : std::uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3 };
+
+// What the headers say, checked against the file's length.
+struct Layout {
+    int width = 0;
+    int height = 0;  // positive
+    bool topDown = false;
+    int bitCount = 0;
+    std::uint32_t compression = BI_RGB;
+    std::uint32_t paletteOffset = 0;
+    int paletteEntries = 0;
+    std::uint32_t bitsOffset = 0;
+    std::uint32_t bitsEnd = 0;  // end of the pixel data
+    std::uint32_t masks[3] = {0, 0, 0};
+};
+
+enum class Fault { None, NotBitmap, Malformed };
+
+std::int32_t S32(std::string_view b, size_t at) { return static_cast<std::int32_t>(CDIB::U32(b, at)); }
+
+std::int64_t RowStride(std::int64_t width, int bitCount) { return ((width * bitCount + 31) / 32) * 4; }
+
+Fault Parse(std::string_view b, Layout& out) {
+    const std::uint64_t n = b.size();
+    if (n < 2 || b[0] != 'B' || b[1] != 'M') return Fault::NotBitmap;
+    if (n < kFileHeaderSize + kInfoHeaderSize) return Fault::Malformed;
+    const std::uint32_t fileSize = CDIB::U32(b, 2);
+    if (fileSize > n) return Fault::Malformed;  // shorter than it says
+    const std::uint32_t headerSize = CDIB::U32(b, 14);
+    if (headerSize < kInfoHeaderSize || kFileHeaderSize + std::uint64_t{headerSize} > n) return Fault::Malformed;
+
+    const std::int64_t width = S32(b, 18);
+    const std::int64_t rawHeight = S32(b, 22);
+    const std::int64_t height = std::llabs(rawHeight);
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+        return Fault::Malformed;
+    if (CDIB::U16(b, 26) != 1) return Fault::Malformed;
+    const int bits = CDIB::U16(b, 28);
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return Fault::Malformed;
+    const std::uint32_t compression = CDIB::U32(b, 30);
+    const bool topDown = rawHeight < 0;
+    switch (compression) {
+    case BI_RGB: break;
+    case BI_RLE8: if (bits != 8 || topDown) return Fault::Malformed; break;
+    case BI_RLE4: if (bits != 4 || topDown) return Fault::Malformed; break;
+    case BI_BITFIELDS: if (bits != 16 && bits != 32) return Fault::Malformed; break;
+    default: return Fault::Malformed;
+    }
+
+    // Colour masks follow a plain info header, or lie inside a longer one.
+    std::uint64_t tableStart = kFileHeaderSize + headerSize;
+    if (compression == BI_BITFIELDS) {
+        if (kFileHeaderSize + kInfoHeaderSize + 12 > n) return Fault::Malformed;
+        for (int k = 0; k < 3; ++k) out.masks[k] = CDIB::U32(b, kFileHeaderSize + kInfoHeaderSize + 4 * k);
+        if (headerSize == kInfoHeaderSize) tableStart += 12;
+    } else if (bits == 16) {
+        out.masks[0] = 0x7C00;
+        out.masks[1] = 0x03E0;
+        out.masks[2] = 0x001F;
+    } else if (bits == 32) {
+        out.masks[0] = 0xFF0000;
+        out.masks[1] = 0x00FF00;
+        out.masks[2] = 0x0000FF;
+    }
+
+    int entries = 0;
+    if (bits <= 8) {
+        const std::uint32_t used = CDIB::U32(b, 46);
+        const std::uint32_t full = 1u << bits;
+        entries = static_cast<int>(used == 0 || used > full ? full : used);
+        if (tableStart + 4ull * entries > n) return Fault::Malformed;  // colour table past the end
+    }
+
+    const std::uint32_t bitsOffset = CDIB::U32(b, 10);
+    if (bitsOffset < tableStart || bitsOffset >= n) return Fault::Malformed;
+    std::uint64_t bitsEnd = 0;
+    if (compression == BI_RLE8 || compression == BI_RLE4) {
+        const std::uint32_t dataSize = CDIB::U32(b, 34);
+        bitsEnd = dataSize == 0 ? n : std::uint64_t{bitsOffset} + dataSize;
+    } else {
+        bitsEnd = std::uint64_t{bitsOffset} + static_cast<std::uint64_t>(RowStride(width, bits) * height);
+    }
+    if (bitsEnd > n) return Fault::Malformed;  // pixel data past the end
+
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.topDown = topDown;
+    out.bitCount = bits;
+    out.compression = compression;
+    out.paletteOffset = static_cast<std::uint32_t>(tableStart);
+    out.paletteEntries = entries;
+    out.bitsOffset = bitsOffset;
+    out.bitsEnd = static_cast<std::uint32_t>(bitsEnd);
+    return Fault::None;
+}
+
+// Scales a masked colour field to 8 bits.
+struct Channel {
+    std::uint32_t mask = 0;
+    int shift = 0;
+    int bits = 0;
+    explicit Channel(std::uint32_t m) : mask(m) {
+        if (m == 0) return;
+        while (((m >> shift) & 1u) == 0) ++shift;
+        while (shift + bits < 32 && ((m >> (shift + bits)) & 1u) != 0) ++bits;
+    }
+    int Get(std::uint32_t v) const {
+        if (bits == 0) return 0;
+        std::uint32_t x = (v & mask) >> shift;
+        if (bits >= 8) return static_cast<int>(x >> (bits - 8));
+        return static_cast<int>(x * 255 / ((1u << bits) - 1));
+    }
+};
+
+void PutWord(std::string& s, size_t at, std::uint32_t v) {
+    s[at] = static_cast<char>(v & 0xFF);
+    s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+void PutDword(std::string& s, size_t at, std::uint32_t v) {
+    PutWord(s, at, v & 0xFFFF);
+    PutWord(s, at + 2, v >> 16);
+}
+
+int Distance(COLORREF a, COLORREF b) {
+    int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b), db = GetBValue(a) - GetBValue(b);
+    return dr * dr + dg * dg + db * db;
+}
+
+}  // namespace
+
+std::uint32_t CDIB::U32(std::string_view b, size_t at) {
+    if (at > b.size() || b.size() - at < 4) return 0;
+    auto u = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
+    return u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24);
+}
+
+std::uint16_t CDIB::U16(std::string_view b, size_t at) {
+    if (at > b.size() || b.size() - at < 2) return 0;
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                      (static_cast<unsigned char>(b[at + 1]) << 8));
+}
+
+void CDIB::Clear() {
+    m_image.clear();
+    m_image.shrink_to_fit();
+    m_nImageSize = 0;
+    m_nBitCount = 0;
+    m_nBitsOffset = 0;
+    m_nPaletteOffset = 0;
+    m_nPaletteSize = 0;
+    m_pixels.reset();
+}
+
 bool CDIB::Read(std::string_view fileBytes) {
-    m_bytes.assign(fileBytes);
-    return !m_bytes.empty();
+    Clear();
+    Layout layout;
+    switch (Parse(fileBytes, layout)) {
+    case Fault::NotBitmap: msgbox::Show(kMsgNotBitmap); return false;
+    case Fault::Malformed: msgbox::Show(kMsgReadError); return false;
+    case Fault::None: break;
+    }
+    try {
+        m_image.assign(fileBytes);
+    } catch (const std::bad_alloc&) {
+        Clear();
+        msgbox::Show(kMsgNoMemory);
+        return false;
+    }
+    m_nImageSize = static_cast<std::uint32_t>(m_image.size());
+    m_nBitCount = layout.bitCount;
+    m_nBitsOffset = layout.bitsOffset;
+    m_nPaletteOffset = layout.paletteOffset;
+    m_nPaletteSize = layout.paletteEntries;
+    return true;
+}
+
+CDIB::CDIB(const PixelImage& image, int bitCount) {
+    const std::int64_t w = image.width, h = image.height;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels ||
+        image.pixels.size() != static_cast<size_t>(w * h))
+        return;
+    const int bits = (bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+                      bitCount == 32)
+                         ? bitCount
+                         : 32;
+    const int entries = bits <= 8 ? (1 << bits) : 0;
+    const std::int64_t stride = RowStride(w, bits);
+    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride * h);
+    const std::uint32_t offset = static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + 4 * entries);
+    const std::uint32_t total = offset + pixelBytes;
+    try {
+        m_image.assign(total, '\0');
+    } catch (const std::bad_alloc&) {
+        Clear();
+        msgbox::Show(kMsgNoMemory);
+        return;
+    }
+
+    // File header and info header.
+    m_image[0] = 'B';
+    m_image[1] = 'M';
+    PutDword(m_image, 2, total);
+    PutDword(m_image, 10, offset);
+    PutDword(m_image, 14, kInfoHeaderSize);
+    PutDword(m_image, 18, static_cast<std::uint32_t>(w));
+    PutDword(m_image, 22, static_cast<std::uint32_t>(h));
+    PutWord(m_image, 26, 1);
+    PutWord(m_image, 28, static_cast<std::uint32_t>(bits));
+    PutDword(m_image, 34, pixelBytes);
+
+    // Colour table: the image's colours in order of first appearance.
+    std::vector<COLORREF> palette;
+    std::unordered_map<COLORREF, int> index;
+    auto indexOf = [&](COLORREF c) {
+        c &= 0xFFFFFF;
+        auto it = index.find(c);
+        if (it != index.end()) return it->second;
+        int i = 0;
+        if (static_cast<int>(palette.size()) < entries) {
+            i = static_cast<int>(palette.size());
+            palette.push_back(c);
+        } else {
+            for (int k = 1; k < static_cast<int>(palette.size()); ++k)
+                if (Distance(palette[k], c) < Distance(palette[i], c)) i = k;
+        }
+        index.emplace(c, i);
+        return i;
+    };
+    if (bits <= 8)
+        for (COLORREF c : image.pixels) indexOf(c);
+
+    for (std::int64_t r = 0; r < h; ++r) {
+        const COLORREF* src = image.pixels.data() + (h - 1 - r) * w;  // bottom row first
+        char* row = m_image.data() + offset + r * stride;
+        for (std::int64_t x = 0; x < w; ++x) {
+            const COLORREF c = src[x];
+            const auto R = static_cast<unsigned>(GetRValue(c)), G = static_cast<unsigned>(GetGValue(c)),
+                       B = static_cast<unsigned>(GetBValue(c));
+            switch (bits) {
+            case 1: if (indexOf(c)) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8))); break;
+            case 4: row[x / 2] = static_cast<char>(row[x / 2] | (indexOf(c) << (x % 2 ? 0 : 4))); break;
+            case 8: row[x] = static_cast<char>(indexOf(c)); break;
+            case 16: {
+                const unsigned v = ((R >> 3) << 10) | ((G >> 3) << 5) | (B >> 3);
+                row[2 * x] = static_cast<char>(v & 0xFF);
+                row[2 * x + 1] = static_cast<char>(v >> 8);
+                break;
+            }
+            case 24:
+                row[3 * x] = static_cast<char>(B);
+                row[3 * x + 1] = static_cast<char>(G);
+                row[3 * x + 2] = static_cast<char>(R);
+                break;
+            default:
+                row[4 * x] = static_cast<char>(B);
+                row[4 * x + 1] = static_cast<char>(G);
+                row[4 * x + 2] = static_cast<char>(R);
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const size_t at = kFileHeaderSize + kInfoHeaderSize + 4 * i;
+        m_image[at] = static_cast<char>(GetBValue(palette[i]));
+        m_image[at + 1] = static_cast<char>(GetGValue(palette[i]));
+        m_image[at + 2] = static_cast<char>(GetRValue(palette[i]));
+    }
+
+    m_nImageSize = total;
+    m_nBitCount = bits;
+    m_nBitsOffset = offset;
+    m_nPaletteOffset = static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize);
+    m_nPaletteSize = entries;
+}
+
+bool CDIB::Write(const std::string& path) const {
+    if (IsEmpty() || !WriteFileAtomic(path, m_image)) {
+        msgbox::Show(kMsgWriteError);
+        return false;
+    }
+    return true;
+}
+
+int CDIB::Width() const { return IsEmpty() ? 0 : S32(m_image, 18); }
+
+int CDIB::Height() const { return IsEmpty() ? 0 : static_cast<int>(std::llabs(S32(m_image, 22))); }
+
+bool CDIB::IsTopDown() const { return !IsEmpty() && S32(m_image, 22) < 0; }
+
+COLORREF CDIB::PaletteColour(int i) const {
+    if (i < 0 || i >= m_nPaletteSize) return 0;
+    const size_t at = m_nPaletteOffset + 4 * static_cast<size_t>(i);
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(m_image[at + k]); };
+    return RGB(byte(2), byte(1), byte(0));
+}
+
+const PixelImage& CDIB::GetImage() const {
+    static const PixelImage kEmpty;
+    if (IsEmpty()) return kEmpty;
+    if (!m_pixels) Decode();
+    return *m_pixels;
+}
+
+void CDIB::Decode() const {
+    Layout L;
+    if (Parse(m_image, L) != Fault::None) {
+        m_pixels = std::make_shared<PixelImage>();
+        return;
+    }
+    auto img = std::make_shared<PixelImage>();
+    img->width = L.width;
+    img->height = L.height;
+    img->pixels.assign(static_cast<size_t>(L.width) * L.height, PaletteColour(0));
+    std::vector<COLORREF> pal(static_cast<size_t>(m_nPaletteSize));
+    for (int i = 0; i < m_nPaletteSize; ++i) pal[i] = PaletteColour(i);
+    const auto colour = [&](unsigned i) { return i < pal.size() ? pal[i] : COLORREF{0}; };
+    const auto* data = reinterpret_cast<const unsigned char*>(m_image.data());
+    // File row r (0 = first stored) to image row.
+    const auto imageRow = [&](int r) { return L.topDown ? r : L.height - 1 - r; };
+
+    if (L.compression == BI_RLE8 || L.compression == BI_RLE4) {
+        const bool four = L.compression == BI_RLE4;
+        size_t p = L.bitsOffset;
+        const size_t end = L.bitsEnd;
+        int x = 0, r = 0;
+        const auto put = [&](unsigned index) {
+            if (x >= 0 && x < L.width && r >= 0 && r < L.height)
+                img->pixels[static_cast<size_t>(imageRow(r)) * L.width + x] = colour(index);
+            ++x;
+        };
+        while (p + 2 <= end && r < L.height) {
+            const unsigned count = data[p], value = data[p + 1];
+            p += 2;
+            if (count > 0) {  // a run of one index (two alternating ones for 4 bits)
+                for (unsigned k = 0; k < count; ++k) put(four ? (k % 2 ? value & 0x0F : value >> 4) : value);
+            } else if (value == 0) {  // end of line
+                x = 0;
+                ++r;
+            } else if (value == 1) {  // end of picture
+                break;
+            } else if (value == 2) {  // move by (dx, dy)
+                if (p + 2 > end) break;
+                x += data[p];
+                r += data[p + 1];
+                p += 2;
+            } else {  // literal indexes, padded to a word
+                const size_t bytes = four ? (value + 1) / 2 : value;
+                if (p + bytes > end) break;
+                for (unsigned k = 0; k < value; ++k)
+                    put(four ? (k % 2 ? data[p + k / 2] & 0x0F : data[p + k / 2] >> 4) : data[p + k]);
+                p += bytes + (bytes % 2);
+            }
+        }
+        m_pixels = std::move(img);
+        return;
+    }
+
+    const size_t stride = static_cast<size_t>(RowStride(L.width, L.bitCount));
+    const Channel red(L.masks[0]), green(L.masks[1]), blue(L.masks[2]);
+    for (int r = 0; r < L.height; ++r) {
+        const unsigned char* row = data + L.bitsOffset + static_cast<size_t>(r) * stride;
+        COLORREF* out = img->pixels.data() + static_cast<size_t>(imageRow(r)) * L.width;
+        for (int x = 0; x < L.width; ++x) {
+            switch (L.bitCount) {
+            case 1: out[x] = colour((row[x / 8] >> (7 - x % 8)) & 1u); break;
+            case 4: out[x] = colour(x % 2 ? row[x / 2] & 0x0Fu : row[x / 2] >> 4); break;
+            case 8: out[x] = colour(row[x]); break;
+            case 16: {
+                const std::uint32_t v = row[2 * x] | (row[2 * x + 1] << 8);
+                out[x] = RGB(red.Get(v), green.Get(v), blue.Get(v));
+                break;
+            }
+            case 24: out[x] = RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
+            default: {
+                const std::uint32_t v = row[4 * x] | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16) |
+                                        (static_cast<std::uint32_t>(row[4 * x + 3]) << 24);
+                out[x] = RGB(red.Get(v), green.Get(v), blue.Get(v));
+                break;
+            }
+            }
+        }
+    }
+    m_pixels = std::move(img);
+}
+
+bool CDIB::Draw(CDC& dc, CPoint pt) const {
+    if (IsEmpty()) return false;
+    const PixelImage& img = GetImage();
+    dc.StretchImage(pt.x, pt.y, img.width, img.height, img, 0, 0, img.width, img.height);
+    return true;
+}
+
+bool CDIB::StretchDraw(CDC& dc, CPoint pt, CSize size) const {
+    if (IsEmpty()) return false;
+    const PixelImage& img = GetImage();
+    dc.StretchImage(pt.x, pt.y, size.cx, size.cy, img, 0, 0, img.width, img.height);
+    return true;
+}
+
+// ---- picture elements, picture import and sheet export ----------------------------------
+
+namespace {
+const char* const kMsgCannotRead = "No se puede leer el archivo";
+const char* const kMsgTableFull = "No se pueden colocar m\xE1s elementos: el esquema est\xE1 lleno";
+const char* const kMsgNoBitmap = "Error al crear el mapa de bits";
+constexpr int kBitmapEntries = 1000;
+}  // namespace
+
+void CZentorvikView::DrawPictureElement(CDC& dc, int i, int x, int y, int x2, int y2) {
+    const CZentorvikDoc* doc = GetDocument();
+    if (doc == nullptr || i < 0 || i >= kSlotCount) return;
+    const int entry = m_nVariant[i];
+    if (entry < 0 || entry >= static_cast<int>(doc->m_pBitmap.size())) return;
+    const std::shared_ptr<CDIB>& dib = doc->m_pBitmap[static_cast<size_t>(entry)];
+    if (dib) dib->StretchDraw(dc, {x, y}, {x2 - x, y2 - y});
+}
+
+int CZentorvikView::NextFreeBitmapEntry() const {
+    // Entries that picture elements refer to, removed ones included (redo brings them back).
+    std::vector<bool> used(kBitmapEntries, false);
+    for (int i = 0; i < kSlotCount; ++i)
+        if (m_nType[i] == CT_PICTURE && m_nVariant[i] >= 0 && m_nVariant[i] < kBitmapEntries)
+            used[static_cast<size_t>(m_nVariant[i])] = true;
+    const int start = g_nBitmapSlot >= 0 && g_nBitmapSlot < kBitmapEntries ? g_nBitmapSlot : 0;
+    for (int k = 0; k < kBitmapEntries; ++k) {
+        const int e = (start + k) % kBitmapEntries;
+        if (!used[static_cast<size_t>(e)]) return e;
+    }
+    return -1;
+}
+
+bool CZentorvikView::ImportPicture(std::string_view fileBytes, const std::string& name) {
+    CZentorvikDoc* doc = GetDocument();
+    if (doc == nullptr) return false;
+    const int entry = NextFreeBitmapEntry();
+    if (!CanAppend() || entry < 0) {
+        msgbox::Show(kMsgTableFull);
+        return false;
+    }
+    auto dib = std::make_shared<CDIB>();
+    if (!dib->Read(fileBytes)) {
+        msgbox::Show(kMsgCannotRead);
+        return false;
+    }
+    const int n = m_nCount;
+    ClearSlot(n);
+    AppendSlot();
+    const double z = doc->m_dZoom > 0 ? doc->m_dZoom : 1.0;
+    m_nType[n] = CT_PICTURE;
+    m_nX[n] = 0;
+    m_nY[n] = 0;
+    m_nX2[n] = static_cast<int>(dib->Width() / z);
+    m_nY2[n] = static_cast<int>(dib->Height() / z);
+    m_strContent[n] = name;
+    m_nVariant[n] = entry;
+    doc->m_pBitmap[static_cast<size_t>(entry)] = std::move(dib);
+    g_nBitmapSlot = entry + 1;
+    doc->SetModifiedFlag();
+    if (WindowHost* w = Window()) w->Invalidate(true);
+    return true;
+}
+
+bool CZentorvikView::ImportPictureFile(const std::string& path, const std::string& name) {
+    if (GetDocument() == nullptr) return false;
+    if (!CanAppend()) {
+        msgbox::Show(kMsgTableFull);
+        return false;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        msgbox::Show(kMsgCannotRead);
+        return false;
+    }
+    return ImportPicture(bytes, name);
+}
+
+bool CZentorvikView::ExportSheetImage(const std::string& path, const PixelImage& shown) {
+    CZentorvikDoc* doc = GetDocument();
+    if (doc == nullptr) return false;
+    auto dib = std::make_shared<CDIB>(shown, 0);
+    if (dib->IsEmpty()) {
+        msgbox::Show(kMsgNoBitmap);
+        return false;
+    }
+    doc->m_pExportDib = dib;
+    return dib->Write(path);
 }

@@ -1,17 +1,77 @@
-// A picture held as the complete bytes of a Windows bitmap file.
+// A picture held as the complete bytes of a Windows bitmap file (.bmp): file header,
+// info header, colour table and pixel rows. The bytes are kept as they came; the pixels
+// are decoded on first use for drawing.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/dc.h"
+
+// Width and height, as the framework's size type.
+struct CSize {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const CSize&, const CSize&) = default;
+};
+
 class CDIB {
 public:
+    // An empty picture.
     CDIB() = default;
+    // A picture made from the pixels of a surface, with bitCount bits per pixel: 1, 4, 8, 16,
+    // 24 or 32; any other value takes the surface's own depth, 32. Up to 8 bits the colour
+    // table holds the image's colours in order of first appearance; further colours take the
+    // nearest entry. Rows are stored bottom row first. An empty image gives an empty picture.
+    CDIB(const PixelImage& image, int bitCount);
+
     // Takes the whole content of a bitmap file. Shows its own message and answers false when
-    // the bytes are not a bitmap it can use.
+    // the bytes are not a bitmap it can use; the picture is then empty.
     bool Read(std::string_view fileBytes);
-    // [further CDIB declarations]
+    // Writes the file's bytes to path (whole, through a temporary file). Shows
+    // "Error al escribir el fichero en el disco" and answers false when that fails or the
+    // picture is empty.
+    bool Write(const std::string& path) const;
+
+    // Draws the picture unscaled with its top-left corner at pt; false for an empty picture.
+    bool Draw(CDC& dc, CPoint pt) const;
+    // Draws the whole picture stretched into the rectangle at pt of the given size, in the
+    // stretch mode the device context has; false for an empty picture.
+    bool StretchDraw(CDC& dc, CPoint pt, CSize size) const;
+
+    bool IsEmpty() const { return m_nImageSize == 0; }
+    // The file's bytes.
+    const std::string& Bytes() const { return m_image; }
+    std::uint32_t ImageSize() const { return m_nImageSize; }
+    int BitCount() const { return m_nBitCount; }
+    // Size in pixels (height positive for top-down pictures as well); 0 when empty.
+    int Width() const;
+    int Height() const;
+    CSize GetSize() const { return {Width(), Height()}; }
+    bool IsTopDown() const;
+    // Offset of the first pixel row in the file.
+    std::uint32_t BitsOffset() const { return m_nBitsOffset; }
+    // Colour-table entries the pixels index (0 above 8 bits per pixel), and entry i.
+    int PaletteSize() const { return m_nPaletteSize; }
+    COLORREF PaletteColour(int i) const;
+    // The pixels, top row first; an empty image for an empty picture.
+    const PixelImage& GetImage() const;
+
+    // Reads a little-endian field of a bitmap file; 0 past the end.
+    static std::uint32_t U32(std::string_view b, size_t at);
+    static std::uint16_t U16(std::string_view b, size_t at);
 
 private:
-    std::string m_bytes;
+    void Clear();
+    void Decode() const;
+
+    std::string m_image;            // the whole file
+    std::uint32_t m_nImageSize = 0; // its length; 0 means empty
+    int m_nBitCount = 0;
+    std::uint32_t m_nBitsOffset = 0;
+    std::uint32_t m_nPaletteOffset = 0;
+    int m_nPaletteSize = 0;
+    mutable std::shared_ptr<const PixelImage> m_pixels;  // decoded on first use
 };

@@ -20,6 +20,11 @@ public:
     const std::string& GetTitle() const { return m_strDocTitle; }
     void SetTitle(const std::string& title) { m_strDocTitle = title; }
 
+    // A new document: takes the sheet, display and print settings and the simulation speed
+    // from config.cfg in the current directory (defaults when it is missing; a message and
+    // defaults when it does not start with the product tag). Always answers true.
+    bool OnNewDocument();
+
     double m_dZoom = 2.0;
     double m_dSavedZoom = 2.0;
     int m_nSavedScrollX = 0, m_nSavedScrollY = 0;

@@ -62,6 +62,28 @@ public:
 
     // ---- paint routine and dispatch (engine/paint.cpp, engine/dispatch.cpp) -------------------
     // [paint-routine declarations]
+    // Draws drawing element i (line, rectangle, ellipse, filled forms, fill point, text,
+    // picture) at zoom z, shifted by the paint's drawing offsets.
+    void DrawDrawingElement(CDC& dc, int i, double z);
+    // Calls the family of slot m_nCur at the slot's device position (evaluation sweeps).
+    void DispatchComponent(CDC& dc, double z);
+    // Calls the family of the current tool at the ghost position, with m_bDrawPlaced = 0.
+    void DrawToolPreview(CDC& dc, double z);
+    // Pen colour for a family call: red for the picked, a selected or a select-all slot
+    // m_nCur, else black; the second rule also blackens it when printing without colour.
+    COLORREF FirstColourRule() const;
+    COLORREF SecondColourRule() const;
+    // Wire pass (engine/wire_pass.cpp): draws wires and joins the letters of touching ends.
+    void RunWirePass(CDC& dc);
+    // All-files steps of every paint (engine/all_files.cpp): start/stop follow-up and import
+    // at the start, publish at the end.
+    void AllFilesFollowUp();
+    void AllFilesImport();
+    void AllFilesPublish();
+    // Picture style (10202, 10203) a family draws: the slot's m_nVariant for a placed slot,
+    // the preview's own style while the tool preview draws. The preview never writes a slot.
+    int CurrentPictureStyle() const { return m_bDrawPlaced ? m_nVariant[m_nCur] : m_nPreviewVariant; }
+    int m_nPreviewVariant = 0;
 
     // ---- sheet, frame, zone marks, grid and title block (engine/sheet.cpp) ---------------------
     void DrawSheet(CDC& dc);
@@ -71,9 +93,42 @@ public:
 
     // ---- pictures and bitmaps (model/dib.cpp, engine/pictures.cpp) ------------------------------
     // [picture declarations]
+    // Draws picture element i (type 9) into the device rectangle (x, y)-(x2, y2): the
+    // document's picture of table entry m_nVariant[i], stretched. Draws nothing when the entry
+    // lies outside the picture table or holds no picture.
+    void DrawPictureElement(CDC& dc, int i, int x, int y, int x2, int y2);
+    // Places the bitmap file's bytes as a new picture element at the sheet's origin, one
+    // picture pixel per device unit at the current zoom; name is the file's name without its
+    // folder, as the element stores it. Refused with a message when the slot table is full or
+    // the bytes are not a usable bitmap. Marks the document modified; true when placed.
+    bool ImportPicture(std::string_view fileBytes, const std::string& name);
+    // The same, reading the file at path first.
+    bool ImportPictureFile(const std::string& path, const std::string& name);
+    // Writes the pixels that the window shows (its client area, top row first) as a bitmap
+    // file at path, whole or not at all, and keeps the picture as the document's last export.
+    bool ExportSheetImage(const std::string& path, const PixelImage& shown);
+    // Picture-table entry for the next new picture: the first from g_nBitmapSlot on, going
+    // round, that no picture element of this view refers to; -1 when every entry is in use.
+    int NextFreeBitmapEntry() const;
+    // Draws a named bitmap picture; see DrawNamedBitmap in engine/pictures.h.
+    void DrawNamedBitmap(CDC& dc, std::string_view name, int x, int y, double s);
 
     // ---- schematic file (model/schematic_file.cpp) ----------------------------------------------
     // [schematic-file declarations]
+    // Writes the schematic to the file m_strPath and clears the document's modified flag.
+    // When the file cannot be written: "No se puede guardar el archivo", the file and the
+    // modified flag stay as they were, and the answer is false.
+    bool WriteSchematic();
+    // The text that WriteSchematic writes: tag, records of the live slots, header, title
+    // block, flags and trailer.
+    std::string BuildSchematicText() const;
+    // Reads a schematic into the view and its document: the open dialog first unless
+    // g_bOpenWithoutDialog is 1, then the file m_strPath.
+    void LoadSchematic();
+    // Clears the slot table and reads the text of a schematic file into it and the document.
+    // Answers false, after "El archivo no es valido", when the text is not a complete
+    // schematic; the records read before the fault are kept.
+    bool ParseSchematicText(std::string_view text);
 
     // ---- scalars, in declaration order ------------------------------------------------------
     int m_bZoomWindow = 0;

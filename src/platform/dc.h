@@ -16,6 +16,8 @@ constexpr COLORREF RGB(int r, int g, int b) {
 constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+// What a pixel read answers for a point outside the surface or the clip.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 struct CPoint {
     int x = 0;

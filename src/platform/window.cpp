@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/null_dc.h"
 #include "platform/services.h"
+
+std::unique_ptr<CDC> WindowHost::GetClientDC() { return std::make_unique<NullDC>(GetClientRect()); }
 
 void HeadlessWindow::InvalidateRect(const CRect& rect, bool erase) {
     CRect r = rect;

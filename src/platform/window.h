@@ -2,6 +2,7 @@
 // The Qt surface widget implements WindowHost; HeadlessWindow serves tests and the probe.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     virtual CPoint GetScrollPosition() const = 0;
     virtual void SetScrollSizes(int width, int height) = 0;  // device units
     virtual void ScrollToPosition(CPoint pos) = 0;
+    // A device context for drawing on the window outside a paint (exclusive-or feedback,
+    // fills, colour picks): device units (origin 0), the whole client area as clip. What it
+    // draws reaches the screen when it is released. Without a surface: one that draws nothing.
+    virtual std::unique_ptr<CDC> GetClientDC();
 };
 
 // The window's side: a view receives these.

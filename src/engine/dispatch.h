@@ -1,0 +1,75 @@
+// The table from component type code to family function, and the helpers the paint routine
+// and the families share for device positions.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+class CZentorvikView;
+class CDC;
+
+// A family function draws (and, while the view simulates, evaluates) the slot m_nCur when
+// m_bDrawPlaced is 1, or the preview of the current tool when it is 0, at device point (x, y).
+using FamilyFn = void (*)(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+
+// Type codes the table can hold: 0 .. kFamilyCodeLimit - 1.
+constexpr int kFamilyCodeLimit = 11000;
+
+// Type codes with a rule of their own in the paint routine.
+constexpr int CT_TERMINAL_ROUND = 4012;
+constexpr int CT_TERMINAL_ROUND2 = 4015;
+constexpr int CT_TERMINAL_ROUND3 = 4016;
+constexpr int CT_TERMINAL_ROUND4 = 4017;
+constexpr int CT_PILOT_LIGHT = 9008;
+constexpr int CT_LOGO = 10202;
+constexpr int CT_S7_1200 = 10203;
+
+// The round terminal and the terminal strips are drawn by the terminal loop after the
+// wires, never by the evaluation sweeps.
+constexpr bool IsTerminalLoopType(int code) {
+    return code == CT_TERMINAL_ROUND || (code >= CT_TERMINAL_ROUND2 && code <= CT_TERMINAL_ROUND4);
+}
+
+class FamilyTable {
+public:
+    struct Entry {
+        FamilyFn family = nullptr;   // the family of the code (picture style 0 where styles exist)
+        FamilyFn picture = nullptr;  // the family for picture styles 1 and up, when the code has one
+    };
+
+    // Sets the family of a code; answers the one it replaces (nullptr when none), so that a
+    // caller can put it back. Codes outside the table are refused with nullptr.
+    FamilyFn Add(int code, FamilyFn family);
+    // Sets the family that draws picture styles 1 and up (m_nVariant) of a code whose
+    // family draws style 0; a negative style then draws nothing.
+    FamilyFn AddPicture(int code, FamilyFn family);
+
+    // Family of a placed slot of this code and picture style; nullptr when none.
+    FamilyFn ForSlot(int code, int style) const {
+        if (code < 0 || code >= kFamilyCodeLimit) return nullptr;
+        const Entry& e = entries_[static_cast<size_t>(code)];
+        if (e.picture == nullptr) return e.family;
+        if (style < 0) return nullptr;
+        return style == 0 ? e.family : e.picture;
+    }
+    const Entry& At(int code) const {
+        static const Entry none{};
+        return (code < 0 || code >= kFamilyCodeLimit) ? none : entries_[static_cast<size_t>(code)];
+    }
+
+private:
+    std::array<Entry, kFamilyCodeLimit> entries_{};
+};
+
+// The program's table, filled by every family folder on first use (families/registry.cpp).
+FamilyTable& Families();
+
+// trunc(v * z) as an int: the product is truncated toward zero and held within int range.
+inline int ScaleTrunc(double v, double z) {
+    const double p = v * z;
+    if (!(p == p)) return 0;
+    if (p >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (p <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(p);
+}

@@ -1,0 +1,7 @@
+#include "families/registry.h"
+
+void RegisterAllFamilies(FamilyTable& table) {
+    // Each family folder adds its one line here when it lands, e.g.
+    //   RegisterPowerFamilies(table);
+    (void)table;
+}

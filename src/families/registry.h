@@ -1,0 +1,21 @@
+// How the family folders fill the dispatch table. Each folder provides one registration
+// function that adds its codes; RegisterAllFamilies (registry.cpp) lists each function once.
+// Nothing else changes when a folder lands: the paint routine and the dispatch look codes up
+// in the table only. A registration function works on the table it is given and must not
+// call Families(), which runs the registration on first use.
+#pragma once
+
+#include "engine/dispatch.h"
+
+void RegisterAllFamilies(FamilyTable& table);
+
+// One per folder under src/families/, defined in that folder.
+void RegisterPowerFamilies(FamilyTable& table);             // power/: 3000-3020, 4001-4017, 5000-6014
+void RegisterContactFamilies(FamilyTable& table);           // contacts/: 7000-7015, 8000-8023
+void RegisterCoilFamilies(FamilyTable& table);              // coils/: 9000-9043, 7500-7593
+void RegisterMotorFamilies(FamilyTable& table);             // motors/: 1000-1073, 2000-2008
+void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10111
+void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
+void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
+void RegisterPneumaticRotaryFamilies(FamilyTable& table);   // pneumatic_rotary/: 10504-10506
+void RegisterActuatorFamilies(FamilyTable& table);          // actuators/: 10507-10550

@@ -1,0 +1,499 @@
+// Reading and writing the schematic file (.cad): one line of Windows-1252 text holding the
+// product tag, one record per live slot, "$$$", the sheet header, the title block, its 14
+// flags and the trailer "***$$$&&&".
+
+#include "model/schematic_file.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/dib.h"
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "platform/file_io.h"
+#include "platform/services.h"
+
+namespace {
+
+SchematicLoadHooks g_hooks;
+std::optional<SheetDate> g_today;
+
+constexpr std::string_view kTag = kProductTag;
+constexpr std::string_view kTrailer = "***$$$&&&";
+
+// Records of these types also carry m_strText9 and m_nParam9.
+bool IsLongRecord(int type) {
+    return type == 1052 || type == 1073 || (type >= 10500 && type <= 10550);
+}
+
+// A decimal integer, right-aligned in `width` characters with leading blanks ("%*d").
+void AppendInt(std::string& out, long long v, size_t width = 0) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    size_t len = static_cast<size_t>(r.ptr - buf);
+    if (len < width) out.append(width - len, ' ');
+    out.append(buf, len);
+}
+
+// A text, left-aligned and blank-padded to `width` ("%-*s"); a longer text is written whole.
+void AppendPadded(std::string& out, const std::string& s, size_t width) {
+    out += s;
+    if (s.size() < width) out.append(width - s.size(), ' ');
+}
+
+int TruncToInt(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(d);
+}
+
+// A number field: leading white space, an optional sign and the digits up to the first
+// other character; an empty or non-numeric field reads 0, values beyond int saturate.
+int ParseInt(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+    long long v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > kLimit) v = kLimit;
+    }
+    if (neg) v = -v;
+    if (v > INT_MAX) v = INT_MAX;
+    if (v < INT_MIN) v = INT_MIN;
+    return static_cast<int>(v);
+}
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// A reading position in the file's text. Every access is checked against the end.
+class Cursor {
+public:
+    Cursor(std::string_view text, size_t pos) : t_(text), pos_(pos) {}
+
+    char Peek() const { return pos_ < t_.size() ? t_[pos_] : '\0'; }
+    bool AtEnd() const { return pos_ >= t_.size(); }
+    size_t Pos() const { return pos_; }
+    void SetPos(size_t p) { pos_ = p < t_.size() ? p : t_.size(); }
+    std::string_view Text() const { return t_; }
+
+    // Steps over `c` when it is the next character.
+    bool Skip(char c) {
+        if (Peek() != c || AtEnd()) return false;
+        ++pos_;
+        return true;
+    }
+    bool Expect(std::string_view lit) {
+        if (t_.substr(pos_, lit.size()) != lit) return false;
+        pos_ += lit.size();
+        return true;
+    }
+    // The characters up to (not including) the next one of `ends`; the cursor stops on that
+    // character. False, with the cursor unmoved, when none follows.
+    bool Until(std::string_view ends, std::string_view& out) {
+        size_t e = t_.find_first_of(ends, pos_);
+        if (e == std::string_view::npos) return false;
+        out = t_.substr(pos_, e - pos_);
+        pos_ = e;
+        return true;
+    }
+    // A field that ends at `end`, which is stepped over.
+    bool Field(char end, std::string_view& out) {
+        return Until(std::string_view(&end, 1), out) && Skip(end);
+    }
+
+private:
+    std::string_view t_;
+    size_t pos_;
+};
+
+// One record as it stands in the file.
+struct Record {
+    int type = 0;
+    std::string_view text[11];  // name, function, text1..text9 (text9 in long records only)
+    int number[24] = {};        // param1..param8 (param9), x, y, x2, y2, box, variant..., net1, net2
+    std::string_view content;
+    bool isLong = false;
+};
+
+bool ReadRecord(Cursor& c, Record& r) {
+    std::string_view f;
+    if (!c.Skip('*')) return false;
+    if (!c.Field('*', f)) return false;  // the id; loading renumbers
+    if (!c.Field('#', f)) return false;
+    r.type = ParseInt(f);
+    r.isLong = IsLongRecord(r.type);
+    // m_strName, m_strFunction, m_strText1..m_strText7 end at '#'.
+    for (int k = 0; k < 9; ++k)
+        if (!c.Field('#', r.text[k])) return false;
+    if (r.isLong) {
+        if (!c.Field('#', r.text[9])) return false;   // m_strText8
+        if (!c.Field('*', r.text[10])) return false;  // m_strText9
+    } else {
+        if (!c.Field('*', r.text[9])) return false;   // m_strText8
+    }
+    const int count = r.isLong ? 24 : 23;
+    for (int k = 0; k < count; ++k) {
+        if (!c.Field(k == count - 1 ? '#' : '*', f)) return false;  // m_nNet2 ends at '#'
+        r.number[k] = ParseInt(f);
+    }
+    // m_strContent runs to the next record's '*' or the separator's '$'.
+    return c.Until("*$", r.content);
+}
+
+void AppendRecord(const CZentorvikView& v, int i, std::string& out) {
+    const bool isLong = IsLongRecord(v.m_nType[i]);
+    out += '*';
+    AppendInt(out, v.m_nId[i]);
+    out += '*';
+    AppendInt(out, v.m_nType[i]);
+    auto text = [&](const std::string& s) {
+        out += '#';
+        out += s;
+    };
+    auto number = [&](int n) {
+        out += '*';
+        AppendInt(out, n);
+    };
+    text(v.m_strName[i]);
+    text(v.m_strFunction[i]);
+    text(v.m_strText1[i]);
+    text(v.m_strText2[i]);
+    text(v.m_strText3[i]);
+    text(v.m_strText4[i]);
+    text(v.m_strText5[i]);
+    text(v.m_strText6[i]);
+    text(v.m_strText7[i]);
+    text(v.m_strText8[i]);
+    if (isLong) text(v.m_strText9[i]);
+    number(v.m_nParam1[i]);
+    number(v.m_nParam2[i]);
+    number(v.m_nParam3[i]);
+    number(v.m_nParam4[i]);
+    number(v.m_nParam5[i]);
+    number(v.m_nParam6[i]);
+    number(v.m_nParam7[i]);
+    number(v.m_nParam8[i]);
+    if (isLong) number(v.m_nParam9[i]);
+    number(v.m_nX[i]);
+    number(v.m_nY[i]);
+    number(v.m_nX2[i]);
+    number(v.m_nY2[i]);
+    number(v.m_nBoxX1[i]);
+    number(v.m_nBoxY1[i]);
+    number(v.m_nBoxX2[i]);
+    number(v.m_nBoxY2[i]);
+    number(v.m_nVariant[i]);
+    number(v.m_nOrientation[i]);
+    number(v.m_nLineSize[i]);
+    number(v.m_bShowName[i]);
+    number(v.m_bShowFunction[i]);
+    number(v.m_nNet1[i]);
+    number(v.m_nNet2[i]);
+    text(v.m_strContent[i]);
+}
+
+void StoreRecord(CZentorvikView& v, int i, const Record& r) {
+    v.m_nId[i] = i;
+    v.m_bDeleted[i] = 0;
+    v.m_nType[i] = r.type;
+    v.m_strName[i].assign(r.text[0]);
+    v.m_strFunction[i].assign(r.text[1]);
+    for (int k = 1; k <= 8; ++k) v.Text(k)[i].assign(r.text[1 + k]);
+    if (r.isLong) v.m_strText9[i].assign(r.text[10]);
+    int n = 0;
+    for (int k = 1; k <= 8; ++k) v.Param(k)[i] = r.number[n++];
+    if (r.isLong) v.m_nParam9[i] = r.number[n++];
+    v.m_nX[i] = r.number[n++];
+    v.m_nY[i] = r.number[n++];
+    v.m_nX2[i] = r.number[n++];
+    v.m_nY2[i] = r.number[n++];
+    v.m_nBoxX1[i] = r.number[n++];
+    v.m_nBoxY1[i] = r.number[n++];
+    v.m_nBoxX2[i] = r.number[n++];
+    v.m_nBoxY2[i] = r.number[n++];
+    v.m_nVariant[i] = r.number[n++];
+    v.m_nOrientation[i] = r.number[n++];
+    v.m_nLineSize[i] = r.number[n++];
+    v.m_bShowName[i] = r.number[n++];
+    v.m_bShowFunction[i] = r.number[n++];
+    v.m_nNet1[i] = r.number[n++];
+    v.m_nNet2[i] = r.number[n++];
+    v.m_strContent[i].assign(r.content);
+}
+
+// The picture of a picture record: the .bmp file named by its content goes into the
+// document's picture entry m_nVariant. On any failure the slot becomes a free slot.
+void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i) {
+    const int entry = v.m_nVariant[i];
+    if (!doc) {
+        v.m_nType[i] = CT_NONE;
+        return;
+    }
+    if (entry < 0 || entry >= static_cast<int>(doc->m_pBitmap.size())) {
+        msgbox::Show(kMsgInvalidFile);
+        v.m_nType[i] = CT_NONE;
+        return;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(v.m_strContent[i], bytes)) {
+        msgbox::Show(kMsgCannotOpenFile);
+        v.m_nType[i] = CT_NONE;
+        return;
+    }
+    auto dib = std::make_shared<CDIB>();
+    doc->m_pBitmap[static_cast<size_t>(entry)] = dib;
+    if (!dib->Read(bytes)) {
+        msgbox::Show(kMsgCannotReadFile);
+        v.m_nType[i] = CT_NONE;
+        return;
+    }
+    g_nBitmapSlot = entry + 1;
+}
+
+// Title-block fields: the width each is written with and the most that is read back.
+struct TitleField {
+    std::string CZentorvikDoc::*member;
+    size_t width;
+    size_t readLimit;
+};
+constexpr TitleField kTitleFields[10] = {
+    {&CZentorvikDoc::m_strDrawnDate, 11, 11},  {&CZentorvikDoc::m_strDrawnName, 11, 11},
+    {&CZentorvikDoc::m_strCheckedDate, 11, 11}, {&CZentorvikDoc::m_strCheckedName, 11, 11},
+    {&CZentorvikDoc::m_strDesigner, 25, 25},   {&CZentorvikDoc::m_strTitle, 25, 25},
+    {&CZentorvikDoc::m_strDate, 11, 11},       {&CZentorvikDoc::m_strSheetNo, 11, 11},
+    {&CZentorvikDoc::m_strSheetCount, 11, 11}, {&CZentorvikDoc::m_strFile, 21, 20},
+};
+
+int CZentorvikDoc::*const kFlags[14] = {
+    &CZentorvikDoc::m_bTitleShow1,  &CZentorvikDoc::m_bTitleShow2,  &CZentorvikDoc::m_bTitleShow3,
+    &CZentorvikDoc::m_bTitleShow4,  &CZentorvikDoc::m_bTitleShow5,  &CZentorvikDoc::m_bTitleShow6,
+    &CZentorvikDoc::m_bTitleShow7,  &CZentorvikDoc::m_nTitleAlign1, &CZentorvikDoc::m_nTitleAlign2,
+    &CZentorvikDoc::m_nTitleAlign3, &CZentorvikDoc::m_nTitleAlign4, &CZentorvikDoc::m_nTitleAlign5,
+    &CZentorvikDoc::m_nTitleAlign6, &CZentorvikDoc::m_nTitleAlign7,
+};
+
+// Header: page format, frame, references, title block, zoom, reference orientation, grid,
+// connection points, wire numbers, then the custom height and width and "&&&".
+bool ReadHeader(Cursor& c, CZentorvikDoc* doc) {
+    int h[11];
+    std::string_view f;
+    for (int k = 0; k < 9; ++k) {
+        if (!c.Skip('*') || !c.Until("*", f)) return false;
+        h[k] = ParseInt(f);
+    }
+    // The custom sizes are written three wide; a wider value is read whole so that the
+    // fields behind it stay in place.
+    if (!c.Skip('*') || !c.Until("*", f)) return false;
+    h[9] = ParseInt(f);
+    if (!c.Skip('*') || !c.Until("&", f)) return false;
+    h[10] = ParseInt(f);
+    if (!c.Expect("&&&")) return false;
+    if (!doc) return true;
+    doc->m_nPageFormat = h[0];
+    doc->m_bFrameOutline = h[1];
+    doc->m_bShowRefs = h[2];
+    doc->m_nTitleBlock = h[3];
+    // The zoom commands keep the zoom whole within 1..20; a zoom below 1 (saved after
+    // zooming to the whole sheet) or beyond 20 would leave the view unusable.
+    doc->m_dZoom = Clamp(h[4], 1, 20);
+    doc->m_nRefOrientation = h[5];
+    doc->m_bGrid = h[6];
+    doc->m_bShowConnections = h[7];
+    doc->m_bShowWireNumbers = h[8];
+    doc->m_nCustomHeight = Clamp(h[9], 0, 999);
+    doc->m_nCustomWidth = Clamp(h[10], 0, 999);
+    return true;
+}
+
+bool ReadTitleBlock(Cursor& c, CZentorvikDoc* doc) {
+    std::string values[10];
+    const std::string_view t = c.Text();
+    for (int k = 0; k < 10; ++k) {
+        if (!c.Skip('*')) return false;
+        const size_t start = c.Pos();
+        const TitleField& tf = kTitleFields[k];
+        // The next field's '*' follows the full width; a text written longer than its
+        // width runs on to the next '*'.
+        size_t end = start + tf.width;
+        if (end >= t.size() || t[end] != '*') {
+            end = t.find('*', start);
+            if (end == std::string_view::npos) return false;
+        }
+        std::string& value = values[k];
+        for (size_t j = start; j < end && j - start < tf.readLimit; ++j) {
+            if (t[j] == ' ' && j + 1 < t.size() && t[j + 1] == ' ') break;
+            value += t[j];
+        }
+        c.SetPos(end);
+    }
+    if (doc)
+        for (int k = 0; k < 10; ++k) doc->*kTitleFields[k].member = std::move(values[k]);
+    return true;
+}
+
+bool ReadFlags(Cursor& c, CZentorvikDoc* doc) {
+    int flags[14];
+    for (int k = 0; k < 14; ++k) {
+        if (!c.Skip('*') || c.AtEnd()) return false;
+        char ch = c.Peek();
+        flags[k] = (ch >= '0' && ch <= '9') ? ch - '0' : 0;
+        c.SetPos(c.Pos() + 1);
+    }
+    if (doc)
+        for (int k = 0; k < 14; ++k) doc->*kFlags[k] = flags[k];
+    return true;
+}
+
+}  // namespace
+
+void SetSchematicLoadHooks(SchematicLoadHooks hooks) { g_hooks = std::move(hooks); }
+const SchematicLoadHooks& GetSchematicLoadHooks() { return g_hooks; }
+
+std::string FormatSheetDate(const SheetDate& date) {
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string s;
+    if (date.day >= 0 && date.day < 10) s += '0';
+    AppendInt(s, date.day);
+    s += '-';
+    s += kMonths[Clamp(date.month, 1, 12) - 1];
+    s += '-';
+    AppendInt(s, date.year);
+    return s;
+}
+
+std::string TodaySheetDate() {
+    if (g_today) return FormatSheetDate(*g_today);
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return FormatSheetDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
+}
+
+void SetTodayForTesting(std::optional<SheetDate> date) { g_today = date; }
+
+std::string CZentorvikView::BuildSchematicText() const {
+    const CZentorvikDoc* doc = GetDocument();
+    std::string out;
+    out.reserve(4096);
+    out += kTag;
+    for (int i = 0; i < kSlotCount; ++i)
+        if (m_bDeleted[i] == 0 && (m_nType[i] >= 1 || m_nType[i] == CT_CONTINUATION))
+            AppendRecord(*this, i, out);
+    out += "$$$";
+
+    // A view without a document writes the document defaults.
+    std::unique_ptr<CZentorvikDoc> fallback;
+    if (!doc) {
+        const int picked = g_bComponentPicked;
+        fallback = std::make_unique<CZentorvikDoc>();
+        g_bComponentPicked = picked;
+    }
+    const CZentorvikDoc& d = doc ? *doc : *fallback;
+    for (int n : {d.m_nPageFormat, d.m_bFrameOutline, d.m_bShowRefs, d.m_nTitleBlock,
+                  TruncToInt(d.m_dZoom), d.m_nRefOrientation, d.m_bGrid, d.m_bShowConnections,
+                  d.m_bShowWireNumbers}) {
+        out += '*';
+        AppendInt(out, n);
+    }
+    out += '*';
+    AppendInt(out, d.m_nCustomHeight, 3);
+    out += '*';
+    AppendInt(out, d.m_nCustomWidth, 3);
+    out += "&&&";
+    for (const TitleField& tf : kTitleFields) {
+        out += '*';
+        AppendPadded(out, d.*tf.member, tf.width);
+    }
+    for (auto flag : kFlags) {
+        out += '*';
+        AppendInt(out, d.*flag, 1);
+    }
+    out += kTrailer;
+    return out;
+}
+
+bool CZentorvikView::WriteSchematic() {
+    CZentorvikDoc* doc = GetDocument();
+    if (!doc || !WriteFileAtomic(m_strPath, BuildSchematicText())) {
+        msgbox::Show(kMsgCannotSaveFile);
+        return false;
+    }
+    doc->SetModifiedFlag(false);
+    return true;
+}
+
+bool CZentorvikView::ParseSchematicText(std::string_view text) {
+    CZentorvikDoc* doc = GetDocument();
+    auto invalid = [] {
+        msgbox::Show(kMsgInvalidFile);
+        return false;
+    };
+    ClearSlotTable();
+    if (text.substr(0, kTag.size()) != kTag) return invalid();
+
+    Cursor c(text, kTag.size());
+    int records = 0;
+    while (c.Peek() == '*') {
+        Record r;
+        if (!ReadRecord(c, r)) return invalid();
+        // The first 1000 records fill slots 0..999; the count stops at 999. Records beyond
+        // are read over and dropped.
+        if (records < kSlotCount) {
+            const int i = records;
+            StoreRecord(*this, i, r);
+            if (m_nCount < kMaxCount) ++m_nCount;
+            if (r.type == CT_PICTURE) LoadRecordPicture(*this, doc, i);
+        }
+        ++records;
+    }
+    if (!c.Expect("$$$")) return invalid();
+    if (!ReadHeader(c, doc)) return invalid();
+    if (!ReadTitleBlock(c, doc)) return invalid();
+    if (!ReadFlags(c, doc)) return invalid();
+    // The trailer and whatever follows it are not read.
+    return true;
+}
+
+void CZentorvikView::LoadSchematic() {
+    CZentorvikDoc* doc = GetDocument();
+    bool chosen = true;
+    if (g_bOpenWithoutDialog == 0) {
+        std::string name = m_strPath;
+        chosen = g_hooks.openDialog && g_hooks.openDialog(*this, name);
+        if (chosen) {
+            g_bOpenWithoutDialog = 1;
+            m_strPath = name;
+        }
+    }
+    if (chosen) {
+        g_bOpenWithoutDialog = 0;
+        ClearSlotTable();
+        std::string bytes;
+        if (!ReadWholeFile(m_strPath, bytes)) {
+            msgbox::Show(kMsgCannotOpenFile);
+            return;
+        }
+        ParseSchematicText(bytes);
+        if (doc) {
+            doc->SetTitle(m_strPath);
+            doc->m_strFile = m_strPath;
+        }
+    }
+    g_nCurrentTool = 0;
+    g_bComponentPicked = 0;
+    m_bSelectAll = 0;
+    m_bRubberBand = 0;
+    m_bGroupSelected = 0;
+    if (g_hooks.afterLoad) g_hooks.afterLoad(*this);
+}

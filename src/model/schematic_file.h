@@ -1,0 +1,47 @@
+// The schematic file (.cad): helpers around the view's reader and writer
+// (CZentorvikView::WriteSchematic, LoadSchematic), the shell's hooks into loading, and the
+// date text of the title block.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class CZentorvikView;
+
+// Messages of the schematic file, Windows-1252 bytes.
+inline const char* const kMsgCannotOpenFile = "No se puede abrir el archivo";
+inline const char* const kMsgCannotReadFile = "No se puede leer el archivo";
+inline const char* const kMsgInvalidFile = "El archivo no es valido";
+inline const char* const kMsgCannotSaveFile = "No se puede guardar el archivo";
+
+// The product tag that starts every schematic and settings file.
+inline constexpr const char kProductTag[] = "Zentorvik";
+
+// What the shell provides to LoadSchematic.
+struct SchematicLoadHooks {
+    // The open dialog: shows it with `name` as the initial file name and answers true with
+    // the chosen name (without its folder; the dialog makes that folder the current
+    // directory). Not installed: the dialog counts as cancelled.
+    std::function<bool(CZentorvikView& view, std::string& name)> openDialog;
+    // Runs at the end of every load that was not stopped by an unreadable file: the zoom
+    // step (zoom lowered by one, then zoom in) and, in all-files mode while simulating, the
+    // restart of the simulation.
+    std::function<void(CZentorvikView& view)> afterLoad;
+};
+void SetSchematicLoadHooks(SchematicLoadHooks hooks);
+const SchematicLoadHooks& GetSchematicLoadHooks();
+
+// A calendar date.
+struct SheetDate {
+    int year;
+    int month;  // 1..12
+    int day;    // 1..31
+};
+
+// The title block's date text, "%d-%b-%Y" with English month names whatever the locale:
+// 10-Dec-2026, 05-Jan-2027.
+std::string FormatSheetDate(const SheetDate& date);
+// Today's local date as FormatSheetDate writes it; tests can fix "today".
+std::string TodaySheetDate();
+void SetTodayForTesting(std::optional<SheetDate> date);

@@ -1,0 +1,17 @@
+// Whole-file reading and writing. Files are read whole and written whole:
+// a write goes to a temporary file beside the target, which then replaces the target by a
+// rename, so the target holds either its old text or the complete new one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Reads the whole regular file at path (relative names go through the current directory).
+// Answers false, with bytes emptied, when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Writes bytes as the whole content of the file at path. The text goes to a temporary file
+// in the same directory, is flushed to disk and renamed over the target; on any failure the
+// temporary file is removed and the target is left as it was. A target that exists but may
+// not be written is refused. A symbolic link is followed, so the file it names is replaced.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes);

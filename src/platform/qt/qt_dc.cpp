@@ -1,0 +1,504 @@
+#include "platform/qt/qt_dc.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/qt_text.h"
+
+namespace {
+
+constexpr QRgb kOpaque = 0xFF000000u;
+
+// Faces of the drawings and the installed fonts with the same metrics.
+QString FamilyFor(const std::string& face) {
+    QString f = platform::FromCp1252(face).trimmed();
+    QString lower = f.toLower();
+    if (lower.isEmpty() || lower == QLatin1String("arial")) return QStringLiteral("Liberation Sans");
+    if (lower == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
+    if (lower == QLatin1String("courier new")) return QStringLiteral("Liberation Mono");
+    return f;
+}
+
+// Ascent and descent of a family per pixel of em size.
+std::pair<double, double> CellPerEm(const QString& family) {
+    static std::map<QString, std::pair<double, double>> cache;
+    auto it = cache.find(family);
+    if (it != cache.end()) return it->second;
+    QFont f(family);
+    f.setPixelSize(2048);
+    QFontMetricsF fm(f);
+    std::pair<double, double> v{fm.ascent() / 2048.0, fm.descent() / 2048.0};
+    if (v.first + v.second <= 0.0) v = {0.905, 0.212};
+    cache.emplace(family, v);
+    return v;
+}
+
+// Layout of a text relative to its anchor, before rotation.
+struct TextLayout {
+    int left = 0;      // x of the cell's left edge
+    int baseline = 0;  // y of the baseline
+    int width = 0;
+};
+
+TextLayout LayOut(unsigned align, int advance, int ascent, int descent) {
+    TextLayout t;
+    t.width = advance;
+    switch (align & TA_HMASK) {
+    case TA_RIGHT: t.left = -advance; break;
+    case TA_CENTER: t.left = -advance / 2; break;
+    default: t.left = 0; break;
+    }
+    switch (align & TA_VMASK) {
+    case TA_BASELINE: t.baseline = 0; break;
+    case TA_BOTTOM: t.baseline = -descent; break;
+    default: t.baseline = ascent; break;
+    }
+    return t;
+}
+
+}  // namespace
+
+QColor QtDC::ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+COLORREF QtDC::FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+const QtDC::ResolvedFont& QtDC::ResolveFont(const CFontSpec& spec) {
+    struct Entry {
+        CFontSpec spec;
+        ResolvedFont resolved;
+    };
+    static std::deque<Entry> cache;
+    for (const Entry& e : cache)
+        if (e.spec == spec) return e.resolved;
+    if (cache.size() >= 256) cache.clear();
+
+    QString family = FamilyFor(spec.face);
+    auto [ascPerEm, descPerEm] = CellPerEm(family);
+    // Positive heights are cell heights, negative ones character (em) heights; 0 asks for
+    // the default size.
+    int cell = spec.height > 0 ? spec.height : 16;
+    int em = spec.height < 0 ? -spec.height
+                             : static_cast<int>(std::lround(cell / (ascPerEm + descPerEm)));
+    em = std::clamp(em, 1, 8192);
+
+    QFont f(family);
+    f.setPixelSize(em);
+    f.setKerning(false);
+    int weight = spec.weight <= 0 ? 400 : std::clamp(spec.weight, 1, 1000);
+    f.setWeight(static_cast<QFont::Weight>(weight));
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikeOut);
+    constexpr int kNonAntialiasedQuality = 3;
+    f.setStyleStrategy(spec.quality == kNonAntialiasedQuality ? QFont::NoAntialias : QFont::PreferAntialias);
+    if (spec.width > 0) {
+        double avg = QFontMetricsF(f).averageCharWidth();
+        if (avg > 0) f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * spec.width / avg)), 1, 4000));
+    }
+
+    ResolvedFont r;
+    r.font = f;
+    r.ascent = static_cast<int>(std::lround(ascPerEm * em));
+    r.descent = spec.height > 0 ? std::max(0, spec.height - r.ascent)
+                                : static_cast<int>(std::lround(descPerEm * em));
+    cache.push_back({spec, r});
+    return cache.back().resolved;
+}
+
+QtDC::QtDC(QImage& image) : QtDC(image, QRegion(image.rect())) {}
+
+QtDC::QtDC(QImage& image, const QRegion& clip) : image_(&image), clip_(clip.intersected(image.rect())) {
+    if (image.isNull()) return;
+    QImage::Format fmt = image.format();
+    if (fmt != QImage::Format_RGB32 && fmt != QImage::Format_ARGB32 && fmt != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    // A surface already being painted by another context cannot be drawn on; this one then
+    // draws nothing and reads nothing.
+    if (!painter_.begin(&image)) return;
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setClipRegion(clip_);
+    clipIsRect_ = clip_.rectCount() <= 1;
+    clipRect_ = clip_.boundingRect();
+    bits_ = image.bits();
+    bytesPerLine_ = image.bytesPerLine();
+}
+
+QtDC::~QtDC() {
+    if (painter_.isActive()) painter_.end();
+}
+
+bool QtDC::InClip(int dx, int dy) const {
+    if (!Active()) return false;
+    if (clipIsRect_) return clipRect_.contains(dx, dy);
+    return clip_.contains(QPoint(dx, dy));
+}
+
+QRgb* QtDC::Pixel(int dx, int dy) const {
+    return reinterpret_cast<QRgb*>(bits_ + dy * bytesPerLine_) + dx;
+}
+
+QPen QtDC::MakePen() const {
+    if (pen_.style == PenStyle::Null) return QPen(Qt::NoPen);
+    QColor c = ToQColor(pen_.color);
+    if (pen_.width <= 1) {
+        // One pixel wide, as thin pens: the line stops before its end point.
+        QPen p(c, 0);
+        p.setCapStyle(Qt::FlatCap);
+        p.setJoinStyle(Qt::MiterJoin);
+        if (pen_.style == PenStyle::Dot) p.setDashPattern({3, 3});
+        return p;
+    }
+    QPen p(c, pen_.width);
+    if (pen_.style == PenStyle::Dot) {
+        p.setCapStyle(Qt::FlatCap);
+        p.setDashPattern({1, 1});
+    } else {
+        p.setCapStyle(Qt::RoundCap);
+    }
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+void QtDC::UsePen(QPainter& p) const {
+    p.setPen(MakePen());
+    // Gaps of dotted lines take the background colour in opaque mode.
+    if (pen_.style == PenStyle::Dot && bkMode_ == OPAQUE) {
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(QBrush(ToQColor(bkColor_)));
+    } else {
+        p.setBackgroundMode(Qt::TransparentMode);
+    }
+}
+
+QBrush QtDC::MakeBrush() const {
+    if (brush_.style == BrushStyle::Null) return QBrush(Qt::NoBrush);
+    return QBrush(ToQColor(brush_.color));
+}
+
+template <class Draw>
+void QtDC::Render(const QRect& bound, Draw&& draw) {
+    if (!Active()) return;
+    if (rop_ != R2_NOTXORPEN) {
+        draw(painter_);
+        return;
+    }
+    QRect area = bound.intersected(clip_.boundingRect());
+    if (area.isEmpty()) return;
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHint(QPainter::Antialiasing, false);
+        lp.translate(-area.left(), -area.top());
+        lp.setClipRegion(clip_);
+        draw(lp);
+    }
+    // Each pixel the shape covers becomes NOT (surface XOR shape colour), exactly once.
+    for (int y = 0; y < area.height(); ++y) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        QRgb* d = Pixel(area.left(), area.top() + y);
+        for (int x = 0; x < area.width(); ++x)
+            if (qAlpha(s[x]) != 0) d[x] = kOpaque | (~(d[x] ^ s[x]) & 0x00FFFFFFu);
+    }
+}
+
+void QtDC::LineTo(int x, int y) {
+    QPoint a = Dev(cur_.x, cur_.y), b = Dev(x, y);
+    cur_ = {x, y};
+    if (pen_.style == PenStyle::Null || !Active()) return;
+    if (pen_.width <= 1) {
+        ThinLine(a, b);
+        return;
+    }
+    int m = pen_.width + 2;
+    QRect bound = QRect(a, b).normalized().adjusted(-m, -m, m, m);
+    Render(bound, [&](QPainter& p) {
+        UsePen(p);
+        p.drawLine(a, b);
+    });
+}
+
+// One pixel wide: every pixel from a up to, not including, b, each once. Dotted pens go
+// three pixels on, three off; the gaps take the background colour in opaque mode.
+void QtDC::ThinLine(QPoint a, QPoint b) {
+    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
+    const int sx = b.x() > a.x() ? 1 : -1, sy = b.y() > a.y() ? 1 : -1;
+    const int n = std::max(dx, dy);
+    const QRgb ink = qRgb(GetRValue(pen_.color), GetGValue(pen_.color), GetBValue(pen_.color));
+    const QRgb gap = qRgb(GetRValue(bkColor_), GetGValue(bkColor_), GetBValue(bkColor_));
+    const bool dotted = pen_.style == PenStyle::Dot;
+    const bool fillGaps = bkMode_ == OPAQUE;
+    const bool notXor = rop_ == R2_NOTXORPEN;
+    int px = a.x(), py = a.y();
+    int err = dx - dy;
+    for (int i = 0; i < n; ++i) {
+        bool on = !dotted || i % 6 < 3;
+        if ((on || fillGaps) && InClip(px, py)) {
+            QRgb c = on ? ink : gap;
+            QRgb* d = Pixel(px, py);
+            *d = kOpaque | (notXor ? (~(*d ^ c) & 0x00FFFFFFu) : (c & 0x00FFFFFFu));
+        }
+        int e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            px += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            py += sy;
+        }
+    }
+}
+
+void QtDC::Rectangle(int x1, int y1, int x2, int y2) {
+    CRect r{x1, y1, x2, y2};
+    r.Normalize();
+    if (r.IsEmpty()) return;
+    QPoint tl = Dev(r.left, r.top);
+    int w = r.Width(), h = r.Height();
+    int m = std::max(pen_.width, 1) + 2;
+    QRect bound = QRect(tl, QSize(w, h)).adjusted(-m, -m, m, m);
+    bool pen = pen_.style != PenStyle::Null;
+    bool brush = brush_.style != BrushStyle::Null;
+    Render(bound, [&](QPainter& p) {
+        if (!pen) {
+            // Without a pen the filled box is one pixel smaller on the right and bottom.
+            if (brush && w > 1 && h > 1) p.fillRect(QRect(tl, QSize(w - 1, h - 1)), MakeBrush());
+            return;
+        }
+        if (pen_.width <= 1) {
+            if (w <= 2 || h <= 2) {
+                // The outline covers the whole box.
+                p.fillRect(QRect(tl, QSize(w, h)), ToQColor(pen_.color));
+                return;
+            }
+            if (brush) p.fillRect(QRect(tl + QPoint(1, 1), QSize(w - 2, h - 2)), MakeBrush());
+            UsePen(p);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRect(tl, QSize(w - 1, h - 1)));
+            return;
+        }
+        UsePen(p);
+        p.setBrush(MakeBrush());
+        p.drawRect(QRect(tl, QSize(w - 1, h - 1)));
+    });
+}
+
+void QtDC::Ellipse(int x1, int y1, int x2, int y2) {
+    CRect r{x1, y1, x2, y2};
+    r.Normalize();
+    if (r.IsEmpty()) return;
+    QPoint tl = Dev(r.left, r.top);
+    int w = r.Width(), h = r.Height();
+    int m = std::max(pen_.width, 1) + 2;
+    QRect bound = QRect(tl, QSize(w, h)).adjusted(-m, -m, m, m);
+    Render(bound, [&](QPainter& p) {
+        UsePen(p);
+        p.setBrush(MakeBrush());
+        p.drawEllipse(QRect(tl, QSize(w - 1, h - 1)));
+    });
+}
+
+// kind 0: arc (pen only); 1: chord (outline and fill).
+void QtDC::ArcShape(int kind, int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
+    CRect r{x1, y1, x2, y2};
+    r.Normalize();
+    if (r.Width() < 2 || r.Height() < 2) return;
+    QPoint tl = Dev(r.left, r.top);
+    QRect box(tl, QSize(r.Width() - 1, r.Height() - 1));
+    double rx = box.width() / 2.0, ry = box.height() / 2.0;
+    double cx = box.left() + rx, cy = box.top() + ry;
+    // The angle of the ellipse point on the radial through a point, in Qt's terms
+    // (degrees, counter-clockwise on screen, 0 at three o'clock).
+    auto angle = [&](int px, int py) {
+        QPoint d = Dev(px, py);
+        double a = std::atan2(-(d.y() - cy) / ry, (d.x() - cx) / rx) * 180.0 / std::numbers::pi;
+        return a;
+    };
+    double start = angle(xs, ys);
+    double span = angle(xe, ye) - start;
+    while (span <= 0.0) span += 360.0;
+    int a16 = static_cast<int>(std::lround(start * 16.0));
+    int s16 = static_cast<int>(std::lround(span * 16.0));
+    int m = std::max(pen_.width, 1) + 2;
+    QRect bound = box.adjusted(-m, -m, m + 1, m + 1);
+    Render(bound, [&](QPainter& p) {
+        UsePen(p);
+        if (kind == 0) {
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(box, a16, s16);
+        } else {
+            p.setBrush(MakeBrush());
+            p.drawChord(box, a16, s16);
+        }
+    });
+}
+
+void QtDC::Arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
+    if (pen_.style == PenStyle::Null) return;
+    ArcShape(0, x1, y1, x2, y2, xs, ys, xe, ye);
+}
+
+void QtDC::Chord(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
+    ArcShape(1, x1, y1, x2, y2, xs, ys, xe, ye);
+}
+
+void QtDC::Polygon(const CPoint* pts, int count) {
+    if (!pts || count < 2) return;
+    QPolygon poly;
+    poly.reserve(count);
+    for (int i = 0; i < count; ++i) poly << Dev(pts[i].x, pts[i].y);
+    int m = std::max(pen_.width, 1) + 2;
+    QRect bound = poly.boundingRect().adjusted(-m, -m, m, m);
+    Render(bound, [&](QPainter& p) {
+        UsePen(p);
+        p.setBrush(MakeBrush());
+        p.drawPolygon(poly, Qt::OddEvenFill);
+    });
+}
+
+void QtDC::FillSolidRect(int x, int y, int w, int h, COLORREF c) {
+    if (!Active()) return;
+    QRect r = QRect(Dev(x, y), QSize(w, h));
+    if (w < 0 || h < 0) {
+        CRect n{x, y, x + w, y + h};
+        n.Normalize();
+        r = QRect(Dev(n.left, n.top), QSize(n.Width(), n.Height()));
+    }
+    painter_.fillRect(r, ToQColor(c));
+}
+
+COLORREF QtDC::SetPixel(int x, int y, COLORREF c) {
+    QPoint d = Dev(x, y);
+    if (!InClip(d.x(), d.y())) return CLR_INVALID;
+    *Pixel(d.x(), d.y()) = kOpaque | qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+    return c & 0xFFFFFF;
+}
+
+COLORREF QtDC::GetPixel(int x, int y) const {
+    QPoint d = Dev(x, y);
+    if (!InClip(d.x(), d.y())) return CLR_INVALID;
+    return FromQRgb(*Pixel(d.x(), d.y()));
+}
+
+void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
+    QPoint seed = Dev(x, y);
+    if (!InClip(seed.x(), seed.y()) || brush_.style == BrushStyle::Null) return;
+    const QRgb target = qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0x00FFFFFFu;
+    const QRgb fill = kOpaque | qRgb(GetRValue(brush_.color), GetGValue(brush_.color), GetBValue(brush_.color));
+    if ((*Pixel(seed.x(), seed.y()) & 0x00FFFFFFu) != target) return;
+
+    // Pixels the fill may take: inside the clip and not yet filled.
+    const int W = image_->width(), H = image_->height();
+    enum : uint8_t { kOutside = 0, kOpen = 1, kDone = 2 };
+    std::vector<uint8_t> state(static_cast<size_t>(W) * H, kOutside);
+    for (const QRect& cr : clip_)
+        for (int yy = cr.top(); yy <= cr.bottom(); ++yy)
+            std::fill_n(state.begin() + static_cast<ptrdiff_t>(yy) * W + cr.left(), cr.width(), kOpen);
+    auto takes = [&](int px, int py) {
+        return state[static_cast<size_t>(py) * W + px] == kOpen && (*Pixel(px, py) & 0x00FFFFFFu) == target;
+    };
+
+    // Scanline fill over four-connected neighbours.
+    std::vector<QPoint> stack{seed};
+    while (!stack.empty()) {
+        QPoint s = stack.back();
+        stack.pop_back();
+        int py = s.y();
+        if (!takes(s.x(), py)) continue;
+        int left = s.x(), right = s.x();
+        while (left > 0 && takes(left - 1, py)) --left;
+        while (right < W - 1 && takes(right + 1, py)) ++right;
+        for (int px = left; px <= right; ++px) {
+            *Pixel(px, py) = fill;
+            state[static_cast<size_t>(py) * W + px] = kDone;
+        }
+        for (int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= H) continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                bool t = takes(px, ny);
+                if (t && !inRun) stack.push_back({px, ny});
+                inRun = t;
+            }
+        }
+    }
+}
+
+void QtDC::TextOut(int x, int y, std::string_view text) {
+    if (!Active() || text.empty()) return;
+    QString s = platform::FromCp1252(text);
+    const ResolvedFont& rf = ResolveFont(font_);
+    QFont font = rf.font;
+    int ascent = rf.ascent, descent = rf.descent;
+    int advance = QFontMetrics(font).horizontalAdvance(s);
+    TextLayout t = LayOut(align_, advance, ascent, descent);
+    QRect cell(t.left, t.baseline - ascent, t.width, ascent + descent);
+
+    // Text is drawn in its colour whatever the raster mode, which governs pens and brushes.
+    QPoint anchor = Dev(x, y);
+    double degrees = font_.escapement / 10.0;
+    painter_.save();
+    painter_.translate(anchor);
+    if (degrees != 0.0) painter_.rotate(-degrees);  // escapement turns counter-clockwise on screen
+    if (bkMode_ == OPAQUE && advance > 0) painter_.fillRect(cell, ToQColor(bkColor_));
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setFont(font);
+    painter_.setPen(ToQColor(textColor_));
+    painter_.drawText(QPoint(t.left, t.baseline), s);
+    painter_.restore();
+}
+
+void QtDC::StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, int sx, int sy, int sw, int sh) {
+    if (!Active() || img.width <= 0 || img.height <= 0 || dw == 0 || dh == 0 || sw <= 0 || sh <= 0) return;
+    if (img.pixels.size() < static_cast<size_t>(img.width) * img.height) return;
+    bool mirrorX = dw < 0, mirrorY = dh < 0;
+    if (mirrorX) {
+        dx += dw + 1;
+        dw = -dw;
+    }
+    if (mirrorY) {
+        dy += dh + 1;
+        dh = -dh;
+    }
+    // Keep the part of the source inside the picture, and the matching part of the destination.
+    QRect want(sx, sy, sw, sh);
+    QRect src = want.intersected(QRect(0, 0, img.width, img.height));
+    if (src.isEmpty()) return;
+    double fx = static_cast<double>(dw) / sw, fy = static_cast<double>(dh) / sh;
+    int ldx = static_cast<int>(std::lround((src.left() - want.left()) * fx));
+    int rdx = static_cast<int>(std::lround((src.right() + 1 - want.left()) * fx));
+    int tdy = static_cast<int>(std::lround((src.top() - want.top()) * fy));
+    int bdy = static_cast<int>(std::lround((src.bottom() + 1 - want.top()) * fy));
+    if (mirrorX) std::tie(ldx, rdx) = std::pair(dw - rdx, dw - ldx);
+    if (mirrorY) std::tie(tdy, bdy) = std::pair(dh - bdy, dh - tdy);
+    int outW = rdx - ldx, outH = bdy - tdy;
+    if (outW <= 0 || outH <= 0) return;
+
+    QImage q(src.size(), QImage::Format_RGB32);
+    for (int yy = 0; yy < src.height(); ++yy) {
+        QRgb* line = reinterpret_cast<QRgb*>(q.scanLine(yy));
+        for (int xx = 0; xx < src.width(); ++xx) {
+            COLORREF c = img.At(src.left() + xx, src.top() + yy);
+            line[xx] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    bool smooth = stretchMode_ == STRETCH_HALFTONE;
+    if (outW != q.width() || outH != q.height())
+        q = q.scaled(outW, outH, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    if (mirrorX || mirrorY) q = q.mirrored(mirrorX, mirrorY);
+    painter_.drawImage(Dev(dx + ldx, dy + tdy), q);
+}
+
+CRect QtDC::GetClipBox() const {
+    QRect b = clip_.boundingRect();
+    if (b.isEmpty()) return {};
+    return {b.left() - org_.x, b.top() - org_.y, b.right() + 1 - org_.x, b.bottom() + 1 - org_.y};
+}

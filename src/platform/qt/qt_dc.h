@@ -1,0 +1,76 @@
+// The device context on an image: everything the program draws on screen goes through one.
+// Aliased QPainter drawing with the old GDI pixel rules kept where drawings depend on them:
+// boxes exclude their right and bottom edge, lines leave out their last pixel, arcs run
+// counter-clockwise, exclusive-or drawing touches each pixel once, so drawing twice restores.
+// The raster mode governs pens and brushes; texts, pixels, fills and pictures are copied.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+#include "platform/dc.h"
+
+class QtDC : public CDCState {
+public:
+    // Draws on image, clipped to the whole image.
+    explicit QtDC(QImage& image);
+    // Draws on image, clipped to clip (device units).
+    QtDC(QImage& image, const QRegion& clip);
+    ~QtDC() override;
+    QtDC(const QtDC&) = delete;
+    QtDC& operator=(const QtDC&) = delete;
+
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) override;
+    void Chord(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) override;
+    void Polygon(const CPoint* pts, int count) override;
+    void FillSolidRect(int x, int y, int w, int h, COLORREF c) override;
+    // Outside the image or the clip: nothing is drawn / read, and CLR_INVALID is answered.
+    COLORREF SetPixel(int x, int y, COLORREF c) override;
+    COLORREF GetPixel(int x, int y) const override;
+    void FloodFillSurface(int x, int y, COLORREF c) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, int sx, int sy, int sw,
+                      int sh) override;
+    CRect GetClipBox() const override;
+
+    // The clip in device units.
+    const QRegion& ClipRegion() const { return clip_; }
+
+    static QColor ToQColor(COLORREF c);
+    static COLORREF FromQRgb(QRgb rgb);
+    // The Qt font a logical font resolves to ("Arial" is drawn with its metric twin), with
+    // its cell ascent and descent in pixels (cell height = ascent + descent).
+    struct ResolvedFont {
+        QFont font;
+        int ascent = 0;
+        int descent = 0;
+    };
+    static const ResolvedFont& ResolveFont(const CFontSpec& spec);
+
+private:
+    bool Active() const { return bits_ != nullptr; }
+    QPoint Dev(int x, int y) const { return {x + org_.x, y + org_.y}; }
+    bool InClip(int dx, int dy) const;
+    QRgb* Pixel(int dx, int dy) const;
+    QPen MakePen() const;
+    QBrush MakeBrush() const;
+    void UsePen(QPainter& p) const;
+    // Runs draw on the surface in the current raster mode. In exclusive-or mode the shape is
+    // first drawn on a layer covering bound (device units) and then combined pixel by pixel.
+    template <class Draw>
+    void Render(const QRect& bound, Draw&& draw);
+    void ThinLine(QPoint a, QPoint b);
+    void ArcShape(int kind, int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye);
+
+    QImage* image_;
+    QPainter painter_;
+    QRegion clip_;  // within the image
+    bool clipIsRect_ = true;
+    QRect clipRect_;
+    uchar* bits_ = nullptr;
+    qsizetype bytesPerLine_ = 0;
+};

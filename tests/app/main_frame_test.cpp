@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMdiArea>
+
+#include "../qt/qt_test_util.h"
+#include "app/app.h"
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "model/doc.h"
+#include "model/view.h"
+#include "platform/qt/qt_status_bar.h"
+#include "platform/qt/surface_widget.h"
+#include "platform/services.h"
+
+TEST(MainFrame, StartsWithOneEmptyDocumentAndTheStartTextsInTheStatusBar) {
+    {
+        CZentorvikApp app;
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* frame = app.MainFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->windowTitle(), QString("Zentorvik"));
+
+        // The three panes, as the view wrote them and as the user reads them.
+        StatusBar* bar = frame->GetStatusBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetPaneText(0), "Zentorvik");
+        EXPECT_EQ(bar->GetPaneText(1), "Edici\xF3n");
+        EXPECT_EQ(bar->GetPaneText(2), "Stop");
+        QtStatusBar* widget = frame->StatusBarWidget();
+        EXPECT_EQ(widget->Pane(1)->text(), QString::fromUtf8("Edici\u00F3n"));
+        EXPECT_TRUE(widget->Pane(2)->isVisible());
+
+        // One document window whose surface hosts the view of its document.
+        ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
+        CChildFrame* child = frame->ActiveChild();
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->windowTitle(), QString("Zentor1"));
+        CZentorvikView& view = child->View();
+        EXPECT_EQ(view.GetDocument(), &child->Document());
+        EXPECT_EQ(view.Window(), static_cast<WindowHost*>(child->Surface()));
+        EXPECT_EQ(view.m_pMainFrame, static_cast<FrameHost*>(frame));
+        EXPECT_EQ(view.m_pStatusBar, bar);
+        EXPECT_EQ(child->Surface()->Client(), &view);
+
+        // The document window has been painted on a surface of its size.
+        ASSERT_TRUE(qttest::SpinUntil([&] { return !child->Surface()->PaintPending(); }));
+        CRect client = child->Surface()->GetClientRect();
+        EXPECT_GT(client.Width(), 200);
+        EXPECT_EQ(child->Surface()->Surface().size(), QSize(client.Width(), client.Height()));
+    }
+    msgbox::SetBackend(nullptr);
+    services::SetProfile(nullptr);
+    services::SetClipboard(nullptr);
+    services::SetBeep(nullptr);
+}

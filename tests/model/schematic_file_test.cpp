@@ -1,0 +1,688 @@
+#include "model/schematic_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/dib.h"
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "platform/file_io.h"
+#include "platform/services.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The one-wire schematic with the document defaults, dated 10-Dec-2026, saved as motor.cad.
+const std::string kWorkedExample =
+    "Zentorvik*0*4000##########*0*0*0*0*0*0*0*0*30*60*90*60*0*0*0*0*0*0*0*0*0*0*0#$$$"
+    "*1*1*1*2*2*0*1*0*0*297*210&&&"
+    "*           *           *           *           *                         "
+    "*                         *10-Dec-2026*1          *1          *motor.cad            "
+    "*1*1*1*1*1*1*1*1*1*1*1*1*1*1***$$$&&&";
+
+std::string DataFile(const std::string& name) { return std::string(ZV_TEST_DATA) + "/" + name; }
+
+std::string Slurp(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+    return bytes;
+}
+
+void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A 1 x 1 24-bit bitmap file.
+std::string TinyBitmap() {
+    std::string b(58, '\0');
+    auto dword = [&](size_t at, unsigned v) {
+        for (int k = 0; k < 4; ++k) b[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    dword(2, 58);
+    dword(10, 54);
+    dword(14, 40);
+    dword(18, 1);
+    dword(22, 1);
+    b[26] = 1;
+    b[28] = 24;
+    dword(34, 4);
+    b[54] = '\x10';
+    b[55] = '\x20';
+    b[56] = '\x30';
+    return b;
+}
+
+// Every test runs in its own empty current directory with a recording message box.
+class SchematicFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/zv_schematic_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        oldCwd_ = fs::current_path();
+        fs::current_path(dir_);
+        msgbox::SetBackend(&boxes_);
+        SetSchematicLoadHooks({});
+        g_bOpenWithoutDialog = 0;
+        g_nBitmapSlot = 0;
+        view_.SetDocument(&doc_);
+    }
+    void TearDown() override {
+        msgbox::SetBackend(nullptr);
+        SetSchematicLoadHooks({});
+        SetTodayForTesting(std::nullopt);
+        g_bOpenWithoutDialog = 0;
+        fs::current_path(oldCwd_);
+        fs::remove_all(dir_);
+    }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& b : boxes_.Boxes()) {
+            EXPECT_EQ(b.caption, "Zentorvik");
+            texts.push_back(b.text);
+        }
+        return texts;
+    }
+
+    // Loads the file name into a fresh view and document.
+    void Load(CZentorvikView& v, const std::string& name) {
+        v.m_strPath = name;
+        g_bOpenWithoutDialog = 1;
+        v.LoadSchematic();
+    }
+
+    fs::path dir_, oldCwd_;
+    RecordingMessageBox boxes_;
+    CZentorvikDoc doc_;
+    CZentorvikView view_;
+};
+
+void MakeWorkedExample(CZentorvikView& v, CZentorvikDoc& d) {
+    v.m_nType[0] = CT_WIRE;
+    v.m_nX[0] = 30;
+    v.m_nY[0] = 60;
+    v.m_nX2[0] = 90;
+    v.m_nY2[0] = 60;
+    v.m_nCount = 1;
+    d.m_strDate = TodaySheetDate();
+    d.m_strSheetNo = "1";
+    d.m_strSheetCount = "1";
+    d.m_strFile = "motor.cad";
+}
+
+// A schematic with one slot of most kinds the file distinguishes.
+void MakeRichSchematic(CZentorvikView& v, CZentorvikDoc& d) {
+    int i = 0;
+    // A contact with every short-record field set, negative numbers and Windows-1252 text.
+    v.m_nId[i] = 17;
+    v.m_nType[i] = 7000;
+    v.m_strName[i] = "-K1";
+    v.m_strFunction[i] = "Marcha r\xE1pida";
+    for (int k = 1; k <= 8; ++k) v.Text(k)[i] = std::to_string(10 + k);
+    for (int k = 1; k <= 8; ++k) v.Param(k)[i] = k % 2;
+    v.m_nX[i] = 120, v.m_nY[i] = -40, v.m_nX2[i] = 7, v.m_nY2[i] = 8;
+    v.m_nBoxX1[i] = -3, v.m_nBoxY1[i] = -1, v.m_nBoxX2[i] = 12, v.m_nBoxY2[i] = 30;
+    v.m_nVariant[i] = 2, v.m_nOrientation[i] = 5, v.m_nLineSize[i] = 0;
+    v.m_bShowName[i] = 1, v.m_bShowFunction[i] = 1;
+    v.m_nNet1[i] = 4, v.m_nNet2[i] = -9;
+    v.m_nNet3[i] = 55;  // run-time state: not stored
+    v.m_nState[i] = 1;
+    v.m_bSelected[i] = 1;
+    SetLetter(v.m_szPotential[i], '1');
+    ++i;
+    // A removed wire: not written.
+    v.m_nType[i] = CT_WIRE;
+    v.m_nX2[i] = 99;
+    v.m_bDeleted[i] = 1;
+    ++i;
+    // A text element: font values in the texts, face name in m_strText9 (not stored).
+    v.m_nType[i] = CT_TEXT;
+    for (int k = 1; k <= 8; ++k) v.Text(k)[i] = std::to_string(k * 3);
+    v.m_strText9[i] = "Arial";
+    v.m_nNet1[i] = 20;
+    v.m_nOrientation[i] = 8;
+    v.m_strContent[i] = "Se\xF1" "al de la v\xE1lvula";
+    ++i;
+    // A drive and its continuation slot.
+    v.m_nType[i] = 1056;
+    v.m_strName[i] = "-U1";
+    v.m_strContent[i] = "50.0 10 10";
+    v.m_nVariant[i] = 35;
+    ++i;
+    v.m_nType[i] = CT_CONTINUATION;
+    v.m_strText1[i] = "DI1";
+    v.m_strText6[i] = "AO";
+    v.m_nParam6[i] = 1;
+    ++i;
+    // A pneumatic cylinder: a long record with m_strText9 and m_nParam9.
+    v.m_nType[i] = 10501;
+    v.m_strName[i] = "-A1";
+    v.m_strText1[i] = "80";
+    v.m_strText9[i] = "-Y1";
+    v.m_nParam9[i] = 1;
+    v.m_nParam8[i] = 1;
+    v.m_strContent[i] = "-Y2";
+    v.m_nX2[i] = 300;
+    ++i;
+    // A free slot inside the count: not written.
+    ++i;
+    // A coloured line.
+    v.m_nType[i] = CT_LINE;
+    v.m_nVariant[i] = 0x00FF00;
+    v.m_nLineSize[i] = 3;
+    v.m_nNet1[i] = 2;
+    ++i;
+    v.m_nCount = i;
+    // A live element beyond the count (taken back by undo) is still written.
+    v.m_nType[i + 2] = 9008;
+    v.m_strName[i + 2] = "-H1";
+    for (int j = 1; j < kSlotCount; ++j) v.m_nId[j] = j;
+
+    d.m_nPageFormat = 4;
+    d.m_bFrameOutline = 0;
+    d.m_bShowRefs = 0;
+    d.m_nTitleBlock = 1;
+    d.m_dZoom = 12.0;
+    d.m_nRefOrientation = 1;
+    d.m_bGrid = 0;
+    d.m_bShowConnections = 1;
+    d.m_bShowWireNumbers = 1;
+    d.m_nCustomHeight = 95;
+    d.m_nCustomWidth = 800;
+    d.m_strDrawnDate = "01-Jan-2027";
+    d.m_strDrawnName = "A. P\xE9rez";
+    d.m_strCheckedDate = "";
+    d.m_strCheckedName = "Ingeniero1";   // 10 of 11: one trailing blank comes back
+    d.m_strDesigner = "Taller  Norte";   // two blanks: read back cut before them
+    d.m_strTitle = "Arranque estrella-tri\xE1ngulo";  // 27 characters: written whole
+    d.m_strDate = "10-Dec-2026";
+    d.m_strSheetNo = "2";
+    d.m_strSheetCount = "12";
+    d.m_strFile = "rich.cad";
+    d.m_bTitleShow2 = 0, d.m_bTitleShow4 = 0, d.m_bTitleShow7 = 0;
+    d.m_nTitleAlign1 = 0, d.m_nTitleAlign3 = 2, d.m_nTitleAlign6 = 2, d.m_nTitleAlign7 = 0;
+}
+
+// Compares the stored members of slot a of one view with slot b of another.
+void ExpectSameStored(const CZentorvikView& x, int a, const CZentorvikView& y, int b) {
+    SCOPED_TRACE("slot " + std::to_string(a) + " vs " + std::to_string(b));
+    EXPECT_EQ(x.m_nType[a], y.m_nType[b]);
+    EXPECT_EQ(x.m_strName[a], y.m_strName[b]);
+    EXPECT_EQ(x.m_strFunction[a], y.m_strFunction[b]);
+    auto& xv = const_cast<CZentorvikView&>(x);
+    auto& yv = const_cast<CZentorvikView&>(y);
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(xv.Text(k)[a], yv.Text(k)[b]) << k;
+        EXPECT_EQ(xv.Param(k)[a], yv.Param(k)[b]) << k;
+    }
+    EXPECT_EQ(x.m_nX[a], y.m_nX[b]);
+    EXPECT_EQ(x.m_nY[a], y.m_nY[b]);
+    EXPECT_EQ(x.m_nX2[a], y.m_nX2[b]);
+    EXPECT_EQ(x.m_nY2[a], y.m_nY2[b]);
+    EXPECT_EQ(x.m_nBoxX1[a], y.m_nBoxX1[b]);
+    EXPECT_EQ(x.m_nBoxY1[a], y.m_nBoxY1[b]);
+    EXPECT_EQ(x.m_nBoxX2[a], y.m_nBoxX2[b]);
+    EXPECT_EQ(x.m_nBoxY2[a], y.m_nBoxY2[b]);
+    EXPECT_EQ(x.m_nVariant[a], y.m_nVariant[b]);
+    EXPECT_EQ(x.m_nOrientation[a], y.m_nOrientation[b]);
+    EXPECT_EQ(x.m_nLineSize[a], y.m_nLineSize[b]);
+    EXPECT_EQ(x.m_bShowName[a], y.m_bShowName[b]);
+    EXPECT_EQ(x.m_bShowFunction[a], y.m_bShowFunction[b]);
+    EXPECT_EQ(x.m_nNet1[a], y.m_nNet1[b]);
+    EXPECT_EQ(x.m_nNet2[a], y.m_nNet2[b]);
+    EXPECT_EQ(x.m_strContent[a], y.m_strContent[b]);
+}
+
+}  // namespace
+
+TEST(SheetDate, EnglishMonthsAndTwoDigitDays) {
+    EXPECT_EQ(FormatSheetDate({2026, 12, 10}), "10-Dec-2026");
+    EXPECT_EQ(FormatSheetDate({2027, 1, 5}), "05-Jan-2027");
+    EXPECT_EQ(FormatSheetDate({2030, 5, 31}), "31-May-2030");
+    SetTodayForTesting(SheetDate{2026, 12, 10});
+    EXPECT_EQ(TodaySheetDate(), "10-Dec-2026");
+    SetTodayForTesting(std::nullopt);
+    EXPECT_EQ(TodaySheetDate().size(), 11u);
+}
+
+TEST_F(SchematicFile, WorkedExampleIsWrittenByteExactAndReadBack) {
+    SetTodayForTesting(SheetDate{2026, 12, 10});
+    MakeWorkedExample(view_, doc_);
+    ASSERT_EQ(kWorkedExample.size(), 304u);
+    EXPECT_EQ(view_.BuildSchematicText(), kWorkedExample);
+
+    doc_.SetModifiedFlag(true);
+    view_.m_strPath = "motor.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_EQ(Slurp("motor.cad"), kWorkedExample);
+    EXPECT_EQ(Slurp(DataFile("motor.cad")), kWorkedExample);  // the fixture
+
+    CZentorvikDoc d2;
+    CZentorvikView v2;
+    v2.SetDocument(&d2);
+    d2.SetModifiedFlag(true);
+    d2.m_dZoom = 5;
+    Load(v2, DataFile("motor.cad"));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(d2.IsModified());  // loading leaves the modified flag alone
+    EXPECT_EQ(v2.m_nCount, 1);
+    ExpectSameStored(view_, 0, v2, 0);
+    EXPECT_EQ(v2.m_nType[1], 0);
+    EXPECT_EQ(d2.m_dZoom, 2.0);
+    EXPECT_EQ(d2.m_strDate, "10-Dec-2026");
+    EXPECT_EQ(d2.m_strSheetNo, "1");
+    EXPECT_EQ(d2.m_strFile, DataFile("motor.cad"));
+    EXPECT_EQ(d2.GetTitle(), DataFile("motor.cad"));
+    EXPECT_EQ(g_bOpenWithoutDialog, 0);
+
+    // The loaded schematic, saved under its own name, is the same text.
+    d2.m_strFile = "motor.cad";
+    EXPECT_EQ(v2.BuildSchematicText(), kWorkedExample);
+}
+
+TEST_F(SchematicFile, RichSchematicRoundTrip) {
+    MakeRichSchematic(view_, doc_);
+    view_.m_strPath = "rich.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+    const std::string text = Slurp("rich.cad");
+    EXPECT_EQ(text, Slurp(DataFile("rich.cad")));  // the fixture
+    // Ids are written as held; the long record carries 11 texts and 24 numbers.
+    EXPECT_NE(text.find("*17*7000#-K1#Marcha r\xE1pida#11#12"), std::string::npos);
+    EXPECT_NE(text.find("*5*10501#-A1##80########-Y1*0*0*0*0*0*0*0*1*1*0*0*300*"), std::string::npos);
+    EXPECT_NE(text.find("*Arranque estrella-tri\xE1ngulo*10-Dec-2026*"), std::string::npos);
+    EXPECT_NE(text.find("*12*1*0*1*1* 95*800&&&"), std::string::npos);
+
+    CZentorvikDoc d2;
+    CZentorvikView v2;
+    v2.SetDocument(&d2);
+    Load(v2, "rich.cad");
+    EXPECT_TRUE(Messages().empty());
+
+    // Removed and free slots are dropped, the rest packed from slot 0, renumbered.
+    const int from[] = {0, 2, 3, 4, 5, 7, 10};
+    ASSERT_EQ(v2.m_nCount, 7);
+    for (int k = 0; k < 7; ++k) {
+        ExpectSameStored(view_, from[k], v2, k);
+        EXPECT_EQ(v2.m_nId[k], k);
+    }
+    EXPECT_EQ(v2.m_nType[7], 0);
+    EXPECT_EQ(v2.m_strText9[1], "");    // face name of the text element is not stored
+    EXPECT_EQ(v2.m_strText9[4], "-Y1");  // long record
+    EXPECT_EQ(v2.m_nParam9[4], 1);
+    EXPECT_EQ(v2.m_nNet3[0], 0);  // run-time members come back cleared
+    EXPECT_EQ(v2.m_nState[0], 0);
+    EXPECT_EQ(v2.m_bSelected[0], 0);
+    EXPECT_EQ(std::string(v2.m_szPotential[0].data()), "0");
+
+    EXPECT_EQ(d2.m_nPageFormat, 4);
+    EXPECT_EQ(d2.m_bFrameOutline, 0);
+    EXPECT_EQ(d2.m_bShowRefs, 0);
+    EXPECT_EQ(d2.m_nTitleBlock, 1);
+    EXPECT_EQ(d2.m_dZoom, 12.0);
+    EXPECT_EQ(d2.m_nRefOrientation, 1);
+    EXPECT_EQ(d2.m_bGrid, 0);
+    EXPECT_EQ(d2.m_bShowConnections, 1);
+    EXPECT_EQ(d2.m_bShowWireNumbers, 1);
+    EXPECT_EQ(d2.m_nCustomHeight, 95);
+    EXPECT_EQ(d2.m_nCustomWidth, 800);
+    EXPECT_EQ(d2.m_strDrawnDate, "01-Jan-2027");
+    EXPECT_EQ(d2.m_strDrawnName, "A. P\xE9rez");
+    EXPECT_EQ(d2.m_strCheckedDate, "");
+    EXPECT_EQ(d2.m_strCheckedName, "Ingeniero1 ");
+    EXPECT_EQ(d2.m_strDesigner, "Taller");
+    EXPECT_EQ(d2.m_strTitle, doc_.m_strTitle.substr(0, 25));  // read for its width
+    EXPECT_EQ(d2.m_strDate, "10-Dec-2026");
+    EXPECT_EQ(d2.m_strSheetNo, "2");
+    EXPECT_EQ(d2.m_strSheetCount, "12");
+    EXPECT_EQ(d2.m_strFile, "rich.cad");
+    const int show[] = {d2.m_bTitleShow1, d2.m_bTitleShow2, d2.m_bTitleShow3, d2.m_bTitleShow4,
+                        d2.m_bTitleShow5, d2.m_bTitleShow6, d2.m_bTitleShow7};
+    const int align[] = {d2.m_nTitleAlign1, d2.m_nTitleAlign2, d2.m_nTitleAlign3, d2.m_nTitleAlign4,
+                         d2.m_nTitleAlign5, d2.m_nTitleAlign6, d2.m_nTitleAlign7};
+    EXPECT_EQ(std::vector<int>(show, show + 7), (std::vector<int>{1, 0, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(std::vector<int>(align, align + 7), (std::vector<int>{0, 1, 2, 1, 1, 2, 0}));
+
+    // Saving what was loaded and loading it again changes nothing more.
+    v2.m_strPath = "again.cad";
+    ASSERT_TRUE(v2.WriteSchematic());
+    CZentorvikDoc d3;
+    CZentorvikView v3;
+    v3.SetDocument(&d3);
+    Load(v3, "again.cad");
+    d3.m_strFile = d2.m_strFile;
+    EXPECT_EQ(v3.BuildSchematicText(), v2.BuildSchematicText());
+}
+
+TEST_F(SchematicFile, EmptySchematicAndZoomAndCustomSizeLimits) {
+    const std::string empty = view_.BuildSchematicText();
+    EXPECT_EQ(empty.substr(0, 12), "Zentorvik$$$");
+    view_.m_strPath = "empty.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+
+    // A zoom below 1 (after zooming to the whole sheet) is written as 0 and read as 1; a
+    // custom size wider than its three columns keeps the fields behind it in place.
+    doc_.m_dZoom = 0.5;
+    doc_.m_nCustomWidth = 1200;
+    doc_.m_bTitleShow3 = 0;
+    doc_.m_nTitleAlign7 = 2;
+    view_.m_strPath = "limits.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+    doc_.m_dZoom = 25;
+    view_.m_strPath = "big.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+
+    struct Case {
+        const char* file;
+        double zoom;
+        int width;
+    } cases[] = {{"empty.cad", 2, 210}, {"limits.cad", 1, 999}, {"big.cad", 20, 999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CZentorvikDoc d;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        Load(v, c.file);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(v.m_nCount, 0);
+        EXPECT_EQ(d.m_dZoom, c.zoom);
+        EXPECT_EQ(d.m_nCustomWidth, c.width);
+        EXPECT_EQ(d.m_nTitleAlign7, std::string(c.file) == "empty.cad" ? 1 : 2);
+    }
+}
+
+TEST_F(SchematicFile, ThousandRecordsFillTheTableAndNoMore) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        view_.m_nId[i] = i;
+        view_.m_nType[i] = CT_LINE;
+        view_.m_nX[i] = i;
+    }
+    view_.m_nCount = CZentorvikView::kMaxCount;
+    doc_.m_dZoom = 7;
+    std::string text = view_.BuildSchematicText();
+    // One record more than the table holds, just before the separator.
+    const size_t sep = text.find("$$$");
+    text.insert(sep, "*1000*1##########*0*0*0*0*0*0*0*0*5000*0*0*0*0*0*0*0*0*0*0*0*0*0*0#");
+
+    CZentorvikView v;
+    CZentorvikDoc d;
+    v.SetDocument(&d);
+    EXPECT_TRUE(v.ParseSchematicText(text));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(v.m_nCount, 999);
+    EXPECT_EQ(v.m_nX[998], 998);
+    EXPECT_EQ(v.m_nX[999], 999);  // the 1000th record lands in slot 999, outside the count
+    EXPECT_EQ(v.m_nId[999], 999);
+    EXPECT_EQ(d.m_dZoom, 7.0);  // the header behind the extra record is still read
+}
+
+TEST_F(SchematicFile, PictureRecordsLoadTheirPictures) {
+    Put("pic.bmp", TinyBitmap());
+    Put("broken.bmp", "BM no bitmap");
+    const struct {
+        int variant;
+        const char* file;
+    } pics[] = {{3, "pic.bmp"}, {4, "missing.bmp"}, {5, "broken.bmp"}, {1000, "pic.bmp"}, {-1, "pic.bmp"}};
+    int i = 0;
+    for (const auto& p : pics) {
+        view_.m_nType[i] = CT_PICTURE;
+        view_.m_nVariant[i] = p.variant;
+        view_.m_strContent[i] = p.file;
+        ++i;
+    }
+    view_.m_nType[i] = CT_LINE;
+    view_.m_nCount = ++i;
+    view_.m_strPath = "pics.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    g_nBitmapSlot = 0;
+    Load(v, "pics.cad");
+    const std::vector<std::string> msgs = Messages();
+    // Missing file, unreadable picture (after the picture's own message), and the two
+    // picture entries outside the table.
+    ASSERT_GE(msgs.size(), 4u);
+    EXPECT_EQ(msgs.front(), "No se puede abrir el archivo");
+    EXPECT_NE(std::find(msgs.begin(), msgs.end(), "No se puede leer el archivo"), msgs.end());
+    EXPECT_EQ(std::count(msgs.begin(), msgs.end(), std::string("El archivo no es valido")), 2);
+
+    EXPECT_EQ(v.m_nCount, 6);
+    EXPECT_EQ(v.m_nType[0], CT_PICTURE);
+    ASSERT_TRUE(d.m_pBitmap[3]);
+    EXPECT_EQ(d.m_pBitmap[3]->Width(), 1);
+    EXPECT_EQ(g_nBitmapSlot, 4);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(v.m_nType[k], 0) << k;  // failed pictures: free slots
+    EXPECT_EQ(v.m_nType[5], CT_LINE);
+}
+
+TEST_F(SchematicFile, LoadFlowDialogMessagesAndHooks) {
+    int afterLoads = 0;
+    std::string offered;
+    bool answer = false;
+    SetSchematicLoadHooks({[&](CZentorvikView&, std::string& name) {
+                               offered = name;
+                               if (answer) name = "motor.cad";
+                               return answer;
+                           },
+                           [&](CZentorvikView&) { ++afterLoads; }});
+    Put("motor.cad", kWorkedExample);
+    Put("wrong.cad", "Zentorvix" + kWorkedExample.substr(9));
+
+    // Dialog cancelled: nothing read, the table stays, step 9 still runs.
+    view_.m_nType[0] = CT_LINE;
+    view_.m_nCount = 1;
+    view_.m_strPath = "*.cad";
+    g_nCurrentTool = 4000;
+    view_.m_bSelectAll = 1;
+    view_.LoadSchematic();
+    EXPECT_EQ(offered, "*.cad");
+    EXPECT_EQ(view_.m_nCount, 1);
+    EXPECT_EQ(afterLoads, 1);
+    EXPECT_EQ(g_nCurrentTool, 0);
+    EXPECT_EQ(view_.m_bSelectAll, 0);
+
+    // Dialog confirmed: its name is loaded.
+    answer = true;
+    view_.LoadSchematic();
+    EXPECT_EQ(view_.m_strPath, "motor.cad");
+    EXPECT_EQ(view_.m_nType[0], CT_WIRE);
+    EXPECT_EQ(doc_.GetTitle(), "motor.cad");
+    EXPECT_EQ(g_bOpenWithoutDialog, 0);
+    EXPECT_EQ(afterLoads, 2);
+
+    // A file that cannot be opened: message, empty table, title and file field unchanged,
+    // and nothing after.
+    Load(view_, "missing.cad");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No se puede abrir el archivo"});
+    EXPECT_EQ(view_.m_nCount, 0);
+    EXPECT_EQ(view_.m_nType[0], 0);
+    EXPECT_EQ(doc_.GetTitle(), "motor.cad");
+    EXPECT_EQ(afterLoads, 2);
+    boxes_.Clear();
+    fs::create_directory("folder.cad");
+    Load(view_, "folder.cad");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No se puede abrir el archivo"});
+    boxes_.Clear();
+
+    // A wrong tag: message, empty table, but the title and file field take the name.
+    Load(view_, "wrong.cad");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"El archivo no es valido"});
+    EXPECT_EQ(view_.m_nCount, 0);
+    EXPECT_EQ(doc_.GetTitle(), "wrong.cad");
+    EXPECT_EQ(doc_.m_strFile, "wrong.cad");
+    EXPECT_EQ(afterLoads, 3);
+}
+
+// Malformed files: each is read without reading past its end, keeps what was complete
+// and shows the file's message where it is not a complete schematic.
+TEST_F(SchematicFile, MalformedInputs) {
+    const std::string W = kWorkedExample;
+    const size_t sep = W.find("$$$");
+    const std::string head = W.substr(0, sep);  // tag and the one record
+    const std::string tail = W.substr(sep);
+    auto withRecordNumbers = [&](const std::string& xField, const std::string& typeField) {
+        return "Zentorvik*0*" + typeField + "##########*0*0*0*0*0*0*0*0*" + xField +
+               "*60*90*60*0*0*0*0*0*0*0*0*0*0*0#" + tail;
+    };
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string s = W;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    const struct Case {
+        const char* name;
+        std::string text;
+        bool valid;
+        int count;
+        int x;        // m_nX of slot 0 when count > 0
+        int type;     // m_nType of slot 0 when count > 0
+        double zoom;  // document zoom afterwards (2 when the header is not taken)
+    } cases[] = {
+        {"empty file", "", false, 0, 0, 0, 2},
+        {"too short for the tag", "Zent", false, 0, 0, 0, 2},
+        {"only the tag", "Zentorvik", false, 0, 0, 0, 2},
+        {"wrong tag", "zentorvik" + W.substr(9), false, 0, 0, 0, 2},
+        {"record cut short", W.substr(0, 40), false, 0, 0, 0, 2},
+        {"record without content end", head, false, 0, 0, 0, 2},
+        {"no separator", replaced("#$$$*1", "#*1"), false, 1, 30, 4000, 2},
+        {"header cut", head + "$$$*1*1*1*2*9", false, 1, 30, 4000, 2},
+        {"header without its end", replaced("&&&", "&&"), false, 1, 30, 4000, 2},
+        {"title block cut", W.substr(0, W.find("10-Dec")), false, 1, 30, 4000, 3},
+        {"flags cut", W.substr(0, W.size() - 12), false, 1, 30, 4000, 3},
+        {"only stars", "Zentorvik**********", false, 0, 0, 0, 2},
+        {"garbage numbers", withRecordNumbers("3x0", "40q0"), true, 1, 3, 40, 3},
+        {"empty number fields", withRecordNumbers("", ""), true, 1, 0, 0, 3},
+        {"huge numbers", withRecordNumbers("99999999999999999999", "-99999999999999999999"), true, 1,
+         2147483647, -2147483647 - 1, 3},
+        {"no trailer", W.substr(0, W.size() - 9), true, 1, 30, 4000, 3},
+        {"old text behind the trailer", W + "*1*1#x#y*$$$&&&garbage", true, 1, 30, 4000, 3},
+        {"zoom zero", replaced("*2*2*0*1", "*2*0*0*1"), true, 1, 30, 4000, 1},
+        {"zoom huge", replaced("*2*2*0*1", "*2*99999*0*1"), true, 1, 30, 4000, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes_.Clear();
+        CZentorvikDoc d;
+        d.m_dZoom = 2;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        // The file's zoom is 2; the cases that take the header see 3 after this change.
+        std::string text = c.text;
+        if (c.zoom == 3) {
+            size_t h = text.find("$$$*1*1*1*2*2*");
+            ASSERT_NE(h, std::string::npos);
+            text[h + 12] = '3';
+        }
+        // A buffer of exactly the file's length: reading past it is caught by the sanitizers.
+        const std::vector<char> exact(text.begin(), text.end());
+        EXPECT_EQ(v.ParseSchematicText(std::string_view(exact.data(), exact.size())), c.valid);
+        if (c.valid) {
+            EXPECT_TRUE(Messages().empty());
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{"El archivo no es valido"});
+        }
+        EXPECT_EQ(v.m_nCount, c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(v.m_nX[0], c.x);
+            EXPECT_EQ(v.m_nType[0], c.type);
+        }
+        EXPECT_EQ(d.m_dZoom, c.zoom);
+    }
+}
+
+// Every prefix of a saved file, and many damaged copies, are read without a fault.
+TEST_F(SchematicFile, EveryPrefixAndRandomDamage) {
+    MakeRichSchematic(view_, doc_);
+    const std::string text = view_.BuildSchematicText();
+    for (size_t len = 0; len <= text.size(); ++len) {
+        boxes_.Clear();
+        CZentorvikDoc d;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        const std::vector<char> prefix(text.begin(), text.begin() + static_cast<long>(len));
+        const bool complete = len >= text.size() - 9;  // only the trailer may be missing
+        ASSERT_EQ(v.ParseSchematicText(std::string_view(prefix.data(), prefix.size())), complete) << len;
+        ASSERT_EQ(Messages().size(), complete ? 0u : 1u) << len;
+        ASSERT_LE(v.m_nCount, 7) << len;
+    }
+
+    std::mt19937 rng(1234);
+    const char alphabet[] = "*#$& -+09aZ\xF3";
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = text;
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            size_t at = rng() % damaged.size();
+            switch (rng() % 3) {
+            case 0: damaged[at] = alphabet[rng() % (sizeof alphabet - 1)]; break;
+            case 1: damaged.erase(at, 1 + rng() % 8); break;
+            default: damaged.insert(at, 1, alphabet[rng() % (sizeof alphabet - 1)]); break;
+            }
+            if (damaged.empty()) damaged = "Z";
+        }
+        CZentorvikDoc d;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        const std::vector<char> exact(damaged.begin(), damaged.end());
+        v.ParseSchematicText(std::string_view(exact.data(), exact.size()));
+        ASSERT_LE(v.m_nCount, CZentorvikView::kMaxCount);
+        ASSERT_GE(d.m_dZoom, 1.0);
+        ASSERT_LE(d.m_dZoom, 20.0);
+    }
+}
+
+TEST_F(SchematicFile, SaveReplacesTheWholeFileAndFailedSaveKeepsTheOld) {
+    MakeWorkedExample(view_, doc_);
+    // Saving over a longer file leaves nothing of it behind the trailer.
+    Put("motor.cad", std::string(1000, 'x'));
+    view_.m_strPath = "motor.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+    EXPECT_EQ(Slurp("motor.cad").size(), view_.BuildSchematicText().size());
+
+    // A save that fails half-way (disk full) keeps the old file and the modified flag.
+    Put("motor.cad", "old text");
+    doc_.SetModifiedFlag(true);
+    {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old;
+        lim.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &lim);
+        const bool saved = view_.WriteSchematic();
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved);
+    }
+    EXPECT_EQ(Slurp("motor.cad"), "old text");
+    EXPECT_TRUE(doc_.IsModified());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No se puede guardar el archivo"});
+
+    // A folder that does not exist, and no name at all.
+    boxes_.Clear();
+    view_.m_strPath = "no/such/folder/motor.cad";
+    EXPECT_FALSE(view_.WriteSchematic());
+    view_.m_strPath = "";
+    EXPECT_FALSE(view_.WriteSchematic());
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"No se puede guardar el archivo",
+                                                    "No se puede guardar el archivo"}));
+    EXPECT_TRUE(doc_.IsModified());
+    // No temporary file is left behind.
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"motor.cad"});
+}

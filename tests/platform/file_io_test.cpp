@@ -1,0 +1,144 @@
+#include "platform/file_io.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileIo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/zv_file_io_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static void Put(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Get(const std::string& path) {
+        std::string b;
+        EXPECT_TRUE(ReadWholeFile(path, b)) << path;
+        return b;
+    }
+    // Names in the directory: a failed or finished write leaves no temporary file.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+// Makes every write beyond `limit` bytes fail (as a full disk would) while it lives.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &old);
+        oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old;
+        lim.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldHandler);
+    }
+    rlimit old{};
+    sighandler_t oldHandler;
+};
+
+}  // namespace
+
+TEST_F(FileIo, ReadsWholeRegularFilesOnly) {
+    std::string big(200000, 'x');
+    big[5] = '\0';
+    big[199999] = '\xF3';
+    Put(Path("big.cad"), big);
+    Put(Path("empty.cad"), "");
+    std::string bytes = "stale";
+    EXPECT_TRUE(ReadWholeFile(Path("big.cad"), bytes));
+    EXPECT_EQ(bytes, big);
+    EXPECT_TRUE(ReadWholeFile(Path("empty.cad"), bytes));
+    EXPECT_TRUE(bytes.empty());
+
+    bytes = "stale";
+    EXPECT_FALSE(ReadWholeFile(Path("missing.cad"), bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(ReadWholeFile(dir_.string(), bytes));  // a directory
+    EXPECT_FALSE(ReadWholeFile("", bytes));
+}
+
+TEST_F(FileIo, WriteCreatesAndReplacesWholeFile) {
+    const std::string p = Path("a.cad");
+    ASSERT_TRUE(WriteFileAtomic(p, "first, rather long text"));
+    EXPECT_EQ(Get(p), "first, rather long text");
+    // A shorter text replaces the file entirely: no tail of the older text stays.
+    ASSERT_TRUE(WriteFileAtomic(p, "short"));
+    EXPECT_EQ(Get(p), "short");
+    ASSERT_TRUE(WriteFileAtomic(p, ""));
+    EXPECT_EQ(Get(p), "");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.cad"});
+}
+
+TEST_F(FileIo, WriteKeepsPermissionsAndFollowsLinks) {
+    const std::string p = Path("perm.cad");
+    Put(p, "old");
+    chmod(p.c_str(), 0640);
+    ASSERT_TRUE(WriteFileAtomic(p, "new"));
+    struct stat st {};
+    ASSERT_EQ(stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    fs::create_symlink(p, Path("link.cad"));
+    ASSERT_TRUE(WriteFileAtomic(Path("link.cad"), "through the link"));
+    EXPECT_TRUE(fs::is_symlink(Path("link.cad")));
+    EXPECT_EQ(Get(p), "through the link");
+}
+
+TEST_F(FileIo, FailedWriteLeavesOldFileAndNoTemporary) {
+    const std::string p = Path("keep.cad");
+    Put(p, "the old text");
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(WriteFileAtomic(p, std::string(4096, 'n')));
+    }
+    EXPECT_EQ(Get(p), "the old text");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"keep.cad"});
+
+    EXPECT_FALSE(WriteFileAtomic(Path("no/such/dir/x.cad"), "text"));
+    EXPECT_FALSE(WriteFileAtomic("", "text"));
+    // A directory in the target's place is never replaced.
+    fs::create_directory(Path("sub"));
+    EXPECT_FALSE(WriteFileAtomic(Path("sub"), "text"));
+    EXPECT_TRUE(fs::is_directory(Path("sub")));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"keep.cad", "sub"}));
+}
+
+TEST_F(FileIo, RelativeNamesGoThroughCurrentDirectory) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    bool wrote = WriteFileAtomic("rel.cad", "relative");
+    std::string bytes;
+    bool read = ReadWholeFile("rel.cad", bytes);
+    fs::current_path(before);
+    EXPECT_TRUE(wrote);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(bytes, "relative");
+    EXPECT_EQ(Get(Path("rel.cad")), "relative");
+}

@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/qt/qt_dc.h"
+#include "qt_test_util.h"
+
+using qttest::DarkBox;
+using qttest::NonWhiteBox;
+using qttest::WhiteImage;
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+COLORREF At(const QImage& im, int x, int y) { return QtDC::FromQRgb(im.pixel(x, y)); }
+
+CFontSpec Arial(int height, int escapement = 0) {
+    CFontSpec f;
+    f.height = height;
+    f.escapement = escapement;
+    f.face = "Arial";
+    return f;
+}
+
+// Draws text on a fresh image and answers the box of its dark pixels.
+QRect TextInk(QImage& im, int x, int y, unsigned align, const CFontSpec& font, const char* text) {
+    im = WhiteImage(im.width(), im.height());
+    QtDC dc(im);
+    dc.SelectFont(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(align);
+    dc.TextOut(x, y, text);
+    return DarkBox(im);
+}
+
+}  // namespace
+
+TEST(QtDC, ShapesCoverTheirBoxWithoutRightAndBottomEdge) {
+    struct Case {
+        const char* name;
+        std::function<void(QtDC&)> draw;
+        QRect ink;
+    };
+    const Case cases[] = {
+        {"rectangle with pen", [](QtDC& dc) { dc.Rectangle(2, 2, 8, 7); }, QRect(2, 2, 6, 5)},
+        {"rectangle given backwards", [](QtDC& dc) { dc.Rectangle(8, 7, 2, 2); }, QRect(2, 2, 6, 5)},
+        {"rectangle without pen is one pixel smaller",
+         [](QtDC& dc) {
+             dc.SelectPen({PenStyle::Null, 1, 0});
+             dc.Rectangle(2, 2, 8, 7);
+         },
+         QRect(2, 2, 5, 4)},
+        {"ellipse", [](QtDC& dc) { dc.Ellipse(10, 10, 20, 16); }, QRect(10, 10, 10, 6)},
+        {"line leaves out its end point",
+         [](QtDC& dc) {
+             dc.MoveTo(2, 20);
+             dc.LineTo(8, 20);
+         },
+         QRect(2, 20, 6, 1)},
+        {"line backwards",
+         [](QtDC& dc) {
+             dc.MoveTo(8, 20);
+             dc.LineTo(2, 20);
+         },
+         QRect(3, 20, 6, 1)},
+        {"fill rect", [](QtDC& dc) { dc.FillSolidRect(3, 4, 5, 6, kBlue); }, QRect(3, 4, 5, 6)},
+        {"wide pen", [](QtDC& dc) {
+             dc.SelectPen({PenStyle::Solid, 3, kBlack});
+             dc.MoveTo(5, 20);
+             dc.LineTo(15, 20);
+         }, QRect(4, 19, 12, 3)},
+    };
+    for (const Case& c : cases) {
+        QImage im = WhiteImage(40, 40);
+        {
+            QtDC dc(im);
+            dc.SelectPen({PenStyle::Solid, 1, kBlack});
+            dc.SelectBrush(CBrush::Solid(kRed));
+            c.draw(dc);
+        }
+        EXPECT_EQ(NonWhiteBox(im), c.ink) << c.name;
+    }
+
+    // Outline in the pen colour on every edge pixel, fill inside.
+    QImage im = WhiteImage(20, 20);
+    {
+        QtDC dc(im);
+        dc.SelectPen({PenStyle::Solid, 1, kBlack});
+        dc.SelectBrush(CBrush::Solid(kRed));
+        dc.Rectangle(2, 2, 8, 7);
+    }
+    for (auto [x, y] : {std::pair{2, 2}, {7, 2}, {2, 6}, {7, 6}, {5, 2}, {7, 4}}) EXPECT_EQ(At(im, x, y), kBlack) << x << ',' << y;
+    EXPECT_EQ(At(im, 4, 4), kRed);
+}
+
+TEST(QtDC, NotXorTouchesEachPixelOnceAndTwiceRestores) {
+    QImage im = WhiteImage(120, 80);
+    {
+        // A background that is neither white nor uniform.
+        QtDC dc(im);
+        for (int x = 0; x < 120; x += 10) dc.FillSolidRect(x, 0, 5, 80, RGB(x * 2, 90, 255 - x * 2));
+    }
+    const QImage before = im.copy();
+    auto drawAll = [&] {
+        QtDC dc(im);
+        dc.SetROP2(R2_NOTXORPEN);
+        dc.SelectPen({PenStyle::Solid, 1, RGB(30, 60, 90)});
+        dc.SelectBrush(CBrush::Solid(RGB(200, 100, 0)));
+        dc.MoveTo(1, 1);
+        dc.LineTo(60, 40);
+        dc.LineTo(100, 5);
+        dc.Rectangle(10, 10, 50, 40);
+        dc.Ellipse(30, 20, 90, 70);
+        dc.Arc(5, 5, 70, 70, 70, 30, 30, 5);
+        dc.Chord(40, 30, 110, 78, 110, 50, 40, 50);
+        CPoint tri[] = {{60, 10}, {110, 30}, {70, 60}};
+        dc.Polygon(tri, 3);
+        dc.SelectPen({PenStyle::Dot, 1, kBlack});
+        dc.MoveTo(0, 75);
+        dc.LineTo(119, 75);
+    };
+    drawAll();
+    EXPECT_NE(im, before);
+    drawAll();
+    EXPECT_EQ(im, before);
+
+    // On white a black outline comes out black and a fill keeps its colour: no pixel of a
+    // filled, outlined shape is combined twice.
+    QImage w = WhiteImage(20, 20);
+    {
+        QtDC dc(w);
+        dc.SetROP2(R2_NOTXORPEN);
+        dc.SelectPen({PenStyle::Solid, 1, kBlack});
+        dc.SelectBrush(CBrush::Solid(kRed));
+        dc.Rectangle(2, 2, 12, 12);
+    }
+    EXPECT_EQ(At(w, 2, 2), kBlack);
+    EXPECT_EQ(At(w, 11, 11), kBlack);
+    EXPECT_EQ(At(w, 6, 6), kRed);
+}
+
+TEST(QtDC, FloodFillStaysInsideItsBoundaryAndTheClip) {
+    auto outlined = [] {
+        QImage im = WhiteImage(60, 40);
+        QtDC dc(im);
+        dc.SelectPen({PenStyle::Solid, 1, kBlack});
+        dc.SelectBrush(CBrush::Hollow());
+        dc.Rectangle(10, 10, 40, 30);
+        return im;
+    };
+    QImage im = outlined();
+    {
+        QtDC dc(im);
+        dc.SelectBrush(CBrush::Solid(kRed));
+        dc.FloodFillSurface(20, 20, kWhite);
+    }
+    EXPECT_EQ(At(im, 20, 20), kRed);
+    EXPECT_EQ(At(im, 11, 11), kRed);
+    EXPECT_EQ(At(im, 38, 28), kRed);
+    EXPECT_EQ(At(im, 39, 29), kBlack);  // the outline stays
+    EXPECT_EQ(At(im, 5, 5), kWhite);    // outside stays
+    EXPECT_EQ(At(im, 45, 20), kWhite);
+
+    // Filling the outline itself over black: only the outline changes.
+    {
+        QtDC dc(im);
+        dc.SelectBrush(CBrush::Solid(kGreen));
+        dc.FloodFillSurface(10, 20, kBlack);
+    }
+    EXPECT_EQ(At(im, 39, 29), kGreen);
+    EXPECT_EQ(At(im, 20, 20), kRed);
+
+    // A start point of another colour fills nothing; the clip bounds the fill.
+    im = outlined();
+    const QImage before = im.copy();
+    {
+        QtDC dc(im);
+        dc.SelectBrush(CBrush::Solid(kRed));
+        dc.FloodFillSurface(20, 20, kBlue);
+    }
+    EXPECT_EQ(im, before);
+    {
+        QtDC dc(im, QRegion(0, 0, 25, 40));
+        dc.SelectBrush(CBrush::Solid(kRed));
+        dc.FloodFillSurface(20, 20, kWhite);
+    }
+    EXPECT_EQ(At(im, 20, 20), kRed);
+    EXPECT_EQ(At(im, 24, 15), kRed);
+    EXPECT_EQ(At(im, 25, 15), kWhite);
+}
+
+TEST(QtDC, ArcAndChordRunCounterClockwiseFromStartToEnd) {
+    // Quadrants of a circle in 0..40: which ones hold ink.
+    auto quadrants = [](const QImage& im) {
+        std::string q;
+        const QRect boxes[] = {QRect(22, 0, 19, 19), QRect(0, 0, 19, 19), QRect(0, 22, 19, 19), QRect(22, 22, 19, 19)};
+        for (const QRect& b : boxes) q += NonWhiteBox(im.copy(b)).isEmpty() ? '.' : 'x';
+        return q;  // top-right, top-left, bottom-left, bottom-right
+    };
+    struct Case {
+        int xs, ys, xe, ye;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {40, 20, 20, 0, "x..."},   // three o'clock to twelve: top right only
+        {20, 0, 40, 20, ".xxx"},   // twelve to three the long way round
+        {20, 0, 0, 20, ".x.."},    // twelve to nine
+        {0, 20, 40, 20, "..xx"},   // nine to three through six
+    };
+    for (const Case& c : cases) {
+        QImage im = WhiteImage(41, 41);
+        {
+            QtDC dc(im);
+            dc.Arc(0, 0, 41, 41, c.xs, c.ys, c.xe, c.ye);
+        }
+        EXPECT_EQ(quadrants(im), c.expected) << c.xs << ',' << c.ys << " -> " << c.xe << ',' << c.ye;
+    }
+
+    // A chord from three o'clock to twelve: the segment in the top right is filled.
+    QImage im = WhiteImage(41, 41);
+    {
+        QtDC dc(im);
+        dc.SelectBrush(CBrush::Solid(kRed));
+        dc.Chord(0, 0, 41, 41, 40, 20, 20, 0);
+    }
+    EXPECT_EQ(At(im, 33, 7), kRed);
+    EXPECT_EQ(At(im, 7, 33), kWhite);
+    EXPECT_EQ(At(im, 15, 15), kWhite);
+
+    // On an ellipse the end points lie on radials: from the radial through the lower left
+    // corner counter-clockwise to the one through the lower right corner is the lower
+    // quarter-ellipse between the points at 45 degrees of the unit circle.
+    im = WhiteImage(101, 41);
+    {
+        QtDC dc(im);
+        dc.Arc(0, 0, 101, 41, 0, 40, 100, 40);
+    }
+    QRect ink = NonWhiteBox(im);
+    EXPECT_GE(ink.top(), 32);
+    EXPECT_LE(ink.top(), 36);
+    EXPECT_GE(ink.left(), 12);
+    EXPECT_LE(ink.left(), 17);
+    EXPECT_GE(ink.right(), 83);
+    EXPECT_LE(ink.right(), 88);
+    EXPECT_EQ(ink.bottom(), 40);
+}
+
+TEST(QtDC, TextAlignsOnItsAnchor) {
+    QImage im = WhiteImage(240, 120);
+    const CFontSpec f = Arial(20);
+    QRect left = TextInk(im, 120, 10, TA_LEFT | TA_TOP, f, "Hallo");
+    QRect right = TextInk(im, 120, 10, TA_RIGHT | TA_TOP, f, "Hallo");
+    QRect centre = TextInk(im, 120, 10, TA_CENTER | TA_TOP, f, "Hallo");
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_GE(left.left(), 120);
+    EXPECT_LE(left.left(), 123);
+    EXPECT_LE(right.right(), 120);
+    EXPECT_GE(right.right(), 116);
+    EXPECT_NEAR((centre.left() + centre.right()) / 2.0, 120.0, 2.0);
+    EXPECT_EQ(left.width(), right.width());
+
+    // Vertical anchors: top of the cell, bottom of the cell, baseline. The cell is exactly
+    // the asked height, so "H" drawn from the top at 10 and from the bottom at 50 is 20 apart.
+    QRect top = TextInk(im, 20, 10, TA_LEFT | TA_TOP, f, "H");
+    QRect bottom = TextInk(im, 20, 50, TA_LEFT | TA_BOTTOM, f, "H");
+    QRect base = TextInk(im, 20, 80, TA_LEFT | TA_BASELINE, f, "H");
+    EXPECT_EQ(bottom.top() - top.top(), 20);
+    EXPECT_EQ(base.bottom(), 79);
+    const auto& rf = QtDC::ResolveFont(f);
+    EXPECT_EQ(rf.ascent + rf.descent, 20);
+    EXPECT_EQ(rf.font.family(), QString("Liberation Sans"));
+    // A character height of 20 makes a taller cell.
+    const auto& em = QtDC::ResolveFont(Arial(-20));
+    EXPECT_EQ(em.font.pixelSize(), 20);
+    EXPECT_GT(em.ascent + em.descent, 21);
+
+    // Windows-1252 bytes: 0x80 is the euro sign, which has ink.
+    EXPECT_FALSE(TextInk(im, 20, 10, TA_LEFT | TA_TOP, f, "\x80").isEmpty());
+}
+
+TEST(QtDC, RotatedTextTurnsCounterClockwiseAboutItsAnchor) {
+    QImage im = WhiteImage(200, 200);
+    QRect up = TextInk(im, 100, 100, TA_LEFT | TA_TOP, Arial(20, 900), "Hallo");
+    ASSERT_FALSE(up.isEmpty());
+    EXPECT_LE(up.bottom(), 100);    // runs upwards from the anchor
+    EXPECT_LT(up.top(), 70);
+    EXPECT_GE(up.left(), 100);      // the cell's top edge lies on the anchor, the text to its right
+    EXPECT_GT(up.height(), up.width());
+
+    QRect down = TextInk(im, 100, 100, TA_LEFT | TA_TOP, Arial(20, 2700), "Hallo");
+    EXPECT_GE(down.top(), 100);
+    EXPECT_GT(down.bottom(), 130);
+    EXPECT_LE(down.right(), 100);
+
+    QRect back = TextInk(im, 100, 100, TA_LEFT | TA_TOP, Arial(20, 1800), "Hallo");
+    EXPECT_LE(back.right(), 100);
+    EXPECT_LE(back.bottom(), 100);
+    EXPECT_GT(back.width(), back.height());
+}
+
+TEST(QtDC, OpaqueTextFillsItsCellWithTheBackgroundColour) {
+    QImage im = WhiteImage(100, 40);
+    {
+        QtDC dc(im);
+        dc.SelectFont(Arial(20));
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(kGreen);
+        dc.TextOut(10, 5, "  ");
+    }
+    QRect cell = NonWhiteBox(im);
+    EXPECT_EQ(cell.top(), 5);
+    EXPECT_EQ(cell.left(), 10);
+    EXPECT_EQ(cell.height(), 20);
+    EXPECT_GT(cell.width(), 5);
+    EXPECT_EQ(At(im, 11, 6), kGreen);
+}
+
+TEST(QtDC, ViewportOriginAndClip) {
+    QImage im = WhiteImage(40, 40);
+    {
+        QtDC dc(im, QRegion(0, 0, 20, 20));
+        dc.SetViewportOrg(10, 5);
+        EXPECT_EQ(dc.GetClipBox(), (CRect{-10, -5, 10, 15}));
+        EXPECT_EQ(dc.SetPixel(0, 0, kRed), kRed);
+        EXPECT_EQ(dc.GetPixel(0, 0), kRed);
+        EXPECT_EQ(dc.SetPixel(10, 0, kRed), CLR_INVALID);  // device (20, 5): outside the clip
+        EXPECT_EQ(dc.GetPixel(10, 0), CLR_INVALID);
+        dc.FillSolidRect(-10, -5, 40, 40, kBlue);
+    }
+    EXPECT_EQ(At(im, 10, 5), kBlue);
+    EXPECT_EQ(At(im, 19, 19), kBlue);
+    EXPECT_EQ(At(im, 20, 5), kWhite);
+    EXPECT_EQ(At(im, 5, 25), kWhite);
+
+    im = WhiteImage(40, 40);
+    {
+        QtDC dc(im);
+        dc.SetViewportOrg(10, 5);
+        dc.SetPixel(0, 0, kRed);
+        dc.Rectangle(2, 2, 6, 6);
+    }
+    EXPECT_EQ(At(im, 10, 5), kRed);
+    EXPECT_EQ(NonWhiteBox(im), QRect(10, 5, 6, 6));
+}
+
+TEST(QtDC, PenStylesAndPolygon) {
+    // Dotted line: gaps stay in transparent mode and take the background colour when opaque.
+    QImage im = WhiteImage(40, 16);
+    {
+        QtDC dc(im);
+        dc.SelectPen({PenStyle::Dot, 1, kRed});
+        dc.SetBkMode(TRANSPARENT);
+        dc.MoveTo(0, 2);
+        dc.LineTo(40, 2);
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(kGreen);
+        dc.MoveTo(0, 6);
+        dc.LineTo(40, 6);
+        dc.SelectBrush(CBrush::Hollow());
+        dc.Rectangle(0, 8, 40, 14);  // outlines too
+    }
+    int red = 0, white = 0, green = 0, boxGreen = 0;
+    for (int x = 0; x < 40; ++x) {
+        red += At(im, x, 2) == kRed;
+        white += At(im, x, 2) == kWhite;
+        green += At(im, x, 6) == kGreen;
+        boxGreen += At(im, x, 8) == kGreen;
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(white, 10);
+    EXPECT_GT(green, 10);
+    EXPECT_GT(boxGreen, 10);
+
+    // Polygon: filled with the brush, outlined with the pen.
+    im = WhiteImage(40, 40);
+    {
+        QtDC dc(im);
+        dc.SelectPen({PenStyle::Solid, 1, kBlack});
+        dc.SelectBrush(CBrush::Solid(kBlue));
+        CPoint tri[] = {{5, 5}, {35, 5}, {20, 35}};
+        dc.Polygon(tri, 3);
+    }
+    EXPECT_EQ(At(im, 20, 15), kBlue);
+    EXPECT_EQ(At(im, 5, 5), kBlack);
+    EXPECT_EQ(At(im, 20, 5), kBlack);
+    EXPECT_EQ(At(im, 3, 20), kWhite);
+}
+
+TEST(QtDC, StretchImageNearestOrSmooth) {
+    PixelImage src{2, 2, {kRed, kGreen, kBlue, kWhite}};
+    QImage im = WhiteImage(20, 20);
+    {
+        QtDC dc(im);
+        dc.SetStretchBltMode(STRETCH_DELETESCANS);
+        dc.StretchImage(0, 0, 8, 8, src, 0, 0, 2, 2);
+        dc.StretchImage(17, 10, -8, 8, src, 0, 0, 2, 2);  // mirrored: ends at x = 17
+    }
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(At(im, x, y), kRed);
+            EXPECT_EQ(At(im, x + 4, y + 4), kWhite);
+        }
+    EXPECT_EQ(At(im, 10, 10), kGreen);
+    EXPECT_EQ(At(im, 17, 10), kRed);
+    EXPECT_EQ(At(im, 18, 10), kWhite);
+
+    im = WhiteImage(20, 20);
+    {
+        QtDC dc(im);
+        dc.SetStretchBltMode(STRETCH_HALFTONE);
+        dc.StretchImage(0, 0, 16, 16, src, 0, 0, 2, 2);
+    }
+    int blended = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            COLORREF c = At(im, x, y);
+            blended += c != kRed && c != kGreen && c != kBlue && c != kWhite;
+        }
+    EXPECT_GT(blended, 0);
+}

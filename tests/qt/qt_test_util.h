@@ -1,0 +1,52 @@
+// Small helpers of the Qt tests.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+namespace qttest {
+
+inline QImage WhiteImage(int w, int h) {
+    QImage im(w, h, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    return im;
+}
+
+// Bounding box of the pixels for which ink(rgb) holds; empty when none.
+inline QRect InkBox(const QImage& im, const std::function<bool(QRgb)>& ink) {
+    QRect box;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (ink(im.pixel(x, y))) box |= QRect(x, y, 1, 1);
+    return box;
+}
+inline QRect NonWhiteBox(const QImage& im) {
+    return InkBox(im, [](QRgb c) { return (c & 0xFFFFFF) != 0xFFFFFF; });
+}
+// Text ink: clearly dark pixels, so faint antialiasing fringes do not count.
+inline QRect DarkBox(const QImage& im) {
+    return InkBox(im, [](QRgb c) { return qGray(c) < 128; });
+}
+
+// Runs the event loop until done() holds or ms milliseconds have passed.
+inline bool SpinUntil(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+// Runs the event loop for ms milliseconds.
+inline void Spin(int ms = 20) {
+    QElapsedTimer t;
+    t.start();
+    do QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (t.elapsed() < ms);
+}
+
+}  // namespace qttest

@@ -1,0 +1,52 @@
+// zvsim, the headless probe: shared pieces of the subcommands.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zvsim {
+
+// Exit codes of every subcommand.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// A bad command line: main prints the message on stderr and exits with kExitUsage.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments of one subcommand: positionals and "--name value" / "--name=value" options.
+// "--" ends the options. Unknown options, repeated options and options without a value are
+// usage errors.
+class Args {
+public:
+    Args(const std::vector<std::string>& argv, std::vector<std::string_view> known);
+
+    const std::vector<std::string>& Positional() const { return positional_; }
+    bool Has(std::string_view name) const { return options_.count(std::string(name)) != 0; }
+    // The option's text; a usage error when it is missing.
+    const std::string& Text(std::string_view name) const;
+
+    int Int(std::string_view name, int fallback) const;
+    int Flag(std::string_view name, int fallback) const;  // 0 or 1
+    double Double(std::string_view name) const;
+    std::pair<int, int> IntPair(std::string_view name) const;  // "X,Y"
+
+private:
+    std::vector<std::string> positional_;
+    std::map<std::string, std::string, std::less<>> options_;
+};
+
+// Strict locale-independent number parsing of a whole text; false when it is not one.
+bool ParseInt(std::string_view text, int& value);
+bool ParseDouble(std::string_view text, double& value);
+
+// The subcommands: each gets the arguments after its name and returns an exit code.
+int RunDraw(const std::vector<std::string>& args);
+
+}  // namespace zvsim
