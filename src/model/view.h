@@ -130,6 +130,18 @@ public:
     // schematic; the records read before the fault are kept.
     bool ParseSchematicText(std::string_view text);
 
+    // ---- view lifecycle, file commands, printing (model/view_lifecycle.cpp) ----------------------
+    // [lifecycle declarations]
+
+    // ---- simulation commands, timer, nets, wire pass, faults, all files (engine/*) ---------------
+    // [simulation declarations]
+
+    // ---- pointer press, motion, placing (editing/pointer.cpp, editing/placing.cpp) ---------------
+    // [pointer declarations]
+
+    // ---- clipboard, undo, drawing tools, zoom, rotate (editing/*) --------------------------------
+    // [edit-command declarations]
+
     // ---- scalars, in declaration order ------------------------------------------------------
     int m_bZoomWindow = 0;
     int m_nPressX = 0, m_nPressY = 0;
