@@ -12,38 +12,9 @@
 #include "platform/null_dc.h"
 #include "platform/recording_dc.h"
 #include "platform/window.h"
+#include "sheet_fixture.h"
 
 namespace {
-
-void FillSheet(CZentorvikView& view, CZentorvikDoc& doc) {
-    PixelImage img{16, 16, std::vector<COLORREF>(256, RGB(200, 30, 30))};
-    doc.m_pBitmap[0] = std::make_shared<CDIB>(img, 24);
-    const int kinds[] = {CT_LINE,   CT_RECTANGLE, CT_ELLIPSE, CT_FILLED_RECTANGLE, CT_FILLED_ELLIPSE,
-                         CT_FILL,   CT_TEXT,      CT_TEXT,    CT_TEXT,             CT_PICTURE};
-    for (int n = 0; n < CZentorvikView::kMaxCount; ++n) {
-        const int i = view.AppendSlot();
-        const int type = kinds[n % 10];
-        const int x = 10 + (n * 7) % 300;
-        const int y = 10 + (n * 13) % 200;
-        view.m_nType[i] = type;
-        view.m_nX[i] = x;
-        view.m_nY[i] = y;
-        view.m_nX2[i] = x + 12;
-        view.m_nY2[i] = y + 8;
-        view.m_nVariant[i] = type == CT_PICTURE ? 0 : static_cast<int>(RGB(0, 0, (n * 37) % 256));
-        view.m_nLineSize[i] = n % 4;
-        if (type == CT_LINE) view.m_nNet1[i] = 1 + n % 4;
-        if (type == CT_TEXT) {
-            view.m_strContent[i] = "Texto " + std::to_string(n);
-            if (n % 20 == 6) {  // a text with its own font
-                view.m_nNet1[i] = 15;
-                view.m_bShowFunction[i] = 700;
-                view.m_strText4[i] = "0";
-                view.m_strText9[i] = "Times New Roman";
-            }
-        }
-    }
-}
 
 void BM_FullRepaintEditMode(benchmark::State& state) {
     CZentorvikDoc doc;

@@ -1,21 +1,82 @@
 #include "app/app.h"
 
 #include <QApplication>
+#include <filesystem>
+#include <system_error>
 
+#include "app/child_frame.h"
+#include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/file_dialogs.h"
+#include "model/globals.h"
+#include "model/schematic_file.h"
+#include "model/view.h"
+#include "model/view_lifecycle.h"
 #include "platform/qt/qt_services.h"
 #include "platform/services.h"
 
+namespace {
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+}  // namespace
+
 CZentorvikApp::CZentorvikApp() = default;
 
-CZentorvikApp::~CZentorvikApp() = default;
+CZentorvikApp::~CZentorvikApp() {
+    // The hooks reach the main window, which goes with this object.
+    SetLifecycleHooks({});
+    SetSchematicLoadHooks({});
+}
 
-bool CZentorvikApp::InitInstance() {
+bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     platform::InstallQtServices();
+    RecentFiles().Load(services::Profile());
+
     m_pMainWnd = std::make_unique<CMainFrame>();
+    CMainFrame* frame = m_pMainWnd.get();
+
+    LifecycleHooks hooks;
+    hooks.saveAsDialog = [frame](CZentorvikView& view, std::string& name) {
+        return file_dialogs::ChooseSchematicToSave(frame, view.m_strPath, name);
+    };
+    hooks.closeDocument = [frame](CZentorvikView& view) { frame->CloseDocumentWindow(view); };
+    hooks.postMainWindowClose = [frame] {
+        QMetaObject::invokeMethod(frame, [frame] { frame->close(); }, Qt::QueuedConnection);
+    };
+    SetLifecycleHooks(std::move(hooks));
+    InstallSchematicLoadHooks([frame](CZentorvikView& view, std::string& name) {
+        return file_dialogs::ChooseSchematicToOpen(frame, view.m_strPath, name);
+    });
+
+    auto notSimulating = [](CChildFrame& c) { return c.View().m_bSimulating == 0; };
+    frame->RegisterCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    frame->RegisterCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    frame->RegisterCommand(ID_FILE_NEW, [frame] { frame->NewDocument(); }, notSimulating);
+    frame->RegisterCommand(ID_FILE_PRINT_SETUP, [frame] { file_dialogs::PrinterSetup(frame, frame->Printer()); },
+                           notSimulating);
+
     // Shown first, so that the document window is laid out in the frame's real size.
-    m_pMainWnd->show();
-    m_pMainWnd->NewDocument();
+    frame->show();
+    if (!commandLine.empty() && !commandLine.front().empty())
+        frame->OpenDocumentByPath(AbsolutePath(commandLine.front()));
+    else
+        frame->NewDocument();
     return true;
+}
+
+void CZentorvikApp::OnAppAbout() {
+    CAboutDlg dialog(m_pMainWnd.get());
+    dialog.exec();
+}
+
+void CZentorvikApp::OnFileOpen() {
+    g_bFileOpenRequested = 1;
+    m_pMainWnd->NewDocument();
 }

@@ -1,10 +1,22 @@
 #include "app/main_frame.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QPrinter>
 
 #include "app/child_frame.h"
+#include "app/command_ids.h"
+#include "dialogs/file_dialogs.h"
 #include "model/doc.h"
+#include "model/schematic_file.h"
+#include "model/view.h"
+#include "model/view_lifecycle.h"
+#include "platform/file_io.h"
 #include "platform/qt/qt_status_bar.h"
+#include "platform/qt/qt_text.h"
 #include "platform/services.h"
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
@@ -16,18 +28,55 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     m_barStatus = new QtStatusBar(this);
     setStatusBar(m_barStatus);
     resize(1024, 720);
+
+    m_fnEndProgram = [] { QCoreApplication::exit(0); };
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateTitles();
+        UpdateCommandStates();
+    });
+    RegisterFileCommands();
+    BuildAccelerators();
+    UpdateMenus();
+    // New recent files show in the menus at once.
+    SetRecentFilesListener([this] {
+        m_nMenuKind = -1;
+        UpdateMenus();
+    });
 }
 
 CMainFrame::~CMainFrame() {
+    SetRecentFilesListener(nullptr);
+    m_pMdiArea->disconnect(this);
     // The document windows go first: their views still reach the status bar.
     for (QMdiSubWindow* w : m_pMdiArea->subWindowList()) delete w;
 }
 
 StatusBar* CMainFrame::GetStatusBar() { return m_barStatus; }
 
+QPrinter& CMainFrame::Printer() {
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        file_dialogs::PreparePrinter(*m_pPrinter);
+    }
+    return *m_pPrinter;
+}
+
+// ---- documents -------------------------------------------------------------------------------
+
 CChildFrame* CMainFrame::NewDocument() {
     auto doc = std::make_unique<CZentorvikDoc>();
     doc->SetTitle("Zentor" + std::to_string(++m_nNewDocuments));
+    doc->OnNewDocument();
+    return AddDocumentWindow(std::move(doc));
+}
+
+CChildFrame* CMainFrame::OpenDocumentByPath(const std::string& path) {
+    auto doc = std::make_unique<CZentorvikDoc>();
+    doc->SetTitle(path);
+    return AddDocumentWindow(std::move(doc));
+}
+
+CChildFrame* CMainFrame::AddDocumentWindow(std::unique_ptr<CZentorvikDoc> doc) {
     auto* child = new CChildFrame(*this, std::move(doc));
     m_pMdiArea->addSubWindow(child);
     // A new document window takes most of the area.
@@ -37,11 +86,180 @@ CChildFrame* CMainFrame::NewDocument() {
     else
         child->resize(640, 480);
     child->show();
+    m_pMdiArea->setActiveSubWindow(child);
+    UpdateMenus();
+    // The view sets itself up; File > Open shows its dialog from here.
+    child->View().OnInitialUpdate();
+    UpdateTitles();
     return child;
 }
 
+QList<CChildFrame*> CMainFrame::Children() const {
+    QList<CChildFrame*> list;
+    for (QMdiSubWindow* w : m_pMdiArea->subWindowList())
+        if (auto* c = qobject_cast<CChildFrame*>(w); c && !c->IsDetached()) list.append(c);
+    return list;
+}
+
 CChildFrame* CMainFrame::ActiveChild() const {
-    QMdiSubWindow* w = m_pMdiArea->activeSubWindow();
-    if (!w && !m_pMdiArea->subWindowList().isEmpty()) w = m_pMdiArea->subWindowList().last();
-    return qobject_cast<CChildFrame*>(w);
+    auto* active = qobject_cast<CChildFrame*>(m_pMdiArea->activeSubWindow());
+    if (active && !active->IsDetached()) return active;
+    const QList<CChildFrame*> list = Children();
+    return list.isEmpty() ? nullptr : list.last();
+}
+
+CChildFrame* CMainFrame::ChildOfView(const CZentorvikView& view) const {
+    for (CChildFrame* c : Children())
+        if (&c->View() == &view) return c;
+    return nullptr;
+}
+
+void CMainFrame::CloseDocumentWindow(CZentorvikView& view) {
+    CChildFrame* child = ChildOfView(view);
+    if (!child) return;
+    child->Detach();
+    child->hide();
+    m_pMdiArea->removeSubWindow(child);
+    // The close command that got here is still running on this window's view.
+    child->deleteLater();
+    UpdateMenus();
+    UpdateTitles();
+    QMetaObject::invokeMethod(this, [this] { ContinueCloseChain(); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::ContinueCloseChain() {
+    CChildFrame* next = ActiveChild();
+    if (!next) return;
+    // The document about to be asked is the one in front.
+    m_pMdiArea->setActiveSubWindow(next);
+    next->View().OnSetFocus();
+}
+
+void CMainFrame::UpdateTitles() {
+    for (CChildFrame* c : Children()) {
+        const QString title = platform::FromCp1252(c->Document().GetTitle());
+        if (c->windowTitle() != title) c->setWindowTitle(title);
+    }
+    QString title = QString::fromLatin1(kAppTitle);
+    if (CChildFrame* active = ActiveChild())
+        title += QStringLiteral(" - ") + platform::FromCp1252(active->Document().GetTitle());
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    switch (SaveAllModified(ActiveChild() != nullptr)) {
+    case MainCloseAnswer::EndProgram:
+        event->accept();
+        if (m_fnEndProgram) m_fnEndProgram();
+        return;
+    case MainCloseAnswer::CloseDocuments:
+        // Every document is asked in turn, starting with the active one.
+        event->ignore();
+        QMetaObject::invokeMethod(this, [this] { ContinueCloseChain(); }, Qt::QueuedConnection);
+        return;
+    case MainCloseAnswer::KeepOpen: event->ignore(); return;
+    }
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+void CMainFrame::RegisterCommand(int id, Handler handler, ViewState enabled) {
+    Command& c = m_commands[id];
+    c.handler = std::move(handler);
+    c.viewHandler = nullptr;
+    c.enabled = std::move(enabled);
+    UpdateCommandStates();
+}
+
+void CMainFrame::RegisterViewCommand(int id, ViewHandler handler, ViewState enabled) {
+    Command& c = m_commands[id];
+    c.handler = nullptr;
+    c.viewHandler = std::move(handler);
+    c.enabled = std::move(enabled);
+    UpdateCommandStates();
+}
+
+QAction* CMainFrame::Action(int id) {
+    QAction*& a = m_actions[id];
+    if (!a) {
+        a = new QAction(this);
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        a->setEnabled(IsCommandEnabled(id));
+    }
+    return a;
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const {
+    auto it = m_commands.find(id);
+    if (it == m_commands.end()) return false;
+    const Command& c = it->second;
+    CChildFrame* child = ActiveChild();
+    if (c.handler) return !child || !c.enabled || c.enabled(*child);
+    if (!c.viewHandler || !child) return false;
+    return !c.enabled || c.enabled(*child);
+}
+
+bool CMainFrame::RunCommand(int id) {
+    if (!IsCommandEnabled(id)) return false;
+    // A copy: the handler may register commands or close the window it runs for.
+    const Command c = m_commands.at(id);
+    if (c.handler) {
+        c.handler();
+    } else if (CChildFrame* child = ActiveChild()) {
+        c.viewHandler(*child);
+    }
+    UpdateTitles();
+    UpdateCommandStates();
+    return true;
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (auto& [id, action] : m_actions) action->setEnabled(IsCommandEnabled(id));
+}
+
+void CMainFrame::UpdateMenus() {
+    const int kind = Children().isEmpty() ? 0 : 1;
+    if (kind != m_nMenuKind) {
+        m_nMenuKind = kind;
+        BuildMenuBar(kind == 1);
+    }
+    UpdateCommandStates();
+}
+
+// ---- file commands -----------------------------------------------------------------------------
+
+void CMainFrame::RegisterFileCommands() {
+    auto notSimulating = [](CChildFrame& c) { return c.View().m_bSimulating == 0; };
+
+    RegisterCommand(ID_APP_EXIT, [this] { close(); });
+    RegisterViewCommand(ID_FILE_CLOSE, [](CChildFrame& c) { DocFileClose(c.View()); }, notSimulating);
+    RegisterViewCommand(ID_FILE_SAVE, [](CChildFrame& c) { c.View().OnFileSave(); }, notSimulating);
+    RegisterViewCommand(ID_FILE_SAVE_AS, [](CChildFrame& c) { c.View().OnFileSaveAs(); }, notSimulating);
+    RegisterViewCommand(ID_FILE_EXIT, [](CChildFrame& c) { c.View().OnFileExit(); });
+    RegisterViewCommand(
+        ID_FILE_PRINT, [this](CChildFrame& c) { file_dialogs::PrintWithDialog(this, c.View(), Printer()); },
+        notSimulating);
+    RegisterViewCommand(
+        ID_FILE_PRINT_PREVIEW, [this](CChildFrame& c) { file_dialogs::PrintPreview(this, c.View(), Printer()); },
+        notSimulating);
+    for (int k = 1; k <= RecentFileList::kSize; ++k)
+        RegisterCommand(ID_FILE_MRU_FILE1 + k - 1, [this, k] { OpenRecentFile(k); });
+}
+
+void CMainFrame::OpenRecentFile(int k) {
+    if (CChildFrame* child = ActiveChild()) {
+        child->View().OnFileMruFile(k);
+        return;
+    }
+    // No document open: a new document for the file, which its view reads.
+    const std::string path = RecentFiles().Entry(k);
+    std::string probe;
+    if (!ReadWholeFile(path, probe)) {
+        msgbox::Show(kMsgCannotOpenFile);
+        return;
+    }
+    CChildFrame* child = OpenDocumentByPath(path);
+    OpenSchematicPath(child->View(), path);
+    UpdateTitles();
 }

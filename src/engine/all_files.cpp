@@ -1,12 +1,275 @@
 // All-files mode: the steps every paint runs to couple the open views through the shared
-// signal table. Not built yet: the steps do nothing.
+// signal table (start and stop follow-up and import at the start of a paint, publish at its
+// end), and the ownership of the table's entries.
+#include "engine/all_files.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/open_views.h"
+#include "model/globals.h"
 #include "model/view.h"
 
-// First step of a paint: starts or stops this view when the shared run flag says so.
-void CZentorvikView::AllFilesFollowUp() {}
+namespace {
 
-// Second step of a paint: takes the states the other views published.
-void CZentorvikView::AllFilesImport() {}
+// Who wrote an entry, and how: published by a paint, or written for an operated device.
+enum class EntryKind : unsigned char { Free, Published, Written };
+struct EntryOwner {
+    const CZentorvikView* view = nullptr;
+    EntryKind kind = EntryKind::Free;
+};
+std::array<EntryOwner, kSharedSignalCount> g_owner;
 
-// Last step of a paint: publishes this view's output devices.
-void CZentorvikView::AllFilesPublish() {}
+constexpr const char* kLogoName = "LOGO";
+constexpr int kLogicTestInput = 10070;
+constexpr int kLogicIndicator = 10071;
+constexpr int kLogoModule = 10202;
+constexpr int kInputConnector = 4014;
+constexpr int kOutputConnector = 4013;
+constexpr int kGrafcetAction = 10103;
+
+// Types that take their state by designation from the table.
+bool IsImporter(int type) {
+    if (type >= 7000 && type <= 7015) return true;
+    if (type >= 7500 && type <= 7600) return true;
+    if (type >= 8000 && type <= 8023) return true;
+    switch (type) {
+    case 2000: case 2001: case 2002: case 2006: case 2008:  // contactors
+    case 2003: case 2004: case 2005: case 2007:             // power switches
+    case kLogicTestInput:
+    case kInputConnector:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Types that publish their designation and state.
+bool IsPublisher(int type) {
+    if (type >= 9000 && type <= 9007) return true;
+    if (type >= 6007 && type <= 6012) return true;
+    switch (type) {
+    case 2003: case 2004: case 2005: case 2007:
+    case kOutputConnector:
+    case kGrafcetAction:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPneumatic(int type) { return type >= 10500 && type <= 10550; }
+
+void ClearEntry(int j) {
+    g_strSharedName[static_cast<size_t>(j)].clear();
+    g_nSharedState[static_cast<size_t>(j)] = 0;
+    g_strSharedInBits[static_cast<size_t>(j)].clear();
+    g_strSharedOutBits[static_cast<size_t>(j)].clear();
+    g_owner[static_cast<size_t>(j)] = {};
+}
+
+// An entry nobody holds: no writer and no name.
+bool IsFreeEntry(int j) {
+    return g_owner[static_cast<size_t>(j)].view == nullptr && g_strSharedName[static_cast<size_t>(j)].empty();
+}
+
+bool IsSimulatingView(const CZentorvikView* v) {
+    const auto& views = OpenViews();
+    return std::find(views.begin(), views.end(), v) != views.end() && v->m_bSimulating == 1;
+}
+
+// "I1".."I8" -> 1..8, "Q1".."Q4" -> 1..4 (with the letter given); 0 otherwise.
+int PinNumber(const std::string& name, char letter, int last) {
+    if (name.size() != 2 || name[0] != letter) return 0;
+    const int k = name[1] - '0';
+    return k >= 1 && k <= last ? k : 0;
+}
+
+// One entry a publishing paint writes.
+struct Publication {
+    std::string name;
+    int state = 0;
+    bool logo = false;
+    int slot = 0;  // the LOGO! module that takes the entry's output bits
+};
+
+}  // namespace
+
+int FindSharedSignal(std::string_view name) {
+    if (name.empty()) return -1;
+    for (int j = kSharedSignalCount - 1; j >= 0; --j)
+        if (g_strSharedName[static_cast<size_t>(j)] == name) return j;
+    return -1;
+}
+
+const CZentorvikView* SharedSignalOwner(int j) {
+    return j >= 0 && j < kSharedSignalCount ? g_owner[static_cast<size_t>(j)].view : nullptr;
+}
+
+void ClearSharedSignalsForStart(const CZentorvikView* self) {
+    for (int j = 0; j < kSharedSignalCount; ++j) {
+        const CZentorvikView* owner = g_owner[static_cast<size_t>(j)].view;
+        if (owner != nullptr && owner != self && IsSimulatingView(owner)) continue;
+        ClearEntry(j);
+    }
+}
+
+void ReleaseSharedSignals(const CZentorvikView* view) {
+    if (view == nullptr) return;
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (g_owner[static_cast<size_t>(j)].view == view) ClearEntry(j);
+}
+
+void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
+    if (g_bAllFilesMode != 1 || name.empty()) return;
+    int free = -1;
+    for (int j = 0; j < kSharedSignalCount; ++j) {
+        const EntryOwner& o = g_owner[static_cast<size_t>(j)];
+        if (o.view == this && o.kind == EntryKind::Written && g_strSharedName[static_cast<size_t>(j)] == name) {
+            g_nSharedState[static_cast<size_t>(j)] = state;
+            return;
+        }
+        if (free < 0 && IsFreeEntry(j)) free = j;
+    }
+    if (free < 0) return;  // the table is full: the signal is dropped
+    g_strSharedName[static_cast<size_t>(free)] = name;
+    g_nSharedState[static_cast<size_t>(free)] = state;
+    g_owner[static_cast<size_t>(free)] = {this, EntryKind::Written};
+}
+
+// First step of a paint: a view whose simulation flag differs from the shared run flag
+// starts or stops here.
+void CZentorvikView::AllFilesFollowUp() {
+    if (g_bAllFilesMode != 1) return;
+    if (m_bSimulating == 0 && g_bAllFilesRunning == 1) {
+        OnModeSimulate();
+        m_bSimulating = 1;
+    }
+    if (m_bSimulating == 1 && g_bAllFilesRunning == 0) {
+        OnModeStop();
+        m_bSimulating = 0;
+    }
+}
+
+// Second step of a paint: the importers take the states published under their designations,
+// the LOGO! test inputs the bits of the last "LOGO" entry.
+void CZentorvikView::AllFilesImport() {
+    if (m_bSimulating != 1 || m_bPaused != 0 || g_bAllFilesMode != 1) return;
+
+    // The last entry of each name, in table order.
+    std::unordered_map<std::string_view, int> last;
+    last.reserve(256);
+    int lastLogo = -1;
+    for (int j = 0; j < kSharedSignalCount; ++j) {
+        const std::string& name = g_strSharedName[static_cast<size_t>(j)];
+        if (name.empty()) continue;
+        last[name] = j;
+        if (name == kLogoName) lastLogo = j;
+    }
+    if (last.empty()) return;
+
+    const int n = ScanCount();
+    for (int i = 0; i < n; ++i) {
+        const int type = m_nType[i];
+        if (type == 0 || m_bDeleted[i] != 0) continue;
+        const std::string& name = m_strName[i];
+        if (name.empty()) continue;
+        if (type == kLogicTestInput && lastLogo >= 0) {
+            if (const int k = PinNumber(name, 'I', 8)) {
+                const std::string& bits = g_strSharedInBits[static_cast<size_t>(lastLogo)];
+                // A bit missing from a short function text counts as off.
+                m_nState[i] = static_cast<size_t>(k) <= bits.size() && bits[static_cast<size_t>(k - 1)] == '1';
+            }
+        }
+        if (IsImporter(type)) {
+            const auto it = last.find(name);
+            if (it != last.end()) m_nState[i] = g_nSharedState[static_cast<size_t>(it->second)];
+        }
+    }
+}
+
+// Last step of a paint: the view's driving devices, LOGO! modules and pneumatic sensors go
+// into the table. The view's earlier publication is replaced, in the same entries as far as
+// they go, so each of its signals keeps its place from paint to paint; other views' entries
+// are left alone; what finds no free entry is dropped.
+void CZentorvikView::AllFilesPublish() {
+    if (m_bSimulating != 1 || m_bPaused != 0 || g_bAllFilesMode != 1) return;
+
+    std::vector<Publication> out;
+    char q[4] = {'0', '0', '0', '0'};
+    bool indicators = false;
+    const int n = ScanCount();
+    for (int i = 0; i < n; ++i) {
+        const int type = m_nType[i];
+        if (type == 0 || m_bDeleted[i] != 0) continue;
+        const std::string& name = m_strName[i];
+        if (type == kLogicIndicator) {
+            if (const int k = PinNumber(name, 'Q', 4)) {
+                q[k - 1] = m_nState[i] == 1 ? '1' : '0';
+                indicators = true;
+            }
+        }
+        if (IsPublisher(type) && !name.empty()) out.push_back({name, m_nState[i], false, i});
+    }
+    for (int i = 0; i < n; ++i) {
+        const int type = m_nType[i];
+        if (type == 0 || m_bDeleted[i] != 0) continue;
+        if (type == kLogoModule) {
+            out.push_back({kLogoName, 0, true, i});
+        } else if (IsPneumatic(type)) {
+            for (int k = 3; k <= 9; ++k) {
+                if (Param(k)[i] != 1 || Text(k)[i].empty()) continue;
+                SlotArray<int>* aux[] = {&m_nAux1, &m_nAux2, &m_nAux3, &m_nAux4, &m_nAux5, &m_nAux6, &m_nAux7};
+                out.push_back({Text(k)[i], (*aux[k - 3])[i], false, i});
+            }
+        }
+    }
+
+    // The LOGO! output bits go to every "LOGO" entry, wherever its module's view published it.
+    if (indicators) {
+        const std::string bits(q, 4);
+        for (int j = 0; j < kSharedSignalCount; ++j)
+            if (g_strSharedName[static_cast<size_t>(j)] == kLogoName) g_strSharedOutBits[static_cast<size_t>(j)] = bits;
+    }
+
+    // This view's earlier entries, in table order: published ones are taken again first; a
+    // device written under a name the view now publishes gives its entry up.
+    std::vector<int> mine;
+    for (int j = 0; j < kSharedSignalCount; ++j) {
+        const EntryOwner& o = g_owner[static_cast<size_t>(j)];
+        if (o.view != this) continue;
+        if (o.kind == EntryKind::Published) {
+            mine.push_back(j);
+        } else if (o.kind == EntryKind::Written) {
+            const std::string& name = g_strSharedName[static_cast<size_t>(j)];
+            if (std::any_of(out.begin(), out.end(), [&](const Publication& p) { return p.name == name; }))
+                ClearEntry(j);
+        }
+    }
+    size_t nextMine = 0;
+    int nextFree = 0;
+    auto take = [&]() -> int {
+        if (nextMine < mine.size()) return mine[nextMine++];
+        while (nextFree < kSharedSignalCount && !IsFreeEntry(nextFree)) ++nextFree;
+        return nextFree < kSharedSignalCount ? nextFree++ : -1;
+    };
+    for (const Publication& p : out) {
+        const int j = take();
+        if (j < 0) break;  // the table is full
+        const auto e = static_cast<size_t>(j);
+        g_strSharedName[e] = p.name;
+        g_owner[e] = {this, EntryKind::Published};
+        if (p.logo) {
+            g_nSharedState[e] = 0;
+            g_strSharedInBits[e] = m_strFunction[p.slot];
+            m_strLogoOutBits[p.slot] = g_strSharedOutBits[e];
+        } else {
+            g_nSharedState[e] = p.state;
+        }
+    }
+    // Entries of the earlier publication that this one no longer needs.
+    for (; nextMine < mine.size(); ++nextMine) ClearEntry(mine[nextMine]);
+}

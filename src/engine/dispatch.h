@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/types.h"
+
 class CZentorvikView;
 class CDC;
 
@@ -16,12 +18,11 @@ using FamilyFn = void (*)(CZentorvikView& view, CDC& dc, double zoom, int x, int
 // Type codes the table can hold: 0 .. kFamilyCodeLimit - 1.
 constexpr int kFamilyCodeLimit = 11000;
 
-// Type codes with a rule of their own in the paint routine.
-constexpr int CT_TERMINAL_ROUND = 4012;
+// Type codes with a rule of their own in the paint routine (CT_TERMINAL_ROUND and
+// CT_PILOT_LIGHT come from model/types.h).
 constexpr int CT_TERMINAL_ROUND2 = 4015;
 constexpr int CT_TERMINAL_ROUND3 = 4016;
 constexpr int CT_TERMINAL_ROUND4 = 4017;
-constexpr int CT_PILOT_LIGHT = 9008;
 constexpr int CT_LOGO = 10202;
 constexpr int CT_S7_1200 = 10203;
 

@@ -118,13 +118,13 @@ void CZentorvikView::DrawSheet(CDC& dc) {
         // A running simulation sets them once; an erase of the background asks for them again.
         const int step = static_cast<int>(3 * z);
         const bool simulating = m_bSimulating == 1;
-        if ((!simulating || g_bGridDrawn == 0) && step > 0) {
+        if ((!simulating || m_bGridDrawn == 0) && step > 0) {
             const int xMax = static_cast<int>(f.gridX * z);
             const int yMax = static_cast<int>(f.gridY * z);
             for (int x = step; x <= xMax; x += step)
                 for (int y = step; y <= yMax; y += step) dc.SetPixel(x, y, kGridGrey);
         }
-        if (simulating) g_bGridDrawn = 1;
+        if (simulating) m_bGridDrawn = 1;
     }
 
     if (doc->m_nTitleBlock == 1 || (doc->m_nTitleBlock == 2 && f.flatIsTall))

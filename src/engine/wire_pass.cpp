@@ -1,5 +1,486 @@
-// Wire pass: draws wires, hoses and GRAFCET links and joins the letters of touching wire
-// ends. Not built yet: a pass draws and joins nothing.
+// Wire pass: draws wires, hoses and GRAFCET links and, while the view simulates, lets the
+// potential letters cross between touching wire ends, connection points, hose inlets and
+// GRAFCET bars, one visit per slot in slot order.
+//
+// Which slots touch which cannot change while the view simulates (editing is off), so the
+// joins are listed once, at Simulate, per slot and in slot order: the pass then visits exactly
+// the pairs a comparison of every slot with every slot would find, in the same order, and
+// moves each letter exactly as that comparison would. The list is rebuilt when the schematic
+// it was made from has changed (checked at the first pass of every tick).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/dispatch.h"
+#include "model/doc.h"
+#include "model/globals.h"
 #include "model/view.h"
 
-void CZentorvikView::RunWirePass(CDC& dc) { (void)dc; }
+namespace {
+
+constexpr int kWire = 4000;
+constexpr int kJunctionDot = 4001;
+constexpr int kHose = 4002;
+constexpr int kInletA = 4003;
+constexpr int kInletB = 4004;
+constexpr int kWireNeutral = 4009;
+constexpr int kWirePe = 4010;
+constexpr int kRoundTerminal = 4012;
+constexpr int kWireDcPlus = 4018;
+constexpr int kWireDcMinus = 4019;
+constexpr int kInitialStep = 10100;
+constexpr int kStep = 10101;
+constexpr int kDivergenceBar = 10104;
+constexpr int kConvergenceBar = 10105;
+constexpr int kGrafcetLink = 10106;
+constexpr int kAndBar = 10112;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kDarkRed = RGB(128, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+
+bool IsWireLikeType(int t) {
+    switch (t) {
+    case kWire: case kWireNeutral: case kWirePe: case kWireDcPlus: case kWireDcMinus:
+    case kDivergenceBar: case kConvergenceBar: case kGrafcetLink: case kAndBar:
+        return true;
+    default:
+        return false;
+    }
+}
+bool IsBar(int t) { return t == kDivergenceBar || t == kConvergenceBar || t == kAndBar; }
+bool IsInlet(int t) { return t == kInletA || t == kInletB; }
+bool IsPoint(int t) { return t == kJunctionDot || t == kRoundTerminal; }
+
+// Types whose position, numbers or name decide a join.
+bool IsJoinType(int t) {
+    return IsWireLikeType(t) || IsPoint(t) || IsInlet(t) || t == kInitialStep || t == kStep;
+}
+
+// Colour of a wire-like slot by its letter while simulating.
+COLORREF LetterColour(char c) {
+    switch (c) {
+    case '1': case '2': case '3': case 'Y': case 'y': case 'R': case 'S': case 'T': case 'U': case 'V':
+    case 'W': case 'r': case 's': case 't': case 'A': case 'B': case 'C':
+        return kDarkRed;
+    case 'N': case 'D':
+        return kBlue;
+    case 'P': case 'E':
+        return kGreen;
+    case '+': case 'F': case 'H': case 'J':
+        return kRed;
+    case '-': case 'G': case 'I': case 'K':
+        return kBlack;
+    default:  // '0', 'Z' and every other letter
+        return kGrey;
+    }
+}
+
+}  // namespace
+
+// The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
+struct WireJoinTable {
+    struct Lists {
+        std::vector<int> begin;  // slot i's entries are items[begin[i] .. begin[i + 1])
+        std::vector<int> items;
+        void Start(int n) {
+            begin.assign(static_cast<size_t>(n) + 1, 0);
+            items.clear();
+        }
+        void Close(int i) { begin[static_cast<size_t>(i) + 1] = static_cast<int>(items.size()); }
+        const int* First(int i) const { return items.data() + begin[static_cast<size_t>(i)]; }
+        const int* Last(int i) const { return items.data() + begin[static_cast<size_t>(i) + 1]; }
+    };
+    std::uint64_t fingerprint = 0;
+    int count = -1;
+    Lists wires;       // wire-like slot: the other wire-like slots whose ends touch its ends
+    Lists point;       // connection point, round terminal: wire-like slots through or ending at it
+    Lists inletNet;    // hose inlet: wire-like slots of its net
+    Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
+    Lists andAbove;    // AND bar: links of its net above it (b), steps standing on it (-1 - b)
+    Lists andBelow;    // AND bar: links of its net reaching below it
+    Lists initial;     // initial step: links with an end at its x and one at its y
+};
+
+namespace {
+
+// A digest of everything the joins depend on, so that a changed schematic is noticed.
+std::uint64_t JoinFingerprint(const CZentorvikView& v) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 1099511628211ull; };
+    const int n = v.ScanCount();
+    mix(static_cast<std::uint64_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int t = v.m_nType[i];
+        mix(static_cast<std::uint32_t>(t) ^ (static_cast<std::uint64_t>(v.m_bDeleted[i]) << 32));
+        if (!IsJoinType(t)) continue;
+        mix(static_cast<std::uint32_t>(v.m_nX[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nY[i])) << 32));
+        mix(static_cast<std::uint32_t>(v.m_nX2[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nY2[i])) << 32));
+        // Numbers decide the joins of wires and inlets only (components keep run-time values
+        // in their net members).
+        if (IsWireLikeType(t) || IsInlet(t))
+            mix(static_cast<std::uint32_t>(v.m_nNet1[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nNet2[i])) << 32));
+        if (IsInlet(t))
+            for (unsigned char c : v.m_strName[i]) mix(c);
+    }
+    return h;
+}
+
+}  // namespace
+
+void CZentorvikView::BuildWireJoins() {
+    auto table = std::make_shared<WireJoinTable>();
+    WireJoinTable& t = *table;
+    const int n = ScanCount();
+    t.count = n;
+    t.fingerprint = JoinFingerprint(*this);
+    auto live = [&](int i) { return m_nType[i] >= 1 && m_bDeleted[i] == 0; };
+
+    std::vector<int> wireSlots, linkSlots, inletSlots;
+    for (int i = 0; i < n; ++i) {
+        if (!live(i)) continue;
+        if (IsWireLikeType(m_nType[i])) wireSlots.push_back(i);
+        if (m_nType[i] == kGrafcetLink) linkSlots.push_back(i);
+        if (IsInlet(m_nType[i])) inletSlots.push_back(i);
+    }
+
+    t.wires.Start(n);
+    t.point.Start(n);
+    t.inletNet.Start(n);
+    t.inletPeers.Start(n);
+    t.andAbove.Start(n);
+    t.andBelow.Start(n);
+    t.initial.Start(n);
+    for (int w = 0; w < n; ++w) {
+        const int type = m_nType[w];
+        if (live(w)) {
+            if (IsWireLikeType(type)) {
+                for (int c : wireSlots)
+                    if (c != w && WireEndsTouch(w, c)) t.wires.items.push_back(c);
+            }
+            if (IsPoint(type)) {
+                const int px = m_nX[w], py = m_nY[w];
+                for (int c : wireSlots) {
+                    const bool horizontal = m_nX[c] <= px && px <= m_nX2[c] && m_nY[c] == py;
+                    const bool vertical = m_nY[c] <= py && py <= m_nY2[c] && m_nX[c] == px;
+                    if (horizontal || vertical) t.point.items.push_back(c);
+                }
+            }
+            if (IsInlet(type)) {
+                for (int c : wireSlots)
+                    if (m_nNet1[c] == m_nNet1[w]) t.inletNet.items.push_back(c);
+                if (m_nNet2[w] >= 1) {
+                    for (int v : inletSlots)
+                        if (v != w && m_strName[v] == m_strName[w] && m_nNet2[v] == m_nNet2[w])
+                            t.inletPeers.items.push_back(v);
+                }
+            }
+            if (type == kAndBar) {
+                for (int b = 0; b < n; ++b) {
+                    if (!live(b)) continue;
+                    if (m_nType[b] == kGrafcetLink && m_nNet1[b] == m_nNet1[w] && m_nY[b] <= m_nY[w] &&
+                        m_nY2[b] <= m_nY[w])
+                        t.andAbove.items.push_back(b);
+                    else if (m_nType[b] == kStep && m_nX[w] <= m_nX[b] && m_nX[b] <= m_nX2[w] &&
+                             m_nY[b] + 12 == m_nY[w])
+                        t.andAbove.items.push_back(-1 - b);
+                }
+                for (int c : linkSlots)
+                    if (m_nNet1[c] == m_nNet1[w] && (m_nY[c] > m_nY[w] || m_nY2[c] > m_nY[w]))
+                        t.andBelow.items.push_back(c);
+            }
+            if (type == kInitialStep) {
+                for (int c : linkSlots)
+                    if ((m_nY[c] == m_nY[w] || m_nY2[c] == m_nY[w]) && (m_nX[c] == m_nX[w] || m_nX2[c] == m_nX[w]))
+                        t.initial.items.push_back(c);
+            }
+        }
+        t.wires.Close(w);
+        t.point.Close(w);
+        t.inletNet.Close(w);
+        t.inletPeers.Close(w);
+        t.andAbove.Close(w);
+        t.andBelow.Close(w);
+        t.initial.Close(w);
+    }
+    m_pWireJoins = std::move(table);
+}
+
+// The join table, rebuilt when missing, when the count differs, or (checked at the first pass
+// of a tick only, to keep the later passes cheap) when the schematic has changed.
+static const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
+    const WireJoinTable* t = v.m_pWireJoins.get();
+    if (t == nullptr || t->count != v.ScanCount() || (verify && t->fingerprint != JoinFingerprint(v)))
+        v.BuildWireJoins();
+    return *v.m_pWireJoins;
+}
+
+static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
+    Letter15& point = v.m_szPotential[p];
+    // The point takes a letter from the wires while it has none ...
+    for (const int* c = t.point.First(p); c != t.point.Last(p); ++c) {
+        const char lc = v.m_szPotential[*c][0];
+        if (point[0] == POT_NONE) {
+            SetLetter(point, lc);
+        } else if (lc != POT_NONE && lc != point[0]) {
+            v.CheckPotentialConflict(point[0], lc);
+            if (v.m_bSimulating != 1) return;
+        }
+    }
+    // ... then every wire without a letter takes the point's.
+    for (const int* c = t.point.First(p); c != t.point.Last(p); ++c) {
+        Letter15& wire = v.m_szPotential[*c];
+        if (wire[0] == POT_NONE) {
+            SetLetter(wire, point[0]);
+        } else if (point[0] != POT_NONE && wire[0] != point[0]) {
+            v.CheckPotentialConflict(wire[0], point[0]);
+            if (v.m_bSimulating != 1) return;
+        }
+    }
+}
+
+void CZentorvikView::JoinAtConnectionPoint(int p) {
+    if (m_bSimulating != 1 || p < 0 || p >= ScanCount()) return;
+    JoinPoint(*this, CurrentJoins(*this, false), p);
+}
+
+void CZentorvikView::RunWirePass(CDC& dc) {
+    CZentorvikDoc* doc = GetDocument();
+    if (!doc) return;
+    const double z = doc->m_dZoom;
+    const int ox = doc->m_nOffsetX;
+    const int oy = doc->m_nOffsetY;
+    const bool printBlack = m_bPrinting == 1 && doc->m_bColorPrint == 0;
+    // Held for the whole pass, so that a rebuild asked for from inside it cannot take it away.
+    std::shared_ptr<WireJoinTable> held;
+    if (m_bSimulating == 1) {
+        CurrentJoins(*this, g_nPass == 0);
+        held = m_pWireJoins;
+    }
+    const WireJoinTable* joins = held.get();
+    const FamilyTable& families = Families();
+
+    // Letters of two slots that meet at an inlet: a letter passes to the side without one, and
+    // two different letters are a short circuit. False when that stopped the simulation.
+    auto exchange = [this](int a, int b) {
+        Letter15& la = m_szPotential[a];
+        Letter15& lb = m_szPotential[b];
+        if (la[0] == POT_NONE && lb[0] != POT_NONE) SetLetter(la, lb[0]);
+        if (la[0] != POT_NONE && lb[0] == POT_NONE) SetLetter(lb, la[0]);
+        if (la[0] != POT_NONE && lb[0] != POT_NONE && la[0] != lb[0]) {
+            ShortCircuitFault();
+            return false;
+        }
+        return true;
+    };
+
+    for (m_nCur = 0; m_nCur < ScanCount();) {
+        const int w = m_nCur;
+        const int type = m_nType[w];
+        if (type >= 1 && m_bDeleted[w] == 0) {
+            const bool picked = g_bComponentPicked == 1 && w == m_nPicked;
+
+            if (IsWireLikeType(type)) {
+                // 1. Width, colour and style; the wire itself is drawn only by the passes that
+                // do not merely join.
+                m_nPenWidth = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
+                if (m_bDrawPlaced == 0) {
+                    COLORREF colour = kBlack;
+                    PenStyle style = PenStyle::Solid;
+                    if (picked) {
+                        colour = kRed;
+                    } else {
+                        switch (type) {
+                        case kWire: colour = m_nVariant[w] != 0 ? static_cast<COLORREF>(m_nVariant[w]) : kDarkRed; break;
+                        case kWireNeutral: colour = kBlue; break;
+                        case kWirePe: colour = kGreen; style = PenStyle::Dot; break;
+                        case kWireDcPlus: colour = kRed; break;
+                        default: colour = kBlack; break;
+                        }
+                    }
+                    if (m_bSelected[w] == 1) colour = kRed;
+                    if (printBlack) colour = kBlack;
+                    if (m_bSimulating == 1) {
+                        const char letter = m_szPotential[w][0];
+                        colour = LetterColour(letter);
+                        if (type == kGrafcetLink || type == kAndBar) colour = letter == 'N' ? kBlue : kGrey;
+                    }
+                    const int x = ScaleTrunc(m_nX[w], z) + ox;
+                    const int y = ScaleTrunc(m_nY[w], z) + oy;
+                    const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
+                    const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
+                    const CPen oldPen = dc.SelectPen(CPen{style, m_nPenWidth, colour});
+                    if (IsBar(type)) {
+                        const int d = static_cast<int>(z / 5 * 3);
+                        dc.MoveTo(x, y - d);
+                        dc.LineTo(x2, y2 - d);
+                        dc.MoveTo(x, y + d);
+                        dc.LineTo(x2, y2 + d);
+                    } else {
+                        dc.MoveTo(x, y);
+                        dc.LineTo(x2, y2);
+                    }
+                    dc.SelectPen(oldPen);
+
+                    // 2. Labels: net number, designation, function text.
+                    if (doc->m_bShowWireNumbers == 1 || m_bShowName[w] == 1 || m_bShowFunction[w] == 1) {
+                        COLORREF text = picked ? kRed : static_cast<COLORREF>(m_nVariant[w]);
+                        if (m_bSelected[w] == 1 || m_bSelectAll == 1) text = kRed;
+                        dc.SetBkMode(TRANSPARENT);
+                        dc.SetTextColor(text);
+                        dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+                        CFontSpec font;
+                        font.face = "Arial";
+                        const bool horizontal = m_nY[w] == m_nY2[w];
+                        if (horizontal) {
+                            font.height = static_cast<int>(z / 5 * 15);
+                            const CFontSpec oldFont = dc.SelectFont(font);
+                            const int h = (m_nX2[w] - m_nX[w]) / 2;
+                            const int rx = static_cast<int>(m_nX[w] * z + ox) + ScaleTrunc(h, z);
+                            if (doc->m_bShowWireNumbers == 1)
+                                dc.TextOut(rx, ScaleTrunc(m_nY[w], z) + oy, std::to_string(m_nNet1[w]));
+                            if (m_bShowName[w] == 1) dc.TextOut(rx, ScaleTrunc(m_nY[w] + 3, z) + oy, m_strName[w]);
+                            if (m_bShowFunction[w] == 1)
+                                dc.TextOut(rx, ScaleTrunc(m_nY[w] + 6, z) + oy, m_strFunction[w]);
+                            dc.SelectFont(oldFont);
+                        } else {
+                            font.height = static_cast<int>(z / 5 * 14);
+                            font.escapement = 900;
+                            const CFontSpec oldFont = dc.SelectFont(font);
+                            const int h = (m_nY2[w] - m_nY[w]) / 2;
+                            const int ry = static_cast<int>((m_nY[w] + 1) * z + oy) + ScaleTrunc(h, z);
+                            if (doc->m_bShowWireNumbers == 1)
+                                dc.TextOut(ScaleTrunc(m_nX[w], z) + ox, ry, std::to_string(m_nNet1[w]));
+                            if (m_bShowName[w] == 1) dc.TextOut(ScaleTrunc(m_nX[w] + 3, z) + ox, ry, m_strName[w]);
+                            if (m_bShowFunction[w] == 1)
+                                dc.TextOut(ScaleTrunc(m_nX[w] + 6, z) + ox, ry, m_strFunction[w]);
+                            dc.SelectFont(oldFont);
+                        }
+                    }
+                }
+
+                // 3. Touching ends: w takes a letter, or two letters meet in the clash check.
+                // Only w receives; the other side receives when its own turn comes.
+                if (joins != nullptr && m_bSimulating == 1) {
+                    Letter15& lw = m_szPotential[w];
+                    for (const int* c = joins->wires.First(w); c != joins->wires.Last(w); ++c) {
+                        const char lc = m_szPotential[*c][0];
+                        if (lw[0] == POT_NONE) {
+                            SetLetter(lw, lc);
+                        } else if (lc != POT_NONE && lc != lw[0]) {
+                            CheckPotentialConflict(lw[0], lc);
+                            if (m_bSimulating != 1) break;
+                        }
+                    }
+                }
+
+                // 4. AND bar: passes the token on when everything above it holds one.
+                if (type == kAndBar && joins != nullptr && m_bSimulating == 1) {
+                    int total = 0, active = 0;
+                    bool any = false;
+                    for (const int* e = joins->andAbove.First(w); e != joins->andAbove.Last(w); ++e) {
+                        ++total;
+                        if (*e >= 0) {
+                            const int b = *e;
+                            if (m_szPotential[b][0] == 'N') {
+                                ++active;
+                                any = true;
+                                if (m_nPrevState[b] != 1) g_nTokenSource = m_nState[b];
+                                m_nPrevState[b] = 1;
+                            }
+                        } else {
+                            const int b = -1 - *e;
+                            if (m_nState[b] == 1) {
+                                ++active;
+                                any = true;
+                                if (m_nPrevState[b] != 1) g_nTokenSource = b;
+                                m_nPrevState[b] = 1;
+                            }
+                        }
+                    }
+                    if (any && active == total && m_szPotential[w][0] == POT_NONE) {
+                        SetLetter(m_szPotential[w], 'N');
+                        m_nValue[w] = g_nTokenSource;
+                        for (const int* c = joins->andBelow.First(w); c != joins->andBelow.Last(w); ++c) {
+                            SetLetter(m_szPotential[*c], 'N');
+                            m_nState[*c] = g_nTokenSource;
+                        }
+                    }
+                }
+            } else if (type == kInitialStep) {
+                // 5. A token arriving on a link at the initial step activates it again.
+                if (joins != nullptr && m_bSimulating == 1) {
+                    for (const int* c = joins->initial.First(w); c != joins->initial.Last(w); ++c)
+                        if (m_szPotential[*c][0] == 'N') m_nState[w] = 1;
+                }
+            } else if (IsPoint(type)) {
+                // 6. Connection point and round terminal: letters both ways, then the dot.
+                if (joins != nullptr && m_bSimulating == 1) JoinPoint(*this, *joins, w);
+                if (m_nCur == w) {
+                    if (FamilyFn dot = families.At(kJunctionDot).family)
+                        dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
+                }
+            } else if (type == kHose) {
+                // 7. A hose is drawn by every pass: a double-width line, and its number.
+                const int x = ScaleTrunc(m_nX[w], z) + ox;
+                const int y = ScaleTrunc(m_nY[w], z) + oy;
+                COLORREF colour = picked ? kRed : kBlue;
+                if (m_bSelected[w] == 1 || m_bSelectAll == 1) colour = kRed;
+                if (printBlack) colour = kBlack;
+                m_nPenWidth = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
+                const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
+                const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
+                const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 2 * m_nPenWidth, colour});
+                dc.MoveTo(x, y);
+                dc.LineTo(x2, y2);
+                dc.SelectPen(oldPen);
+                if (doc->m_bShowWireNumbers == 1) {
+                    const COLORREF text = (picked || m_bSelected[w] == 1 || m_bSelectAll == 1) ? kRed : kBlue;
+                    dc.SetBkMode(TRANSPARENT);
+                    dc.SetTextColor(text);
+                    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+                    CFontSpec font;
+                    font.face = "Arial";
+                    const std::string number = std::to_string(m_nNet1[w]);
+                    if (m_nY[w] == m_nY2[w]) {
+                        font.height = static_cast<int>(z / 5 * 15);
+                        const CFontSpec oldFont = dc.SelectFont(font);
+                        const int h = (m_nX2[w] - m_nX[w]) / 2;
+                        dc.TextOut(static_cast<int>(m_nX[w] * z + ox) + ScaleTrunc(h, z), y, number);
+                        dc.SelectFont(oldFont);
+                    } else {
+                        font.height = static_cast<int>(z / 5 * 14);
+                        font.escapement = 900;
+                        const CFontSpec oldFont = dc.SelectFont(font);
+                        const int h = (m_nY2[w] - m_nY[w]) / 2;
+                        dc.TextOut(x, static_cast<int>((m_nY[w] + 1) * z + oy) + ScaleTrunc(h, z), number);
+                        dc.SelectFont(oldFont);
+                    }
+                }
+            } else if (IsInlet(type)) {
+                // 8, 9. The inlet takes the letter of its wire's net, then is drawn.
+                if (joins != nullptr && m_bSimulating == 1) {
+                    for (const int* c = joins->inletNet.First(w); c != joins->inletNet.Last(w); ++c)
+                        if (m_szPotential[w][0] == POT_NONE) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
+                }
+                if (FamilyFn inlet = families.At(type).family)
+                    inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
+                // 10. Same-named inlets on one hose are one conductor, and each feeds its net.
+                if (joins != nullptr && m_bSimulating == 1 && m_nCur == w) {
+                    bool running = true;
+                    for (const int* v = joins->inletPeers.First(w); running && v != joins->inletPeers.Last(w); ++v)
+                        running = exchange(w, *v);
+                    for (const int* d = joins->inletNet.First(w); running && d != joins->inletNet.Last(w); ++d)
+                        running = exchange(w, *d);
+                }
+            }
+        }
+        // A fault stop leaves m_nCur at the table size, which ends the pass here.
+        if (m_nCur >= ScanCount()) break;
+        ++m_nCur;
+    }
+}

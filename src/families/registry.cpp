@@ -3,5 +3,5 @@
 void RegisterAllFamilies(FamilyTable& table) {
     // Each family folder adds its one line here when it lands, e.g.
     //   RegisterPowerFamilies(table);
-    (void)table;
+    RegisterPowerFamilies(table);
 }

@@ -18,3 +18,53 @@ int g_nSelectedCount = 0;
 int g_bSplashShown = 0;
 std::function<void()> g_fnRequestSplash;
 int g_bOpenWithoutDialog = 0;
+int g_nOpenViews = 0;
+int g_bFirstViewDone = 0;
+int g_bFileOpenRequested = 0;
+int g_bCloseFromDoc = 0;
+int g_bExitPending = 0;
+int g_bCloseAnswered = 0;
+int g_bCloseStarted = 0;
+
+int g_nToolVariant = 0;
+std::string g_strNewText;
+std::function<int()> g_fnRunTextDialog;
+
+SlotArray<int> g_nClipId, g_nClipType;
+SlotArray<std::string> g_strClipName;
+SlotArray<int> g_nClipX, g_nClipY, g_nClipX2, g_nClipY2;
+SlotArray<int> g_nClipBoxX1, g_nClipBoxY1, g_nClipBoxX2, g_nClipBoxY2;
+SlotArray<int> g_bClipDeleted, g_nClipVariant, g_nClipOrientation, g_nClipLineSize;
+SlotArray<int> g_bClipShowName, g_bClipShowFunction;
+SlotArray<std::string> g_strClipFunction;
+SlotArray<int> g_nClipNet1, g_nClipNet2;
+SlotArray<std::string> g_strClipText1, g_strClipText2, g_strClipText3, g_strClipText4, g_strClipText5,
+    g_strClipText6, g_strClipText7, g_strClipText8, g_strClipText9;
+SlotArray<int> g_nClipParam1, g_nClipParam2, g_nClipParam3, g_nClipParam4, g_nClipParam5, g_nClipParam6,
+    g_nClipParam7, g_nClipParam8, g_nClipParam9;
+SlotArray<std::string> g_strClipContent;
+int g_nClipGroupX1 = 0, g_nClipGroupY1 = 0, g_nClipGroupX2 = 0, g_nClipGroupY2 = 0;
+
+int g_bAllFilesMode = 0;
+int g_bAllFilesRunning = 0;
+int g_bLogoLinkOk = 0, g_bS7LinkOk = 0;
+int g_nLogoModuleSlot = 0, g_nS7ModuleSlot = 0;
+int g_nEdgeState[20] = {};
+int g_nInByte[8] = {}, g_nOutByte[8] = {};
+int g_nInBit[8][8] = {}, g_nOutBit[8][8] = {};
+int g_nTokenSource = 0;
+std::array<std::string, kSharedSignalCount> g_strSharedName;
+std::array<int, kSharedSignalCount> g_nSharedState{};
+std::array<std::string, kSharedSignalCount> g_strSharedInBits;
+std::array<std::string, kSharedSignalCount> g_strSharedOutBits;
+
+int g_bColouredWire = 0;
+int g_nLineSize = 0;
+int g_nEditNet1 = 0;
+int g_nEditOrientation = 0;
+int g_nEditLineSize = 0;
+int g_bEditShowName = 0;
+int g_bEditShowFunction = 0;
+std::string g_strEditText1, g_strEditText2, g_strEditText3, g_strEditText4, g_strEditText5, g_strEditText6,
+    g_strEditText7, g_strEditText8, g_strEditText9;
+int g_nEditParam7 = 0, g_nEditParam8 = 0;

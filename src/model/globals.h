@@ -1,7 +1,11 @@
 // Module globals shared by views, dialogs and frames.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string>
+
+#include "model/slot_array.h"
 
 // Last terminal point published by the drawing language: logical units (screen) and, for
 // joining wires, model units.
@@ -15,7 +19,7 @@ extern int g_nCurrentTool;      // tool of the next placement, 0 none
 extern int g_nSimSpeed;         // simulation speed 1..100
 extern int g_nPass;             // evaluation pass 0..7
 extern int g_nLampPass;         // lamp pass 0..4
-extern int g_bGridDrawn;        // grid dots already set during this simulation (all views)
+extern int g_bGridDrawn;        // no longer read: each view keeps its own m_bGridDrawn
 extern int g_nBitmapSlot;       // picture-table entry the next new picture takes, 0..999
 extern int g_bIncrementalPaint;  // a simulation tick paints: families redraw only what changed
 extern int g_bViewInvalidated;   // this paint comes from zooming, scrolling or erasing
@@ -26,3 +30,71 @@ extern int g_bSplashShown;       // the splash has been requested once in this p
 // returned. A paint never opens a window itself.
 extern std::function<void()> g_fnRequestSplash;
 extern int g_bOpenWithoutDialog;  // LoadSchematic uses m_strPath without the open dialog
+// Opening and closing documents, shared by all views.
+extern int g_nOpenViews;          // schematic views open: +1 per initial update, -1 per close
+extern int g_bFirstViewDone;      // the program's first initial update has run
+extern int g_bFileOpenRequested;  // File > Open: the next new view loads through the open dialog
+extern int g_bCloseFromDoc;       // the running close closes one document only (File > Close)
+extern int g_bExitPending;        // the documents are being closed one after another
+extern int g_bCloseAnswered;      // the last close went through: the next view goes on closing
+extern int g_bCloseStarted;       // a close command started and was not refused
+
+// Tool state of the next placement.
+extern int g_nToolVariant;     // sub-kind of the GRAFCET link tool: 10109, 10110 or 0
+extern std::string g_strNewText;  // text of the next text element (text tool)
+// Set by the application: runs the text dialog modally (text into g_strNewText, font into the
+// component edit buffer) and answers its result, 1 for OK. Unset: the dialog is cancelled.
+extern std::function<int()> g_fnRunTextDialog;
+
+// Internal clipboard of cut, copy and paste, shared by all views: one entry per copied slot,
+// from entry 0 up; entries after the last copied one are blank.
+extern SlotArray<int> g_nClipId, g_nClipType;
+extern SlotArray<std::string> g_strClipName;
+extern SlotArray<int> g_nClipX, g_nClipY, g_nClipX2, g_nClipY2;
+extern SlotArray<int> g_nClipBoxX1, g_nClipBoxY1, g_nClipBoxX2, g_nClipBoxY2;
+extern SlotArray<int> g_bClipDeleted, g_nClipVariant, g_nClipOrientation, g_nClipLineSize;
+extern SlotArray<int> g_bClipShowName, g_bClipShowFunction;
+extern SlotArray<std::string> g_strClipFunction;
+extern SlotArray<int> g_nClipNet1, g_nClipNet2;
+extern SlotArray<std::string> g_strClipText1, g_strClipText2, g_strClipText3, g_strClipText4,
+    g_strClipText5, g_strClipText6, g_strClipText7, g_strClipText8, g_strClipText9;
+extern SlotArray<int> g_nClipParam1, g_nClipParam2, g_nClipParam3, g_nClipParam4, g_nClipParam5,
+    g_nClipParam6, g_nClipParam7, g_nClipParam8, g_nClipParam9;
+extern SlotArray<std::string> g_strClipContent;
+// The group rectangle in force when the clipboard was filled (model units).
+extern int g_nClipGroupX1, g_nClipGroupY1, g_nClipGroupX2, g_nClipGroupY2;
+
+// Simulation shared by all views (engine/simulation.cpp, engine/all_files.cpp).
+extern int g_bAllFilesMode;     // all open views simulate together
+extern int g_bAllFilesRunning;  // the shared run flag of all-files mode
+// PLC link state: a link was asked for and the module slot that asked.
+extern int g_bLogoLinkOk, g_bS7LinkOk;
+extern int g_nLogoModuleSlot, g_nS7ModuleSlot;
+// Edge memory of the GRAFCET receptivities.
+extern int g_nEdgeState[20];
+// I/O images of the clipboard exchange and the PLC link: one int per byte, one per bit.
+extern int g_nInByte[8], g_nOutByte[8];
+extern int g_nInBit[8][8], g_nOutBit[8][8];
+// Slot index of the GRAFCET step whose token most recently reached an AND bar (wire pass).
+extern int g_nTokenSource;
+// The shared signal table of all-files mode: name (a designation, or "LOGO"), state, and for
+// "LOGO" entries the module's input bits and output bits.
+constexpr int kSharedSignalCount = 1000;
+extern std::array<std::string, kSharedSignalCount> g_strSharedName;
+extern std::array<int, kSharedSignalCount> g_nSharedState;
+extern std::array<std::string, kSharedSignalCount> g_strSharedInBits;
+extern std::array<std::string, kSharedSignalCount> g_strSharedOutBits;
+
+// Drawing state of new elements (line-size and wire commands).
+extern int g_bColouredWire;  // the wire tool 4000 draws in the current colour
+extern int g_nLineSize;      // line size 0..3 of new lines, shapes, wires, hoses and bundles
+
+// Component edit buffer: the members that the text tool and the placement read or clear.
+extern int g_nEditNet1;          // text: font height
+extern int g_nEditOrientation;   // text: font width
+extern int g_nEditLineSize;      // text: font escapement; PLC modules: link flag
+extern int g_bEditShowName;      // text: font orientation
+extern int g_bEditShowFunction;  // text: font weight
+extern std::string g_strEditText1, g_strEditText2, g_strEditText3, g_strEditText4, g_strEditText5,
+    g_strEditText6, g_strEditText7, g_strEditText8, g_strEditText9;
+extern int g_nEditParam7, g_nEditParam8;

@@ -1,5 +1,7 @@
 #include "model/settings_file.h"
 
+#include "model/settings_dialog_model.h"
+
 #include <charconv>
 #include <system_error>
 
@@ -186,6 +188,7 @@ bool CZentorvikDoc::OnNewDocument() {
     }
     AppSettings s = SettingsOfDocument(*this, g_nSimSpeed);
     ParseSettingsText(text, s);
+    ClampSettings(s);  // values another program wrote stay within the dialog's ranges
     ApplySettingsToDocument(s, *this);
     g_nSimSpeed = s.nSimSpeed;
     return true;

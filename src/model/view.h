@@ -3,15 +3,20 @@
 // window host (Qt widget or headless) carries out invalidation, timers and scrolling.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/open_views.h"
 #include "model/slot_array.h"
 #include "model/types.h"
 #include "platform/dc.h"
 #include "platform/window.h"
 
 class CZentorvikDoc;
+struct WireJoinTable;
+class FamilyIndex;
 
 class CZentorvikView : public WindowClient {
 public:
@@ -132,15 +137,155 @@ public:
 
     // ---- view lifecycle, file commands, printing (model/view_lifecycle.cpp) ----------------------
     // [lifecycle declarations]
+    // Sets a new view up: status panes, cleared slot table and shared tables, the schematic
+    // that File > Open or the command line asks for, empty title-block fields filled, timer 1
+    // at 250 ms, counted among the open views.
+    void OnInitialUpdate();
+    // File > Save: Save As while the view has no file name yet. True when the file was written.
+    bool OnFileSave();
+    // File > Save As: the save dialog, then the file. True when the file was written.
+    bool OnFileSaveAs();
+    // The close command of the view's document (File > Exit of a document window, and the
+    // document's File > Close): asks "¿Guardar cambios?" when the document is modified. True
+    // when the document was closed; the view must not be used after that.
+    bool OnFileExit();
+    // The view received the focus: goes on with a running close of all documents.
+    void OnSetFocus();
+    // Recent file k (1..4) into this view; a modified document is asked about first.
+    void OnFileMruFile(int k);
+    void OnFileMruFile1() { OnFileMruFile(1); }
+    void OnFileMruFile2() { OnFileMruFile(2); }
+    void OnFileMruFile3() { OnFileMruFile(3); }
+    void OnFileMruFile4() { OnFileMruFile(4); }
+    // A print job: the print zoom, no grid, no cursor lines and the printing flag between
+    // the two; OnEndPrinting puts the screen values back.
+    void OnBeginPrinting();
+    void OnEndPrinting();
 
     // ---- simulation commands, timer, nets, wire pass, faults, all files (engine/*) ---------------
     // [simulation declarations]
+    // Mode commands and the timer (engine/simulation.cpp). Simulate starts the simulation
+    // (or resumes it when paused), Stop returns to edit mode; the scope commands choose between
+    // this file and all open files while the view does not simulate.
+    void OnModeSimulate();
+    void OnModeStop();
+    void OnModePause();
+    void OnModeStep();
+    void OnModeSimulateFile();
+    void OnModeSimulateAllFiles();
+    // Timer 1: re-arms itself by the simulation speed, resets the wire letters and asks for the
+    // next tick's paint.
+    void OnTimer(int id) override;
+    int m_bGridDrawn = 0;          // the grid dots are set for this simulation (engine/sheet.cpp)
+    int m_bFullRedrawPending = 0;  // Simulate of a large schematic left its erase to the timer
+
+    // Net numbering at simulation start (engine/nets.cpp).
+    void NumberWireNets();
+    void NumberPipeNets();
+    void MergeNetsAtEnds(int a);
+    void MergePipesAtEnds(int w);
+    void NumberConnectionPointsOnWire(int w);
+    void NumberWiresAtConnectionPoint(int p);
+    void NumberInletsOnWire(int w);
+    void NumberInletsOnPipe(int w);
+    // An end of slot a lies on an end of slot b (the eight coordinate equalities).
+    bool WireEndsTouch(int a, int b) const;
+
+    // Wire pass helpers (engine/wire_pass.cpp). The joins of the pass are taken from a table
+    // built once per simulation start (rebuilt whenever the schematic it was built from has
+    // changed).
+    // Joins the letter of connection point or round terminal p with every wire through or
+    // ending at it, both ways, with the clash check.
+    void JoinAtConnectionPoint(int p);
+    // Builds the join table now (Simulate does); the pass also builds it when it is missing.
+    void BuildWireJoins();
+    std::shared_ptr<WireJoinTable> m_pWireJoins;
+
+    // Clash check and fault stops (engine/faults.cpp). A stop ends the simulation (of every view
+    // in all-files mode), leaves m_nCur at 1000 and shows its message once the paint returns.
+    void CheckPotentialConflict(char a, char b);
+    void ShortCircuitFault();
+    void EarthLeakageFault();
+    void PoweredEarthFault();
+
+    // All-files mode (engine/all_files.cpp). A device operated by the pointer in all-files mode
+    // writes its designation and state into the shared signal table through this (an empty
+    // designation writes nothing); the entry stays this view's until the view writes that name
+    // again, publishes a new state under it or stops.
+    void WriteSharedSignal(const std::string& name, int state);
+    // Output bits Q1..Q4 that a LOGO! module slot received through the shared signal table in
+    // all-files mode (four characters '0' or '1'; empty until received).
+    SlotArray<std::string> m_strLogoOutBits;
+    OpenViewEntry m_openViewEntry{this};
 
     // ---- pointer press, motion, placing (editing/pointer.cpp, editing/placing.cpp) ---------------
     // [pointer declarations]
+    // Pointer and key handlers of the window. Points are client points in device units.
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
+    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+    // The text tool's element, written at the press at the press point. False (after the
+    // message that the table is full) when no slot is free.
+    bool PlaceTextElement();
 
     // ---- clipboard, undo, drawing tools, zoom, rotate (editing/*) --------------------------------
     // [edit-command declarations]
+    // Internal clipboard commands (editing/clipboard_undo.cpp). Cut also serves the Delete key.
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditSelectAllElements();
+    // Set by the window: takes the pixels the window shows (client area, top row first) for
+    // the picture that copy puts on the system clipboard; false when they cannot be taken.
+    // Unset (headless): copy puts no picture on the system clipboard.
+    std::function<bool(PixelImage&)> m_fnGrabWindowImage;
+
+    // Drawing-tool commands (editing/draw_tools.cpp).
+    void OnDrawRedraw();
+    void OnDrawLine();
+    void OnDrawRectangle();
+    void OnDrawEllipse();
+    void OnDrawFilledRectangle();
+    void OnDrawFilledEllipse();
+    void OnDrawFill();
+    void OnDrawPickColour();
+    void OnDrawText();  // runs g_fnRunTextDialog; tool 8 after OK
+    void OnDrawLibrary();
+    // Run before a new tool is chosen and by the zoom and grid commands: resets the tool
+    // variant and orientation, drops the pick and any selection, parks the ghost.
+    void BeginPlacing();
+
+    // Zoom, grid, rotate and mirror (editing/zoom.cpp).
+    void OnViewZoomPrevious();
+    void OnViewZoomNormal();
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewZoomWindow();
+    void OnViewZoomAll();
+    void OnViewGrid();
+    // Sets the scroll sizes from the sheet size of the document's format times the zoom.
+    void ApplySheetScrollSizes();
+    // Ends a zoom-window drag between two client points given in either order: the zoom grows
+    // by the window's size over the rectangle's (at most 20) and the rectangle's top-left
+    // corner becomes the scroll position. False, changing nothing, when it has no width.
+    bool ZoomToWindowRect(CPoint a, CPoint b);
+    void OnRotateLeft();
+    void OnRotateRight();
+    void OnMirrorHorizontal();
+    void OnMirrorVertical();
+    // The orientation a command id (32904, 32905, 32907, 32908) gives to orientation v (values
+    // outside 0..7 are kept), and the box it gives to box (x1, y1, x2, y2).
+    static int TurnOrientation(int command, int v);
+    static void TurnBox(int command, int& x1, int& y1, int& x2, int& y2);
+    // The view window's outer rectangle (scroll bars included): m_fnWindowRect when the window
+    // supplies it, else the client rectangle.
+    CRect GetViewWindowRect() const;
+    std::function<CRect()> m_fnWindowRect;
 
     // ---- scalars, in declaration order ------------------------------------------------------
     int m_bZoomWindow = 0;
@@ -215,6 +360,9 @@ public:
     FrameHost* m_pMainFrame = nullptr;
     StatusBar* m_pStatusBar = nullptr;
     int m_bSimulating = 0, m_bPaused = 0, m_bStepMode = 0, m_bStepPending = 0;
+    // Lookup tables the component families use while simulating (families/common/
+    // family_index.h); made on first use, checked against the slot table at every sweep.
+    std::shared_ptr<FamilyIndex> m_pFamilyIndex;
 
 private:
     CZentorvikDoc* m_pDocument = nullptr;

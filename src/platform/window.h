@@ -57,6 +57,21 @@ public:
     virtual std::unique_ptr<CDC> GetClientDC();
 };
 
+// Key-and-button flags of the pointer handlers, with the framework's values.
+enum : unsigned {
+    MK_LBUTTON = 0x1,
+    MK_RBUTTON = 0x2,
+    MK_SHIFT = 0x4,
+    MK_CONTROL = 0x8,
+    MK_MBUTTON = 0x10,
+};
+// Key codes the view's key handler knows by name (letters and digits are their upper-case
+// character codes).
+enum : unsigned {
+    VK_ESCAPE = 27,
+    VK_DELETE = 46,
+};
+
 // The window's side: a view receives these.
 class WindowClient {
 public:
@@ -64,6 +79,26 @@ public:
     virtual void OnDraw(CDC& dc) = 0;
     virtual void OnEraseBkgnd(CDC& dc) { (void)dc; }
     virtual void OnTimer(int id) { (void)id; }
+    // Pointer input: flags are MK_ bits, points are device units of the client area.
+    virtual void OnLButtonDown(unsigned flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnLButtonUp(unsigned flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnLButtonDblClk(unsigned flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnRButtonDown(unsigned flags, CPoint point) { (void)flags; (void)point; }
+    virtual void OnMouseMove(unsigned flags, CPoint point) { (void)flags; (void)point; }
+    // delta: signed wheel turn, 120 per notch. Answers true when the client used the turn
+    // itself; otherwise the window scrolls.
+    virtual bool OnMouseWheel(unsigned flags, short delta, CPoint point) {
+        (void)flags;
+        (void)delta;
+        (void)point;
+        return false;
+    }
+    // A key went down: key code (VK_ codes), repeat count, MK_SHIFT / MK_CONTROL bits.
+    virtual void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) {
+        (void)key;
+        (void)repeat;
+        (void)flags;
+    }
 };
 
 // A window without a screen: collects invalidation and timers; PaintNow runs the view's

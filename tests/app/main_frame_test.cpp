@@ -20,7 +20,8 @@ TEST(MainFrame, StartsWithOneEmptyDocumentAndTheStartTextsInTheStatusBar) {
         CMainFrame* frame = app.MainFrame();
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(frame->isVisible());
-        EXPECT_EQ(frame->windowTitle(), QString("Zentorvik"));
+        // The main window adds the active document's title to its own.
+        EXPECT_EQ(frame->windowTitle(), QString("Zentorvik - Zentor1"));
 
         // The three panes, as the view wrote them and as the user reads them.
         StatusBar* bar = frame->GetStatusBar();

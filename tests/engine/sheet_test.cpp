@@ -41,9 +41,8 @@ protected:
         doc.m_dZoom = 1.0;
         doc.m_bGrid = 0;
         doc.m_nTitleBlock = 0;
-        g_bGridDrawn = 0;
+        view.m_bGridDrawn = 0;
     }
-    ~SheetTest() override { g_bGridDrawn = 0; }
 
     std::vector<std::string> Draw() {
         dc.Clear();
@@ -225,20 +224,20 @@ TEST_F(SheetTest, GridSetOncePerSimulation) {
     // Edit mode: dots on every paint, the flag untouched.
     EXPECT_FALSE(Draw().empty());
     EXPECT_FALSE(Draw().empty());
-    EXPECT_EQ(g_bGridDrawn, 0);
+    EXPECT_EQ(view.m_bGridDrawn, 0);
 
     view.m_bSimulating = 1;
     EXPECT_FALSE(Draw().empty());
-    EXPECT_EQ(g_bGridDrawn, 1);
+    EXPECT_EQ(view.m_bGridDrawn, 1);
     EXPECT_TRUE(Draw().empty());  // the timer's paints leave the dots as they are
-    g_bGridDrawn = 0;             // an erase of the background
+    view.m_bGridDrawn = 0;        // an erase of the background
     EXPECT_FALSE(Draw().empty());
 
     // A sheet without grid does not mark the dots as set.
-    g_bGridDrawn = 0;
+    view.m_bGridDrawn = 0;
     doc.m_bGrid = 0;
     Draw();
-    EXPECT_EQ(g_bGridDrawn, 0);
+    EXPECT_EQ(view.m_bGridDrawn, 0);
 }
 
 TEST_F(SheetTest, GridAtTinyZoomEndsWithoutDots) {

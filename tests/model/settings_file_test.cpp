@@ -92,7 +92,7 @@ std::vector<Field> Fields() {
         {"custom height", 49, 3, [](D d) { return d.m_nCustomHeight; }, 95, 297},
         {"frame references", 53, 1, [](D d) { return d.m_bFrameRefs; }, 0, 1},
         {"title block", 55, 1, [](D d) { return d.m_nTitleBlock; }, 0, 2},
-        {"speed", 57, 4, [](D) { return g_nSimSpeed; }, 105, 50},
+        {"speed", 57, 4, [](D) { return g_nSimSpeed; }, 100, 50},  // 105 in the file, clamped
     };
 }
 
@@ -178,7 +178,7 @@ TEST_F(SettingsFile, NewDocumentTakesTheColumns) {
     EXPECT_EQ(FormatSettingsText(back), FormatSettingsText(s));
     EXPECT_FLOAT_EQ(d2.m_fPrintScale, 0.1f);
 
-    // Values are taken without range checks; a letter in a one-column field reads 0.
+    // Values are brought into the dialog's ranges; a letter in a one-column field reads 0.
     std::string odd = kFactoryLine;
     odd[10] = '7';
     odd[12] = 'x';
@@ -186,7 +186,7 @@ TEST_F(SettingsFile, NewDocumentTakesTheColumns) {
     PutConfig(odd);
     CZentorvikDoc d3;
     d3.OnNewDocument();
-    EXPECT_EQ(d3.m_nPageFormat, 7);
+    EXPECT_EQ(d3.m_nPageFormat, 4);
     EXPECT_EQ(d3.m_bFrameOutline, 0);
     EXPECT_EQ(g_nSimSpeed, 9);
 }

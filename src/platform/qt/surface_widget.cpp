@@ -1,6 +1,9 @@
 #include "platform/qt/surface_widget.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -31,6 +34,7 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
     viewport()->setFocusPolicy(Qt::NoFocus);
+    viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     ResizeSurface();
 }
@@ -164,6 +168,70 @@ void SurfaceWidget::ScrollToPosition(CPoint pos) {
 }
 
 void SurfaceWidget::scrollContentsBy(int, int) { Invalidate(true); }
+
+// ---- input -------------------------------------------------------------------------------------
+
+namespace {
+
+unsigned KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    unsigned f = 0;
+    if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) f |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton) f |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier) f |= MK_SHIFT;
+    if (mods & Qt::ControlModifier) f |= MK_CONTROL;
+    return f;
+}
+
+CPoint PointOf(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
+
+}  // namespace
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
+    if (!client_) return;
+    const unsigned flags = KeyFlags(event->buttons(), event->modifiers());
+    if (event->button() == Qt::LeftButton) client_->OnLButtonDown(flags, PointOf(event->position()));
+    else if (event->button() == Qt::RightButton) client_->OnRButtonDown(flags, PointOf(event->position()));
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (client_ && event->button() == Qt::LeftButton)
+        client_->OnLButtonUp(KeyFlags(event->buttons(), event->modifiers()), PointOf(event->position()));
+}
+
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!client_) return;
+    const unsigned flags = KeyFlags(event->buttons(), event->modifiers());
+    if (event->button() == Qt::LeftButton) client_->OnLButtonDblClk(flags, PointOf(event->position()));
+    else if (event->button() == Qt::RightButton) client_->OnRButtonDown(flags, PointOf(event->position()));
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (client_) client_->OnMouseMove(KeyFlags(event->buttons(), event->modifiers()), PointOf(event->position()));
+}
+
+void SurfaceWidget::wheelEvent(QWheelEvent* event) {
+    const int d = std::clamp(event->angleDelta().y(), -32768, 32767);
+    if (client_ && client_->OnMouseWheel(KeyFlags(event->buttons(), event->modifiers()), static_cast<short>(d),
+                                         PointOf(event->position()))) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
+    if (client_) {
+        unsigned key = 0;
+        const int k = event->key();
+        if (k == Qt::Key_Escape) key = VK_ESCAPE;
+        else if (k == Qt::Key_Delete) key = VK_DELETE;
+        else if (k >= 0x20 && k <= 0x7E) key = static_cast<unsigned>(k);  // letters, digits: their codes
+        if (key != 0)
+            client_->OnKeyDown(key, event->isAutoRepeat() ? 2u : 1u, KeyFlags(Qt::NoButton, event->modifiers()));
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
 
 // ---- timers ------------------------------------------------------------------------------------
 

@@ -22,7 +22,13 @@ bool ParseDouble(std::string_view text, double& value) {
     return ec == std::errc{} && p == end && std::isfinite(value);
 }
 
-Args::Args(const std::vector<std::string>& argv, std::vector<std::string_view> known) {
+Args::Args(const std::vector<std::string>& argv, std::vector<std::string_view> known,
+           std::vector<std::string_view> repeatable, std::vector<std::string_view> switches) {
+    auto listed = [](const std::vector<std::string_view>& list, const std::string& name) {
+        for (std::string_view k : list)
+            if (k == name) return true;
+        return false;
+    };
     bool optionsEnded = false;
     for (size_t i = 0; i < argv.size(); ++i) {
         const std::string& a = argv[i];
@@ -41,15 +47,18 @@ Args::Args(const std::vector<std::string>& argv, std::vector<std::string_view> k
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        bool isKnown = false;
-        for (std::string_view k : known) isKnown = isKnown || k == name;
-        if (!isKnown) throw UsageError("unknown option --" + name);
-        if (options_.count(name)) throw UsageError("option --" + name + " given twice");
-        if (eq == std::string::npos) {
+        const bool isRepeatable = listed(repeatable, name);
+        const bool isSwitch = listed(switches, name);
+        if (!listed(known, name) && !isRepeatable && !isSwitch) throw UsageError("unknown option --" + name);
+        if (options_.count(name) && !isRepeatable) throw UsageError("option --" + name + " given twice");
+        if (isSwitch) {
+            if (eq != std::string::npos) throw UsageError("option --" + name + " takes no value");
+        } else if (eq == std::string::npos) {
             if (i + 1 >= argv.size()) throw UsageError("option --" + name + " needs a value");
             value = argv[++i];
         }
-        options_.emplace(std::move(name), std::move(value));
+        if (isRepeatable) repeated_[name].push_back(value);
+        options_[std::move(name)] = std::move(value);
     }
 }
 
@@ -79,6 +88,11 @@ double Args::Double(std::string_view name) const {
     if (!ParseDouble(Text(name), v))
         throw UsageError("--" + std::string(name) + ": not a number: \"" + Text(name) + "\"");
     return v;
+}
+
+std::vector<std::string> Args::All(std::string_view name) const {
+    const auto it = repeated_.find(name);
+    return it == repeated_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::pair<int, int> Args::IntPair(std::string_view name) const {

@@ -6,6 +6,17 @@ set(cases
   "draw|LINE,+000,+000,+010,+000|--origin|1,2|--scale|1|--placed|2"
   "draw|LINE,+000,+000,+010,+000|--origin|1,2|--scale|1|--bogus|1"
   "draw|--origin|1,2|--scale|1"
+  "run"
+  "run|a.cad|b.cad"
+  "run|a.cad|--ticks|-1"
+  "run|a.cad|--click|-S1"
+  "run|a.cad|--dump=1"
+  "bench|a.cad|--ticks|0"
+  "render|a.cad|-o|x.png"
+  "render|a.cad|--zoom|0|-o|x.png"
+  "roundtrip|a.cad"
+  "sheet|bogus|-o|x.cad"
+  "sheet|grid|-o|x.cad|--slots|1000"
   "nosuchcommand")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" args "${c}")

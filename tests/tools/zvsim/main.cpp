@@ -63,6 +63,100 @@ are shown or simulating, in orientations 0..7), two more lines follow:
   pinmodel MX MY   the same point in model units (g_nPinModelX, g_nPinModelY)
 )",
      zvsim::RunDraw},
+    {"run", "simulate a schematic headless, tick by tick, and print the slots",
+     R"(usage: zvsim run FILE.cad [--ticks N] [--speed S] [--zoom Z] [--click NAME@T]...
+                 [--release NAME@T]... [--dump] [--save OUT.cad]
+
+Loads FILE.cad through the schematic reader (no open dialog; the file's folder becomes
+the current directory, as the open dialog makes it) into a view on a device context
+that draws nothing, starts the simulation (Simulate and the paint it asks for, as the
+program runs it before the first timer tick), then runs N ticks; a tick is the view's
+timer handler followed by the paint it causes (none once the simulation has stopped).
+
+  --ticks N          number of ticks (0 or more)                        default 1
+  --speed S          simulation speed g_nSimSpeed (brought into 1..100
+                     by the timer)                                      default 50
+  --zoom Z           document zoom after loading (fractional zooms
+                     allowed)                                           the file's
+  --click NAME@T     before tick T (1 = the first), presses the first
+                     live slot designated NAME through the view's own
+                     left-button-down handler, at the middle of its hit
+                     box (repeatable)
+  --release NAME@T   the same through the left-button-up handler, which
+                     lets momentary devices go (repeatable)
+  --dump             after the last tick, one line per live slot
+  --save OUT.cad     after the last tick, writes the schematic to OUT.cad
+Options may also be written --name=value. NAME is UTF-8.
+
+Output:
+  fault: MESSAGE     at once, for every fault stop (message-box text, UTF-8);
+                     the run goes on in edit mode, as the program does
+  message: MESSAGE   any other message box
+With --dump, one line per live slot (type not 0, not removed), in slot order:
+  slot=I type=T name=NAME state=S pot=C terms=CCCCCCCCC net1=A net2=B value=V
+    pot    the slot's potential letter (first character of m_szPotential)
+    terms  the first letter of m_szTerm1 .. m_szTerm9
+    net1, net2, value   m_nNet1, m_nNet2, m_nValue
+Exit code 1 (message on stderr) when the file cannot be read or written, NAME names
+no live slot, or the view has no pointer handlers for --click / --release.
+)",
+     zvsim::RunRun},
+    {"bench", "time the headless simulation of a schematic",
+     R"(usage: zvsim bench FILE.cad [--ticks N] [--zoom Z]
+
+Loads FILE.cad as zvsim run does, starts the simulation, then times N ticks (timer
+handler and paint on a device context that draws nothing).
+
+  --ticks N   number of timed ticks (1 or more)      default 1000
+  --zoom Z    document zoom after loading            the file's
+
+Output, one line:
+  slots=C ticks=N seconds=S ticks_per_second=R
+)",
+     zvsim::RunBench},
+    {"render", "draw a schematic into a PNG through the Qt device context",
+     R"(usage: zvsim render FILE.cad --zoom Z -o OUT.png [--ticks N] [--width W --height H]
+
+Loads FILE.cad as zvsim run does and paints it in edit mode through the Qt device
+context into an offscreen image, white before the paint; the image is the sheet's size
+at zoom Z (its format's width and height in model units times Z), or W x H pixels.
+With --ticks N the simulation is then started and N ticks are painted on the same
+image (erased white where the program erases), so the PNG shows the state after
+N ticks. Needs no display: QT_QPA_PLATFORM is set to offscreen unless already set.
+
+  --zoom Z           zoom (greater than 0, at most 100)              required
+  -o, --output PNG   the image file to write                         required
+  --ticks N          ticks to simulate before saving (0: edit mode)  default 0
+  --width W, --height H   image size in pixels (both or neither, 1..20000)
+Fault and other messages are printed as zvsim run prints them.
+)",
+     zvsim::RunRender},
+    {"roundtrip", "read a schematic and write it again",
+     R"(usage: zvsim roundtrip IN.cad OUT.cad
+
+Reads IN.cad through the schematic reader (as zvsim run loads it) and writes it to
+OUT.cad through the schematic writer. Prints nothing; exit code 1 with a message on
+stderr when IN.cad cannot be read or OUT.cad cannot be written.
+)",
+     zvsim::RunRoundtrip},
+    {"sheet", "write a sample schematic built in code",
+     R"(usage: zvsim sheet KIND -o OUT.cad [--slots N]
+
+Builds a sample schematic in code and writes it through the schematic writer (A3
+sheet; the title block's file field is OUT's name).
+
+  KIND          grid: a supply L (3000) at (20, 20) feeding rows of wires joined end
+                      to end, with wires between the rows (joint to joint, and middle
+                      to middle through junction dots), and per row a hose with two
+                      same-named inlets; every element after the supply in a shuffled
+                      slot order (fixed seed), N slots in all
+                nets: the probe's net fixture (a chain in reverse slot order, T-joins
+                      with and without a junction dot, a round terminal on an earth
+                      wire, a hose with two inlets, a GRAFCET AND bar with links)
+  -o, --output OUT.cad   the file to write                                 required
+  --slots N     grid only: number of slots, 1..999                       default 999
+)",
+     zvsim::RunSheet},
 };
 
 void PrintOverview(std::FILE* out) {

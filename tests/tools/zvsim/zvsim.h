@@ -22,10 +22,12 @@ struct UsageError : std::runtime_error {
 
 // The arguments of one subcommand: positionals and "--name value" / "--name=value" options.
 // "--" ends the options. Unknown options, repeated options and options without a value are
-// usage errors.
+// usage errors, except the options named repeatable (each use adds a value) and the switches
+// (options without a value, "--name" alone).
 class Args {
 public:
-    Args(const std::vector<std::string>& argv, std::vector<std::string_view> known);
+    Args(const std::vector<std::string>& argv, std::vector<std::string_view> known,
+         std::vector<std::string_view> repeatable = {}, std::vector<std::string_view> switches = {});
 
     const std::vector<std::string>& Positional() const { return positional_; }
     bool Has(std::string_view name) const { return options_.count(std::string(name)) != 0; }
@@ -36,10 +38,13 @@ public:
     int Flag(std::string_view name, int fallback) const;  // 0 or 1
     double Double(std::string_view name) const;
     std::pair<int, int> IntPair(std::string_view name) const;  // "X,Y"
+    // Every value of a repeatable option, in command-line order.
+    std::vector<std::string> All(std::string_view name) const;
 
 private:
     std::vector<std::string> positional_;
     std::map<std::string, std::string, std::less<>> options_;
+    std::map<std::string, std::vector<std::string>, std::less<>> repeated_;
 };
 
 // Strict locale-independent number parsing of a whole text; false when it is not one.
@@ -48,5 +53,10 @@ bool ParseDouble(std::string_view text, double& value);
 
 // The subcommands: each gets the arguments after its name and returns an exit code.
 int RunDraw(const std::vector<std::string>& args);
+int RunRun(const std::vector<std::string>& args);
+int RunBench(const std::vector<std::string>& args);
+int RunRender(const std::vector<std::string>& args);
+int RunRoundtrip(const std::vector<std::string>& args);
+int RunSheet(const std::vector<std::string>& args);
 
 }  // namespace zvsim

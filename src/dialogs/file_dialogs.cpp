@@ -1,0 +1,113 @@
+#include "dialogs/file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "model/schematic_file.h"
+#include "model/view.h"
+#include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_text.h"
+#include "platform/services.h"
+
+namespace file_dialogs {
+
+namespace {
+
+// The view keeps a file by its name and opens it by those bytes; the name is also a
+// Windows-1252 text of the document (title, title block). Only plain ASCII names are the
+// same bytes both ways.
+bool IsPlainName(const QString& name) {
+    if (name.isEmpty()) return false;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
+    return true;
+}
+
+// The initial name as the dialog shows it: a name or a full path, as the view keeps it.
+QString InitialName(const std::string& initial) { return QFile::decodeName(QByteArray::fromStdString(initial)); }
+
+bool Run(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& initial, std::string& name) {
+    const bool open = mode == QFileDialog::AcceptOpen;
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Archivos Zentorvik (*.cad)"), QStringLiteral("Todos los archivos (*)")});
+    dialog.setDirectory(QDir::current());
+    if (!initial.empty()) dialog.selectFile(InitialName(initial));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QFileInfo chosen(dialog.selectedFiles().constFirst());
+    if (!IsPlainName(chosen.fileName())) {
+        msgbox::Show(open ? kMsgCannotOpenFile : kMsgCannotSaveFile);
+        return false;
+    }
+    QDir::setCurrent(chosen.absolutePath());
+    name = chosen.fileName().toStdString();
+    return true;
+}
+
+}  // namespace
+
+bool ChooseSchematicToOpen(QWidget* parent, const std::string& initial, std::string& name) {
+    return Run(parent, QFileDialog::AcceptOpen, initial, name);
+}
+
+bool ChooseSchematicToSave(QWidget* parent, const std::string& initial, std::string& name) {
+    return Run(parent, QFileDialog::AcceptSave, initial, name);
+}
+
+// ---- printing -----------------------------------------------------------------------------------
+
+void PreparePrinter(QPrinter& printer) { printer.setResolution(kPrintResolution); }
+
+QImage RenderPrintPage(CZentorvikView& view, QSize pixels) {
+    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view.OnBeginPrinting();
+    {
+        QtDC dc(image);
+        view.OnDraw(dc);
+    }
+    view.OnEndPrinting();
+    return image;
+}
+
+bool PrintPage(CZentorvikView& view, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    // The printable area in device units; the page's origin is its top-left corner.
+    const QRect page = painter.viewport();
+    const QImage image = RenderPrintPage(view, page.size());
+    painter.drawImage(QPoint(0, 0), image);
+    painter.end();
+    return true;
+}
+
+void PrintWithDialog(QWidget* parent, CZentorvikView& view, QPrinter& printer) {
+    if (view.m_bSimulating) return;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, 1);
+    dialog.setFromTo(1, 1);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintPage(view, printer);
+}
+
+void PrintPreview(QWidget* parent, CZentorvikView& view, QPrinter& printer) {
+    if (view.m_bSimulating) return;
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&view](QPrinter* target) { PrintPage(view, *target); });
+    preview.exec();
+}
+
+void PrinterSetup(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+}
+
+}  // namespace file_dialogs

@@ -1,0 +1,44 @@
+// The file dialogs of schematics (.cad) and the print job of a view: print dialog, print
+// preview and printer set-up.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <string>
+
+class CZentorvikView;
+class QPrinter;
+class QWidget;
+
+namespace file_dialogs {
+
+// Open dialog of a schematic, with "initial" as the initial file name. On OK the chosen
+// file's folder becomes the current directory and name is the file's name without the folder,
+// as the view keeps it. A name that is not plain ASCII cannot be kept that way: "No se puede
+// abrir el archivo", and the dialog counts as cancelled.
+bool ChooseSchematicToOpen(QWidget* parent, const std::string& initial, std::string& name);
+// Save dialog of a schematic: the same, asking before an existing file is replaced; a name
+// that is not plain ASCII: "No se puede guardar el archivo".
+bool ChooseSchematicToSave(QWidget* parent, const std::string& initial, std::string& name);
+
+// Dots per inch that print jobs ask the printer for: at the print zoom of 10 the A4 sheet
+// then fills an A4 page.
+constexpr int kPrintResolution = 300;
+// A printer set up for print jobs.
+void PreparePrinter(QPrinter& printer);
+
+// The print page of the view: an image of `pixels` (printer device units) on which the
+// paint routine drew the sheet with the print settings (OnBeginPrinting .. OnEndPrinting).
+QImage RenderPrintPage(CZentorvikView& view, QSize pixels);
+// Prints the view's sheet as the one page of a job on printer, the page rendered at the
+// printer's resolution and drawn unscaled. False when the printer could not start.
+bool PrintPage(CZentorvikView& view, QPrinter& printer);
+
+// File > Print: the print dialog (one page), then the page. Refused while the view simulates.
+void PrintWithDialog(QWidget* parent, CZentorvikView& view, QPrinter& printer);
+// File > Print preview.
+void PrintPreview(QWidget* parent, CZentorvikView& view, QPrinter& printer);
+// File > Printer set-up: the page set-up dialog of printer.
+void PrinterSetup(QWidget* parent, QPrinter& printer);
+
+}  // namespace file_dialogs

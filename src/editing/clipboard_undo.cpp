@@ -1,0 +1,402 @@
+// Cut, copy, paste, undo, redo and select all. The internal clipboard (module globals) holds
+// the members that describe an element as drawn and saved, one entry per copied slot; the
+// system clipboard receives only a picture of the window.
+//
+// The drive with control terminals (1056) keeps its extra terminals in a continuation slot
+// right after its own: copy takes that slot along into the next entry, paste keeps the two
+// together, and cut removes both.
+#include <algorithm>
+#include <vector>
+
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "platform/services.h"
+
+namespace {
+
+CPoint ScrollPos(const CZentorvikView& v) { return v.Window() ? v.Window()->GetScrollPosition() : CPoint{}; }
+
+void InvalidateAll(CZentorvikView& v, bool erase) {
+    if (v.Window()) v.Window()->Invalidate(erase);
+}
+
+void InvalidateRect(CZentorvikView& v, const CRect& r, bool erase) {
+    if (v.Window()) v.Window()->InvalidateRect(r, erase);
+}
+
+bool IsTwoPointType(int t) {
+    return (t >= 1 && t <= 9) || t == 4000 || t == 4002 || t == 4009 || t == 4010 || t == 4018 || t == 4019 ||
+           t == 10104 || t == 10105 || t == 10106 || t == 10112;
+}
+
+bool HasContinuation(const CZentorvikView& v, int i) {
+    return v.m_nType[i] == CT_AC_DRIVE_CONTROL && i + 1 < kSlotCount && v.m_nType[i + 1] == CT_CONTINUATION;
+}
+
+// Marks slot i removed, and the continuation slot of a drive with it.
+void RemoveElement(CZentorvikView& v, int i) {
+    v.m_bDeleted[i] = 1;
+    if (HasContinuation(v, i)) v.m_bDeleted[i + 1] = 1;
+}
+
+void BlankEntry(int k) {
+    g_nClipId[k] = g_nClipType[k] = 0;
+    g_strClipName[k].clear();
+    g_nClipX[k] = g_nClipY[k] = g_nClipX2[k] = g_nClipY2[k] = 0;
+    g_nClipBoxX1[k] = g_nClipBoxY1[k] = g_nClipBoxX2[k] = g_nClipBoxY2[k] = 0;
+    g_bClipDeleted[k] = g_nClipVariant[k] = g_nClipOrientation[k] = g_nClipLineSize[k] = 0;
+    g_bClipShowName[k] = g_bClipShowFunction[k] = 0;
+    g_strClipFunction[k].clear();
+    g_nClipNet1[k] = g_nClipNet2[k] = 0;
+    for (auto* t : {&g_strClipText1, &g_strClipText2, &g_strClipText3, &g_strClipText4, &g_strClipText5,
+                    &g_strClipText6, &g_strClipText7, &g_strClipText8, &g_strClipText9})
+        (*t)[k].clear();
+    for (auto* p : {&g_nClipParam1, &g_nClipParam2, &g_nClipParam3, &g_nClipParam4, &g_nClipParam5,
+                    &g_nClipParam6, &g_nClipParam7, &g_nClipParam8, &g_nClipParam9})
+        (*p)[k] = 0;
+    g_strClipContent[k].clear();
+}
+
+void BlankClipboard() {
+    for (int k = 0; k < kSlotCount; ++k) BlankEntry(k);
+}
+
+SlotArray<std::string>& ClipText(int k) {
+    SlotArray<std::string>* a[] = {&g_strClipText1, &g_strClipText2, &g_strClipText3, &g_strClipText4, &g_strClipText5,
+                                   &g_strClipText6, &g_strClipText7, &g_strClipText8, &g_strClipText9};
+    return *a[k - 1];
+}
+
+SlotArray<int>& ClipParam(int k) {
+    SlotArray<int>* a[] = {&g_nClipParam1, &g_nClipParam2, &g_nClipParam3, &g_nClipParam4, &g_nClipParam5,
+                           &g_nClipParam6, &g_nClipParam7, &g_nClipParam8, &g_nClipParam9};
+    return *a[k - 1];
+}
+
+void SlotToEntry(CZentorvikView& v, int i, int k) {
+    g_nClipId[k] = v.m_nId[i];
+    g_nClipType[k] = v.m_nType[i];
+    g_strClipName[k] = v.m_strName[i];
+    g_nClipX[k] = v.m_nX[i];
+    g_nClipY[k] = v.m_nY[i];
+    g_nClipX2[k] = v.m_nX2[i];
+    g_nClipY2[k] = v.m_nY2[i];
+    g_nClipBoxX1[k] = v.m_nBoxX1[i];
+    g_nClipBoxY1[k] = v.m_nBoxY1[i];
+    g_nClipBoxX2[k] = v.m_nBoxX2[i];
+    g_nClipBoxY2[k] = v.m_nBoxY2[i];
+    g_bClipDeleted[k] = v.m_bDeleted[i];
+    g_nClipVariant[k] = v.m_nVariant[i];
+    g_nClipOrientation[k] = v.m_nOrientation[i];
+    g_nClipLineSize[k] = v.m_nLineSize[i];
+    g_bClipShowName[k] = v.m_bShowName[i];
+    g_bClipShowFunction[k] = v.m_bShowFunction[i];
+    g_strClipFunction[k] = v.m_strFunction[i];
+    g_nClipNet1[k] = v.m_nNet1[i];
+    g_nClipNet2[k] = v.m_nNet2[i];
+    for (int t = 1; t <= 9; ++t) {
+        ClipText(t)[k] = v.Text(t)[i];
+        ClipParam(t)[k] = v.Param(t)[i];
+    }
+    g_strClipContent[k] = v.m_strContent[i];
+}
+
+// Copies entry k into slot n, 15 units lower and further right.
+void EntryToSlot(CZentorvikView& v, int k, int n) {
+    v.m_nId[n] = g_nClipId[k];
+    v.m_nType[n] = g_nClipType[k];
+    v.m_strName[n] = g_strClipName[k];
+    v.m_nX[n] = g_nClipX[k] + 15;
+    v.m_nY[n] = g_nClipY[k] + 15;
+    v.m_nX2[n] = g_nClipX2[k] + 15;
+    v.m_nY2[n] = g_nClipY2[k] + 15;
+    v.m_nBoxX1[n] = g_nClipBoxX1[k];
+    v.m_nBoxY1[n] = g_nClipBoxY1[k];
+    v.m_nBoxX2[n] = g_nClipBoxX2[k];
+    v.m_nBoxY2[n] = g_nClipBoxY2[k];
+    v.m_bDeleted[n] = g_bClipDeleted[k];
+    v.m_nVariant[n] = g_nClipVariant[k];
+    v.m_nOrientation[n] = g_nClipOrientation[k];
+    v.m_nLineSize[n] = g_nClipLineSize[k];
+    v.m_bShowName[n] = g_bClipShowName[k];
+    v.m_bShowFunction[n] = g_bClipShowFunction[k];
+    v.m_strFunction[n] = g_strClipFunction[k];
+    v.m_nNet1[n] = g_nClipNet1[k];
+    v.m_nNet2[n] = g_nClipNet2[k];
+    for (int t = 1; t <= 9; ++t) {
+        v.Text(t)[n] = ClipText(t)[k];
+        v.Param(t)[n] = ClipParam(t)[k];
+    }
+    v.m_strContent[n] = g_strClipContent[k];
+}
+
+// Blanks the members of slot n that the schematic file stores, and its selection flag.
+void BlankStoredMembers(CZentorvikView& v, int n) {
+    v.m_bSelected[n] = 0;
+    v.m_nId[n] = v.m_nType[n] = 0;
+    v.m_strName[n].clear();
+    v.m_nX[n] = v.m_nY[n] = v.m_nX2[n] = v.m_nY2[n] = 0;
+    v.m_nBoxX1[n] = v.m_nBoxY1[n] = v.m_nBoxX2[n] = v.m_nBoxY2[n] = 0;
+    v.m_bDeleted[n] = v.m_nVariant[n] = v.m_nOrientation[n] = v.m_nLineSize[n] = 0;
+    v.m_bShowName[n] = v.m_bShowFunction[n] = 0;
+    v.m_strFunction[n].clear();
+    v.m_nNet1[n] = v.m_nNet2[n] = 0;
+    for (int t = 1; t <= 9; ++t) {
+        v.Text(t)[n].clear();
+        v.Param(t)[n] = 0;
+    }
+    v.m_strContent[n].clear();
+}
+
+// Whether the copy step takes the picked element (a pick with no tool and no group).
+bool PickTakesPart() { return g_nCurrentTool == 0 && g_bComponentPicked == 1 && g_nSelectedCount == 0; }
+
+// The picked element counts as selected from here on.
+void TakePickedIntoCopy(CZentorvikView& v) {
+    if (!PickTakesPart()) return;
+    const int p = v.m_nPicked;
+    const CPoint sp = ScrollPos(v);
+    v.m_nGrabX = v.m_nX[p] - sp.x;
+    v.m_nGrabY = v.m_nY[p] - sp.y;
+    v.m_bSelected[p] = 1;
+}
+
+// Copies every selected live slot below the count into the clipboard, in slot order.
+void FillClipboard(CZentorvikView& v, bool clearSelection) {
+    int j = 0;
+    const int n = v.ScanCount();
+    for (int i = 0; i < n && j < kSlotCount; ++i) {
+        if (v.m_bSelected[i] != 1 || v.m_bDeleted[i] != 0 || v.m_nType[i] == CT_CONTINUATION) continue;
+        SlotToEntry(v, i, j++);
+        if (HasContinuation(v, i) && i + 1 < n && v.m_bDeleted[i + 1] == 0 && j < kSlotCount)
+            SlotToEntry(v, i + 1, j++);
+        if (clearSelection) v.m_bSelected[i] = 0;
+        v.m_bGroupSelected = 1;
+        g_nClipGroupX1 = v.m_nGroupX1;
+        g_nClipGroupY1 = v.m_nGroupY1;
+        g_nClipGroupX2 = v.m_nGroupX2;
+        g_nClipGroupY2 = v.m_nGroupY2;
+    }
+}
+
+// The picture of the window for other programs.
+void CopyPicture(CZentorvikView& v) {
+    if (!v.m_fnGrabWindowImage) return;
+    PixelImage image;
+    if (!v.m_fnGrabWindowImage(image)) {
+        msgbox::Show("Error al copiar el mapa de bits");
+        return;
+    }
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+        msgbox::Show("Error al crear el mapa de bits");
+        return;
+    }
+    if (!services::Clipboard().SetImage(image)) msgbox::Show("No se puede abrir el portapapeles");
+}
+
+CRect ElementWindowRect(const CZentorvikView& v, int i, double z, CPoint sp) {
+    CRect r;
+    if (IsTwoPointType(v.m_nType[i])) {
+        r = {static_cast<int>((v.m_nX[i] - 5) * z), static_cast<int>((v.m_nY[i] - 5) * z),
+             static_cast<int>((v.m_nX2[i] + 5) * z), static_cast<int>((v.m_nY2[i] + 5) * z)};
+    } else {
+        r = {static_cast<int>((v.m_nX[i] + v.m_nBoxX1[i]) * z), static_cast<int>((v.m_nY[i] + v.m_nBoxY1[i]) * z),
+             static_cast<int>((v.m_nX[i] + v.m_nBoxX2[i]) * z), static_cast<int>((v.m_nY[i] + v.m_nBoxY2[i]) * z)};
+    }
+    return {r.left - sp.x, r.top - sp.y, r.right - sp.x, r.bottom - sp.y};
+}
+
+}  // namespace
+
+void CZentorvikView::OnEditCopy() {
+    TakePickedIntoCopy(*this);
+    BlankClipboard();
+    FillClipboard(*this, true);
+    CopyPicture(*this);
+}
+
+void CZentorvikView::OnEditCut() {
+    CZentorvikDoc* d = GetDocument();
+    if (!d) return;
+    // With nothing picked or selected there is nothing to cut: the clipboard keeps its content.
+    const int p = m_nPicked;
+    bool any = (PickTakesPart() && p >= 0 && p < kSlotCount && m_bDeleted[p] == 0) ||
+               (g_nCurrentTool == 0 && m_bSelectAll == 1);
+    for (int i = 0, n = ScanCount(); i < n && !any; ++i)
+        any = m_bSelected[i] == 1 && m_bDeleted[i] == 0 && m_nType[i] >= 1;
+    if (!any) return;
+
+    const double z = d->m_dZoom;
+    const CPoint sp = ScrollPos(*this);
+    BlankClipboard();
+    const bool picked = PickTakesPart();
+    TakePickedIntoCopy(*this);
+    FillClipboard(*this, false);
+
+    if (picked) {
+        g_bComponentPicked = 0;
+        RemoveElement(*this, p);
+        InvalidateRect(*this, ElementWindowRect(*this, p, z, sp), true);
+        d->SetModifiedFlag();
+    }
+    if (g_nCurrentTool == 0 && m_bGroupSelected == 1) {
+        for (int i = 0; i < kSlotCount; ++i)
+            if (m_nType[i] >= 1 && m_bDeleted[i] == 0 && m_bSelected[i] == 1) RemoveElement(*this, i);
+        g_bComponentPicked = 0;
+        m_bRubberBand = 0;
+        m_bGroupSelected = 0;
+        InvalidateRect(*this,
+                       {static_cast<int>(m_nGroupX1 * z) - sp.x - 10, static_cast<int>(m_nGroupY1 * z) - sp.y - 10,
+                        static_cast<int>(m_nGroupX2 * z) - sp.x + 10, static_cast<int>(m_nGroupY2 * z) - sp.y + 10},
+                       true);
+        d->SetModifiedFlag();
+    }
+    if (g_nCurrentTool == 0 && m_bSelectAll == 1) {
+        for (int i = 0; i < kSlotCount; ++i)
+            if ((m_nType[i] >= 1 || m_nType[i] == CT_CONTINUATION) && m_bDeleted[i] == 0) m_bDeleted[i] = 1;
+        m_nCount = 0;
+        g_bComponentPicked = 0;
+        m_bSelectAll = 0;
+        InvalidateAll(*this, true);
+        d->SetModifiedFlag();
+    }
+}
+
+void CZentorvikView::OnEditPaste() {
+    CZentorvikDoc* d = GetDocument();
+    if (!d) return;
+    const double z = d->m_dZoom;
+
+    // The entries to paste: every live element, each drive followed by its continuation.
+    std::vector<int> entries;
+    int elements = 0;
+    for (int k = 0; k < kSlotCount; ++k) {
+        if (g_nClipType[k] >= 1 && g_bClipDeleted[k] == 0) {
+            entries.push_back(k);
+            ++elements;
+            if (g_nClipType[k] == CT_AC_DRIVE_CONTROL && k + 1 < kSlotCount && g_nClipType[k + 1] == CT_CONTINUATION) {
+                entries.push_back(k + 1);
+                ++k;
+            }
+        }
+    }
+    // All of it or nothing: the table holds no more than kMaxCount counted slots.
+    if (!entries.empty() && !CanAppend(static_cast<int>(entries.size()))) {
+        msgbox::Show("No se pueden colocar m\xE1s elementos: el esquema est\xE1 lleno");
+        return;
+    }
+
+    CPoint sp = ScrollPos(*this);
+    if (m_bSnap == 1) {
+        const int g = static_cast<int>(z * 3);
+        if (g > 0) {
+            sp.x -= sp.x % g;
+            sp.y -= sp.y % g;
+        }
+    }
+    const int sx = static_cast<int>(sp.x / z), sy = static_cast<int>(sp.y / z);
+
+    g_nSelectedCount = 0;
+    const int first = m_nCount;
+    for (int k : entries) {
+        const int n = m_nCount;
+        EntryToSlot(*this, k, n);
+        if (g_nClipType[k] == CT_CONTINUATION) {
+            m_bSelected[n] = 0;
+        } else {
+            m_bSelected[n] = 1;
+            ++g_nSelectedCount;
+        }
+        m_nCount = n + 1;
+        m_bGroupSelected = 1;
+        m_bSelectAll = 0;
+    }
+    m_nGroupX1 = g_nClipGroupX1 + 15;
+    m_nGroupY1 = g_nClipGroupY1 + 15;
+    m_nGroupX2 = g_nClipGroupX2 + 15;
+    m_nGroupY2 = g_nClipGroupY2 + 15;
+
+    if (elements == 1) {
+        // One element: its box's top-left corner goes to the window's top-left corner, and it
+        // becomes the picked element with the paste pending.
+        const int n = first;
+        const int dx = m_nX2[n] - m_nX[n], dy = m_nY2[n] - m_nY[n];
+        m_nX[n] = sx - m_nBoxX1[n];
+        m_nY[n] = sy - m_nBoxY1[n];
+        m_nX2[n] = m_nX[n] + dx;
+        m_nY2[n] = m_nY[n] + dy;
+        for (int c = n + 1; c < m_nCount; ++c) {  // its continuation slot goes along
+            m_nX[c] = m_nX[n];
+            m_nY[c] = m_nY[n];
+            m_nX2[c] = m_nX2[n];
+            m_nY2[c] = m_nY2[n];
+        }
+        g_bComponentPicked = 1;
+        m_nPicked = n;
+        m_bRubberBand = 0;
+        m_bGroupSelected = 0;
+        m_bSelectAll = 0;
+        m_bPastePending = 1;
+        m_bSelected[n] = 0;
+    }
+    if (!entries.empty()) {
+        for (int n = m_nCount; n < kSlotCount; ++n) BlankStoredMembers(*this, n);
+        d->SetModifiedFlag();
+    }
+    InvalidateAll(*this, true);
+    g_nCurrentTool = 0;
+}
+
+void CZentorvikView::OnEditUndo() {
+    if (m_bEditEnabled != 1 || g_bComponentPicked != 0) return;
+    const bool hadSlots = m_nCount > 0;
+    m_nCount = m_nCount - 1;
+    if (m_nCount <= 0) m_nCount = 0;
+    m_bDeleted[m_nCount] = 1;
+    InvalidateAll(*this, true);
+    if (hadSlots && GetDocument()) GetDocument()->SetModifiedFlag();
+}
+
+void CZentorvikView::OnEditRedo() {
+    // The count never passes the highest count that placement and loading take.
+    if (m_bEditEnabled != 1 || g_bComponentPicked != 0) return;
+    if (m_nCount < 0 || m_nCount >= kMaxCount || m_bDeleted[m_nCount] != 1) return;
+    m_bDeleted[m_nCount] = 0;
+    m_nCount = m_nCount + 1;
+    InvalidateAll(*this, false);
+    if (GetDocument()) GetDocument()->SetModifiedFlag();
+}
+
+void CZentorvikView::OnEditSelectAllElements() {
+    g_nCurrentTool = 0;
+    g_bComponentPicked = 0;
+    m_bRubberBand = 0;
+    m_bGroupSelected = 0;
+    m_bSelectAll = 1;
+    g_nSelectedCount = 0;
+    m_bPastePending = 0;
+    int x1 = 10000, y1 = 10000, x2 = 0, y2 = 0;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (m_nType[i] < 1 || m_bDeleted[i] != 0) continue;
+        m_bSelected[i] = 1;
+        ++g_nSelectedCount;
+        if (IsTwoPointType(m_nType[i])) {
+            x1 = std::min(x1, m_nX[i]);
+            y1 = std::min(y1, m_nY[i]);
+            x2 = std::max(x2, m_nX2[i]);
+            y2 = std::max(y2, m_nY2[i]);
+        } else {
+            x1 = std::min(x1, m_nX[i] + m_nBoxX1[i]);
+            y1 = std::min(y1, m_nY[i] + m_nBoxY1[i]);
+            x2 = std::max(x2, m_nX[i] + m_nBoxX2[i]);
+            y2 = std::max(y2, m_nY[i] + m_nBoxY2[i]);
+        }
+    }
+    m_nGroupX1 = x1;
+    m_nGroupY1 = y1;
+    m_nGroupX2 = x2;
+    m_nGroupY2 = y2;
+    InvalidateAll(*this, true);
+}

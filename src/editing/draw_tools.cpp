@@ -1,0 +1,105 @@
+// The drawing-tool commands of the view and BeginPlacing, which every new tool, zoom and grid
+// command runs first.
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "platform/services.h"
+
+namespace {
+
+CPoint ScrollPos(const CZentorvikView& v) { return v.Window() ? v.Window()->GetScrollPosition() : CPoint{}; }
+
+void InvalidateRect(CZentorvikView& v, const CRect& r, bool erase) {
+    if (v.Window()) v.Window()->InvalidateRect(r, erase);
+}
+
+bool IsTwoPointType(int t) {
+    return (t >= 1 && t <= 9) || t == 4000 || t == 4002 || t == 4009 || t == 4010 || t == 4018 || t == 4019 ||
+           t == 10104 || t == 10105 || t == 10106 || t == 10112;
+}
+
+// The area an element covers on the window: its two points widened by 5 units, or its box.
+CRect ElementWindowRect(const CZentorvikView& v, int i, double z, CPoint sp) {
+    CRect r;
+    if (IsTwoPointType(v.m_nType[i])) {
+        r = {static_cast<int>((v.m_nX[i] - 5) * z), static_cast<int>((v.m_nY[i] - 5) * z),
+             static_cast<int>((v.m_nX2[i] + 5) * z), static_cast<int>((v.m_nY2[i] + 5) * z)};
+    } else {
+        r = {static_cast<int>((v.m_nX[i] + v.m_nBoxX1[i]) * z), static_cast<int>((v.m_nY[i] + v.m_nBoxY1[i]) * z),
+             static_cast<int>((v.m_nX[i] + v.m_nBoxX2[i]) * z), static_cast<int>((v.m_nY[i] + v.m_nBoxY2[i]) * z)};
+    }
+    return {r.left - sp.x, r.top - sp.y, r.right - sp.x, r.bottom - sp.y};
+}
+
+// Steps shared by the drawing-tool commands: the tool, no pick, orientation 0, full repaint.
+void SelectDrawingTool(CZentorvikView& v, int tool) {
+    g_nCurrentTool = tool;
+    g_bComponentPicked = 0;
+    v.m_nToolOrientation = 0;
+    if (v.Window()) v.Window()->Invalidate(true);
+}
+
+}  // namespace
+
+void CZentorvikView::BeginPlacing() {
+    CZentorvikDoc* d = GetDocument();
+    const double z = d ? d->m_dZoom : 1.0;
+    const CPoint sp = ScrollPos(*this);
+    if (g_nCurrentTool != CT_GRAFCET_LINK) g_nToolVariant = 0;
+    m_nToolOrientation = 0;
+    m_nToolMirror = 0;
+    if (g_bComponentPicked == 1) {
+        g_bComponentPicked = 0;
+        InvalidateRect(*this, ElementWindowRect(*this, m_nPicked, z, sp), true);
+    }
+    if (m_bGroupSelected == 1 || m_bSelectAll == 1) {
+        for (int i = 0; i < kSlotCount; ++i)
+            if (m_nType[i] >= 1 && m_bDeleted[i] == 0) m_bSelected[i] = 0;
+        const int g = static_cast<int>(z * 3);
+        InvalidateRect(*this,
+                       {static_cast<int>(m_nGroupX1 * z) - g - sp.x, static_cast<int>(m_nGroupY1 * z) - g - sp.y,
+                        static_cast<int>(m_nGroupX2 * z) + g - sp.x, static_cast<int>(m_nGroupY2 * z) + g - sp.y},
+                       true);
+    } else {
+        InvalidateRect(*this,
+                       {m_nGhostPosX + m_nGhostX1 - sp.x, m_nGhostPosY + m_nGhostY1 - sp.y,
+                        m_nGhostPosX + m_nGhostX2 - sp.x, m_nGhostPosY + m_nGhostY2 - sp.y},
+                       true);
+    }
+    m_bRubberBand = 0;
+    m_bGroupSelected = 0;
+    m_bSelectAll = 0;
+    m_nGhostPosX = m_nDragX = static_cast<int>(z * 20) - sp.x;
+    m_nGhostPosY = m_nDragY = static_cast<int>(z * 10) - sp.y;
+    m_nGhostX1 = -30;
+    m_nGhostY1 = -10;
+    m_nGhostX2 = 50;
+    m_nGhostY2 = 50;
+    InvalidateRect(*this,
+                   {m_nGhostPosX + m_nGhostX1 - sp.x, m_nGhostPosY + m_nGhostY1 - sp.y,
+                    m_nGhostPosX + m_nGhostX2 - sp.x, m_nGhostPosY + m_nGhostY2 - sp.y},
+                   false);
+    if (d && d->m_bCrossHair == 1 && g_nCurrentTool > 0 && m_pWindow) {
+        const CRect c = m_pWindow->GetClientRect();
+        InvalidateRect(*this, {m_nMarkerX - 1 - sp.x, c.top, m_nMarkerX + 1 - sp.x, c.bottom}, false);
+        InvalidateRect(*this, {c.left, m_nMarkerY - 1 - sp.y, c.right, m_nMarkerY + 1 - sp.y}, false);
+    }
+}
+
+void CZentorvikView::OnDrawRedraw() { SelectDrawingTool(*this, CT_NONE); }
+void CZentorvikView::OnDrawLine() { SelectDrawingTool(*this, CT_LINE); }
+void CZentorvikView::OnDrawRectangle() { SelectDrawingTool(*this, CT_RECTANGLE); }
+void CZentorvikView::OnDrawEllipse() { SelectDrawingTool(*this, CT_ELLIPSE); }
+void CZentorvikView::OnDrawFilledRectangle() { SelectDrawingTool(*this, CT_FILLED_RECTANGLE); }
+void CZentorvikView::OnDrawFilledEllipse() { SelectDrawingTool(*this, CT_FILLED_ELLIPSE); }
+void CZentorvikView::OnDrawFill() { SelectDrawingTool(*this, CT_FILL); }
+void CZentorvikView::OnDrawPickColour() { SelectDrawingTool(*this, CT_PICK_COLOUR); }
+// The library command opens nothing: it ends the tool and repaints like the redraw command.
+void CZentorvikView::OnDrawLibrary() { SelectDrawingTool(*this, CT_NONE); }
+
+void CZentorvikView::OnDrawText() {
+    SelectDrawingTool(*this, CT_NONE);
+    g_strNewText.clear();
+    const int result = g_fnRunTextDialog ? g_fnRunTextDialog() : IDCANCEL;
+    if (result == IDOK) g_nCurrentTool = CT_TEXT;
+}

@@ -1,0 +1,23 @@
+// All-files mode: the shared signal table's bookkeeping. Every entry belongs to the view that
+// wrote it, so one view's publishing never overwrites or erases what another view published;
+// a view's entries stay until that view publishes again (which replaces its published
+// entries), writes the same name again (an operated device) or stops.
+#pragma once
+
+#include <string_view>
+
+class CZentorvikView;
+
+// Index of the last entry named name, in table order; -1 when none. An empty name matches
+// nothing: a slot without a designation is coupled to nothing.
+int FindSharedSignal(std::string_view name);
+
+// The view that wrote entry j (nullptr for an empty entry or one written from outside).
+const CZentorvikView* SharedSignalOwner(int j);
+
+// Empties every entry (name, state and both bit strings) except those that another view which
+// is still simulating wrote. Simulate in all-files mode runs it for its view.
+void ClearSharedSignalsForStart(const CZentorvikView* self);
+
+// Empties the entries that view wrote (its stop, its destruction).
+void ReleaseSharedSignals(const CZentorvikView* view);

@@ -1,0 +1,69 @@
+// The potential clash check and the three fault stops that end a simulation.
+#include "engine/all_files.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "platform/services.h"
+
+namespace {
+
+// Letters that take part in the clash check: phases, neutral, d.c. poles, protective earth.
+bool IsCheckedLetter(char c) {
+    switch (c) {
+    case POT_L1: case POT_L2: case POT_L3: case POT_N: case POT_DC_POS: case POT_DC_NEG: case POT_PE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr const char* kMsgShortCircuit = "Se ha producido un cortocircuito";
+constexpr const char* kMsgEarthLeakage = "Se ha producido una derivaci\xF3n a tierra";
+constexpr const char* kMsgPoweredEarth = "Se esta alimentado una conexion de masa";
+constexpr const char* kFaultCaption = "Error";
+
+}  // namespace
+
+void CZentorvikView::CheckPotentialConflict(char a, char b) {
+    if (a == b || !IsCheckedLetter(a) || !IsCheckedLetter(b)) return;
+    if (a == POT_PE || b == POT_PE)
+        EarthLeakageFault();
+    else
+        ShortCircuitFault();
+}
+
+// What the three stops share. A view that no longer simulates has already stopped for an
+// earlier fault of the same paint: a further one neither stops again nor adds a message.
+static void StopForFault(CZentorvikView& v, const char* message) {
+    if (v.m_bSimulating != 1) return;
+    v.m_bSimulating = 0;
+    v.m_bPaused = 0;
+    v.m_bStepMode = 0;
+    v.m_bStepPending = 0;
+    // In all-files mode the fault ends the run of every view: with the shared run flag still
+    // set, a view would start again into the fault it has just reported.
+    if (g_bAllFilesMode == 1) {
+        g_bAllFilesRunning = 0;
+        ReleaseSharedSignals(&v);
+    }
+
+    // The sweep leaves m_nCur at the table size, which ends every loop that the stop was
+    // raised from; no slot at or above it is read.
+    for (v.m_nCur = 0; v.m_nCur < kSlotCount; ++v.m_nCur) {
+        const int i = v.m_nCur;
+        if (v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0) SetLetter(v.m_szPotential[i], POT_NONE);
+    }
+
+    WindowHost* window = v.Window();
+    if (window) window->Invalidate(true);
+    // Inside a paint the box is queued and shown once the paint has returned.
+    msgbox::Show(message, kFaultCaption, MB_OK | MB_ICONSTOP);
+    if (v.m_pStatusBar) {
+        v.m_pStatusBar->SetPaneText(1, "Edici\xF3n");
+        v.m_pStatusBar->SetPaneText(2, "Stop");
+    }
+    if (window) window->Invalidate(true);
+}
+
+void CZentorvikView::ShortCircuitFault() { StopForFault(*this, kMsgShortCircuit); }
+void CZentorvikView::EarthLeakageFault() { StopForFault(*this, kMsgEarthLeakage); }
+void CZentorvikView::PoweredEarthFault() { StopForFault(*this, kMsgPoweredEarth); }

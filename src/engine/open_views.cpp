@@ -1,0 +1,23 @@
+#include "engine/open_views.h"
+
+#include <algorithm>
+
+#include "engine/all_files.h"
+
+namespace {
+// Never destroyed, so that a view that outlives static destruction can still leave the list.
+std::vector<CZentorvikView*>& Registry() {
+    static auto* views = new std::vector<CZentorvikView*>();
+    return *views;
+}
+}  // namespace
+
+const std::vector<CZentorvikView*>& OpenViews() { return Registry(); }
+
+OpenViewEntry::OpenViewEntry(CZentorvikView* view) : view_(view) { Registry().push_back(view); }
+
+OpenViewEntry::~OpenViewEntry() {
+    ReleaseSharedSignals(view_);
+    auto& views = Registry();
+    views.erase(std::remove(views.begin(), views.end(), view_), views.end());
+}

@@ -1,0 +1,275 @@
+// The mode commands (Simulate, Stop, Pause, Step, file or all files) and timer 1, whose ticks
+// drive a running simulation.
+#include "engine/simulation.h"
+
+#include "engine/all_files.h"
+#include "engine/dispatch.h"
+#include "model/globals.h"
+#include "model/view.h"
+
+namespace {
+
+constexpr int kLine = 1;
+constexpr int kText = 8;
+
+// Status texts (Windows-1252).
+constexpr const char* kPaneEdit = "Edici\xF3n";
+constexpr const char* kPaneSimulation = "Simulaci\xF3n";
+
+// Components that keep a net record per terminal in m_nNet1..m_nNet9. Not: the slots whose
+// net members the numbering writes (wires, connection points, hoses, inlets, GRAFCET bars and
+// links), and the pneumatic components and the electric actuator, whose net members are
+// run-time state.
+bool HasTerminalRecords(int type) {
+    if (type < 1000) return false;
+    if (type >= 10500 && type <= 10550) return false;
+    switch (type) {
+    case 4000: case 4001: case 4002: case 4003: case 4004: case 4009: case 4010: case 4012:
+    case 4018: case 4019: case 10104: case 10105: case 10106: case 10112:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Slots whose letter the tick resets: wires, GRAFCET bars, connection points, round terminals,
+// hose inlets and signal connectors (not the GRAFCET link lines, which keep their token).
+bool IsTickResetType(int type) {
+    switch (type) {
+    case 4000: case 4009: case 4010: case 4018: case 4019: case 10104: case 10105: case 10112:
+    case 4001: case 4012: case 4003: case 4004: case 4013: case 4014:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SetPane(StatusBar* bar, int pane, const char* text) {
+    if (bar) bar->SetPaneText(pane, text);
+}
+
+}  // namespace
+
+int ClampSimSpeed(int speed) { return speed < 1 ? 1 : (speed > 100 ? 100 : speed); }
+
+int SimTimerInterval(int speed) {
+    const int ms = 1000 - 18 * ClampSimSpeed(speed);
+    return ms < 1 ? 1 : ms;
+}
+
+SimulationHooks& GetSimulationHooks() {
+    static SimulationHooks hooks;
+    return hooks;
+}
+
+void CZentorvikView::OnModeSimulate() {
+    // The family folders add their hooks when the dispatch table is filled.
+    (void)Families();
+    const SimulationHooks& hooks = GetSimulationHooks();
+
+    const bool resume = m_bSimulating == 1 && m_bPaused == 1;
+    m_bSimulating = 1;
+    SetPane(m_pStatusBar, 1, kPaneSimulation);
+    SetPane(m_pStatusBar, 2, "Run");
+    if (resume) {
+        // Resuming keeps states, letters, nets, step mode and the PLC links.
+        m_bPaused = 0;
+        return;
+    }
+
+    g_bLogoLinkOk = 0;
+    g_bS7LinkOk = 0;
+    g_nLogoModuleSlot = 0;
+    g_nS7ModuleSlot = 0;
+
+    // Reset of every live slot but the texts. Every record of a component's terminals starts
+    // from "no wire" and every terminal letter from '0', so a terminal that touches no wire
+    // in this run feeds nothing.
+    for (m_nCur = 0; m_nCur < ScanCount(); ++m_nCur) {
+        const int i = m_nCur;
+        const int type = m_nType[i];
+        if (type < 1 || m_bDeleted[i] != 0 || type == kText) continue;
+        m_bSelected[i] = 0;
+        SetLetter(m_szPotential[i], POT_NONE);
+        m_nState[i] = 0;
+        m_nPrevState[i] = 0;
+        for (int k = 1; k <= 8; ++k) SetLetter(Term(k)[i], POT_NONE);
+        if (HasTerminalRecords(type)) {
+            SetLetter(m_szTerm9[i], POT_NONE);
+            for (int k = 1; k <= 9; ++k) Net(k)[i] = kNoWire;
+        } else {
+            if (type != kLine) m_nNet1[i] = 0;  // a line keeps its direction there
+            m_nNet2[i] = 0;
+            m_nNet7[i] = 0;
+            m_nNet8[i] = 0;
+            m_nNet9[i] = 0;
+        }
+        m_nValue[i] = 0;
+        if (type >= 10500 && type <= 10509) m_fPosition[i] = 0.0f;
+        if (type == 10550 && g_bAllFilesMode == 1) {
+            const int start = m_nParam8[i];
+            if (start == 0 || start == 1 || start == 2) {
+                m_fPosition[i] = start == 1 ? 222.0f : (start == 0 ? 352.0f : 483.0f);
+                m_nNet1[i] = 0;
+                m_nNet2[i] = 0;
+            }
+        }
+        for (const auto& hook : hooks.resetSlot) hook(*this, i);
+    }
+    m_nCur = ScanCount();
+
+    for (const auto& hook : hooks.afterReset) hook(*this);
+
+    m_bPaused = 0;
+    m_bStepMode = 0;
+    m_bStepPending = 0;
+    g_bComponentPicked = 0;
+    m_bRubberBand = 0;
+    m_bGroupSelected = 0;
+    g_nSelectedCount = 0;
+    g_nCurrentTool = 0;
+    m_bSelectAll = 0;
+    m_bPastePending = 0;
+    g_nLampPass = 0;
+
+    NumberWireNets();
+    NumberPipeNets();
+    BuildWireJoins();
+
+    // The grid dots are set again by the first paint of this simulation.
+    m_bGridDrawn = 0;
+    if (ScanCount() < kDeferredRedrawCount) {
+        if (m_pWindow) m_pWindow->Invalidate(true);
+    } else {
+        m_bFullRedrawPending = 1;
+    }
+
+    m_bSimulating = 1;
+    for (m_nCur = 0; m_nCur < ScanCount(); ++m_nCur) {
+        const int i = m_nCur;
+        if (m_nType[i] < 1 || m_bDeleted[i] != 0) continue;
+        for (const auto& hook : hooks.startSlot) hook(*this, i);
+    }
+    m_nCur = ScanCount();
+
+    if (g_bAllFilesMode == 1) {
+        ClearSharedSignalsForStart(this);
+        g_bAllFilesRunning = 1;
+        if (m_pWindow) m_pWindow->Invalidate(true);
+    }
+
+    for (int& e : g_nEdgeState) e = 0;
+    g_nEdgeIndex = 0;
+    for (int k = 0; k < 8; ++k) {
+        g_nInByte[k] = 0;
+        g_nOutByte[k] = 0;
+        for (int b = 0; b < 8; ++b) {
+            g_nInBit[k][b] = 0;
+            g_nOutBit[k][b] = 0;
+        }
+    }
+}
+
+void CZentorvikView::OnModeStop() {
+    SetPane(m_pStatusBar, 1, kPaneEdit);
+    SetPane(m_pStatusBar, 2, "Stop");
+
+    for (const auto& hook : GetSimulationHooks().onStop) hook(*this);
+
+    m_bSimulating = 0;
+    g_bAllFilesRunning = 0;
+    if (g_bAllFilesMode == 1 && m_pWindow) m_pWindow->Invalidate(true);
+    // This view's signals leave the shared table with it.
+    ReleaseSharedSignals(this);
+
+    m_bPaused = 0;
+    m_bStepMode = 0;
+    m_bStepPending = 0;
+    m_bFullRedrawPending = 0;
+
+    for (int i = 0; i < ScanCount(); ++i) {
+        SetLetter(m_szPotential[i], POT_NONE);
+        m_nState[i] = 0;
+        m_nPrevState[i] = 0;
+        for (int k = 1; k <= 9; ++k) SetLetter(Term(k)[i], POT_NONE);
+        m_nNet7[i] = 0;
+        m_nNet8[i] = 0;
+        m_nNet9[i] = 0;
+    }
+
+    g_nPinX = 0;
+    g_nPinY = 0;
+    g_nPinModelX = 0;
+    g_nPinModelY = 0;
+    g_bLogoLinkOk = 0;
+    g_bS7LinkOk = 0;
+    g_nLogoModuleSlot = 0;
+    g_nS7ModuleSlot = 0;
+
+    if (m_pWindow) m_pWindow->Invalidate(true);
+}
+
+void CZentorvikView::OnModePause() {
+    // Only a simulating view pauses: a pause flag left in edit mode would make the next
+    // Simulate a resume without reset.
+    if (m_bSimulating != 1) return;
+    SetPane(m_pStatusBar, 2, "Pausa");
+    m_bPaused = 1;
+    m_bStepMode = 0;
+    m_bStepPending = 0;
+}
+
+void CZentorvikView::OnModeStep() {
+    if (m_bSimulating != 1) return;
+    SetPane(m_pStatusBar, 2, "Paso a Paso");
+    m_bStepMode = 1;
+    m_bStepPending = 1;
+}
+
+void CZentorvikView::OnModeSimulateFile() {
+    if (m_bSimulating != 0) return;
+    g_bAllFilesMode = 0;
+    g_bAllFilesRunning = 0;
+}
+
+void CZentorvikView::OnModeSimulateAllFiles() {
+    if (m_bSimulating != 0) return;
+    g_bAllFilesMode = 1;
+}
+
+void CZentorvikView::OnTimer(int id) {
+    (void)id;  // the view runs timer 1 only
+
+    // 1. The erase that Simulate left to the timer for a large schematic.
+    if (m_bFullRedrawPending == 1) {
+        m_bFullRedrawPending = 0;
+        if (m_pWindow) {
+            m_pWindow->Invalidate(true);
+            m_pWindow->UpdateWindow();
+        }
+    }
+
+    // 2. Re-armed at every tick, in edit mode too, so a new speed applies at the next tick.
+    g_nSimSpeed = ClampSimSpeed(g_nSimSpeed);
+    if (m_pWindow) m_pWindow->SetTimer(kSimTimerId, SimTimerInterval(g_nSimSpeed));
+
+    // 3. While the shared run flag is set every view repaints and follows it.
+    bool invalidated = false;
+    if (g_bAllFilesMode == 1 && g_bAllFilesRunning == 1) {
+        if (m_pWindow) m_pWindow->Invalidate(false);
+        invalidated = true;
+    }
+
+    // 4. A running simulation: the next tick's paint, on letters rebuilt from nothing.
+    if (m_bSimulating == 1 && m_bPaused == 0) {
+        if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
+        const int n = ScanCount();
+        for (int i = 0; i < n; ++i) {
+            if (m_nType[i] == 0 || m_bDeleted[i] != 0) continue;
+            if (IsTickResetType(m_nType[i])) SetLetter(m_szPotential[i], POT_NONE);
+        }
+    }
+
+    // 5. The families redraw only what changed.
+    if (m_bSimulating == 1) g_bIncrementalPaint = 1;
+}

@@ -1,0 +1,43 @@
+// Simulation start and stop: what the families add to them, the timer interval, and the
+// value a component's net record holds while its terminal touches no wire.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class CZentorvikView;
+
+// The net record (m_nNet1..m_nNet9) of a component terminal that no wire touches. Simulate
+// starts all nine records of every component from it (types 1000 and up, except the slots that
+// net numbering writes and the pneumatic components and electric actuator 10500..10550): it
+// equals no net number (wires are numbered from 1, connection points on no wire hold 0) and
+// names no slot, so such a terminal feeds nothing. A family that keeps run-time state in a net
+// member gives it its start value in a resetSlot hook.
+constexpr int kNoWire = -2;
+
+// Timer 1 of the views.
+constexpr int kSimTimerId = 1;
+// Below this many slots Simulate erases the window at once; from it on the next tick does.
+constexpr int kDeferredRedrawCount = 140;
+
+// The simulation speed brought into 1..100.
+int ClampSimSpeed(int speed);
+// Interval of timer 1 at a speed: 1000 - 18 x speed ms (speed clamped), at least 1 ms; the
+// window host raises it to its own minimum.
+int SimTimerInterval(int speed);
+
+// What the families add to Simulate and Stop. Each folder adds its functions once, from its
+// registration function; the engine runs the families' registration before Simulate.
+struct SimulationHooks {
+    // Simulate, during the reset sweep: once per reset slot (live, not a text), after the
+    // engine's own reset of that slot (the PLC link selection).
+    std::vector<std::function<void(CZentorvikView&, int slot)>> resetSlot;
+    // Simulate, after the reset sweep (the PLC link's connect routines).
+    std::vector<std::function<void(CZentorvikView&)>> afterReset;
+    // Simulate, after numbering: once per live slot, in slot order (GRAFCET steps, the
+    // clipboard exchange blocks).
+    std::vector<std::function<void(CZentorvikView&, int slot)>> startSlot;
+    // Stop (the drive speed panel).
+    std::vector<std::function<void(CZentorvikView&)>> onStop;
+};
+SimulationHooks& GetSimulationHooks();

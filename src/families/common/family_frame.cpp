@@ -1,0 +1,118 @@
+#include "families/common/family_frame.h"
+
+#include <cstring>
+#include <string>
+
+#include "model/doc.h"
+#include "model/view.h"
+
+namespace fam {
+
+bool LetterColour(char letter, COLORREF& colour) {
+    switch (letter) {
+    case '0': case 'Z':
+        colour = kGrey;
+        return true;
+    case '1': case '2': case '3': case 'Y': case 'y': case 'R': case 'S': case 'T': case 'U':
+    case 'V': case 'W': case 'r': case 's': case 't': case 'A': case 'B': case 'C':
+        colour = kDarkRed;
+        return true;
+    case 'N': case 'D':
+        colour = kBlue;
+        return true;
+    case 'P': case 'E':
+        colour = kGreen;
+        return true;
+    case '+': case 'F': case 'H': case 'J':
+        colour = kRed;
+        return true;
+    case '-': case 'G': case 'I': case 'K':
+        colour = kBlack;
+        return true;
+    default:
+        return false;
+    }
+}
+
+CommandLine& CommandLine::Add(std::string_view text) {
+    const std::size_t room = kCapacity - n_;
+    const std::size_t k = text.size() < room ? text.size() : room;
+    // Command texts are short: word moves beat a block copy's set-up here.
+    char* out = buf_ + n_;
+    const char* in = text.data();
+    std::size_t i = 0;
+    for (; i + 8 <= k; i += 8) std::memcpy(out + i, in + i, 8);
+    for (; i < k; ++i) out[i] = in[i];
+    n_ += k;
+    return *this;
+}
+
+CommandLine& CommandLine::Add(char c) {
+    if (n_ < kCapacity) buf_[n_++] = c;
+    return *this;
+}
+
+CommandLine& CommandLine::AddField(int v) {
+    if (v > 999) v = 999;
+    if (v < -999) v = -999;
+    const int a = v < 0 ? -v : v;
+    Add(v < 0 ? '-' : '+');
+    Add(static_cast<char>('0' + a / 100));
+    Add(static_cast<char>('0' + a / 10 % 10));
+    Add(static_cast<char>('0' + a % 10));
+    return *this;
+}
+
+CommandLine& CommandLine::Command(std::string_view word, std::initializer_list<int> fields) {
+    Add(word);
+    for (int f : fields) Add(',').AddField(f);
+    return *this;
+}
+
+void TextCommand(CommandLine& line, const TextSpot& at, std::string_view text) {
+    if (text.size() > 5) text = text.substr(0, 5);
+    line.Add("TEXT,").Add(at.x).Add(',').Add(at.y).Add(',');
+    for (std::size_t pad = text.size(); pad < 5; ++pad) line.Add(' ');
+    line.Add(text).Add(',').Add(at.align);
+}
+
+std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts) {
+    const int cur = view.m_nCur;
+    std::string_view name;
+    if (view.m_bDrawPlaced == 1)
+        name = view.m_bShowName[cur] == 1 ? std::string_view(view.m_strName[cur]) : std::string_view();
+    else
+        name = texts.ghostName;
+    CommandLine line;
+    TextCommand(line, texts.name, name);
+    view.DrawSymbolCommand(dc, line.View(), s, x, y);
+    std::string_view last = name;
+
+    if (view.m_bDrawPlaced == 1 && view.m_bShowFunction[cur] == 1) {
+        CommandLine fn;
+        last = view.m_strFunction[cur];
+        TextCommand(fn, texts.function, last);
+        view.DrawSymbolCommand(dc, fn.View(), s, x, y);
+    }
+    return last;
+}
+
+void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, std::string_view nume, std::string_view label) {
+    // The label's first four characters, ending at its end (or at a NUL inside it).
+    std::size_t n = 0;
+    while (n < 4 && n < label.size() && label[n] != '\0') ++n;
+    CommandLine line(nume);
+    line.Add(label.substr(0, n));
+    view.DrawSymbolCommand(dc, line.View(), s, x, y);
+}
+
+void DrawCommands(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<const std::string_view> lines) {
+    for (std::string_view l : lines) view.DrawSymbolCommand(dc, l, s, x, y);
+}
+
+bool PrintsBlack(const CZentorvikView& view) {
+    const CZentorvikDoc* doc = view.GetDocument();
+    return view.m_bPrinting == 1 && doc && doc->m_bColorPrint == 0;
+}
+
+}  // namespace fam

@@ -1,0 +1,133 @@
+// The frame every component family shares: scale and brush, the designation and function
+// texts, terminal labels through NUME commands, the colours of states and letters, and the
+// command lines, built on the stack without allocation.
+//
+// A family describes itself with tables (texts, terminals, poles, symbol command lists) and
+// calls these helpers in its order; the electrical side is in terminals.h and poles.h.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "model/view.h"
+#include "platform/dc.h"
+
+namespace fam {
+
+// Colours of the families.
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kLightGrey = RGB(192, 192, 192);
+constexpr COLORREF kDarkRed = RGB(128, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+
+// The colour a wire or connection point of this letter is drawn in while simulating; false
+// for a character that has none.
+bool LetterColour(char letter, COLORREF& colour);
+
+// One command line of the symbol language, built in place.
+class CommandLine {
+public:
+    CommandLine() = default;
+    explicit CommandLine(std::string_view text) { Add(text); }
+    CommandLine& Add(std::string_view text);
+    CommandLine& Add(char c);
+    // A numeric field: sign and three digits ("+030", "-005"); values beyond 999 are held there.
+    CommandLine& AddField(int v);
+    // "WORD,f0,f1,...": a command word and its numeric fields.
+    CommandLine& Command(std::string_view word, std::initializer_list<int> fields);
+    std::string_view View() const { return {buf_, n_}; }
+
+private:
+    static constexpr std::size_t kCapacity = 96;
+    char buf_[kCapacity];
+    std::size_t n_ = 0;
+};
+
+// Where a family draws one of its texts: the two offset fields ("-020", "+022") and the
+// alignment digit of the TEXT command ('0' left, '2' right, '3' centred).
+struct TextSpot {
+    std::string_view x;
+    std::string_view y;
+    char align = '2';
+};
+
+// Designation and function texts of a family.
+struct FamilyTexts {
+    std::string_view ghostName;  // designation the preview shows ("" for none)
+    TextSpot name;
+    TextSpot function;
+};
+
+// A terminal: the NUME command up to its label field ("NUME,+005,+000,") and the label the
+// preview shows.
+struct TerminalDef {
+    std::string_view nume;
+    std::string_view ghostLabel;
+};
+
+// Scale zoom / 5, after selecting the hollow brush so that outlines stay unfilled.
+inline double BeginSymbol(CDC& dc, double zoom) {
+    dc.SelectBrush(CBrush::Hollow());
+    return zoom / 5.0;
+}
+
+// "TEXT,x,y,ttttt,a": the text right-aligned in five places; a longer text is cut to its first
+// five characters, so that the alignment digit keeps its column.
+void TextCommand(CommandLine& line, const TextSpot& at, std::string_view text);
+
+// Draws the designation (the preview's default, or the slot's when shown) and, for a placed
+// slot that shows it, the function text. Answers the text drawn last, for the families whose
+// labels repeat it.
+std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts);
+
+namespace detail {
+using TextMember = SlotArray<std::string> CZentorvikView::*;
+using ParamMember = SlotArray<int> CZentorvikView::*;
+inline constexpr TextMember kText[9] = {&CZentorvikView::m_strText1, &CZentorvikView::m_strText2,
+                                        &CZentorvikView::m_strText3, &CZentorvikView::m_strText4,
+                                        &CZentorvikView::m_strText5, &CZentorvikView::m_strText6,
+                                        &CZentorvikView::m_strText7, &CZentorvikView::m_strText8,
+                                        &CZentorvikView::m_strText9};
+inline constexpr ParamMember kParam[9] = {&CZentorvikView::m_nParam1, &CZentorvikView::m_nParam2,
+                                          &CZentorvikView::m_nParam3, &CZentorvikView::m_nParam4,
+                                          &CZentorvikView::m_nParam5, &CZentorvikView::m_nParam6,
+                                          &CZentorvikView::m_nParam7, &CZentorvikView::m_nParam8,
+                                          &CZentorvikView::m_nParam9};
+}  // namespace detail
+
+// The label text of terminal k: the preview's default, else the slot's label when shown,
+// else a single blank.
+inline std::string_view LabelText(CZentorvikView& view, int k, std::string_view ghostLabel) {
+    if (view.m_bDrawPlaced != 1) return ghostLabel;
+    const int cur = view.m_nCur;
+    const int m = k >= 1 && k <= 9 ? k - 1 : 0;
+    if ((view.*detail::kParam[m])[cur] == 1) return (view.*detail::kText[m])[cur];
+    return " ";
+}
+
+// Draws a NUME command: the prefix, then the label's first four characters (ending at the
+// label's end). The interpreter publishes the terminal point.
+void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, std::string_view nume,
+                  std::string_view label);
+inline void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t) {
+    DrawTerminal(view, dc, s, x, y, t.nume, LabelText(view, k, t.ghostLabel));
+}
+
+// Draws each command of a list in the current pen.
+void DrawCommands(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<const std::string_view> lines);
+
+// Whether the view prints without colour (the families then draw their own pens black).
+bool PrintsBlack(const CZentorvikView& view);
+
+// Whether this call evaluates a placed slot of a simulating view.
+inline bool Evaluates(const CZentorvikView& view) {
+    return view.m_bSimulating == 1 && view.m_nCur >= 0 && view.m_nCur < view.m_nCount && view.m_nCur < kSlotCount;
+}
+
+}  // namespace fam

@@ -1,0 +1,162 @@
+#include "families/common/family_index.h"
+
+#include <algorithm>
+
+#include "engine/simulation.h"
+#include "model/globals.h"
+#include "model/view.h"
+
+namespace {
+
+bool Live(const CZentorvikView& v, int i) { return v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0; }
+
+// Whether the index depends on the position, net or designation of a slot of this type.
+bool Indexed(int type) {
+    return fam::IsWireLike(type) || fam::IsConductionTarget(type) || fam::IsConnectionPoint(type) ||
+           fam::IsConnector(type);
+}
+
+}  // namespace
+
+void FamilyIndex::RangeMap::Build(std::vector<std::pair<std::uint64_t, int>>& pairs, std::vector<int>& slots) {
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    slots.clear();
+    slots.reserve(pairs.size());
+
+    size_t distinct = 0;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        if (i == 0 || pairs[i].first != pairs[i - 1].first) ++distinct;
+    size_t capacity = 16;
+    while (capacity < 2 * distinct) capacity *= 2;
+    buckets_.assign(capacity, Bucket{0, Range{}});
+    mask_ = capacity - 1;
+
+    size_t i = 0;
+    while (i < pairs.size()) {
+        const std::uint64_t key = pairs[i].first;
+        Range r;
+        r.begin = static_cast<std::uint32_t>(slots.size());
+        for (; i < pairs.size() && pairs[i].first == key; ++i) slots.push_back(pairs[i].second);
+        r.end = static_cast<std::uint32_t>(slots.size());
+        std::uint64_t h = Mix(key) & mask_;
+        while (buckets_[h].range.end != buckets_[h].range.begin) h = (h + 1) & mask_;
+        buckets_[h] = Bucket{key, r};
+    }
+}
+
+FamilyIndex& FamilyIndex::Of(CZentorvikView& view) {
+    if (!view.m_pFamilyIndex) view.m_pFamilyIndex = std::make_shared<FamilyIndex>();
+    FamilyIndex& ix = *view.m_pFamilyIndex;
+    // Within a paint only letters and states change, so the tables are checked against the
+    // slot table in the first pass of a tick (at the start of its sweep and of each of its
+    // wire passes), whenever the count changed, and after Simulate dropped them.
+    const bool newSweep = g_nPass != ix.lastPass_ || view.m_nCur <= ix.lastCur_;
+    if (!ix.valid_ || (g_nPass == 0 && newSweep) || static_cast<size_t>(view.ScanCount()) != ix.snapshot_.size()) {
+        if (!ix.valid_ || !ix.Matches(view)) ix.Rebuild(view);
+    }
+    ix.lastPass_ = g_nPass;
+    ix.lastCur_ = view.m_nCur;
+    return ix;
+}
+
+void FamilyIndex::RegisterHooks() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // Simulate renumbers the nets: the tables are made again at the first use after it.
+    GetSimulationHooks().afterReset.push_back([](CZentorvikView& view) {
+        if (view.m_pFamilyIndex) view.m_pFamilyIndex->Invalidate();
+    });
+}
+
+FamilyIndex::SlotKey FamilyIndex::KeyOf(const CZentorvikView& v, int i) {
+    const int type = v.m_nType[i];
+    SlotKey k{type, v.m_bDeleted[i], 0, 0, 0, 0, 0};
+    if (Indexed(type)) {
+        k.x = v.m_nX[i];
+        k.y = v.m_nY[i];
+        k.x2 = v.m_nX2[i];
+        k.y2 = v.m_nY2[i];
+        k.net = v.m_nNet1[i];
+    }
+    return k;
+}
+
+bool FamilyIndex::Matches(const CZentorvikView& v) const {
+    const int n = v.ScanCount();
+    if (static_cast<size_t>(n) != snapshot_.size()) return false;
+    size_t c = 0;
+    for (int i = 0; i < n; ++i) {
+        const SlotKey& s = snapshot_[static_cast<size_t>(i)];
+        const int type = v.m_nType[i];
+        if (type != s.type || v.m_bDeleted[i] != s.deleted) return false;
+        if (!Indexed(type)) continue;
+        if (v.m_nX[i] != s.x || v.m_nY[i] != s.y || v.m_nX2[i] != s.x2 || v.m_nY2[i] != s.y2 ||
+            v.m_nNet1[i] != s.net)
+            return false;
+        if (fam::IsConnector(type)) {
+            if (c >= connectorNames_.size() || v.m_strName[i] != connectorNames_[c]) return false;
+            ++c;
+        }
+    }
+    return c == connectorNames_.size();
+}
+
+void FamilyIndex::Rebuild(const CZentorvikView& v) {
+    ++rebuilds_;
+    const int n = v.ScanCount();
+    snapshot_.resize(static_cast<size_t>(n));
+    connectorNames_.clear();
+    connectors_.clear();
+    hasTargets_ = false;
+
+    std::vector<std::pair<std::uint64_t, int>> endPairs;
+    std::vector<std::pair<std::uint64_t, int>> netPairs;
+    std::vector<int> wireLike;
+    std::vector<int> points;
+    for (int i = 0; i < n; ++i) {
+        snapshot_[static_cast<size_t>(i)] = KeyOf(v, i);
+        const int type = v.m_nType[i];
+        if (fam::IsConnector(type)) connectorNames_.push_back(v.m_strName[i]);
+        if (!Live(v, i)) continue;
+        if (fam::IsSampledWire(type)) {
+            endPairs.emplace_back(PointKey(v.m_nX[i], v.m_nY[i]), i);
+            endPairs.emplace_back(PointKey(v.m_nX2[i], v.m_nY2[i]), i);
+        }
+        if (fam::IsConductionTarget(type)) {
+            netPairs.emplace_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nNet1[i])), i);
+            hasTargets_ = true;
+        }
+        if (fam::IsWireLike(type)) wireLike.push_back(i);
+        if (fam::IsConnectionPoint(type)) points.push_back(i);
+        if (fam::IsConnector(type)) connectors_.push_back(i);
+    }
+    ends_.Build(endPairs, endSlots_);
+    nets_.Build(netPairs, netSlots_);
+
+    pins_.assign(static_cast<size_t>(n) * 9, Pin{});
+    pointRanges_.assign(static_cast<size_t>(n), Range{});
+    pointLinks_.clear();
+    for (int d : points) {
+        const int px = v.m_nX[d];
+        const int py = v.m_nY[d];
+        Range r;
+        r.begin = static_cast<std::uint32_t>(pointLinks_.size());
+        for (int w : wireLike) {
+            const int x1 = v.m_nX[w], y1 = v.m_nY[w], x2 = v.m_nX2[w], y2 = v.m_nY2[w];
+            const bool along = (x1 <= px && px <= x2 && py == y1) || (y1 <= py && py <= y2 && px == x1);
+            const bool atEnd = (x1 == px && y1 == py) || (x2 == px && y2 == py);
+            if (along || atEnd) pointLinks_.push_back({w, along, true});
+        }
+        r.end = static_cast<std::uint32_t>(pointLinks_.size());
+        pointRanges_[static_cast<size_t>(d)] = r;
+    }
+    valid_ = true;
+}
+
+std::span<const fam::PointLink> FamilyIndex::PointLinks(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= pointRanges_.size()) return {};
+    const Range r = pointRanges_[static_cast<size_t>(slot)];
+    return {pointLinks_.data() + r.begin, r.end - r.begin};
+}

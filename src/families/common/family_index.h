@@ -1,0 +1,159 @@
+// The lookup tables the families use while the view simulates: which wires end at a model
+// point, which wires and connection dots form a net, which wire-like slots meet a connection
+// point, and where the signal connectors are. The families ask these tables instead of
+// scanning the whole slot table for every terminal of every component in every pass.
+//
+// The tables are a pure function of the slot table (types, removal flags, end points, net
+// numbers, connector designations). They are dropped at Simulate and checked against the slot
+// table at the start of every tick, and rebuilt when anything they depend on changed, so a
+// family always sees the slot table as it is; letters are never cached, they are read from
+// the slots at each use.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CZentorvikView;
+
+namespace fam {
+
+// The wire types a terminal joins: phase, neutral, protective-earth and the two d.c. wires.
+constexpr bool IsSampledWire(int type) {
+    return type == 4000 || type == 4009 || type == 4010 || type == 4018 || type == 4019;
+}
+// What a conducting pole writes into: the wires and the connection dot.
+constexpr bool IsConductionTarget(int type) { return IsSampledWire(type) || type == 4001; }
+// What a connection dot joins: the wires and the GRAFCET bars and link line.
+constexpr bool IsWireLike(int type) {
+    return IsSampledWire(type) || type == 10104 || type == 10105 || type == 10106 || type == 10112;
+}
+// Slots that join like a connection dot: the dot and the round terminal.
+constexpr bool IsConnectionPoint(int type) { return type == 4001 || type == 4012; }
+// Signal connectors, coupled by designation.
+constexpr bool IsConnector(int type) { return type == 4013 || type == 4014; }
+
+// A wire-like slot that meets a connection point.
+struct PointLink {
+    int slot;
+    bool collect;  // it runs through the point (or starts there): the point takes its letter
+    bool push;     // it ends at or runs through the point: it takes the point's letter
+};
+
+}  // namespace fam
+
+class FamilyIndex {
+public:
+    // The tables of the view's slot table as it is now. Call once per family call: the check
+    // against the slot table runs when a new sweep over the slots begins.
+    static FamilyIndex& Of(CZentorvikView& view);
+
+    // Live wires of the five sampled types with an end at model point (x, y), slot order,
+    // each once.
+    std::span<const int> WiresAt(int x, int y) const {
+        const Range r = ends_.Find(PointKey(x, y));
+        return {endSlots_.data() + r.begin, r.end - r.begin};
+    }
+    // The same for terminal k (1..9) of slot `slot` whose point is (x, y): remembered per
+    // terminal, since a terminal publishes the same point in every pass.
+    std::span<const int> WiresAtTerminal(int slot, int k, int x, int y) const {
+        const size_t at = static_cast<size_t>(slot) * 9 + static_cast<size_t>(k - 1);
+        if (slot < 0 || k < 1 || k > 9 || at >= pins_.size()) return WiresAt(x, y);
+        Pin& p = pins_[at];
+        if (!p.known || p.x != x || p.y != y) p = Pin{x, y, ends_.Find(PointKey(x, y)), true};
+        return {endSlots_.data() + p.range.begin, p.range.end - p.range.begin};
+    }
+    // Live wires and connection dots whose net number is `net`, slot order.
+    std::span<const int> NetTargets(int net) const {
+        const Range r = nets_.Find(static_cast<std::uint64_t>(static_cast<std::uint32_t>(net)));
+        return {netSlots_.data() + r.begin, r.end - r.begin};
+    }
+    // Whether any live wire or connection dot exists below the count.
+    bool HasTargets() const { return hasTargets_; }
+    // Wire-like slots that meet the connection point (dot or round terminal) in `slot`.
+    std::span<const fam::PointLink> PointLinks(int slot) const;
+    // Live signal connectors (4013, 4014), slot order.
+    std::span<const int> Connectors() const { return connectors_; }
+
+    // Number of rebuilds so far (tests).
+    int Rebuilds() const { return rebuilds_; }
+    // Drops the tables: the next use rebuilds them.
+    void Invalidate() { valid_ = false; }
+    // Adds the Simulate hook that drops every view's tables (once; the family registration
+    // calls it).
+    static void RegisterHooks();
+
+    FamilyIndex() = default;
+    FamilyIndex(const FamilyIndex&) = delete;
+    FamilyIndex& operator=(const FamilyIndex&) = delete;
+
+private:
+    struct Range {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+    static std::uint64_t PointKey(int x, int y) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+    }
+    static std::uint64_t Mix(std::uint64_t k) {
+        k *= 0x9E3779B97F4A7C15ULL;
+        return k ^ (k >> 29);
+    }
+    // Open-addressing map from a 64-bit key to a range of a flat slot list.
+    class RangeMap {
+    public:
+        void Build(std::vector<std::pair<std::uint64_t, int>>& pairs, std::vector<int>& slots);
+        Range Find(std::uint64_t key) const {
+            if (buckets_.empty()) return {};
+            std::uint64_t h = Mix(key) & mask_;
+            for (;;) {
+                const Bucket& b = buckets_[h];
+                if (b.range.end == b.range.begin) return {};
+                if (b.key == key) return b.range;
+                h = (h + 1) & mask_;
+            }
+        }
+
+    private:
+        struct Bucket {
+            std::uint64_t key;
+            Range range;  // empty (begin == end) for a free bucket
+        };
+        std::vector<Bucket> buckets_;
+        std::uint64_t mask_ = 0;
+    };
+    // What the tables depend on, per slot below the count.
+    struct SlotKey {
+        int type, deleted, x, y, x2, y2, net;
+        bool operator==(const SlotKey&) const = default;
+    };
+
+    static SlotKey KeyOf(const CZentorvikView& v, int i);
+    bool Matches(const CZentorvikView& v) const;
+    void Rebuild(const CZentorvikView& v);
+
+    bool valid_ = false;
+    int lastPass_ = -1;
+    int lastCur_ = -1;
+    int rebuilds_ = 0;
+
+    std::vector<SlotKey> snapshot_;
+    std::vector<std::string> connectorNames_;
+
+    struct Pin {
+        int x = 0, y = 0;
+        Range range;
+        bool known = false;
+    };
+    mutable std::vector<Pin> pins_;  // per slot below the count and terminal 1..9
+
+    RangeMap ends_;
+    std::vector<int> endSlots_;
+    RangeMap nets_;
+    std::vector<int> netSlots_;
+    bool hasTargets_ = false;
+    std::vector<Range> pointRanges_;  // per slot below the count
+    std::vector<fam::PointLink> pointLinks_;
+    std::vector<int> connectors_;
+};

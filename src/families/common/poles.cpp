@@ -1,0 +1,53 @@
+#include "families/common/poles.h"
+
+#include "families/common/terminals.h"
+#include "model/view.h"
+
+namespace fam {
+
+void FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal) {
+    if (net == 0) return;
+    const std::span<const int> targets = ix.NetTargets(net);
+    if (fedTerminal >= 1 && fedTerminal <= 9) {
+        SlotArray<Letter2>& mark = TermOf(view, fedTerminal);
+        for (int t : targets) {
+            view.m_szPotential[t][0] = letter;
+            mark[t][0] = '*';
+        }
+    } else {
+        for (int t : targets) view.m_szPotential[t][0] = letter;
+    }
+}
+
+bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule) {
+    // The rule runs once per wire or dot of the slot table; without any, nothing happens.
+    if (!ix.HasTargets()) return true;
+    const int cur = view.m_nCur;
+    auto letter = [&](int k) { return TermOf(view, k)[cur][0]; };
+    auto net = [&](int k) { return NetOf(view, k)[cur]; };
+
+    if (rule.clash) {
+        for (const Pole& p : poles) {
+            view.CheckPotentialConflict(letter(p.a), letter(p.b));
+            if (view.m_bSimulating != 1) return false;
+        }
+    }
+    for (const Pole& p : poles) {
+        if (!p.star) continue;
+        const char a = letter(p.a), b = letter(p.b);
+        if (a == 'Y' && b == 'y')
+            FeedNet(view, ix, net(p.b), 'Y', rule.fedMark ? p.b : 0);
+        else if (a == 'y' && b == 'Y')
+            FeedNet(view, ix, net(p.a), 'Y', rule.fedMark ? p.a : 0);
+    }
+    for (const Pole& p : poles) {
+        const char a = letter(p.a), b = letter(p.b);
+        if (a != '0' && b == '0')
+            FeedNet(view, ix, net(p.b), a, rule.fedMark ? p.b : 0);
+        else if (a == '0' && b != '0')
+            FeedNet(view, ix, net(p.a), b, rule.fedMark ? p.a : 0);
+    }
+    return true;
+}
+
+}  // namespace fam

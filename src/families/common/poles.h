@@ -1,0 +1,41 @@
+// Pole conduction: a conducting pole joins the nets on its two sides. With exactly one side
+// fed (its terminal letter other than '0'), the fed letter goes into every wire and connection
+// dot of the other side's net, also those that do not touch the device; with both sides fed
+// only the clash check acts. Poles are given as terminal pairs of the family's own slot, read
+// from the terminal members that the sampling filled earlier in the same call.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "families/common/family_index.h"
+
+class CZentorvikView;
+
+namespace fam {
+
+struct Pole {
+    std::uint8_t a;      // terminal number of one side (1..9)
+    std::uint8_t b;      // terminal number of the other side
+    bool star = false;   // carries the star point: 'Y' against 'y' feeds 'Y' into the 'y' side
+};
+
+struct PoleRule {
+    // Two fed sides go to CheckPotentialConflict (pole order, before any pole writes).
+    bool clash = true;
+    // A fed net also gets the mark '*' in the letter member of the dead terminal's number at
+    // every wire and dot written.
+    bool fedMark = false;
+};
+
+// Applies the rule to the conducting poles of the current slot (m_nCur). The caller decides
+// which poles conduct. Nothing happens when no wire or dot exists at all. A dead side whose
+// terminal touches no wire (net record 0) is fed nothing. Answers false when a clash stopped
+// the simulation; the call must then end.
+bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule = {});
+
+// Writes `letter` into every wire and connection dot of `net` (nothing for net 0); with
+// fedTerminal 1..9 also the fed mark in that terminal's letter member of each.
+void FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal = 0);
+
+}  // namespace fam

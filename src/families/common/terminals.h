@@ -1,0 +1,69 @@
+// Terminal sampling: after a family draws a terminal's NUME command, the interpreter has
+// published the terminal point; the wires whose end lies exactly on it are joined to the
+// terminal. Points are compared in model units (g_nPinModelX/Y against the wire ends), so a
+// circuit joins the same way at every zoom, and while printing.
+#pragma once
+
+#include <span>
+
+#include "families/common/family_frame.h"
+#include "families/common/family_index.h"
+#include "model/globals.h"
+#include "model/view.h"
+
+namespace fam {
+
+// What a terminal's net member records of the wire found there.
+enum class LinkRecord {
+    NetNumber,  // the wire's net number (its m_nNet1)
+    WireSlot,   // the wire's slot index
+};
+
+namespace detail {
+using TermMember = SlotArray<Letter2> CZentorvikView::*;
+using NetMember = SlotArray<int> CZentorvikView::*;
+inline constexpr TermMember kTerm[9] = {&CZentorvikView::m_szTerm1, &CZentorvikView::m_szTerm2,
+                                        &CZentorvikView::m_szTerm3, &CZentorvikView::m_szTerm4,
+                                        &CZentorvikView::m_szTerm5, &CZentorvikView::m_szTerm6,
+                                        &CZentorvikView::m_szTerm7, &CZentorvikView::m_szTerm8,
+                                        &CZentorvikView::m_szTerm9};
+inline constexpr NetMember kNet[9] = {&CZentorvikView::m_nNet1, &CZentorvikView::m_nNet2, &CZentorvikView::m_nNet3,
+                                      &CZentorvikView::m_nNet4, &CZentorvikView::m_nNet5, &CZentorvikView::m_nNet6,
+                                      &CZentorvikView::m_nNet7, &CZentorvikView::m_nNet8, &CZentorvikView::m_nNet9};
+inline int MemberIndex(int k) { return k >= 1 && k <= 9 ? k - 1 : 0; }
+}  // namespace detail
+
+// Members of terminal k (1..9) by number.
+inline SlotArray<Letter2>& TermOf(CZentorvikView& view, int k) { return view.*detail::kTerm[detail::MemberIndex(k)]; }
+inline SlotArray<int>& NetOf(CZentorvikView& view, int k) { return view.*detail::kNet[detail::MemberIndex(k)]; }
+
+// Live wires with an end on the terminal point that the last NUME command published.
+inline std::span<const int> WiresAtPin(const FamilyIndex& ix) { return ix.WiresAt(g_nPinModelX, g_nPinModelY); }
+// The same for terminal k of the slot being drawn (remembered per terminal).
+inline std::span<const int> WiresAtPin(const FamilyIndex& ix, int slot, int k) {
+    return ix.WiresAtTerminal(slot, k, g_nPinModelX, g_nPinModelY);
+}
+
+// Samples terminal k of the current slot: of the wires ending on the published point, the
+// last in slot order gives its letter to the terminal's letter member and its net number (or
+// slot index) to its net member. Answers that wire's slot, or -1 when no wire touches the
+// point; the members then keep what they hold.
+inline int SampleTerminal(CZentorvikView& view, const FamilyIndex& ix, int k,
+                          LinkRecord record = LinkRecord::NetNumber) {
+    const int cur = view.m_nCur;
+    const std::span<const int> wires = WiresAtPin(ix, cur, k);
+    if (wires.empty()) return -1;
+    const int w = wires.back();
+    SetLetter(TermOf(view, k)[cur], view.m_szPotential[w][0]);
+    NetOf(view, k)[cur] = record == LinkRecord::NetNumber ? view.m_nNet1[w] : w;
+    return w;
+}
+
+// The terminal loop of a family: for each terminal k = first, first + 1, ... of the table, its
+// label through its NUME command and, when ix is given (the call evaluates), its sampling.
+// Answers a mask with bit k set for every terminal a wire touched in this call.
+unsigned DrawAndSampleTerminals(CZentorvikView& view, CDC& dc, double s, int x, int y,
+                                std::span<const TerminalDef> terminals, const FamilyIndex* ix,
+                                LinkRecord record = LinkRecord::NetNumber, int first = 1);
+
+}  // namespace fam

@@ -1,0 +1,303 @@
+// The file commands through the application's windows: File > Open with the real open
+// dialog, the close box and the question, closing the main window with several documents,
+// the menus, the About box and printing.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+
+#include "../qt/qt_test_util.h"
+#include "app/app.h"
+#include "app/child_frame.h"
+#include "app/command_ids.h"
+#include "app/main_frame.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/file_dialogs.h"
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "model/view_lifecycle.h"
+#include "platform/qt/qt_services.h"
+#include "platform/services.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ResetLifecycleGlobals() {
+    g_nOpenViews = 0;
+    g_bFirstViewDone = 0;
+    g_bFileOpenRequested = 0;
+    g_bCloseFromDoc = 0;
+    g_bExitPending = 0;
+    g_bCloseAnswered = 0;
+    g_bCloseStarted = 0;
+    g_bOpenWithoutDialog = 0;
+}
+
+// Runs `act` on the first modal dialog that comes up (polled from the event loop).
+void OnNextModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start(10);
+}
+
+// The application started in an empty current directory, with the message boxes recorded,
+// the profile in memory and the program's end counted instead of carried out.
+class AppFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/zv_appfiles_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        oldCwd_ = fs::current_path();
+        fs::create_directory(dir_ / "work");
+        fs::current_path(dir_ / "work");
+        ResetLifecycleGlobals();
+        // The application's own profile holds no recent files from earlier runs.
+        {
+            platform::QtProfile profile;
+            RecentFileList().Save(profile);
+        }
+        RecentFiles().Clear();
+        ASSERT_TRUE(app_.InitInstance());
+        msgbox::SetBackend(&boxes_);
+        services::SetProfile(&profile_);
+        frame_ = app_.MainFrame();
+        frame_->m_fnEndProgram = [this] { ++ends_; };
+    }
+    void TearDown() override {
+        msgbox::SetBackend(nullptr);
+        services::SetProfile(nullptr);
+        services::SetClipboard(nullptr);
+        services::SetBeep(nullptr);
+        RecentFiles().Clear();
+        ResetLifecycleGlobals();
+        fs::current_path(oldCwd_);
+        fs::remove_all(dir_);
+    }
+
+    // The one-wire schematic in the folder "plans".
+    std::string PutMotor() {
+        fs::create_directories(dir_ / "plans");
+        fs::copy_file(std::string(ZV_TEST_DATA) + "/motor.cad", dir_ / "plans" / "motor.cad");
+        return (dir_ / "plans" / "motor.cad").string();
+    }
+
+    QStringList MenuTexts(const QString& popup) const {
+        QStringList texts;
+        for (QAction* top : frame_->menuBar()->actions())
+            if (top->text() == popup && top->menu())
+                for (QAction* a : top->menu()->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return texts;
+    }
+
+    fs::path dir_, oldCwd_;
+    CZentorvikApp app_;
+    CMainFrame* frame_ = nullptr;
+    RecordingMessageBox boxes_;
+    MemoryProfile profile_;
+    int ends_ = 0;
+};
+
+TEST_F(AppFiles, FileOpenReadsTheChosenSchematicIntoANewWindow) {
+    const std::string path = PutMotor();
+    OnNextModal([path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(frame_->RunCommand(ID_FILE_OPEN));
+
+    ASSERT_EQ(frame_->Children().size(), 2);
+    CChildFrame* child = frame_->ActiveChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), QString("motor.cad"));
+    EXPECT_EQ(frame_->windowTitle(), QString("Zentorvik - motor.cad"));
+    EXPECT_EQ(child->View().m_nCount, 1);
+    EXPECT_EQ(child->View().m_nType[0], 4000);
+    EXPECT_EQ(child->View().m_strPath, "motor.cad");
+    // The chosen folder is now the current directory; the file heads the recent files.
+    EXPECT_EQ(fs::current_path(), dir_ / "plans");
+    EXPECT_EQ(RecentFiles().Entry(1), path);
+    EXPECT_TRUE(MenuTexts(QStringLiteral("文件")).contains(QStringLiteral("&1 ") + QString::fromStdString(path)));
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(g_nOpenViews, 2);
+}
+
+TEST_F(AppFiles, CloseBoxAsksAboutAModifiedDocument) {
+    frame_->NewDocument();
+    ASSERT_EQ(frame_->Children().size(), 2);
+    CChildFrame* child = frame_->ActiveChild();
+    child->Document().SetModifiedFlag(true);
+
+    boxes_.Script({IDCANCEL});
+    child->close();
+    qttest::Spin(30);
+    ASSERT_EQ(frame_->Children().size(), 2);
+    EXPECT_TRUE(child->isVisible());
+    EXPECT_EQ(boxes_.Boxes().size(), 1u);
+
+    boxes_.Script({IDNO});
+    QPointer<CChildFrame> gone(child);
+    child->close();
+    ASSERT_TRUE(qttest::SpinUntil([&] { return gone.isNull(); }));
+    EXPECT_EQ(frame_->Children().size(), 1);
+    EXPECT_EQ(g_nOpenViews, 1);
+    EXPECT_EQ(ends_, 0);
+    EXPECT_TRUE(frame_->isVisible());
+}
+
+TEST_F(AppFiles, ClosingTheMainWindowClosesEveryDocumentInTurnThenEnds) {
+    frame_->NewDocument();
+    frame_->NewDocument();
+    for (CChildFrame* c : frame_->Children()) c->Document().SetModifiedFlag(true);
+    boxes_.Script({IDNO, IDNO, IDNO});
+
+    frame_->close();
+    ASSERT_TRUE(qttest::SpinUntil([&] { return ends_ == 1; }));
+    EXPECT_TRUE(frame_->Children().isEmpty());
+    EXPECT_EQ(boxes_.Boxes().size(), 3u);
+    EXPECT_EQ(g_nOpenViews, 0);
+    // With no document the frame's own menus: Open without a document is greyed.
+    EXPECT_EQ(MenuTexts(QStringLiteral("文件")).first(), QStringLiteral("新建\tCtrl+N"));
+    EXPECT_FALSE(frame_->IsCommandEnabled(ID_FILE_OPEN_NO_DOCUMENT));
+    EXPECT_FALSE(frame_->IsCommandEnabled(ID_FILE_SAVE));
+    EXPECT_TRUE(frame_->IsCommandEnabled(ID_FILE_NEW));
+}
+
+TEST_F(AppFiles, DocumentFileMenuAndItsCommandStates) {
+    EXPECT_EQ(MenuTexts(QStringLiteral("文件")),
+              (QStringList{"新建\tCtrl+N", "打开...\tCtrl+A", "关闭", "保存\tCtrl+G", "另存为...", "-", "导入图像",
+                           "导出图像", "-", "打印...\tCtrl+I", "预览", "打印机设置", "-", "设置", "-",
+                           "最近使用过的文件", "-", "退出"}));
+    EXPECT_EQ(MenuTexts(QStringLiteral("帮助")), QStringList{"关于 Zentorvik 中文版..."});
+    EXPECT_TRUE(frame_->IsCommandEnabled(ID_FILE_SAVE));
+    EXPECT_TRUE(frame_->IsCommandEnabled(ID_FILE_EXIT));
+    // While the view simulates the file commands but Open and Exit are greyed.
+    frame_->ActiveChild()->View().m_bSimulating = 1;
+    EXPECT_FALSE(frame_->IsCommandEnabled(ID_FILE_SAVE));
+    EXPECT_FALSE(frame_->IsCommandEnabled(ID_FILE_PRINT));
+    EXPECT_FALSE(frame_->IsCommandEnabled(ID_FILE_NEW));
+    EXPECT_TRUE(frame_->IsCommandEnabled(ID_FILE_OPEN));
+    EXPECT_TRUE(frame_->IsCommandEnabled(ID_FILE_EXIT));
+    frame_->ActiveChild()->View().m_bSimulating = 0;
+}
+
+TEST(CommandLine, TheFirstWindowShowsTheNamedSchematic) {
+    ResetLifecycleGlobals();
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(ZV_TEST_DATA);
+    {
+        CZentorvikApp app;
+        ASSERT_TRUE(app.InitInstance({"motor.cad"}));
+        msgbox::SetBackend(nullptr);
+        const QList<CChildFrame*> children = app.MainFrame()->Children();
+        ASSERT_EQ(children.size(), 1);
+        const std::string full = (fs::path(ZV_TEST_DATA) / "motor.cad").lexically_normal().string();
+        EXPECT_EQ(children[0]->windowTitle(), QString::fromStdString(full));
+        EXPECT_EQ(children[0]->View().m_nCount, 1);
+        EXPECT_EQ(g_nOpenViews, 1);
+        // The file went into the application's profile; take it out again.
+        EXPECT_EQ(RecentFiles().Entry(1), full);
+        RecentFileList().Save(services::Profile());
+    }
+    fs::current_path(oldCwd);
+    RecentFiles().Clear();
+    services::SetProfile(nullptr);
+    services::SetClipboard(nullptr);
+    services::SetBeep(nullptr);
+    ResetLifecycleGlobals();
+}
+
+TEST(AboutBox, ShowsTheProductAndOpensTheTwoPagesWithoutClosing) {
+    std::vector<QUrl> opened;
+    auto saved = CAboutDlg::UrlOpener();
+    CAboutDlg::UrlOpener() = [&](const QUrl& url) { opened.push_back(url); };
+    {
+        CAboutDlg dialog;
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("关于 Zentorvik中文版"));
+        QStringList labels;
+        for (QLabel* l : dialog.findChildren<QLabel*>()) labels << l->text();
+        EXPECT_TRUE(labels.contains(QString::fromUtf8("Zentorvik中文版")));
+        auto* ok = dialog.findChild<QPushButton*>("1");
+        auto* site = dialog.findChild<QPushButton*>("1126");
+        auto* help = dialog.findChild<QPushButton*>("1127");
+        ASSERT_TRUE(ok && site && help);
+        EXPECT_EQ(ok->text(), QString::fromUtf8("确认"));
+        EXPECT_EQ(help->text(), QString::fromUtf8("打开在线帮助"));
+        site->click();
+        help->click();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(opened.size(), 2u);
+        EXPECT_EQ(opened[0], QUrl(CAboutDlg::kSiteAddress));
+        EXPECT_EQ(opened[1], QUrl(CAboutDlg::kHelpAddress));
+        ok->click();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    CAboutDlg::UrlOpener() = saved;
+}
+
+TEST(Printing, PageIsDrawnAtThePrintZoomAndTheScreenComesBack) {
+    CZentorvikDoc doc;
+    CZentorvikView view;
+    HeadlessWindow window;
+    view.SetDocument(&doc);
+    view.SetWindow(&window);
+    const int i = view.AppendSlot();
+    view.m_nType[i] = 4000;  // a wire from (30, 60) to (90, 60)
+    view.m_nX[i] = 30;
+    view.m_nY[i] = 60;
+    view.m_nX2[i] = 90;
+    view.m_nY2[i] = 60;
+    doc.m_dZoom = 3.0;
+    doc.m_bGrid = 1;
+    g_bSplashShown = 1;
+
+    const QImage page = file_dialogs::RenderPrintPage(view, QSize(3508, 2480));
+    // At print zoom 10 the wire lies on row 600 from column 300 to 900.
+    EXPECT_LT(qGray(page.pixel(600, 600)), 128);
+    EXPECT_EQ(page.pixel(600, 640) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_DOUBLE_EQ(doc.m_dZoom, 3.0);
+    EXPECT_EQ(doc.m_bGrid, 1);
+    EXPECT_EQ(view.m_bPrinting, 0);
+
+    // The same page through a printer that writes a PDF file.
+    char tmpl[] = "/tmp/zv_print_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const fs::path pdf = fs::path(tmpl) / "sheet.pdf";
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        file_dialogs::PreparePrinter(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        EXPECT_EQ(printer.resolution(), file_dialogs::kPrintResolution);
+        EXPECT_TRUE(file_dialogs::PrintPage(view, printer));
+    }
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    EXPECT_DOUBLE_EQ(doc.m_dZoom, 3.0);
+    fs::remove_all(tmpl);
+}
+
+}  // namespace

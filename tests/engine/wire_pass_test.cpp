@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/simulation.h"
+#include "platform/recording_dc.h"
+#include "sim_fixture.h"
+
+namespace {
+
+class WirePassTest : public EngineTest {
+protected:
+    // Starts the simulation (numbering, join table), then runs joining passes by hand.
+    void Start() {
+        s.view.OnModeSimulate();
+        g_nPass = 0;
+    }
+    void JoinPass() {
+        s.view.m_bDrawPlaced = 1;
+        s.view.RunWirePass(s.dc);
+        s.view.m_bDrawPlaced = 0;
+    }
+    std::string Letters(const std::vector<int>& slots) const {
+        std::string out;
+        for (int i : slots) out += s.Letter(i);
+        return out;
+    }
+
+    TestSheet s;
+};
+
+// A chain joined end to end takes a letter along in one pass when the slot order follows it
+// from the fed end, and one wire per pass in the reverse order.
+TEST_F(WirePassTest, ChainSpreadsInSlotOrder) {
+    std::vector<int> forward;
+    for (int k = 0; k < 5; ++k) forward.push_back(s.Wire(10 * k, 10, 10 * k + 10, 10));
+    std::vector<int> backward;
+    for (int k = 4; k >= 0; --k) backward.push_back(s.Wire(10 * k, 50, 10 * k + 10, 50));  // slot order from the far end
+    Start();
+    s.SetLetterOf(forward[0], '1');
+    s.SetLetterOf(backward.back(), '2');  // the wire at x 0..10
+
+    JoinPass();
+    EXPECT_EQ(Letters(forward), "11111");
+    EXPECT_EQ(Letters(backward), "00022");
+    JoinPass();
+    EXPECT_EQ(Letters(backward), "00222");
+    JoinPass();
+    JoinPass();
+    EXPECT_EQ(Letters(backward), "22222");
+    EXPECT_EQ(s.view.m_nCur, s.view.m_nCount);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(WirePassTest, WireEndOnTheMiddleOfAWireJoinsOnlyThroughAConnectionPoint) {
+    const int bare = s.Wire(0, 0, 40, 0);
+    const int bareBranch = s.Wire(20, 0, 20, 30);
+    const int dotted = s.Wire(0, 100, 40, 100);
+    const int dottedBranch = s.Wire(20, 100, 20, 130);
+    const int dot = s.Dot(20, 100);
+    const int terminated = s.Wire(0, 200, 40, 200);
+    const int terminatedBranch = s.Wire(20, 200, 20, 230);
+    const int terminal = s.Dot(20, 200, 4012);
+    Start();
+    s.SetLetterOf(bareBranch, 'N');
+    s.SetLetterOf(dottedBranch, 'N');
+    s.SetLetterOf(terminatedBranch, '+');
+    JoinPass();
+    JoinPass();
+    EXPECT_EQ(s.Letter(bare), '0');
+    EXPECT_EQ(Letters({dotted, dot}), "NN");
+    EXPECT_EQ(Letters({terminated, terminal}), "++");
+}
+
+// Two letters meeting at touching ends.
+struct ClashCase {
+    char a, b;
+    const char* message;  // nullptr: no stop, both keep their letters
+};
+
+class WirePassClash : public WirePassTest, public ::testing::WithParamInterface<ClashCase> {};
+
+TEST_P(WirePassClash, StopsOnlyForClashingLetters) {
+    const ClashCase& c = GetParam();
+    const int w1 = s.Wire(0, 0, 10, 0);
+    const int w2 = s.Wire(10, 0, 20, 0);
+    const int after = s.Wire(50, 0, 60, 0);
+    Start();
+    s.SetLetterOf(w1, c.a);
+    s.SetLetterOf(w2, c.b);
+    s.SetLetterOf(after, 'R');
+    JoinPass();
+    if (c.message) {
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(s.view.m_bSimulating, 0);
+        EXPECT_EQ(s.view.m_nCur, kSlotCount);
+        EXPECT_EQ(Letters({w1, w2, after}), "000");
+    } else {
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(s.view.m_bSimulating, 1);
+        EXPECT_EQ(s.Letter(w1), c.a);
+        EXPECT_EQ(s.Letter(w2), c.b);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, WirePassClash,
+                         ::testing::Values(ClashCase{'1', '2', kShortCircuitText}, ClashCase{'N', 'P', kEarthLeakageText},
+                                           ClashCase{'+', '-', kShortCircuitText}, ClashCase{'1', 'Z', nullptr},
+                                           ClashCase{'1', 'R', nullptr}, ClashCase{'3', '3', nullptr}));
+
+// Colours and styles of the drawn wire-like slots.
+struct PenCase {
+    const char* name;
+    int type, variant, lineSize, picked, selected, simulating;
+    char letter;
+    const char* pen;  // expected pen of every line drawn
+    size_t lines;
+};
+
+class WirePassPens : public WirePassTest, public ::testing::WithParamInterface<PenCase> {};
+
+TEST_P(WirePassPens, FollowTypeStateAndLetter) {
+    const PenCase& c = GetParam();
+    const int w = s.Add(c.type, 10, 10, 40, 10);
+    s.view.m_nVariant[w] = c.variant;
+    s.view.m_nLineSize[w] = c.lineSize;
+    s.view.m_bSelected[w] = c.selected;
+    s.view.m_nPicked = w;
+    g_bComponentPicked = c.picked;
+    if (c.simulating) {
+        Start();
+        s.SetLetterOf(w, c.letter);
+    }
+    RecordingDC dc;
+    s.view.m_bDrawPlaced = 0;
+    s.view.RunWirePass(dc);
+    const auto lines = dc.FullLines();
+    ASSERT_EQ(lines.size(), c.lines);
+    for (const std::string& l : lines) EXPECT_NE(l.find(std::string("pen=") + c.pen), std::string::npos) << l;
+    g_bComponentPicked = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WirePassPens,
+    ::testing::Values(PenCase{"PhaseWire", 4000, 0, 0, 0, 0, 0, '0', "solid,1,000080", 1},
+                      PenCase{"ColouredWire", 4000, 0x00C800, 2, 0, 0, 0, '0', "solid,3,00C800", 1},
+                      PenCase{"ColouredWireCarryingAPhase", 4000, 0x00C800, 0, 0, 0, 1, '2', "solid,1,000080", 1},
+                      PenCase{"EarthWire", 4010, 0, 0, 0, 0, 0, '0', "dot,1,008000", 1},
+                      PenCase{"PickedEarthWire", 4010, 0, 0, 1, 0, 0, '0', "solid,1,0000FF", 1},
+                      PenCase{"EarthWireSimulating", 4010, 0, 0, 1, 0, 1, 'P', "dot,1,008000", 1},
+                      PenCase{"SelectedNeutral", 4009, 0, 0, 0, 1, 0, '0', "solid,1,0000FF", 1},
+                      PenCase{"DcMinusUnfed", 4019, 0, 0, 0, 0, 1, '0', "solid,1,808080", 1},
+                      PenCase{"DcPlusFed", 4019, 0, 0, 0, 0, 1, '+', "solid,1,0000FF", 1},
+                      PenCase{"LinkWithToken", 10106, 0, 0, 0, 0, 1, 'N', "solid,1,FF0000", 1},
+                      PenCase{"LinkCarryingAPhase", 10106, 0, 0, 0, 0, 1, '1', "solid,1,808080", 1},
+                      PenCase{"AndBarDoubleLine", 10112, 0, 0, 0, 0, 0, '0', "solid,1,000000", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WirePassTest, JoiningPassesDrawNothingAndTheDrawingPassDrawsLabels) {
+    s.doc.m_dZoom = 2.0;
+    const int h = s.Wire(10, 20, 30, 20);
+    s.view.m_strName[h] = "-W1";
+    s.view.m_bShowName[h] = 1;
+    const int v = s.Wire(10, 20, 10, 40);
+    s.view.m_nNet1[v] = 7;
+    s.doc.m_bShowWireNumbers = 1;
+    RecordingDC dc;
+    s.view.m_bDrawPlaced = 1;
+    s.view.RunWirePass(dc);
+    EXPECT_TRUE(dc.Lines().empty());
+
+    s.view.m_bDrawPlaced = 0;
+    s.view.RunWirePass(dc);
+    const std::vector<std::string> expected{
+        "line 20 40 60 40", "text 40 40 left 0 \"0\"", "text 40 46 left 0 \"-W1\"",
+        "line 20 40 20 80", "text 20 62 left 900 \"7\""};
+    EXPECT_EQ(dc.Lines(), expected);
+    const auto full = dc.FullLines();
+    EXPECT_NE(full[2].find("font=6,0,Arial"), std::string::npos) << full[2];
+    EXPECT_NE(full[4].find("font=5,900,Arial"), std::string::npos) << full[4];
+}
+
+TEST_F(WirePassTest, HosesAreDrawnByEveryPass) {
+    const int hose = s.Add(4002, 0, 50, 100, 50);
+    s.view.m_nLineSize[hose] = 1;
+    RecordingDC dc;
+    s.view.m_bDrawPlaced = 1;
+    s.view.RunWirePass(dc);
+    s.view.m_bDrawPlaced = 0;
+    s.view.RunWirePass(dc);
+    const auto lines = dc.FullLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("pen=solid,4,FF0000"), std::string::npos) << lines[0];
+}
+
+// A GRAFCET AND bar passes the token on when every link above it holds one, and the initial
+// step takes it back from a link that reaches it.
+TEST_F(WirePassTest, AndBarWaitsForEveryTokenAbove) {
+    const int bar = s.Add(10112, 20, 50, 60, 50);
+    const int left = s.Add(10106, 30, 30, 30, 50);
+    const int right = s.Add(10106, 50, 30, 50, 50);
+    const int below = s.Add(10106, 40, 50, 40, 70);
+    const int initial = s.Add(10100, 40, 70);
+    const int elsewhere = s.Add(10106, 200, 30, 200, 50);
+    Start();
+    s.view.m_nState[initial] = 0;
+    EXPECT_EQ(s.view.m_nNet1[left], s.view.m_nNet1[bar]);
+    EXPECT_EQ(s.view.m_nNet1[below], s.view.m_nNet1[bar]);
+    EXPECT_NE(s.view.m_nNet1[elsewhere], s.view.m_nNet1[bar]);
+
+    s.SetLetterOf(left, 'N');
+    s.view.m_nState[left] = 7;  // the step the token came from
+    JoinPass();
+    EXPECT_EQ(s.Letter(bar), '0');
+    EXPECT_EQ(s.Letter(below), '0');
+
+    EXPECT_EQ(s.view.m_nState[initial], 0);
+
+    s.SetLetterOf(right, 'N');
+    s.view.m_nState[right] = 9;
+    JoinPass();
+    EXPECT_EQ(s.Letter(bar), 'N');
+    EXPECT_EQ(s.view.m_nValue[bar], 9);  // the token that arrived last
+    EXPECT_EQ(s.Letter(below), 'N');
+    EXPECT_EQ(s.view.m_nState[below], 9);
+    // The link below ends at the initial step, which comes later in slot order.
+    EXPECT_EQ(s.view.m_nState[initial], 1);
+}
+
+TEST_F(WirePassTest, StepStandingOnAnAndBarCountsAbove) {
+    const int bar = s.Add(10112, 20, 50, 60, 50);
+    const int step = s.Add(10101, 40, 38);
+    const int link = s.Add(10106, 30, 30, 30, 50);
+    Start();
+    s.SetLetterOf(link, 'N');
+    JoinPass();
+    EXPECT_EQ(s.Letter(bar), '0');
+    s.view.m_nState[step] = 1;
+    JoinPass();
+    EXPECT_EQ(s.Letter(bar), 'N');
+    EXPECT_EQ(s.view.m_nValue[bar], step);
+}
+
+// Hose inlets: same-named inlets on one hose are one conductor.
+TEST_F(WirePassTest, SameNamedInletsOnOneHosePassLetters) {
+    s.Add(4002, 0, 50, 100, 50);
+    s.Add(4002, 0, 150, 100, 150);
+    const int fed = s.Wire(20, 20, 20, 47);
+    const int unfed = s.Wire(80, 20, 80, 47);
+    const int otherHose = s.Wire(80, 120, 80, 147);
+    const int noHose = s.Wire(300, 20, 300, 47);
+    s.Add(4003, 20, 47, 0, 0, "-X1");
+    s.Add(4004, 80, 47, 0, 0, "-X1");
+    s.Add(4004, 80, 147, 0, 0, "-X1");  // on the second hose
+    s.Add(4003, 300, 47, 0, 0, "-X1");  // on no hose
+    Start();
+    s.SetLetterOf(fed, '+');
+    JoinPass();
+    EXPECT_EQ(s.Letter(unfed), '+');
+    EXPECT_EQ(s.Letter(otherHose), '0');
+    EXPECT_EQ(s.Letter(noHose), '0');
+}
+
+TEST_F(WirePassTest, InletsStopForAnyTwoDifferentLetters) {
+    s.Add(4002, 0, 50, 100, 50);
+    const int a = s.Wire(20, 20, 20, 47);
+    const int b = s.Wire(80, 20, 80, 47);
+    s.Add(4003, 20, 47, 0, 0, "-X1");
+    s.Add(4004, 80, 47, 0, 0, "-X1");
+    Start();
+    s.SetLetterOf(a, '1');
+    s.SetLetterOf(b, 'Z');  // a letter the clash check ignores
+    JoinPass();
+    EXPECT_EQ(Messages(), std::vector<std::string>{kShortCircuitText});
+    EXPECT_EQ(s.view.m_bSimulating, 0);
+}
+
+TEST_F(WirePassTest, AFaultInAPaintShowsOneBoxAfterThePaint) {
+    s.Wire(0, 0, 10, 0);
+    s.Wire(10, 0, 20, 0);
+    s.Wire(0, 50, 10, 50);
+    s.Wire(10, 50, 20, 50);
+    Start();
+    s.window.PaintNow(s.view, s.dc);  // the erase Simulate asked for
+    bool shownInPaint = false;
+    boxes.onShow = [&](const RecordingMessageBox::Shown&) { shownInPaint = msgbox::InPaint(); };
+    // Two clashing pairs in one tick: the first stops the simulation, the second is never met.
+    s.view.OnTimer(1);
+    s.SetLetterOf(0, '1');
+    s.SetLetterOf(1, '2');
+    s.SetLetterOf(2, '+');
+    s.SetLetterOf(3, '-');
+    s.window.PaintNow(s.view, s.dc);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kShortCircuitText});
+    EXPECT_FALSE(shownInPaint);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Error");
+    EXPECT_EQ(boxes.Boxes()[0].flags, static_cast<unsigned>(MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(s.view.m_bSimulating, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.Letter(i), '0');
+    EXPECT_EQ(s.status.GetPaneText(1), "Edici\xF3n");
+    EXPECT_EQ(s.status.GetPaneText(2), "Stop");
+}
+
+// The join table must move every letter exactly as comparing every wire with every wire does.
+// Reference: the plain comparison, on letters that never clash.
+void ReferencePass(CZentorvikView& v) {
+    auto wireLike = [&](int i) {
+        const int t = v.m_nType[i];
+        return v.m_bDeleted[i] == 0 && (t == 4000 || t == 4009 || t == 4010 || t == 4018 || t == 4019);
+    };
+    for (int w = 0; w < v.m_nCount; ++w) {
+        if (v.m_bDeleted[w] != 0) continue;
+        char& lw = v.m_szPotential[w][0];
+        if (wireLike(w)) {
+            for (int c = 0; c < v.m_nCount; ++c)
+                if (wireLike(c) && v.WireEndsTouch(w, c) && lw == '0') lw = v.m_szPotential[c][0];
+        } else if (v.m_nType[w] == 4001) {
+            const int px = v.m_nX[w], py = v.m_nY[w];
+            auto on = [&](int c) {
+                return wireLike(c) && ((v.m_nX[c] <= px && px <= v.m_nX2[c] && v.m_nY[c] == py) ||
+                                       (v.m_nY[c] <= py && py <= v.m_nY2[c] && v.m_nX[c] == px));
+            };
+            for (int c = 0; c < v.m_nCount; ++c)
+                if (on(c) && lw == '0') lw = v.m_szPotential[c][0];
+            for (int c = 0; c < v.m_nCount; ++c)
+                if (on(c) && v.m_szPotential[c][0] == '0') v.m_szPotential[c][0] = lw;
+        }
+    }
+}
+
+TEST_F(WirePassTest, JoinTableMovesLettersLikeTheFullComparison) {
+    int lettered = 0;  // slots holding a letter after the last pass, over all sheets
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        TestSheet a, b;
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> cell(0, 7), len(1, 3), kind(0, 9);
+        for (int k = 0; k < 120; ++k) {
+            const int x = 10 * cell(rng), y = 10 * cell(rng), l = 10 * len(rng);
+            const int what = kind(rng);
+            for (TestSheet* t : {&a, &b}) {
+                if (what < 4) t->Wire(x, y, x + l, y);
+                else if (what < 8) t->Wire(x, y, x, y + l, what == 7 ? 4009 : 4000);
+                else t->Dot(x, y);
+            }
+        }
+        a.view.RemoveSlot(5);
+        b.view.RemoveSlot(5);
+        a.view.OnModeSimulate();
+        b.view.m_bSimulating = 1;
+        const char letters[] = {'1', 'R', 'Z', 'A'};
+        for (int k = 0; k < 6; ++k) {
+            const int i = static_cast<int>(rng() % 120);
+            a.SetLetterOf(i, letters[k % 4]);
+            b.SetLetterOf(i, letters[k % 4]);
+        }
+        for (int pass = 0; pass < 6; ++pass) {
+            g_nPass = pass;
+            a.view.m_bDrawPlaced = 1;
+            a.view.RunWirePass(a.dc);
+            ReferencePass(b.view);
+            std::string la, lb;
+            for (int i = 0; i < 120; ++i) {
+                la += a.Letter(i);
+                lb += b.Letter(i);
+            }
+            ASSERT_EQ(la, lb) << "pass " << pass;
+        }
+        for (int i = 0; i < 120; ++i) lettered += a.Letter(i) != '0';
+        EXPECT_TRUE(Messages().empty());
+    }
+    EXPECT_GT(lettered, 20 * 6 * 3);  // the letters did spread
+}
+
+TEST_F(WirePassTest, ChangedSchematicIsJoinedAnewAtTheNextTick) {
+    const int a = s.Wire(0, 0, 10, 0);
+    const int b = s.Wire(20, 0, 30, 0);
+    Start();
+    s.SetLetterOf(a, '1');
+    JoinPass();
+    EXPECT_EQ(s.Letter(b), '0');
+    s.view.m_nX[b] = 10;  // now touching
+    g_nPass = 0;
+    JoinPass();
+    EXPECT_EQ(s.Letter(b), '1');
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// A headless view for family tests: slots built in code, simulation started through the
+// engine's own commands, ticks run as timer tick plus paint on a device context.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editing/type_defaults.h"
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "platform/null_dc.h"
+#include "platform/services.h"
+
+class FamilyHarness {
+public:
+    explicit FamilyHarness(double zoom = 3.0) {
+        view.SetDocument(&doc);
+        doc.m_dZoom = zoom;
+        doc.m_bGrid = 0;
+        doc.m_nTitleBlock = 0;
+        doc.m_bFrameRefs = 0;
+        doc.m_bFrameOutline = 0;
+        g_bComponentPicked = 0;
+        g_nCurrentTool = 0;
+        g_bAllFilesMode = 0;
+        g_bIncrementalPaint = 0;
+        msgbox::SetBackend(&boxes);
+    }
+    ~FamilyHarness() { msgbox::SetBackend(nullptr); }
+    FamilyHarness(const FamilyHarness&) = delete;
+    FamilyHarness& operator=(const FamilyHarness&) = delete;
+
+    // A component of `type` at model point (x, y) with the type's defaults.
+    int Place(int type, int x, int y) {
+        const int i = view.AppendSlot();
+        view.m_nType[i] = type;
+        ApplyTypeDefaults(view, i, type);
+        int box[4];
+        if (DefaultBox(type, box)) {
+            view.m_nBoxX1[i] = box[0];
+            view.m_nBoxY1[i] = box[1];
+            view.m_nBoxX2[i] = box[2];
+            view.m_nBoxY2[i] = box[3];
+        }
+        view.m_nX[i] = x;
+        view.m_nY[i] = y;
+        view.m_bShowName[i] = 1;
+        return i;
+    }
+    int Wire(int x1, int y1, int x2, int y2, int type = 4000) {
+        const int i = view.AppendSlot();
+        view.m_nType[i] = type;
+        view.m_nX[i] = x1;
+        view.m_nY[i] = y1;
+        view.m_nX2[i] = x2;
+        view.m_nY2[i] = y2;
+        return i;
+    }
+
+    void Simulate() { view.OnModeSimulate(); }
+    // One timer tick and the paint it causes.
+    void Tick() {
+        view.OnTimer(1);
+        view.OnDraw(dc);
+    }
+    // One paint without the tick's reset.
+    void Paint(CDC& target) { view.OnDraw(target); }
+
+    char Letter(int slot) const { return view.m_szPotential[slot][0]; }
+    char Term(int slot, int k) { return view.Term(k)[slot][0]; }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> m;
+        for (const auto& b : boxes.Boxes()) m.push_back(b.text);
+        return m;
+    }
+
+    CZentorvikDoc doc;
+    CZentorvikView view;
+    RecordingMessageBox boxes;
+    NullDC dc;
+};
+
+inline const char* const kShortCircuit = "Se ha producido un cortocircuito";
+inline const char* const kEarthLeakage = "Se ha producido una derivaci\xF3n a tierra";

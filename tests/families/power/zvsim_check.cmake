@@ -1,0 +1,33 @@
+# Runs zvsim run --dump on a fixture and checks the letters of some slots and the fault.
+#   ZVSIM   the probe
+#   FILE    the schematic
+#   ARGS    further arguments of zvsim run (a list)
+#   EXPECT  "slot=letter" items (a list)
+#   FAULT   "none", or a text that the fault line must contain
+execute_process(COMMAND ${ZVSIM} run ${FILE} ${ARGS} --dump
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zvsim run failed (${rc}): ${err}")
+endif()
+foreach(item IN LISTS EXPECT)
+  string(REPLACE "=" ";" parts "${item}")
+  list(GET parts 0 slot)
+  list(GET parts 1 letter)
+  if(NOT out MATCHES "(^|\n)slot=${slot} type=[0-9]+ [^\n]* pot=([^ ]) ")
+    message(FATAL_ERROR "slot ${slot} missing in:\n${out}")
+  endif()
+  if(NOT CMAKE_MATCH_2 STREQUAL letter)
+    message(FATAL_ERROR "slot ${slot}: letter '${CMAKE_MATCH_2}', expected '${letter}'\n${out}")
+  endif()
+endforeach()
+string(FIND "${out}" "fault:" at)
+if(FAULT STREQUAL "none")
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "unexpected fault:\n${out}")
+  endif()
+else()
+  string(FIND "${out}" "fault: ${FAULT}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "expected the fault \"${FAULT}\":\n${out}")
+  endif()
+endif()

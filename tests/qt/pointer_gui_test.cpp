@@ -1,0 +1,118 @@
+// The pointer handlers in the real window: synthetic mouse events on the surface widget place
+// a component and draw a wire, with the rubber line drawn on the surface while dragging.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/view.h"
+#include "platform/qt/qt_dc.h"
+#include "platform/qt/surface_widget.h"
+#include "platform/services.h"
+#include "qt_test_util.h"
+
+using qttest::SpinUntil;
+
+namespace {
+
+class PointerGuiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_nCurrentTool = 0;
+        g_bComponentPicked = 0;
+        g_nSelectedCount = 0;
+        g_bSplashShown = 1;  // no splash request from the first paint
+        msgbox::SetBackend(&boxes);
+        doc.m_bGrid = 0;
+        doc.m_nTitleBlock = 0;
+        doc.m_bFrameOutline = 0;
+        doc.m_bFrameRefs = 0;
+        view.SetDocument(&doc);
+        view.SetWindow(&widget);
+        view.m_pStatusBar = &bar;
+        widget.SetClient(&view);
+        widget.resize(420, 320);
+        widget.show();
+        ASSERT_TRUE(SpinUntil([&] { return !widget.PaintPending(); }));
+    }
+    void TearDown() override {
+        widget.SetClient(nullptr);
+        view.SetWindow(nullptr);
+        g_nCurrentTool = 0;
+        msgbox::SetBackend(nullptr);
+    }
+
+    void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(p), widget.viewport()->mapToGlobal(QPointF(p)), button, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(widget.viewport(), &e);
+    }
+    void MoveTo(QPoint p, Qt::MouseButtons held = Qt::NoButton) {
+        Mouse(QEvent::MouseMove, p, Qt::NoButton, held);
+    }
+    void Down(QPoint p) { Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
+    void Up(QPoint p) { Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+    COLORREF At(int x, int y) const { return QtDC::FromQRgb(widget.Surface().pixel(x, y)); }
+
+    CZentorvikDoc doc;
+    CZentorvikView view;
+    SurfaceWidget widget;
+    MemoryStatusBar bar;
+    RecordingMessageBox boxes;
+};
+
+TEST_F(PointerGuiTest, PlaceAComponentAndDrawAWireWithTheMouse) {
+    // A motor where the pointer is (zoom 2: model = device / 2).
+    g_nCurrentTool = 1000;
+    MoveTo({98, 121});  // snaps to (96, 120)
+    EXPECT_EQ(bar.GetPaneText(0), "X=160, Y=200 (0) 2");
+    Down({98, 121});
+    Up({98, 121});
+    ASSERT_EQ(view.m_nCount, 1);
+    EXPECT_EQ(view.m_nType[0], 1000);
+    EXPECT_EQ(view.m_nX[0], 48);
+    EXPECT_EQ(view.m_nY[0], 60);
+    EXPECT_EQ(view.m_strName[0], "-M");
+    EXPECT_TRUE(doc.IsModified());
+
+    // A wire: while the button is held the rubber line is drawn on the surface in
+    // exclusive-or; the release places the wire.
+    g_nCurrentTool = CT_WIRE;
+    MoveTo({60, 240});
+    ASSERT_TRUE(SpinUntil([&] { return !widget.PaintPending(); }));
+    Down({60, 240});
+    EXPECT_EQ(At(120, 240), RGB(255, 255, 255));
+    MoveTo({180, 243}, Qt::LeftButton);  // constrained to the horizontal
+    EXPECT_EQ(At(120, 240), RGB(128, 0, 0));
+    Up({180, 243});
+    ASSERT_EQ(view.m_nCount, 2);
+    EXPECT_EQ(view.m_nType[1], CT_WIRE);
+    EXPECT_EQ(view.m_nX[1], 30);
+    EXPECT_EQ(view.m_nY[1], 120);
+    EXPECT_EQ(view.m_nX2[1], 90);
+    EXPECT_EQ(view.m_nY2[1], 120);
+
+    // Undo takes the wire back, redo restores it.
+    view.OnEditUndo();
+    EXPECT_EQ(view.m_nCount, 1);
+    view.OnEditRedo();
+    EXPECT_EQ(view.m_nCount, 2);
+    EXPECT_EQ(view.m_bDeleted[1], 0);
+
+    // The right button ends the tool.
+    Mouse(QEvent::MouseButtonPress, {200, 200}, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(g_nCurrentTool, 0);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(PointerGuiTest, CtrlWheelZoomsTheView) {
+    QWheelEvent e(QPointF(50, 50), widget.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                  Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget.viewport(), &e);
+    EXPECT_EQ(doc.m_dZoom, 3.0);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// zvsim run and zvsim bench: a schematic simulated headless, tick by tick.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <type_traits>
+
+#include "model/globals.h"
+#include "platform/cp1252.h"
+#include "platform/null_dc.h"
+#include "probe_view.h"
+#include "zvsim.h"
+
+namespace zvsim {
+
+namespace {
+
+// Whether the view has pointer handlers of its own (not only the window client's empty ones).
+constexpr bool kViewHasPointerHandlers =
+    std::is_same_v<decltype(&CZentorvikView::OnLButtonDown), void (CZentorvikView::*)(unsigned, CPoint)> &&
+    std::is_same_v<decltype(&CZentorvikView::OnLButtonUp), void (CZentorvikView::*)(unsigned, CPoint)>;
+
+// "NAME@T": a device designation and the tick before which it is operated.
+struct Operation {
+    std::string name;  // Windows-1252
+    int tick = 0;
+    bool press = true;
+};
+
+Operation ParseOperation(const std::string& text, bool press) {
+    const size_t at = text.rfind('@');
+    int tick = 0;
+    if (at == std::string::npos || at == 0 || !ParseInt(std::string_view(text).substr(at + 1), tick) || tick < 1)
+        throw UsageError("expected NAME@T with a tick T of 1 or more, got \"" + text + "\"");
+    std::string name;
+    if (!cp1252::FromUtf8(text.substr(0, at), name)) throw UsageError("designation not in Windows-1252: \"" + text + "\"");
+    return {name, tick, press};
+}
+
+// The client point that the pointer handlers turn back into the middle of slot i's hit box
+// (the box narrowed by 3 units on the left and 1 on the other sides).
+CPoint PointOnSlot(const CZentorvikView& v, int i, double zoom) {
+    const double mx = v.m_nX[i] + (v.m_nBoxX1[i] + 3 + v.m_nBoxX2[i] - 1) / 2.0;
+    const double my = v.m_nY[i] + (v.m_nBoxY1[i] + 1 + v.m_nBoxY2[i] - 1) / 2.0;
+    const CPoint scroll = v.Window() ? v.Window()->GetScrollPosition() : CPoint{};
+    return {static_cast<int>(std::ceil(std::floor(mx) * zoom)) - scroll.x,
+            static_cast<int>(std::ceil(std::floor(my) * zoom)) - scroll.y};
+}
+
+void Operate(ProbeView& p, const Operation& op) {
+    const int slot = p.view.FindByName(op.name);
+    if (slot < 0) throw std::runtime_error("no live slot named \"" + cp1252::ToUtf8(op.name) + "\"");
+    if constexpr (kViewHasPointerHandlers) {
+        const CPoint pt = PointOnSlot(p.view, slot, p.doc.m_dZoom);
+        if (op.press)
+            p.view.OnLButtonDown(MK_LBUTTON, pt);
+        else
+            p.view.OnLButtonUp(0, pt);
+    } else {
+        throw std::runtime_error("--click needs the pointer handlers");
+    }
+}
+
+// Loads the file, applies --zoom, and prints every message box as it comes.
+void LoadFor(ProbeView& p, const Args& args) {
+    p.onMessage = [](const std::string& text, const std::string& caption) {
+        std::printf("%s: %s\n", caption == "Error" ? "fault" : "message", text.c_str());
+        std::fflush(stdout);
+    };
+    p.Load(args.Positional()[0]);
+    if (args.Has("zoom")) {
+        const double zoom = args.Double("zoom");
+        if (!(zoom > 0)) throw UsageError("--zoom must be greater than 0");
+        p.doc.m_dZoom = zoom;
+    }
+}
+
+void Dump(CZentorvikView& v) {
+    for (int i = 0; i < v.ScanCount(); ++i) {
+        if (v.m_nType[i] == 0 || v.m_bDeleted[i] != 0) continue;
+        std::string terms;
+        for (int k = 1; k <= 9; ++k) terms += v.Term(k)[i][0];
+        std::printf("slot=%d type=%d name=%s state=%d pot=%c terms=%s net1=%d net2=%d value=%d\n", i, v.m_nType[i],
+                    cp1252::ToUtf8(v.m_strName[i]).c_str(), v.m_nState[i], v.m_szPotential[i][0], terms.c_str(),
+                    v.m_nNet1[i], v.m_nNet2[i], v.m_nValue[i]);
+    }
+}
+
+}  // namespace
+
+int RunRun(const std::vector<std::string>& argv) {
+    const Args args(argv, {"ticks", "speed", "zoom", "save"}, {"click", "release"}, {"dump"});
+    if (args.Positional().size() != 1) throw UsageError("run takes exactly one .cad file");
+    const int ticks = args.Int("ticks", 1);
+    if (ticks < 0) throw UsageError("--ticks must be 0 or more");
+    std::multimap<int, Operation> operations;
+    for (const std::string& c : args.All("click")) {
+        const Operation op = ParseOperation(c, true);
+        operations.emplace(op.tick, op);
+    }
+    for (const std::string& r : args.All("release")) {
+        const Operation op = ParseOperation(r, false);
+        operations.emplace(op.tick, op);
+    }
+    if (!operations.empty() && !kViewHasPointerHandlers) throw std::runtime_error("--click needs the pointer handlers");
+    const std::string save = args.Has("save") ? AbsolutePath(args.Text("save")) : std::string();
+
+    ProbeView p;
+    LoadFor(p, args);
+    if (args.Has("speed")) g_nSimSpeed = args.Int("speed", 50);
+    NullDC dc;
+    p.Start(dc);
+    for (int t = 1; t <= ticks; ++t) {
+        const auto [first, last] = operations.equal_range(t);
+        for (auto it = first; it != last; ++it) Operate(p, it->second);
+        p.Tick(dc);
+    }
+    if (args.Has("dump")) Dump(p.view);
+    if (!save.empty()) p.Save(save);
+    return kExitOk;
+}
+
+int RunBench(const std::vector<std::string>& argv) {
+    const Args args(argv, {"ticks", "zoom"});
+    if (args.Positional().size() != 1) throw UsageError("bench takes exactly one .cad file");
+    const int ticks = args.Int("ticks", 1000);
+    if (ticks < 1) throw UsageError("--ticks must be 1 or more");
+    ProbeView p;
+    LoadFor(p, args);
+    NullDC dc;
+    p.Start(dc);
+    const auto start = std::chrono::steady_clock::now();
+    for (int t = 0; t < ticks; ++t) p.Tick(dc);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("slots=%d ticks=%d seconds=%.3f ticks_per_second=%.0f\n", p.view.m_nCount, ticks, seconds,
+                seconds > 0 ? ticks / seconds : 0.0);
+    return kExitOk;
+}
+
+}  // namespace zvsim
