@@ -25,6 +25,13 @@ inline void FillSheet(CZentorvikView& view, CZentorvikDoc& doc) {
         view.m_nY[i] = y;
         view.m_nX2[i] = x + 12;
         view.m_nY2[i] = y + 8;
+        if (type == CT_FILL) {
+            // A fill point colours the inside of a rectangle drawn before it, as a user fills
+            // a closed outline, rather than the whole background of the sheet.
+            const int r = i - 4;
+            view.m_nX[i] = view.m_nX2[i] = view.m_nX[r] + 6;
+            view.m_nY[i] = view.m_nY2[i] = view.m_nY[r] + 4;
+        }
         view.m_nVariant[i] = type == CT_PICTURE ? 0 : static_cast<int>(RGB(0, 0, (n * 37) % 256));
         view.m_nLineSize[i] = n % 4;
         if (type == CT_LINE) view.m_nNet1[i] = 1 + n % 4;

@@ -81,7 +81,16 @@ int DecimalValue(std::string_view t) {
 }
 
 int Field(std::string_view line, int i) {
-    return DecimalValue(Columns(line, kFirstField + kFieldStep * static_cast<size_t>(i), kFieldWidth));
+    const size_t from = kFirstField + kFieldStep * static_cast<size_t>(i);
+    // The usual form, a sign and three digits, read at once.
+    if (from + kFieldWidth <= line.size()) {
+        const char* p = line.data() + from;
+        if ((p[0] == '+' || p[0] == '-') && IsDigit(p[1]) && IsDigit(p[2]) && IsDigit(p[3])) {
+            const int v = (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+            return p[0] == '-' ? -v : v;
+        }
+    }
+    return DecimalValue(Columns(line, from, kFieldWidth));
 }
 
 struct Pt {

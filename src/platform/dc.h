@@ -60,6 +60,38 @@ struct CBrush {
     static CBrush White() { return {BrushStyle::Solid, 0xFFFFFF}; }
 };
 
+// A font's face name, held in place as the old logical fonts held it (at most 31 characters),
+// so that fonts copy as plain values.
+class FaceName {
+public:
+    FaceName() = default;
+    FaceName(const char* s) { Assign(s ? std::string_view(s) : std::string_view()); }
+    FaceName(std::string_view s) { Assign(s); }
+    FaceName(const std::string& s) { Assign(s); }
+    FaceName& operator=(const char* s) { Assign(s ? std::string_view(s) : std::string_view()); return *this; }
+    FaceName& operator=(std::string_view s) { Assign(s); return *this; }
+    FaceName& operator=(const std::string& s) { Assign(s); return *this; }
+    std::string_view view() const { return {name_, size_}; }
+    std::string str() const { return std::string(view()); }
+    operator std::string_view() const { return view(); }
+    bool empty() const { return size_ == 0; }
+    friend bool operator==(const FaceName& a, const FaceName& b) { return a.view() == b.view(); }
+    friend bool operator==(const FaceName& a, const char* b) { return a.view() == std::string_view(b); }
+    friend bool operator==(const FaceName& a, const std::string& b) { return a.view() == b; }
+    friend std::string operator+(const std::string& a, const FaceName& b) { return a + b.str(); }
+
+    static constexpr size_t kMaxLength = 31;
+
+private:
+    void Assign(std::string_view s) {
+        size_ = static_cast<unsigned char>(s.size() < kMaxLength ? s.size() : kMaxLength);
+        for (size_t i = 0; i < size_; ++i) name_[i] = s[i];
+        name_[size_] = 0;
+    }
+    char name_[kMaxLength + 1] = {};
+    unsigned char size_ = 0;
+};
+
 // A logical font. Height is a cell height in logical units (positive), or a character
 // height when negative, as GDI fonts; escapement in tenths of a degree, counter-clockwise.
 struct CFontSpec {
@@ -76,7 +108,7 @@ struct CFontSpec {
     int clipPrecision = 0;
     int quality = 0;
     int pitchAndFamily = 0;
-    std::string face = "Arial";
+    FaceName face = "Arial";
     friend bool operator==(const CFontSpec&, const CFontSpec&) = default;
 };
 

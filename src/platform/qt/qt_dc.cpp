@@ -79,7 +79,7 @@ const QtDC::ResolvedFont& QtDC::ResolveFont(const CFontSpec& spec) {
         if (e.spec == spec) return e.resolved;
     if (cache.size() >= 256) cache.clear();
 
-    QString family = FamilyFor(spec.face);
+    QString family = FamilyFor(spec.face.str());
     auto [ascPerEm, descPerEm] = CellPerEm(family);
     // Positive heights are cell heights, negative ones character (em) heights; 0 asks for
     // the default size.
@@ -395,36 +395,46 @@ void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
     const QRgb fill = kOpaque | qRgb(GetRValue(brush_.color), GetGValue(brush_.color), GetBValue(brush_.color));
     if ((*Pixel(seed.x(), seed.y()) & 0x00FFFFFFu) != target) return;
 
-    // Pixels the fill may take: inside the clip and not yet filled.
+    // Filling an area with the colour it already has changes nothing.
+    if ((fill & 0x00FFFFFFu) == target) return;
+
+    // Bounds of the fill: the clip rectangle, or for a complex clip its bounding box with a
+    // mask of the pixels inside it.
     const int W = image_->width(), H = image_->height();
-    enum : uint8_t { kOutside = 0, kOpen = 1, kDone = 2 };
-    std::vector<uint8_t> state(static_cast<size_t>(W) * H, kOutside);
-    for (const QRect& cr : clip_)
-        for (int yy = cr.top(); yy <= cr.bottom(); ++yy)
-            std::fill_n(state.begin() + static_cast<ptrdiff_t>(yy) * W + cr.left(), cr.width(), kOpen);
-    auto takes = [&](int px, int py) {
-        return state[static_cast<size_t>(py) * W + px] == kOpen && (*Pixel(px, py) & 0x00FFFFFFu) == target;
+    const QRect bounds = (clipIsRect_ ? clipRect_ : clip_.boundingRect()) & QRect(0, 0, W, H);
+    std::vector<uint8_t> inside;
+    if (!clipIsRect_) {
+        inside.assign(static_cast<size_t>(W) * H, 0);
+        for (const QRect& cr : clip_) {
+            const QRect r = cr & bounds;
+            for (int yy = r.top(); yy <= r.bottom(); ++yy)
+                std::fill_n(inside.begin() + static_cast<ptrdiff_t>(yy) * W + r.left(), r.width(), uint8_t{1});
+        }
+    }
+    const int x0 = bounds.left(), x1 = bounds.right(), y0 = bounds.top(), y1 = bounds.bottom();
+    // Once filled a pixel no longer has the target colour, so no pixel is taken twice.
+    auto takes = [&](const QRgb* row, int px, int py) {
+        return (row[px] & 0x00FFFFFFu) == target && (inside.empty() || inside[static_cast<size_t>(py) * W + px]);
     };
 
     // Scanline fill over four-connected neighbours.
     std::vector<QPoint> stack{seed};
     while (!stack.empty()) {
-        QPoint s = stack.back();
+        const QPoint s = stack.back();
         stack.pop_back();
-        int py = s.y();
-        if (!takes(s.x(), py)) continue;
+        const int py = s.y();
+        QRgb* row = Pixel(0, py);
+        if (!takes(row, s.x(), py)) continue;
         int left = s.x(), right = s.x();
-        while (left > 0 && takes(left - 1, py)) --left;
-        while (right < W - 1 && takes(right + 1, py)) ++right;
-        for (int px = left; px <= right; ++px) {
-            *Pixel(px, py) = fill;
-            state[static_cast<size_t>(py) * W + px] = kDone;
-        }
+        while (left > x0 && takes(row, left - 1, py)) --left;
+        while (right < x1 && takes(row, right + 1, py)) ++right;
+        std::fill(row + left, row + right + 1, fill);
         for (int ny : {py - 1, py + 1}) {
-            if (ny < 0 || ny >= H) continue;
+            if (ny < y0 || ny > y1) continue;
+            const QRgb* nrow = Pixel(0, ny);
             bool inRun = false;
             for (int px = left; px <= right; ++px) {
-                bool t = takes(px, ny);
+                const bool t = takes(nrow, px, ny);
                 if (t && !inRun) stack.push_back({px, ny});
                 inRun = t;
             }
