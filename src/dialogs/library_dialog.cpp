@@ -9,17 +9,9 @@
 #include <QVBoxLayout>
 
 #include "dialogs/symbol_editor.h"
+#include "dialogs/dialog_util.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
-
-namespace {
-QPushButton* MakeButton(const QString& text, int id, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::number(id));
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 

@@ -14,19 +14,13 @@
 #include "model/globals.h"
 #include "model/settings_file.h"
 #include "model/view.h"
+#include "dialogs/dialog_util.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 
 namespace {
 
 using S = CSettingsDialogState;
-
-QPushButton* MakeButton(const QString& text, int id, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::number(id));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* MakeField(int id, QWidget* parent) {
     auto* e = new QLineEdit(parent);

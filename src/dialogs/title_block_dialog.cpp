@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "model/view.h"
+#include "dialogs/dialog_util.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 
@@ -83,21 +84,9 @@ CCajetin::CCajetin(QWidget* parent) : QDialog(parent) {
         }
     }
 
-    auto* ok = new QPushButton(QStringLiteral("确认"), this);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    cancel->setObjectName(QStringLiteral("2"));
-    ok->setDefault(true);
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &CCajetin::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
-    top->addLayout(buttons);
+    top->addLayout(MakeOkCancelRow(this));
 
     OnInitDialog();
 }

@@ -8,27 +8,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "editing/pointer.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/services.h"
 
 namespace {
-
-CPoint ScrollPos(const CZentorvikView& v) { return v.Window() ? v.Window()->GetScrollPosition() : CPoint{}; }
-
-void InvalidateAll(CZentorvikView& v, bool erase) {
-    if (v.Window()) v.Window()->Invalidate(erase);
-}
-
-void InvalidateRect(CZentorvikView& v, const CRect& r, bool erase) {
-    if (v.Window()) v.Window()->InvalidateRect(r, erase);
-}
-
-bool IsTwoPointType(int t) {
-    return (t >= 1 && t <= 9) || t == 4000 || t == 4002 || t == 4009 || t == 4010 || t == 4018 || t == 4019 ||
-           t == 10104 || t == 10105 || t == 10106 || t == 10112;
-}
 
 bool HasContinuation(const CZentorvikView& v, int i) {
     return v.m_nType[i] == CT_AC_DRIVE_CONTROL && i + 1 < kSlotCount && v.m_nType[i + 1] == CT_CONTINUATION;
@@ -156,7 +142,7 @@ bool PickTakesPart() { return g_nCurrentTool == 0 && g_bComponentPicked == 1 && 
 void TakePickedIntoCopy(CZentorvikView& v) {
     if (!PickTakesPart()) return;
     const int p = v.m_nPicked;
-    const CPoint sp = ScrollPos(v);
+    const CPoint sp = v.GetScrollPosition();
     v.m_nGrabX = v.m_nX[p] - sp.x;
     v.m_nGrabY = v.m_nY[p] - sp.y;
     v.m_bSelected[p] = 1;
@@ -196,6 +182,9 @@ void CopyPicture(CZentorvikView& v) {
     if (!services::Clipboard().SetImage(image)) msgbox::Show("No se puede abrir el portapapeles");
 }
 
+
+}  // namespace
+
 CRect ElementWindowRect(const CZentorvikView& v, int i, double z, CPoint sp) {
     CRect r;
     if (IsTwoPointType(v.m_nType[i])) {
@@ -207,8 +196,6 @@ CRect ElementWindowRect(const CZentorvikView& v, int i, double z, CPoint sp) {
     }
     return {r.left - sp.x, r.top - sp.y, r.right - sp.x, r.bottom - sp.y};
 }
-
-}  // namespace
 
 void CZentorvikView::OnEditCopy() {
     TakePickedIntoCopy(*this);
@@ -229,7 +216,7 @@ void CZentorvikView::OnEditCut() {
     if (!any) return;
 
     const double z = d->m_dZoom;
-    const CPoint sp = ScrollPos(*this);
+    const CPoint sp = GetScrollPosition();
     BlankClipboard();
     const bool picked = PickTakesPart();
     TakePickedIntoCopy(*this);
@@ -238,7 +225,7 @@ void CZentorvikView::OnEditCut() {
     if (picked) {
         g_bComponentPicked = 0;
         RemoveElement(*this, p);
-        InvalidateRect(*this, ElementWindowRect(*this, p, z, sp), true);
+        InvalidateRect(ElementWindowRect(*this, p, z, sp), true);
         d->SetModifiedFlag();
     }
     if (g_nCurrentTool == 0 && m_bGroupSelected == 1) {
@@ -247,8 +234,7 @@ void CZentorvikView::OnEditCut() {
         g_bComponentPicked = 0;
         m_bRubberBand = 0;
         m_bGroupSelected = 0;
-        InvalidateRect(*this,
-                       {static_cast<int>(m_nGroupX1 * z) - sp.x - 10, static_cast<int>(m_nGroupY1 * z) - sp.y - 10,
+        InvalidateRect({static_cast<int>(m_nGroupX1 * z) - sp.x - 10, static_cast<int>(m_nGroupY1 * z) - sp.y - 10,
                         static_cast<int>(m_nGroupX2 * z) - sp.x + 10, static_cast<int>(m_nGroupY2 * z) - sp.y + 10},
                        true);
         d->SetModifiedFlag();
@@ -259,7 +245,7 @@ void CZentorvikView::OnEditCut() {
         m_nCount = 0;
         g_bComponentPicked = 0;
         m_bSelectAll = 0;
-        InvalidateAll(*this, true);
+        Invalidate(true);
         d->SetModifiedFlag();
     }
 }
@@ -288,7 +274,7 @@ void CZentorvikView::OnEditPaste() {
         return;
     }
 
-    CPoint sp = ScrollPos(*this);
+    CPoint sp = GetScrollPosition();
     if (m_bSnap == 1) {
         const int g = static_cast<int>(z * 3);
         if (g > 0) {
@@ -345,7 +331,7 @@ void CZentorvikView::OnEditPaste() {
         for (int n = m_nCount; n < kSlotCount; ++n) BlankStoredMembers(*this, n);
         d->SetModifiedFlag();
     }
-    InvalidateAll(*this, true);
+    Invalidate(true);
     g_nCurrentTool = 0;
 }
 
@@ -355,7 +341,7 @@ void CZentorvikView::OnEditUndo() {
     m_nCount = m_nCount - 1;
     if (m_nCount <= 0) m_nCount = 0;
     m_bDeleted[m_nCount] = 1;
-    InvalidateAll(*this, true);
+    Invalidate(true);
     if (hadSlots && GetDocument()) GetDocument()->SetModifiedFlag();
 }
 
@@ -365,7 +351,7 @@ void CZentorvikView::OnEditRedo() {
     if (m_nCount < 0 || m_nCount >= kMaxCount || m_bDeleted[m_nCount] != 1) return;
     m_bDeleted[m_nCount] = 0;
     m_nCount = m_nCount + 1;
-    InvalidateAll(*this, false);
+    Invalidate(false);
     if (GetDocument()) GetDocument()->SetModifiedFlag();
 }
 
@@ -398,5 +384,5 @@ void CZentorvikView::OnEditSelectAllElements() {
     m_nGroupY1 = y1;
     m_nGroupX2 = x2;
     m_nGroupY2 = y2;
-    InvalidateAll(*this, true);
+    Invalidate(true);
 }

@@ -1,35 +1,12 @@
 // The drawing-tool commands of the view and BeginPlacing, which every new tool, zoom and grid
 // command runs first.
+#include "editing/pointer.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/services.h"
 
 namespace {
-
-CPoint ScrollPos(const CZentorvikView& v) { return v.Window() ? v.Window()->GetScrollPosition() : CPoint{}; }
-
-void InvalidateRect(CZentorvikView& v, const CRect& r, bool erase) {
-    if (v.Window()) v.Window()->InvalidateRect(r, erase);
-}
-
-bool IsTwoPointType(int t) {
-    return (t >= 1 && t <= 9) || t == 4000 || t == 4002 || t == 4009 || t == 4010 || t == 4018 || t == 4019 ||
-           t == 10104 || t == 10105 || t == 10106 || t == 10112;
-}
-
-// The area an element covers on the window: its two points widened by 5 units, or its box.
-CRect ElementWindowRect(const CZentorvikView& v, int i, double z, CPoint sp) {
-    CRect r;
-    if (IsTwoPointType(v.m_nType[i])) {
-        r = {static_cast<int>((v.m_nX[i] - 5) * z), static_cast<int>((v.m_nY[i] - 5) * z),
-             static_cast<int>((v.m_nX2[i] + 5) * z), static_cast<int>((v.m_nY2[i] + 5) * z)};
-    } else {
-        r = {static_cast<int>((v.m_nX[i] + v.m_nBoxX1[i]) * z), static_cast<int>((v.m_nY[i] + v.m_nBoxY1[i]) * z),
-             static_cast<int>((v.m_nX[i] + v.m_nBoxX2[i]) * z), static_cast<int>((v.m_nY[i] + v.m_nBoxY2[i]) * z)};
-    }
-    return {r.left - sp.x, r.top - sp.y, r.right - sp.x, r.bottom - sp.y};
-}
 
 // Steps shared by the drawing-tool commands: the tool, no pick, orientation 0, full repaint.
 void SelectDrawingTool(CZentorvikView& v, int tool) {
@@ -44,25 +21,23 @@ void SelectDrawingTool(CZentorvikView& v, int tool) {
 void CZentorvikView::BeginPlacing() {
     CZentorvikDoc* d = GetDocument();
     const double z = d ? d->m_dZoom : 1.0;
-    const CPoint sp = ScrollPos(*this);
+    const CPoint sp = GetScrollPosition();
     if (g_nCurrentTool != CT_GRAFCET_LINK) g_nToolVariant = 0;
     m_nToolOrientation = 0;
     m_nToolMirror = 0;
     if (g_bComponentPicked == 1) {
         g_bComponentPicked = 0;
-        InvalidateRect(*this, ElementWindowRect(*this, m_nPicked, z, sp), true);
+        InvalidateRect(ElementWindowRect(*this, m_nPicked, z, sp), true);
     }
     if (m_bGroupSelected == 1 || m_bSelectAll == 1) {
         for (int i = 0; i < kSlotCount; ++i)
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) m_bSelected[i] = 0;
         const int g = static_cast<int>(z * 3);
-        InvalidateRect(*this,
-                       {static_cast<int>(m_nGroupX1 * z) - g - sp.x, static_cast<int>(m_nGroupY1 * z) - g - sp.y,
+        InvalidateRect({static_cast<int>(m_nGroupX1 * z) - g - sp.x, static_cast<int>(m_nGroupY1 * z) - g - sp.y,
                         static_cast<int>(m_nGroupX2 * z) + g - sp.x, static_cast<int>(m_nGroupY2 * z) + g - sp.y},
                        true);
     } else {
-        InvalidateRect(*this,
-                       {m_nGhostPosX + m_nGhostX1 - sp.x, m_nGhostPosY + m_nGhostY1 - sp.y,
+        InvalidateRect({m_nGhostPosX + m_nGhostX1 - sp.x, m_nGhostPosY + m_nGhostY1 - sp.y,
                         m_nGhostPosX + m_nGhostX2 - sp.x, m_nGhostPosY + m_nGhostY2 - sp.y},
                        true);
     }
@@ -75,14 +50,13 @@ void CZentorvikView::BeginPlacing() {
     m_nGhostY1 = -10;
     m_nGhostX2 = 50;
     m_nGhostY2 = 50;
-    InvalidateRect(*this,
-                   {m_nGhostPosX + m_nGhostX1 - sp.x, m_nGhostPosY + m_nGhostY1 - sp.y,
+    InvalidateRect({m_nGhostPosX + m_nGhostX1 - sp.x, m_nGhostPosY + m_nGhostY1 - sp.y,
                     m_nGhostPosX + m_nGhostX2 - sp.x, m_nGhostPosY + m_nGhostY2 - sp.y},
                    false);
     if (d && d->m_bCrossHair == 1 && g_nCurrentTool > 0 && m_pWindow) {
         const CRect c = m_pWindow->GetClientRect();
-        InvalidateRect(*this, {m_nMarkerX - 1 - sp.x, c.top, m_nMarkerX + 1 - sp.x, c.bottom}, false);
-        InvalidateRect(*this, {c.left, m_nMarkerY - 1 - sp.y, c.right, m_nMarkerY + 1 - sp.y}, false);
+        InvalidateRect({m_nMarkerX - 1 - sp.x, c.top, m_nMarkerX + 1 - sp.x, c.bottom}, false);
+        InvalidateRect({c.left, m_nMarkerY - 1 - sp.y, c.right, m_nMarkerY + 1 - sp.y}, false);
     }
 }
 

@@ -7,6 +7,8 @@
 // preselector) are in the table from the start and can be replaced the same way.
 #pragma once
 
+#include "platform/dc.h"
+
 class CZentorvikView;
 
 enum class PickKind {
@@ -15,6 +17,12 @@ enum class PickKind {
     Extent,  // drawing elements, wires, hoses, GRAFCET links and bars: by their two points
 };
 PickKind PickKindOf(int type);
+// Elements held by two points (drawing elements, wires, hoses, links and bars).
+inline bool IsTwoPointType(int type) { return PickKindOf(type) == PickKind::Extent; }
+
+// The area element i covers on the window at zoom z and scroll position sp: its two points
+// widened by 5 units, or its box.
+CRect ElementWindowRect(const CZentorvikView& view, int i, double z, CPoint sp);
 
 // Snaps a device point (scroll position included) to the grid step trunc(3 × zoom).
 void SnapToGrid(int& x, int& y, double zoom);

@@ -15,16 +15,6 @@ constexpr int kMirrorVertical = 32908;
 constexpr double kMinZoom = 0.4;
 constexpr double kMaxZoom = 20.0;
 
-CPoint ScrollPos(const CZentorvikView& v) { return v.Window() ? v.Window()->GetScrollPosition() : CPoint{}; }
-
-void InvalidateAll(CZentorvikView& v, bool erase) {
-    if (v.Window()) v.Window()->Invalidate(erase);
-}
-
-void InvalidateRect(CZentorvikView& v, const CRect& r, bool erase) {
-    if (v.Window()) v.Window()->InvalidateRect(r, erase);
-}
-
 // The custom sheet: the stored size in millimetres over the frame factor, each quotient taken
 // to single precision and truncated.
 void CustomSheetSize(const CZentorvikDoc& d, double& w, double& h) {
@@ -52,7 +42,7 @@ void SetScrollSizesFor(CZentorvikView& v, double w, double h) {
 // The zoom and scroll position in force become the previous zoom.
 void StorePreviousZoom(CZentorvikView& v) {
     CZentorvikDoc* d = v.GetDocument();
-    const CPoint sp = ScrollPos(v);
+    const CPoint sp = v.GetScrollPosition();
     d->m_dSavedZoom = d->m_dZoom;
     d->m_nSavedScrollX = sp.x;
     d->m_nSavedScrollY = sp.y;
@@ -62,7 +52,7 @@ void StorePreviousZoom(CZentorvikView& v) {
 void ZoomEnding(CZentorvikView& v) {
     g_bViewInvalidated = 1;
     v.BeginPlacing();
-    InvalidateAll(v, true);
+    v.Invalidate(true);
 }
 
 }  // namespace
@@ -84,7 +74,7 @@ void CZentorvikView::OnViewZoomPrevious() {
     CZentorvikDoc* d = GetDocument();
     if (!d) return;
     const double zoom = d->m_dZoom;
-    const CPoint sp = ScrollPos(*this);
+    const CPoint sp = GetScrollPosition();
     // Zoom in and out store a truncated zoom, which may be 0 after a zoom below 1: the zoom
     // taken back stays within the range of every other zoom command.
     d->m_dZoom = std::clamp(d->m_dSavedZoom, kMinZoom, kMaxZoom);
@@ -182,7 +172,7 @@ bool CZentorvikView::ZoomToWindowRect(CPoint a, CPoint b) {
     }
     // A rectangle larger than the window keeps the zoom rather than taking it to 0.
     factor = std::max(factor, 1);
-    const CPoint sp = ScrollPos(*this);
+    const CPoint sp = GetScrollPosition();
     const double old = d->m_dZoom;
     m_nZoomStartX = static_cast<int>((x1 + sp.x) / old);
     m_nZoomStartY = static_cast<int>((y1 + sp.y) / old);
@@ -191,7 +181,7 @@ bool CZentorvikView::ZoomToWindowRect(CPoint a, CPoint b) {
     if (m_pWindow)
         m_pWindow->ScrollToPosition(
             {static_cast<int>(m_nZoomStartX * d->m_dZoom), static_cast<int>(m_nZoomStartY * d->m_dZoom)});
-    InvalidateAll(*this, true);
+    Invalidate(true);
     m_bZoomWindow = 0;
     m_bZoomDragging = 0;
     return true;
@@ -203,7 +193,7 @@ void CZentorvikView::OnViewGrid() {
     d->m_bGrid = d->m_bGrid == 0 ? 1 : 0;
     g_bViewInvalidated = 1;
     BeginPlacing();
-    InvalidateAll(*this, true);
+    Invalidate(true);
 }
 
 // ---- rotate and mirror --------------------------------------------------------------------
@@ -242,20 +232,20 @@ void Turn(CZentorvikView& v, int command) {
     if (!d) return;
     if (g_bComponentPicked == 0) {
         v.m_nToolOrientation = CZentorvikView::TurnOrientation(command, v.m_nToolOrientation);
-        InvalidateAll(v, true);
+        v.Invalidate(true);
         d->SetModifiedFlag();
         return;
     }
     const int p = v.m_nPicked;
     if (p < 0 || p >= kSlotCount) return;
     const double z = d->m_dZoom;
-    const CPoint sp = ScrollPos(v);
+    const CPoint sp = v.GetScrollPosition();
     auto hilite = [&] {
         v.m_nHiliteX1 = static_cast<int>((v.m_nX[p] + v.m_nBoxX1[p]) * z);
         v.m_nHiliteY1 = static_cast<int>((v.m_nY[p] + v.m_nBoxY1[p]) * z);
         v.m_nHiliteX2 = static_cast<int>((v.m_nX[p] + v.m_nBoxX2[p]) * z);
         v.m_nHiliteY2 = static_cast<int>((v.m_nY[p] + v.m_nBoxY2[p]) * z);
-        InvalidateRect(v, {v.m_nHiliteX1 - sp.x, v.m_nHiliteY1 - sp.y, v.m_nHiliteX2 - sp.x, v.m_nHiliteY2 - sp.y},
+        v.InvalidateRect({v.m_nHiliteX1 - sp.x, v.m_nHiliteY1 - sp.y, v.m_nHiliteX2 - sp.x, v.m_nHiliteY2 - sp.y},
                        true);
     };
     v.m_nOrientation[p] = CZentorvikView::TurnOrientation(command, v.m_nOrientation[p]);

@@ -30,6 +30,14 @@ public:
     void SetDocument(CZentorvikDoc* doc) { m_pDocument = doc; }
     void SetWindow(WindowHost* window) { m_pWindow = window; }
     WindowHost* Window() const { return m_pWindow; }
+    // The window's services, doing nothing without a window.
+    CPoint GetScrollPosition() const { return m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{}; }
+    void InvalidateRect(const CRect& rect, bool erase) {
+        if (m_pWindow) m_pWindow->InvalidateRect(rect, erase);
+    }
+    void Invalidate(bool erase) {
+        if (m_pWindow) m_pWindow->Invalidate(erase);
+    }
 
     // ---- slot table -----------------------------------------------------------------
     // Gives every member of slot i its cleared value.
