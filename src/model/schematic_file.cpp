@@ -41,9 +41,26 @@ void AppendInt(std::string& out, long long v, size_t width = 0) {
     out.append(buf, len);
 }
 
+// Whether a byte cannot stand in a text of the file: the separators '#', '*' and '$', control
+// characters (the file is one line) and the five bytes Windows-1252 leaves undefined.
+bool BreaksTheFormat(unsigned char c) {
+    return c == '#' || c == '*' || c == '$' || c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D ||
+           c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+// Appends a text as the file holds it. The dialogs refuse the characters that would break
+// the format; a text that holds one all the same (set by other means) gets '_' in its place,
+// so that the file always reads back.
+void AppendText(std::string& out, const std::string& s) {
+    const size_t start = out.size();
+    out += s;
+    for (size_t k = start; k < out.size(); ++k)
+        if (BreaksTheFormat(static_cast<unsigned char>(out[k]))) out[k] = '_';
+}
+
 // A text, left-aligned and blank-padded to `width` ("%-*s"); a longer text is written whole.
 void AppendPadded(std::string& out, const std::string& s, size_t width) {
-    out += s;
+    AppendText(out, s);
     if (s.size() < width) out.append(width - s.size(), ' ');
 }
 
@@ -158,7 +175,7 @@ void AppendRecord(const CZentorvikView& v, int i, std::string& out) {
     AppendInt(out, v.m_nType[i]);
     auto text = [&](const std::string& s) {
         out += '#';
-        out += s;
+        AppendText(out, s);
     };
     auto number = [&](int n) {
         out += '*';
@@ -459,6 +476,19 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
     }
     if (!c.Expect("$$$")) return invalid();
     if (!ReadHeader(c, doc)) return invalid();
+    // The 14 flags are the 28 characters right before the first trailer: found there, they
+    // are read even when a title-block text ran past its width or holds a separator.
+    const size_t trailer = text.find(kTrailer, c.Pos());
+    if (trailer != std::string_view::npos && trailer >= c.Pos() + 28) {
+        const size_t flagsAt = trailer - 28;
+        Cursor flags(text, flagsAt);
+        Cursor title(text.substr(0, flagsAt + 1), c.Pos());  // up to the first flag's '*'
+        if (ReadFlags(flags, nullptr) && ReadTitleBlock(title, doc)) {
+            Cursor again(text, flagsAt);
+            ReadFlags(again, doc);
+            return true;
+        }
+    }
     if (!ReadTitleBlock(c, doc)) return invalid();
     if (!ReadFlags(c, doc)) return invalid();
     // The trailer and whatever follows it are not read.

@@ -366,6 +366,67 @@ TEST_F(SchematicFile, RichSchematicRoundTrip) {
     EXPECT_EQ(v3.BuildSchematicText(), v2.BuildSchematicText());
 }
 
+// Texts holding the file's separators, control characters or bytes Windows-1252 leaves
+// undefined (set by other means than the dialogs, which refuse them) are written with '_' in
+// their place, so that the file always reads back whole.
+TEST_F(SchematicFile, WriterNeverWritesSeparatorsInsideTexts) {
+    const int i = view_.AppendSlot();
+    view_.m_nType[i] = 7000;
+    view_.m_strName[i] = "-K#1";
+    view_.m_strFunction[i] = "a*b$c\nd";
+    view_.m_strText1[i] = std::string("1\x81") + '\0';
+    const int j = view_.AppendSlot();
+    view_.m_nType[j] = CT_TEXT;
+    view_.m_strContent[j] = "$$$ 50% *";
+    doc_.m_strTitle = "Bomba #2*";
+    view_.m_strPath = "guard.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+
+    CZentorvikDoc d2;
+    CZentorvikView v2;
+    v2.SetDocument(&d2);
+    Load(v2, "guard.cad");
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(v2.m_nCount, 2);
+    EXPECT_EQ(v2.m_strName[0], "-K_1");
+    EXPECT_EQ(v2.m_strFunction[0], "a_b_c_d");
+    EXPECT_EQ(v2.m_strText1[0], "1__");
+    EXPECT_EQ(v2.m_nType[1], CT_TEXT);
+    EXPECT_EQ(v2.m_strContent[1], "___ 50% _");
+    EXPECT_EQ(d2.m_strTitle, "Bomba _2_");
+}
+
+// The flags are found right before the trailer, whatever the title block before them holds:
+// a file field longer than its width (a full path) or a stray separator in a text.
+TEST_F(SchematicFile, FlagsAreFoundBeforeTheTrailer) {
+    const std::string path = "/home/usuario/proyectos/planta norte/cuadro general motor.cad";
+    std::string text = kWorkedExample;
+    const size_t file = text.find("motor.cad            ");
+    ASSERT_NE(file, std::string::npos);
+    text.replace(file, 21, path);
+    const size_t flags = text.find("*1*1*1*1*1*1*1*1*1*1*1*1*1*1***$$$&&&");
+    ASSERT_NE(flags, std::string::npos);
+    text.replace(flags, 28, "*0*1*0*1*0*1*0*2*0*1*2*0*1*0");
+    const size_t title = text.find("*                         *10-Dec");
+    ASSERT_NE(title, std::string::npos);
+    text.replace(title + 1, 8, "Bomba*2 ");  // a separator inside the title, written by hand
+
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    ASSERT_TRUE(v.ParseSchematicText(text));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(v.m_nCount, 1);
+    EXPECT_EQ(d.m_bTitleShow1, 0);
+    EXPECT_EQ(d.m_bTitleShow2, 1);
+    EXPECT_EQ(d.m_bTitleShow7, 0);
+    EXPECT_EQ(d.m_nTitleAlign1, 2);
+    EXPECT_EQ(d.m_nTitleAlign4, 2);
+    EXPECT_EQ(d.m_nTitleAlign6, 1);
+    EXPECT_EQ(d.m_nTitleAlign7, 0);
+    EXPECT_EQ(d.m_strFile.substr(0, 20), path.substr(0, 20));
+}
+
 TEST_F(SchematicFile, EmptySchematicAndZoomAndCustomSizeLimits) {
     const std::string empty = view_.BuildSchematicText();
     EXPECT_EQ(empty.substr(0, 12), "Zentorvik$$$");
