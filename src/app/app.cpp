@@ -7,6 +7,7 @@
 #include "app/child_frame.h"
 #include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "app/toolbar_icons.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/file_dialogs.h"
 #include "model/globals.h"
@@ -14,6 +15,7 @@
 #include "model/view.h"
 #include "model/view_lifecycle.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 
 namespace {
@@ -30,12 +32,15 @@ CZentorvikApp::CZentorvikApp() = default;
 
 CZentorvikApp::~CZentorvikApp() {
     // The hooks reach the main window, which goes with this object.
+    g_fnRequestSplash = nullptr;
     SetLifecycleHooks({});
     SetSchematicLoadHooks({});
 }
 
 bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    QApplication::setWindowIcon(icons::AppIcon());
+    SurfaceWidget::SetZoomCursor(icons::ZoomCursor());
     platform::InstallQtServices();
     RecentFiles().Load(services::Profile());
 
@@ -55,12 +60,18 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
         return file_dialogs::ChooseSchematicToOpen(frame, view.m_strPath, name);
     });
 
-    auto notSimulating = [](CChildFrame& c) { return c.View().m_bSimulating == 0; };
+    // The application's commands; while a document is open, new document and printer set-up
+    // follow the view's rules.
     frame->RegisterCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame->RegisterCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    frame->RegisterCommand(ID_FILE_NEW, [frame] { frame->NewDocument(); }, notSimulating);
-    frame->RegisterCommand(ID_FILE_PRINT_SETUP, [frame] { file_dialogs::PrinterSetup(frame, frame->Printer()); },
-                           notSimulating);
+    // The Open entry of the menu shown without a document opens a schematic too.
+    frame->RegisterCommand(ID_FILE_OPEN_NO_DOCUMENT, [this] { OnFileOpen(); });
+    frame->RegisterCommand(ID_FILE_NEW, [frame] { frame->NewDocument(); });
+    frame->RegisterCommand(ID_FILE_PRINT_SETUP, [frame] { file_dialogs::PrinterSetup(frame, frame->Printer()); });
+    // The first paint asks for the splash; it opens once that paint has returned.
+    g_fnRequestSplash = [frame] {
+        QMetaObject::invokeMethod(frame, [frame] { frame->ShowSplash(); }, Qt::QueuedConnection);
+    };
 
     // Shown first, so that the document window is laid out in the frame's real size.
     frame->show();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/main_frame.h"
+#include "dialogs/picture_import.h"
 #include "model/doc.h"
 #include "model/view.h"
 #include "model/view_lifecycle.h"
@@ -23,11 +24,22 @@ CChildFrame::CChildFrame(CMainFrame& frame, std::unique_ptr<CZentorvikDoc> doc)
     setWidget(m_pSurface);
     m_pSurface->SetClient(m_pView.get());
     AttachView(*m_pView, *m_pDocument, *m_pSurface, frame);
+    // Zoom to the sheet measures the view's whole window, scroll bars included; copy puts a
+    // picture of what the window shows on the clipboard.
+    SurfaceWidget* surface = m_pSurface;
+    m_pView->m_fnWindowRect = [surface] { return CRect{0, 0, surface->width(), surface->height()}; };
+    m_pView->m_fnGrabWindowImage = [surface](PixelImage& out) {
+        if (surface->Surface().isNull()) return false;
+        out = picture_dialogs::PixelsOf(surface->Surface());
+        return true;
+    };
 }
 
 CChildFrame::~CChildFrame() {
     // The surface outlives this object by a moment (it is a child widget): detach the view
     // before it goes.
+    m_pView->m_fnWindowRect = nullptr;
+    m_pView->m_fnGrabWindowImage = nullptr;
     if (m_pSurface) m_pSurface->SetClient(nullptr);
     m_pView->SetWindow(nullptr);
 }

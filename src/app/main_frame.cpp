@@ -6,10 +6,16 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolBar>
 
 #include "app/child_frame.h"
 #include "app/command_ids.h"
+#include "app/splash.h"
 #include "dialogs/file_dialogs.h"
+#include "editing/command_state.h"
+#include "editing/tool_commands.h"
 #include "model/doc.h"
 #include "model/schematic_file.h"
 #include "model/view.h"
@@ -17,6 +23,7 @@
 #include "platform/file_io.h"
 #include "platform/qt/qt_status_bar.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
@@ -27,6 +34,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_pMdiArea);
     m_barStatus = new QtStatusBar(this);
     setStatusBar(m_barStatus);
+    // The bars have no menu of their own: the Bars menu shows and hides them.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     resize(1024, 720);
 
     m_fnEndProgram = [] { QCoreApplication::exit(0); };
@@ -35,8 +44,19 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
         UpdateCommandStates();
     });
     RegisterFileCommands();
+    RegisterViewCommands();
+    BuildToolbars();
+    RegisterFrameBarCommands();
+    // The saved bar layout, then no palette page until the user chooses one.
+    RestoreBarLayout();
+    for (int page = 1; page <= kPaletteBarCount; ++page) PaletteBar(page)->hide();
+    m_nPalettePage = 0;
     BuildAccelerators();
     UpdateMenus();
+    // The buttons follow the view's mode, tool and pick as they change.
+    m_pStateTimer = new QTimer(this);
+    connect(m_pStateTimer, &QTimer::timeout, this, [this] { UpdateCommandStates(); });
+    m_pStateTimer->start(200);
     // New recent files show in the menus at once.
     SetRecentFilesListener([this] {
         m_nMenuKind = -1;
@@ -45,6 +65,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
 }
 
 CMainFrame::~CMainFrame() {
+    m_pStateTimer->stop();
     SetRecentFilesListener(nullptr);
     m_pMdiArea->disconnect(this);
     // The document windows go first: their views still reach the status bar.
@@ -149,6 +170,7 @@ void CMainFrame::UpdateTitles() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     switch (SaveAllModified(ActiveChild() != nullptr)) {
     case MainCloseAnswer::EndProgram:
+        SaveBarLayout();
         event->accept();
         if (m_fnEndProgram) m_fnEndProgram();
         return;
@@ -179,6 +201,11 @@ void CMainFrame::RegisterViewCommand(int id, ViewHandler handler, ViewState enab
     UpdateCommandStates();
 }
 
+void CMainFrame::SetCommandCheck(int id, std::function<int()> check) {
+    m_checks[id] = std::move(check);
+    UpdateCommandStates();
+}
+
 QAction* CMainFrame::Action(int id) {
     QAction*& a = m_actions[id];
     if (!a) {
@@ -190,14 +217,26 @@ QAction* CMainFrame::Action(int id) {
     return a;
 }
 
-bool CMainFrame::IsCommandEnabled(int id) const {
+bool CMainFrame::IsCommandEnabled(int id) const { return IsCommandEnabledFor(id, ActiveChild()); }
+
+bool CMainFrame::IsCommandEnabledFor(int id, CChildFrame* child) const {
     auto it = m_commands.find(id);
     if (it == m_commands.end()) return false;
     const Command& c = it->second;
-    CChildFrame* child = ActiveChild();
-    if (c.handler) return !child || !c.enabled || c.enabled(*child);
-    if (!c.viewHandler || !child) return false;
-    return !c.enabled || c.enabled(*child);
+    if (!c.handler && (!c.viewHandler || !child)) return false;
+    if (!child) return true;
+    if (c.enabled) return c.enabled(*child);
+    CommandUiState state;
+    return !QueryCommandState(child->View(), id, state) || state.enabled;
+}
+
+int CMainFrame::CommandCheck(int id) const { return CommandCheckFor(id, ActiveChild()); }
+
+int CMainFrame::CommandCheckFor(int id, CChildFrame* child) const {
+    if (auto it = m_checks.find(id); it != m_checks.end()) return it->second ? it->second() : -1;
+    if (!child || !m_commands.count(id)) return -1;
+    CommandUiState state;
+    return QueryCommandState(child->View(), id, state) ? state.check : -1;
 }
 
 bool CMainFrame::RunCommand(int id) {
@@ -215,7 +254,20 @@ bool CMainFrame::RunCommand(int id) {
 }
 
 void CMainFrame::UpdateCommandStates() {
-    for (auto& [id, action] : m_actions) action->setEnabled(IsCommandEnabled(id));
+    CChildFrame* child = ActiveChild();
+    for (auto& [id, action] : m_actions) {
+        const bool enabled = IsCommandEnabledFor(id, child);
+        if (action->isEnabled() != enabled) action->setEnabled(enabled);
+        const int check = CommandCheckFor(id, child);
+        if (check >= 0) {
+            if (!action->isCheckable()) action->setCheckable(true);
+            if (action->isChecked() != (check == 1)) action->setChecked(check == 1);
+        } else if (action->isCheckable()) {
+            action->setChecked(false);
+            action->setCheckable(false);
+        }
+    }
+    if (child && child->Surface()) child->Surface()->UpdateCursor();
 }
 
 void CMainFrame::UpdateMenus() {
@@ -227,22 +279,73 @@ void CMainFrame::UpdateMenus() {
     UpdateCommandStates();
 }
 
+// ---- palette pages -----------------------------------------------------------------------------
+
+QToolBar* CMainFrame::Toolbar(int index) const {
+    return index >= 0 && index < kToolbarCount ? m_barTool[static_cast<size_t>(index)] : nullptr;
+}
+
+QToolBar* CMainFrame::PaletteBar(int page) const {
+    if (page < 1 || page > kPaletteBarCount) return nullptr;
+    return Toolbar(PalettePages()[static_cast<size_t>(page - 1)].barIndex);
+}
+
+void CMainFrame::OnPage(int page) {
+    if (page < 1 || page > kPaletteBarCount) return;
+    QToolBar* shown = PaletteBar(page);
+    for (int k = 2; k < 2 + kPaletteBarCount; ++k) {
+        QToolBar* bar = m_barTool[static_cast<size_t>(k)];
+        bar->setVisible(bar == shown);
+    }
+    m_nPalettePage = page;
+}
+
+void CMainFrame::OnToggleBar(int page) {
+    QToolBar* bar = PaletteBar(page);
+    if (!bar) return;
+    int& f = m_bBarToggled[static_cast<size_t>(PalettePages()[static_cast<size_t>(page - 1)].barIndex - 2)];
+    f = f ? 0 : 1;
+    bar->setVisible(f == 1);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    QToolBar* shown = PaletteBar(m_nPalettePage);
+    for (int k = 2; k < 2 + kPaletteBarCount; ++k) {
+        QToolBar* bar = m_barTool[static_cast<size_t>(k)];
+        if (bar && bar->isHidden() == (bar == shown)) bar->setVisible(bar == shown);
+    }
+}
+
+void CMainFrame::RestoreBarLayout() {
+    const std::string saved = services::Profile().GetString(kBarSection, kBarEntry, "");
+    if (!saved.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(saved)));
+}
+
+void CMainFrame::SaveBarLayout() {
+    services::Profile().WriteString(kBarSection, kBarEntry, saveState().toBase64().toStdString());
+}
+
+// ---- splash ------------------------------------------------------------------------------------
+
+void CMainFrame::ShowSplash() {
+    CPresenta splash(nullptr);
+    splash.exec();
+}
+
 // ---- file commands -----------------------------------------------------------------------------
 
 void CMainFrame::RegisterFileCommands() {
-    auto notSimulating = [](CChildFrame& c) { return c.View().m_bSimulating == 0; };
-
+    // The states follow the view's rules (editing/command_state.h).
     RegisterCommand(ID_APP_EXIT, [this] { close(); });
-    RegisterViewCommand(ID_FILE_CLOSE, [](CChildFrame& c) { DocFileClose(c.View()); }, notSimulating);
-    RegisterViewCommand(ID_FILE_SAVE, [](CChildFrame& c) { c.View().OnFileSave(); }, notSimulating);
-    RegisterViewCommand(ID_FILE_SAVE_AS, [](CChildFrame& c) { c.View().OnFileSaveAs(); }, notSimulating);
+    RegisterViewCommand(ID_FILE_CLOSE, [](CChildFrame& c) { DocFileClose(c.View()); });
+    RegisterViewCommand(ID_FILE_SAVE, [](CChildFrame& c) { c.View().OnFileSave(); });
+    RegisterViewCommand(ID_FILE_SAVE_AS, [](CChildFrame& c) { c.View().OnFileSaveAs(); });
     RegisterViewCommand(ID_FILE_EXIT, [](CChildFrame& c) { c.View().OnFileExit(); });
-    RegisterViewCommand(
-        ID_FILE_PRINT, [this](CChildFrame& c) { file_dialogs::PrintWithDialog(this, c.View(), Printer()); },
-        notSimulating);
-    RegisterViewCommand(
-        ID_FILE_PRINT_PREVIEW, [this](CChildFrame& c) { file_dialogs::PrintPreview(this, c.View(), Printer()); },
-        notSimulating);
+    RegisterViewCommand(ID_FILE_PRINT,
+                        [this](CChildFrame& c) { file_dialogs::PrintWithDialog(this, c.View(), Printer()); });
+    RegisterViewCommand(ID_FILE_PRINT_PREVIEW,
+                        [this](CChildFrame& c) { file_dialogs::PrintPreview(this, c.View(), Printer()); });
     for (int k = 1; k <= RecentFileList::kSize; ++k)
         RegisterCommand(ID_FILE_MRU_FILE1 + k - 1, [this, k] { OpenRecentFile(k); });
 }

@@ -1,14 +1,18 @@
 // The application's main window: a multiple-document area holding one child window per
-// schematic, the menus and accelerators, and the three-pane status bar the views write.
+// schematic, the 21 toolbars (main bar, page selector, 17 palette pages of which one is shown
+// at a time, drawing bar, colour and line-size bar), the menus and accelerators, and the
+// three-pane status bar the views write.
 //
 // Commands: every menu entry, button and shortcut carries a command id (app/command_ids.h).
-// A command is either the frame's or the application's (RegisterCommand: enabled whenever
-// it has a handler) or the active document's view's (RegisterViewCommand: greyed while no
-// document window is open, and subject to its own state rule). A command without a handler
-// is greyed. The menus themselves are built from the tables in app/main_menus.cpp.
+// A command is either the frame's or the application's (RegisterCommand) or the active
+// document's view's (RegisterViewCommand: greyed while no document window is open). While a
+// document window is open, the view's command-state rules (editing/command_state.h) enable,
+// disable and check the commands they name; a command without a handler is greyed. The menus
+// are built from the tables in app/main_menus.cpp, the toolbars from app/toolbars.cpp.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +24,8 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QPrinter;
+class QTimer;
+class QToolBar;
 class QtStatusBar;
 class CChildFrame;
 class CZentorvikDoc;
@@ -57,19 +63,50 @@ public:
     using Handler = std::function<void()>;
     using ViewHandler = std::function<void(CChildFrame&)>;
     using ViewState = std::function<bool(CChildFrame&)>;
-    // enabled: the command's state rule for the active view; unset: always enabled. A frame
-    // command follows its rule only while a document window is open.
+    // enabled: the command's state rule for the active view; unset: the view's rule from
+    // editing/command_state.h, if it has one, else always enabled. A frame command follows
+    // its rule only while a document window is open.
     void RegisterCommand(int id, Handler handler, ViewState enabled = {});
     void RegisterViewCommand(int id, ViewHandler handler, ViewState enabled = {});
+    // A check mark of a frame command: check() answers 0 or 1.
+    void SetCommandCheck(int id, std::function<int()> check);
     // The action that menus and buttons show for the command (made on first use).
     QAction* Action(int id);
     bool IsCommandEnabled(int id) const;
+    // The check mark the command shows: -1 none, 0 or 1.
+    int CommandCheck(int id) const;
+    bool HasHandler(int id) const { return m_commands.count(id) != 0; }
     // Runs the command as its menu entry would; false when it is greyed.
     bool RunCommand(int id);
     // Rebuilds the menu bar: the document menus while a document window is open, the
     // frame's own menus otherwise; then the enabled states.
     void UpdateMenus();
+    // Enables, disables and checks every action by the rules, and gives the active view's
+    // window its pointer shape. Runs after every command, when the active window changes and
+    // a few times a second, so that the buttons follow the view's mode and pick.
     void UpdateCommandStates();
+
+    // ---- toolbars and palette pages ----------------------------------------------------
+    static constexpr int kToolbarCount = 21;
+    static constexpr int kPaletteBarCount = 17;
+    // Toolbar by creation index 0..20 (0 main bar, 1 page selector, 2..18 palette pages,
+    // 19 drawing bar, 20 colour and line-size bar).
+    QToolBar* Toolbar(int index) const;
+    // The bar of palette page 1..17.
+    QToolBar* PaletteBar(int page) const;
+    // The palette page shown, 1..17, or 0 for none.
+    int PalettePage() const { return m_nPalettePage; }
+    // The toggle flag of palette bar k (k = toolbar index - 2).
+    int BarToggled(int k) const { return k >= 0 && k < kPaletteBarCount ? m_bBarToggled[static_cast<size_t>(k)] : 0; }
+    // The page command: shows page p's bar, hides every other palette bar.
+    void OnPage(int page);
+    // The Bars menu toggle of page p's bar: shows or hides it outside the page mechanism.
+    void OnToggleBar(int page);
+
+    // ---- splash ------------------------------------------------------------------------
+    // Shows the splash window modally (the first paint asks for it; it runs once the paint
+    // has returned).
+    void ShowSplash();
 
     // The printer of the print commands and of the printer set-up.
     QPrinter& Printer();
@@ -78,14 +115,25 @@ public:
     // (default: the application's event loop ends with code 0).
     std::function<void()> m_fnEndProgram;
 
+    // The profile section and entry that hold the toolbar layout.
+    static constexpr const char* kBarSection = "AjustesDeBarrasDeHerrmientas";
+    static constexpr const char* kBarEntry = "Estado";
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A resize keeps exactly the current page's palette bar shown.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // app/main_menus.cpp
     void BuildMenuBar(bool withDocument);
     void BuildAccelerators();
     void AddRecentFileEntries(QMenu* menu);
+    // app/toolbars.cpp
+    void BuildToolbars();
+    void RegisterFrameBarCommands();
+    // app/view_commands.cpp
+    void RegisterViewCommands();
 
     CChildFrame* AddDocumentWindow(std::unique_ptr<CZentorvikDoc> doc);
     void RegisterFileCommands();
@@ -93,6 +141,10 @@ private:
     // all documents.
     void ContinueCloseChain();
     void OpenRecentFile(int k);
+    bool IsCommandEnabledFor(int id, CChildFrame* child) const;
+    int CommandCheckFor(int id, CChildFrame* child) const;
+    void RestoreBarLayout();
+    void SaveBarLayout();
 
     struct Command {
         Handler handler;
@@ -100,10 +152,15 @@ private:
         ViewState enabled;
     };
     std::map<int, Command> m_commands;
+    std::map<int, std::function<int()>> m_checks;
     std::map<int, QAction*> m_actions;
 
     QMdiArea* m_pMdiArea = nullptr;
     QtStatusBar* m_barStatus = nullptr;
+    std::array<QToolBar*, kToolbarCount> m_barTool{};
+    std::array<int, kPaletteBarCount> m_bBarToggled{};
+    int m_nPalettePage = 0;
+    QTimer* m_pStateTimer = nullptr;
     std::unique_ptr<QPrinter> m_pPrinter;
     int m_nNewDocuments = 0;  // running number of the titles of new documents
     int m_nMenuKind = -1;     // menu bar built: 0 without document, 1 with, -1 none yet

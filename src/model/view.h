@@ -239,6 +239,17 @@ public:
     // message that the table is full) when no slot is free.
     bool PlaceTextElement();
 
+    // ---- window messages (editing/window_messages.cpp) ------------------------------------------
+    // Erase before a full repaint: the next paint draws the grid and every state again.
+    void OnEraseBkgnd(CDC& dc) override;
+    // The zoom cursor in zoom-window mode, the cross over the client area while a tool is
+    // current, else the window's own.
+    CursorShape OnSetCursor(bool inClient) override;
+    // Scroll bars: remember the position for the previous-zoom command, park the ghost when
+    // the gesture ends.
+    void OnVScroll(unsigned code) override;
+    void OnHScroll(unsigned code) override;
+
     // ---- clipboard, undo, drawing tools, zoom, rotate (editing/*) --------------------------------
     // [edit-command declarations]
     // Internal clipboard commands (editing/clipboard_undo.cpp). Cut also serves the Delete key.

@@ -71,6 +71,25 @@ enum : unsigned {
     VK_ESCAPE = 27,
     VK_DELETE = 46,
 };
+// Scroll codes of the scroll handlers, with the framework's values.
+enum : unsigned {
+    SB_LINEUP = 0,
+    SB_LINEDOWN = 1,
+    SB_PAGEUP = 2,
+    SB_PAGEDOWN = 3,
+    SB_THUMBPOSITION = 4,
+    SB_THUMBTRACK = 5,
+    SB_TOP = 6,
+    SB_BOTTOM = 7,
+    SB_ENDSCROLL = 8,
+};
+// The pointer shape a client asks its window for.
+enum class CursorShape {
+    Default,  // the window's own (the arrow)
+    Arrow,
+    Cross,
+    Zoom,  // the program's zoom cursor
+};
 
 // The window's side: a view receives these.
 class WindowClient {
@@ -99,6 +118,15 @@ public:
         (void)repeat;
         (void)flags;
     }
+    // The pointer shape over the window: inClient is true over the client area, false over
+    // the window's scroll bars.
+    virtual CursorShape OnSetCursor(bool inClient) {
+        (void)inClient;
+        return CursorShape::Default;
+    }
+    // A scroll bar was used (SB_ codes); called before the window scrolls.
+    virtual void OnVScroll(unsigned code) { (void)code; }
+    virtual void OnHScroll(unsigned code) { (void)code; }
 };
 
 // A window without a screen: collects invalidation and timers; PaintNow runs the view's

@@ -79,6 +79,7 @@ protected:
             RecentFileList().Save(profile);
         }
         RecentFiles().Clear();
+        g_bSplashShown = 1;  // the splash has its own test
         ASSERT_TRUE(app_.InitInstance());
         msgbox::SetBackend(&boxes_);
         services::SetProfile(&profile_);
@@ -179,9 +180,9 @@ TEST_F(AppFiles, ClosingTheMainWindowClosesEveryDocumentInTurnThenEnds) {
     EXPECT_TRUE(frame_->Children().isEmpty());
     EXPECT_EQ(boxes_.Boxes().size(), 3u);
     EXPECT_EQ(g_nOpenViews, 0);
-    // With no document the frame's own menus: Open without a document is greyed.
+    // With no document the frame's own menus, whose Open entry opens a schematic too.
     EXPECT_EQ(MenuTexts(QStringLiteral("文件")).first(), QStringLiteral("新建\tCtrl+N"));
-    EXPECT_FALSE(frame_->IsCommandEnabled(ID_FILE_OPEN_NO_DOCUMENT));
+    EXPECT_TRUE(frame_->IsCommandEnabled(ID_FILE_OPEN_NO_DOCUMENT));
     EXPECT_FALSE(frame_->IsCommandEnabled(ID_FILE_SAVE));
     EXPECT_TRUE(frame_->IsCommandEnabled(ID_FILE_NEW));
 }
@@ -209,6 +210,7 @@ TEST(CommandLine, TheFirstWindowShowsTheNamedSchematic) {
     const fs::path oldCwd = fs::current_path();
     fs::current_path(ZV_TEST_DATA);
     {
+        g_bSplashShown = 1;
         CZentorvikApp app;
         ASSERT_TRUE(app.InitInstance({"motor.cad"}));
         msgbox::SetBackend(nullptr);

@@ -8,6 +8,7 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "model/doc.h"
+#include "model/globals.h"
 #include "model/view.h"
 #include "platform/qt/qt_status_bar.h"
 #include "platform/qt/surface_widget.h"
@@ -15,6 +16,7 @@
 
 TEST(MainFrame, StartsWithOneEmptyDocumentAndTheStartTextsInTheStatusBar) {
     {
+        g_bSplashShown = 1;  // the splash has its own test
         CZentorvikApp app;
         ASSERT_TRUE(app.InitInstance());
         CMainFrame* frame = app.MainFrame();

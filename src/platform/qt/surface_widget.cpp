@@ -36,6 +36,16 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setFocusPolicy(Qt::NoFocus);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        const Qt::Orientation o = bar->orientation();
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, o](int action) { ScrollAction(o, action); });
+        // The end of a thumb drag: its position, then the end of the gesture.
+        connect(bar, &QAbstractSlider::sliderReleased, this, [this, o] {
+            SendScroll(o, SB_THUMBPOSITION);
+            SendScroll(o, SB_ENDSCROLL);
+        });
+        bar->installEventFilter(this);
+    }
     ResizeSurface();
 }
 
@@ -208,6 +218,7 @@ void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
     if (client_) client_->OnMouseMove(KeyFlags(event->buttons(), event->modifiers()), PointOf(event->position()));
+    UpdateCursor();
 }
 
 void SurfaceWidget::wheelEvent(QWheelEvent* event) {
@@ -220,17 +231,120 @@ void SurfaceWidget::wheelEvent(QWheelEvent* event) {
     QAbstractScrollArea::wheelEvent(event);
 }
 
+namespace {
+
+// The key code the view knows a key by. Letters, digits and the space bar are their own
+// upper-case character codes; other characters have none (the full stop's character code is
+// the Delete key's).
+unsigned VirtualKeyOf(int k) {
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z) || k == Qt::Key_Space)
+        return static_cast<unsigned>(k);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112u + static_cast<unsigned>(k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
 void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
     if (client_) {
-        unsigned key = 0;
-        const int k = event->key();
-        if (k == Qt::Key_Escape) key = VK_ESCAPE;
-        else if (k == Qt::Key_Delete) key = VK_DELETE;
-        else if (k >= 0x20 && k <= 0x7E) key = static_cast<unsigned>(k);  // letters, digits: their codes
+        const unsigned key = VirtualKeyOf(event->key());
         if (key != 0)
             client_->OnKeyDown(key, event->isAutoRepeat() ? 2u : 1u, KeyFlags(Qt::NoButton, event->modifiers()));
     }
     QAbstractScrollArea::keyPressEvent(event);
+    UpdateCursor();
+}
+
+// ---- scroll bars and cursor ---------------------------------------------------------------------
+
+void SurfaceWidget::ScrollAction(Qt::Orientation orientation, int action) {
+    const QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: SendScroll(orientation, SB_LINEDOWN); break;
+    case QAbstractSlider::SliderSingleStepSub: SendScroll(orientation, SB_LINEUP); break;
+    case QAbstractSlider::SliderPageStepAdd: SendScroll(orientation, SB_PAGEDOWN); break;
+    case QAbstractSlider::SliderPageStepSub: SendScroll(orientation, SB_PAGEUP); break;
+    case QAbstractSlider::SliderToMinimum: SendScroll(orientation, SB_TOP); break;
+    case QAbstractSlider::SliderToMaximum: SendScroll(orientation, SB_BOTTOM); break;
+    case QAbstractSlider::SliderMove:
+        // Only a drag of the thumb is tracking; the wheel moves the bar too, unannounced.
+        if (bar->isSliderDown()) SendScroll(orientation, SB_THUMBTRACK);
+        break;
+    default: break;
+    }
+}
+
+void SurfaceWidget::SendScroll(Qt::Orientation orientation, unsigned code) {
+    if (!client_) return;
+    if (orientation == Qt::Horizontal)
+        client_->OnHScroll(code);
+    else
+        client_->OnVScroll(code);
+}
+
+bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* bar = qobject_cast<QScrollBar*>(watched);
+        // The thumb's release is announced by the bar itself.
+        if (bar && !bar->isSliderDown() && (bar == horizontalScrollBar() || bar == verticalScrollBar()))
+            SendScroll(bar->orientation(), SB_ENDSCROLL);
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+namespace {
+
+QCursor& ZoomCursorImage() {
+    static QCursor cursor(Qt::ArrowCursor);
+    return cursor;
+}
+
+void ApplyCursor(QWidget* w, CursorShape shape) {
+    switch (shape) {
+    case CursorShape::Default: w->unsetCursor(); break;
+    case CursorShape::Arrow: w->setCursor(Qt::ArrowCursor); break;
+    case CursorShape::Cross: w->setCursor(Qt::CrossCursor); break;
+    case CursorShape::Zoom: w->setCursor(ZoomCursorImage()); break;
+    }
+}
+
+}  // namespace
+
+void SurfaceWidget::SetZoomCursor(const QCursor& cursor) { ZoomCursorImage() = cursor; }
+
+void SurfaceWidget::UpdateCursor() {
+    const CursorShape inClient = client_ ? client_->OnSetCursor(true) : CursorShape::Default;
+    const CursorShape onBars = client_ ? client_->OnSetCursor(false) : CursorShape::Default;
+    if (inClient != clientCursor_) {
+        clientCursor_ = inClient;
+        ApplyCursor(viewport(), inClient);
+    }
+    if (onBars != barCursor_) {
+        barCursor_ = onBars;
+        ApplyCursor(horizontalScrollBar(), onBars);
+        ApplyCursor(verticalScrollBar(), onBars);
+    }
 }
 
 // ---- timers ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QImage>
 #include <QRegion>
 #include <map>
@@ -49,6 +50,12 @@ public:
     // tick caused is still pending (ticks coalesce).
     void TimerTick(int id);
 
+    // Gives the client area and the scroll bars the pointer shapes the client asks for
+    // (OnSetCursor); runs at every pointer move and whenever the owner asks.
+    void UpdateCursor();
+    // The image of CursorShape::Zoom (set by the application; the arrow until then).
+    static void SetZoomCursor(const QCursor& cursor);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +67,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The scroll bars' button releases end a scroll gesture (SB_ENDSCROLL to the client).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Carries out the pending paint: erase (the client's handler, then white) when asked,
     // then the client's paint clipped to the invalid region, then a screen update.
     void PaintPendingNow();
@@ -68,6 +77,9 @@ private:
     void ResizeSurface();
     void UpdateScrollBars();
     void SchedulePaint();
+    // A scroll-bar action (QAbstractSlider::SliderAction) as the client's scroll message.
+    void ScrollAction(Qt::Orientation orientation, int action);
+    void SendScroll(Qt::Orientation orientation, unsigned code);
 
     WindowClient* client_ = nullptr;
     QImage surface_;
@@ -78,4 +90,6 @@ private:
     bool painting_ = false;
     QSize scrollSize_{0, 0};
     std::map<int, QTimer*> timers_;
+    CursorShape clientCursor_ = CursorShape::Default;
+    CursorShape barCursor_ = CursorShape::Default;
 };
