@@ -9,6 +9,7 @@
 #include "app/main_frame.h"
 #include "app/toolbar_icons.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/text_dialog.h"
 #include "dialogs/file_dialogs.h"
 #include "model/globals.h"
 #include "model/schematic_file.h"
@@ -33,6 +34,7 @@ CZentorvikApp::CZentorvikApp() = default;
 CZentorvikApp::~CZentorvikApp() {
     // The hooks reach the main window, which goes with this object.
     g_fnRequestSplash = nullptr;
+    g_fnRunTextDialog = nullptr;
     SetLifecycleHooks({});
     SetSchematicLoadHooks({});
 }
@@ -68,6 +70,7 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     frame->RegisterCommand(ID_FILE_OPEN_NO_DOCUMENT, [this] { OnFileOpen(); });
     frame->RegisterCommand(ID_FILE_NEW, [frame] { frame->NewDocument(); });
     frame->RegisterCommand(ID_FILE_PRINT_SETUP, [frame] { file_dialogs::PrinterSetup(frame, frame->Printer()); });
+    g_fnRunTextDialog = RunTextDialog;
     // The first paint asks for the splash; it opens once that paint has returned.
     g_fnRequestSplash = [frame] {
         QMetaObject::invokeMethod(frame, [frame] { frame->ShowSplash(); }, Qt::QueuedConnection);
