@@ -546,3 +546,48 @@ TEST(Splash, AClickEnterOrEscClosesIt) {
     }
     g_bSplashShown = savedShown;
 }
+
+// The whole road in the real window: a schematic opened from a file simulates on the view's
+// timer, and a click on the fuse blows it so that the wire behind it goes dead.
+TEST_F(Shell, SimulatesAnOpenedSchematicAndAClickBlowsTheFuse) {
+    fs::copy_file(std::string(ZV_TEST_DATA) + "/power_fuse.cad", dir_ / "fuse.cad");
+    const std::string path = (dir_ / "fuse.cad").string();
+    CChildFrame* child = frame_->OpenDocumentByPath(path);
+    ASSERT_NE(child, nullptr);
+    CZentorvikView& v = child->View();
+    ASSERT_TRUE(OpenSchematicPath(v, path));
+    int fuse = -1, farWire = -1;
+    for (int i = 0; i < v.m_nCount; ++i) {
+        if (v.m_nType[i] == CT_FUSE_1P) fuse = i;
+        if (v.m_nType[i] == CT_WIRE) farWire = i;  // the last wire, behind the fuse
+    }
+    ASSERT_GE(fuse, 0);
+    ASSERT_GE(farWire, 0);
+
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_SIMULATE));
+    EXPECT_EQ(v.m_bSimulating, 1);
+    StatusBar* bar = v.m_pStatusBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPaneText(1), "Simulaci\xF3n");
+    EXPECT_EQ(bar->GetPaneText(2), "Run");
+    ASSERT_TRUE(qttest::SpinUntil([&] { return v.m_szPotential[farWire][0] == '1'; }, 5000));
+
+    // A press and release on the fuse's box, in window coordinates.
+    const double z = child->Document().m_dZoom;
+    const CPoint scroll = v.GetScrollPosition();
+    const QPoint at(static_cast<int>((v.m_nX[fuse] + (v.m_nBoxX1[fuse] + v.m_nBoxX2[fuse]) / 2.0) * z) - scroll.x,
+                    static_cast<int>((v.m_nY[fuse] + (v.m_nBoxY1[fuse] + v.m_nBoxY2[fuse]) / 2.0) * z) - scroll.y);
+    QWidget* target = Surface()->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    EXPECT_EQ(v.m_nState[fuse], 1);
+    ASSERT_TRUE(qttest::SpinUntil([&] { return v.m_szPotential[farWire][0] == '0'; }, 5000));
+
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_STOP));
+    EXPECT_EQ(v.m_bSimulating, 0);
+    EXPECT_EQ(bar->GetPaneText(1), "Edici\xF3n");
+}
