@@ -191,7 +191,8 @@ void CZentorvikView::OnModeStop() {
         SetLetter(m_szPotential[i], POT_NONE);
         m_nState[i] = 0;
         m_nPrevState[i] = 0;
-        for (int k = 1; k <= 9; ++k) SetLetter(Term(k)[i], POT_NONE);
+        // Terminal 9 keeps its mark: the drives keep their output mode there.
+        for (int k = 1; k <= 8; ++k) SetLetter(Term(k)[i], POT_NONE);
         m_nNet7[i] = 0;
         m_nNet8[i] = 0;
         m_nNet9[i] = 0;

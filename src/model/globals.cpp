@@ -68,3 +68,5 @@ int g_bEditShowFunction = 0;
 std::string g_strEditText1, g_strEditText2, g_strEditText3, g_strEditText4, g_strEditText5, g_strEditText6,
     g_strEditText7, g_strEditText8, g_strEditText9;
 int g_nEditParam7 = 0, g_nEditParam8 = 0;
+int g_nEditValue = 0;
+int g_nEditPosition = 0;

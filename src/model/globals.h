@@ -98,3 +98,5 @@ extern int g_bEditShowFunction;  // text: font weight
 extern std::string g_strEditText1, g_strEditText2, g_strEditText3, g_strEditText4, g_strEditText5,
     g_strEditText6, g_strEditText7, g_strEditText8, g_strEditText9;
 extern int g_nEditParam7, g_nEditParam8;
+extern int g_nEditValue;     // electric actuator: driver speed value
+extern int g_nEditPosition;  // electric actuator: carriage position

@@ -58,6 +58,10 @@ void AfterSchematicLoad(CZentorvikView& v) {
         v.OnViewZoomIn();
     }
     if (v.m_bSimulating == 1) {
+        if (g_bAllFilesMode == 1) {
+            g_nEditPosition = 0;
+            g_nEditValue = 0;
+        }
         g_bIncrementalPaint = 0;
         g_nPass = 0;
         v.OnModeSimulate();

@@ -117,9 +117,13 @@ TEST_F(SimulationTest, StopReturnsToEditMode) {
     s.view.m_nNet7[coil] = 5;
     s.view.m_nValue[coil] = 3;
     s.SetLetterOf(wire, '1');
+    SetLetter(s.view.m_szTerm1[coil], '1');
+    SetLetter(s.view.m_szTerm9[coil], '2');  // a drive's output mode
     g_nPinX = 10;
     s.view.OnModePause();
     s.view.OnModeStop();
+    EXPECT_EQ(s.view.m_szTerm1[coil][0], '0');
+    EXPECT_EQ(s.view.m_szTerm9[coil][0], '2');
     EXPECT_EQ(s.view.m_bSimulating, 0);
     EXPECT_EQ(s.view.m_bPaused, 0);
     EXPECT_EQ(s.view.m_nState[coil], 0);

@@ -182,6 +182,53 @@ TEST_F(WirePassTest, JoiningPassesDrawNothingAndTheDrawingPassDrawsLabels) {
     EXPECT_NE(full[4].find("font=5,900,Arial"), std::string::npos) << full[4];
 }
 
+// Printing black only blackens the wire and hose lines, with the print widths and the paint's
+// offsets, but not their labels; under select all only the labels turn red.
+TEST_F(WirePassTest, PrintingAndSelectAllColourLinesAndLabelsApart) {
+    s.doc.m_dZoom = 2.0;
+    s.doc.m_nOffsetX = 5;  // the paint's drawing offsets while it prints
+    s.doc.m_nOffsetY = 7;
+    s.doc.m_nPrintLineWidth = 1;
+    s.doc.m_bShowWireNumbers = 1;
+    const int wire = s.Wire(10, 20, 30, 20);
+    s.view.m_nVariant[wire] = 0x00C800;
+    s.view.m_nLineSize[wire] = 1;
+    s.view.m_nNet1[wire] = 4;
+    const int hose = s.Add(4002, 0, 50, 100, 50);
+    s.view.m_nNet1[hose] = 3;
+    s.view.m_bDrawPlaced = 0;
+
+    struct Case {
+        int printing, colorPrint, selectAll;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {1, 0, 0,
+         {"line 25 47 65 47 | pen=solid,6,000000", "text 45 47 left 0 \"4\" | textcolor=00C800",
+          "line 5 107 205 107 | pen=solid,8,000000", "text 105 107 left 0 \"3\" | textcolor=FF0000"}},
+        {0, 1, 1,
+         {"line 20 40 60 40 | pen=solid,2,00C800", "text 40 40 left 0 \"4\" | textcolor=0000FF",
+          "line 0 100 200 100 | pen=solid,2,0000FF", "text 100 100 left 0 \"3\" | textcolor=0000FF"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printing);
+        s.view.m_bPrinting = c.printing;
+        s.doc.m_bColorPrint = c.colorPrint;
+        s.view.m_bSelectAll = c.selectAll;
+        if (c.printing == 0) s.doc.m_nOffsetX = s.doc.m_nOffsetY = 0;
+        RecordingDC dc;
+        s.view.RunWirePass(dc);
+        const auto& records = dc.Records();
+        ASSERT_EQ(records.size(), c.expected.size());
+        for (size_t k = 0; k < records.size(); ++k) {
+            const std::string& want = c.expected[k];
+            const size_t bar = want.find(" | ");
+            EXPECT_EQ(records[k].geometry, want.substr(0, bar));
+            EXPECT_NE(records[k].state.find(want.substr(bar + 3)), std::string::npos) << records[k].Full();
+        }
+    }
+}
+
 TEST_F(WirePassTest, HosesAreDrawnByEveryPass) {
     const int hose = s.Add(4002, 0, 50, 100, 50);
     s.view.m_nLineSize[hose] = 1;

@@ -584,9 +584,14 @@ TEST_F(Lifecycle, LoadingIntoASimulatingViewStartsItsSimulationAgain) {
         d.view.m_bSimulating = 1;
         g_bAllFilesMode = allFiles;
         g_nPass = 5;
+        g_nEditPosition = 483, g_nEditValue = 30;  // the actuator's last drawing
         shell_.bar.SetPaneText(2, "Stop");
         d.view.OnFileMruFile1();
         EXPECT_EQ(d.view.m_nCount, 1);
+        // In all-files mode the actuator's drawing buffer starts over with the schematic.
+        EXPECT_EQ(g_nEditPosition, allFiles ? 0 : 483);
+        EXPECT_EQ(g_nEditValue, allFiles ? 0 : 30);
+        g_nEditPosition = g_nEditValue = 0;
         // Started again: the loaded wire has its net, the run state shows.
         EXPECT_EQ(shell_.bar.GetPaneText(2), "Run");
         EXPECT_EQ(d.view.m_bSimulating, 1);

@@ -221,9 +221,13 @@ void PaintConnectorIn(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     if (!CoupleConnector(view, ix, 4013)) return;
     if (g_bAllFilesMode != 1) return;
     // All-files mode: the letter that a connector of this name published in another schematic.
+    // Free entries of the table have an empty name and state 0: an unnamed connector matches
+    // no published signal (it would take the character 0 as its letter).
     const int cur = view.m_nCur;
     char& own = view.m_szPotential[cur][0];
-    for (int j = 0; j < kSlotCount; ++j)
-        if (g_strSharedName[j] == view.m_strName[cur]) own = static_cast<char>(g_nSharedState[j] & 0xFF);
+    const std::string& name = view.m_strName[cur];
+    if (!name.empty())
+        for (int j = 0; j < kSharedSignalCount; ++j)
+            if (g_strSharedName[j] == name) own = static_cast<char>(g_nSharedState[j] & 0xFF);
     for (int w : WiresAtPin(ix, cur, 1)) view.m_szPotential[w][0] = own;
 }

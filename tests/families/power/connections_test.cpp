@@ -193,6 +193,14 @@ TEST_F(ConnectorTest, AllFilesModeCarriesTheLetterAsState) {
     EXPECT_EQ(h.Letter(wire), 'N');
     g_strSharedName[5].clear();
     g_nSharedState[5] = 0;
+
+    // An unnamed input connector keeps the letter of its own wire: the free entries of the
+    // table (empty name, state 0) are no signal.
+    h.view.m_strName[in].clear();
+    h.view.m_szPotential[wire][0] = '2';
+    PaintConnectorIn(h.view, h.dc, 3.0, 240, 150);
+    EXPECT_EQ(h.Letter(in), '2');
+    EXPECT_EQ(h.Letter(wire), '2');
     g_bAllFilesMode = 0;
 }
 
