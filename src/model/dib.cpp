@@ -1,6 +1,7 @@
 #include "model/dib.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <unordered_map>
@@ -51,8 +52,8 @@ Fault Parse(std::string_view b, Layout& out) {
     const std::uint64_t n = b.size();
     if (n < 2 || b[0] != 'B' || b[1] != 'M') return Fault::NotBitmap;
     if (n < kFileHeaderSize + kInfoHeaderSize) return Fault::Malformed;
-    const std::uint32_t fileSize = CDIB::U32(b, 2);
-    if (fileSize > n) return Fault::Malformed;  // shorter than it says
+    // The size field of the file header is not trusted either way: many writers fill it in
+    // wrongly, and every read below is bounded by the real length.
     const std::uint32_t headerSize = CDIB::U32(b, 14);
     if (headerSize < kInfoHeaderSize || kFileHeaderSize + std::uint64_t{headerSize} > n) return Fault::Malformed;
 
@@ -430,6 +431,7 @@ namespace {
 const char* const kMsgCannotRead = "No se puede leer el archivo";
 const char* const kMsgTableFull = "No se pueden colocar m\xE1s elementos: el esquema est\xE1 lleno";
 const char* const kMsgNoBitmap = "Error al crear el mapa de bits";
+const char* const kMsgCannotOpen = "No se puede abrir el archivo";
 constexpr int kBitmapEntries = 1000;
 }  // namespace
 
@@ -504,6 +506,14 @@ bool CZentorvikView::ImportPictureFile(const std::string& path, const std::strin
 bool CZentorvikView::ExportSheetImage(const std::string& path, const PixelImage& shown) {
     CZentorvikDoc* doc = GetDocument();
     if (doc == nullptr) return false;
+    // The target is opened for writing first: created when it does not exist, an existing
+    // one left as it is. The picture itself is written whole further on.
+    if (std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "ab")) {
+        std::fclose(f);
+    } else {
+        msgbox::Show(kMsgCannotOpen);
+        return false;
+    }
     auto dib = std::make_shared<CDIB>(shown, 0);
     if (dib->IsEmpty()) {
         msgbox::Show(kMsgNoBitmap);

@@ -233,7 +233,6 @@ TEST_F(DibTest, RefusesMalformedFilesWithoutReadingPastTheirEnd) {
         {"bad magic", [](std::string& s) { s[1] = 'A'; }, kNotBitmap},
         {"only the file header", [](std::string& s) { s.resize(14); }, kReadError},
         {"info header cut", [](std::string& s) { s.resize(53); }, kReadError},
-        {"file size above the length", [](std::string& s) { Put32(s, 2, 5000); }, kReadError},
         {"old core header", [](std::string& s) { Put32(s, 14, 12); }, kReadError},
         {"header size past the end", [](std::string& s) { Put32(s, 14, 0x7FFFFFF0); }, kReadError},
         {"zero width", [](std::string& s) { Put32(s, 18, 0); }, kReadError},
@@ -270,6 +269,20 @@ TEST_F(DibTest, RefusesMalformedFilesWithoutReadingPastTheirEnd) {
         EXPECT_FALSE(dib.StretchDraw(dc, {0, 0}, {10, 10}));
         EXPECT_TRUE(dc.Records().empty());
     }
+}
+
+// The file header's size field is often wrong in files other programs wrote; what counts is
+// that the pixels lie inside the file.
+TEST_F(DibTest, ReadsAFileWhoseSizeFieldIsWrong) {
+    const KnownFile k = KnownFiles()[2];
+    for (std::uint32_t size : {0u, 5000u, 0xFFFFFFFFu}) {
+        std::string file = k.file;
+        Put32(file, 2, size);
+        CDIB dib;
+        ASSERT_TRUE(dib.Read(file)) << size;
+        EXPECT_EQ(dib.GetImage().pixels, k.image.pixels);
+    }
+    EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(DibTest, ReadsTheHeadersPictureWhenOldBytesFollowIt) {
@@ -462,9 +475,27 @@ TEST_F(ImportTest, ExportWithoutPixelsOrTargetReportsAndKeepsTheOldFile) {
     EXPECT_EQ(kept, "old");
     EXPECT_FALSE(doc_.m_pExportDib);
 
+    // A new file is created before the pixels are looked at, and stays empty when they fail.
     boxes_.Clear();
-    EXPECT_FALSE(view_.ExportSheetImage(Path("no/such/dir.bmp"), Image(1, 1, {W})));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error al escribir el fichero en el disco"});
+    EXPECT_FALSE(view_.ExportSheetImage(Path("new.bmp"), PixelImage{}));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error al crear el mapa de bits"});
+    ASSERT_TRUE(ReadWholeFile(Path("new.bmp"), kept));
+    EXPECT_EQ(kept, "");
+}
+
+TEST_F(ImportTest, ExportToATargetThatCannotBeOpenedWritesNothing) {
+    const std::string cannotOpen = "No se puede abrir el archivo";
+    std::filesystem::create_directories(Path("folder.bmp"));
+    for (const std::string& target : {Path("no/such/dir.bmp"), Path("folder.bmp"), std::string()}) {
+        SCOPED_TRACE(target);
+        boxes_.Clear();
+        // The target is opened before the pixels are looked at.
+        EXPECT_FALSE(view_.ExportSheetImage(target, PixelImage{}));
+        EXPECT_FALSE(view_.ExportSheetImage(target, Image(1, 1, {W})));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{cannotOpen, cannotOpen}));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("no")));
+    EXPECT_FALSE(doc_.m_pExportDib);
 }
 
 }  // namespace
