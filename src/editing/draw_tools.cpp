@@ -16,6 +16,13 @@ void SelectDrawingTool(CZentorvikView& v, int tool) {
     if (v.Window()) v.Window()->Invalidate(true);
 }
 
+// Tools whose placement the paint draws no guide lines for (wires, bundles, hoses, plain
+// terminals and the GRAFCET links and bars).
+bool HasNoGuideLines(int tool) {
+    return tool == 4000 || tool == 4002 || (tool >= 4005 && tool <= 4012) || (tool >= 4015 && tool <= 4019) ||
+           (tool >= 10104 && tool <= 10106) || tool == 10112;
+}
+
 }  // namespace
 
 void CZentorvikView::BeginPlacing() {
@@ -53,10 +60,21 @@ void CZentorvikView::BeginPlacing() {
     InvalidateRect({m_nGhostPosX + m_nGhostX1 - sp.x, m_nGhostPosY + m_nGhostY1 - sp.y,
                     m_nGhostPosX + m_nGhostX2 - sp.x, m_nGhostPosY + m_nGhostY2 - sp.y},
                    false);
-    if (d && d->m_bCrossHair == 1 && g_nCurrentTool > 0 && m_pWindow) {
-        const CRect c = m_pWindow->GetClientRect();
-        InvalidateRect({m_nMarkerX - 1 - sp.x, c.top, m_nMarkerX + 1 - sp.x, c.bottom}, false);
-        InvalidateRect({c.left, m_nMarkerY - 1 - sp.y, c.right, m_nMarkerY + 1 - sp.y}, false);
+    // Guide lines: they move to the parked ghost; the old strips are erased, the new drawn.
+    if (d && d->m_bCrossHair == 1 && g_nCurrentTool > 0) {
+        m_nCursorX = m_nGhostPosX;
+        m_nCursorY = m_nGhostPosY;
+        const CRect c = m_pWindow ? m_pWindow->GetClientRect() : CRect{};
+        InvalidateRect({m_nMarkerX - 1 - sp.x, c.top, m_nMarkerX + 1 - sp.x, c.bottom}, true);
+        InvalidateRect({c.left, m_nMarkerY - 1 - sp.y, c.right, m_nMarkerY + 1 - sp.y}, true);
+        InvalidateRect({m_nCursorX - 1 - sp.x, c.top, m_nCursorX + 1 - sp.x, c.bottom}, false);
+        InvalidateRect({c.left, m_nCursorY - 1 - sp.y, c.right, m_nCursorY + 1 - sp.y}, false);
+        if (HasNoGuideLines(g_nCurrentTool)) {
+            m_nMarkerX = m_nMarkerY = -10;
+        } else {
+            m_nMarkerX = m_nCursorX;
+            m_nMarkerY = m_nCursorY;
+        }
     }
 }
 

@@ -115,3 +115,36 @@ TEST_F(DrawTools, BeginPlacingDropsPickAndSelectionAndParksTheGhost) {
     view_.BeginPlacing();
     EXPECT_EQ(g_nToolVariant, 0);
 }
+
+TEST_F(DrawTools, BeginPlacingMovesTheGuideLinesToTheParkedGhost) {
+    doc_.m_dZoom = 3;
+    window_.ScrollToPosition({30, 12});
+    view_.m_nCursorX = view_.m_nCursorY = 400;
+    view_.m_nMarkerX = view_.m_nMarkerY = 400;
+
+    // Without guide lines nothing of them changes.
+    g_nCurrentTool = 1000;
+    view_.BeginPlacing();
+    EXPECT_EQ(view_.m_nCursorX, 400);
+    EXPECT_EQ(view_.m_nMarkerX, 400);
+
+    doc_.m_bCrossHair = 1;
+    view_.BeginPlacing();
+    EXPECT_EQ(view_.m_nCursorX, 60 - 30);
+    EXPECT_EQ(view_.m_nCursorY, 30 - 12);
+    EXPECT_EQ(view_.m_nMarkerX, 60 - 30);
+    EXPECT_EQ(view_.m_nMarkerY, 30 - 12);
+
+    // A wire tool has no guide lines: the marker is hidden.
+    g_nCurrentTool = 4000;
+    view_.BeginPlacing();
+    EXPECT_EQ(view_.m_nCursorX, 60 - 30);
+    EXPECT_EQ(view_.m_nMarkerX, -10);
+    EXPECT_EQ(view_.m_nMarkerY, -10);
+
+    // No tool: the guide lines stay where they are.
+    view_.m_nCursorX = 400;
+    g_nCurrentTool = 0;
+    view_.BeginPlacing();
+    EXPECT_EQ(view_.m_nCursorX, 400);
+}
