@@ -143,19 +143,25 @@ void PressThermalRelay(CZentorvikView& v, int i, double, double) {
     if (name.empty()) return;
     const int n = v.ScanCount();
     for (int j = 0; j < n; ++j)
-        if (IsLive(v, j) && v.m_nType[j] >= 8016 && v.m_nType[j] <= 8019 && v.m_strName[j] == name)
+        if (v.m_nType[j] >= 8016 && v.m_nType[j] <= 8019 && v.m_strName[j] == name)
             v.m_nState[j] = s;
 }
 
 // Momentary devices (push buttons, limit switches, sensors, the logic test input): actuated
-// while the button is held, let go where the button comes up.
+// while the button is held, let go where the button comes up. Buttons and the logic test
+// input press only namesakes that are not removed; sensors press removed ones as well.
 void PressMomentary(CZentorvikView& v, int i, double, double) {
+    CopyStateToNamesakes(v, i, 1, true);
+    PublishOperatedDevice(v, i);
+}
+
+void PressSensor(CZentorvikView& v, int i, double, double) {
     CopyStateToNamesakes(v, i, 1);
     PublishOperatedDevice(v, i);
 }
 
 void ReleaseMomentary(CZentorvikView& v, int i, double, double) {
-    CopyStateToNamesakes(v, i, 0);
+    CopyStateToNamesakes(v, i, 0, true);
     PublishOperatedDevice(v, i);
 }
 
@@ -195,7 +201,7 @@ std::vector<RuleSet> GenericRules() {
     set(E::Press, 6008, 6012, PressToggle);
     set(E::Press, 5000, 5009, PressToggle);
     set(E::Press, 6013, 6014, PressToggle);
-    set(E::Press, 7500, 7600, PressMomentary);
+    set(E::Press, 7500, 7600, PressSensor);
     set(E::Press, 10070, 10070, PressMomentary, -2);
     set(E::Press, 10074, 10074, PressPreselector, -2);
 
@@ -264,13 +270,13 @@ void OperateDevicesAt(CZentorvikView& v, DeviceEvent event, double mx, double my
     }
 }
 
-void CopyStateToNamesakes(CZentorvikView& v, int i, int state) {
+void CopyStateToNamesakes(CZentorvikView& v, int i, int state, bool skipRemoved) {
     v.m_nState[i] = state;
     const std::string name = v.m_strName[i];
     if (name.empty()) return;  // an unnamed device couples nothing
     const int n = v.ScanCount();
     for (int j = 0; j < n; ++j)
-        if (IsLive(v, j) && v.m_strName[j] == name) v.m_nState[j] = state;
+        if (v.m_strName[j] == name && !(skipRemoved && v.m_bDeleted[j] != 0)) v.m_nState[j] = state;
 }
 
 void PublishOperatedDevice(CZentorvikView& v, int i) { v.WriteSharedSignal(v.m_strName[i], v.m_nState[i]); }

@@ -63,8 +63,9 @@ DeviceRule FindDeviceRule(DeviceEvent event, int type);
 void OperateDevicesAt(CZentorvikView& view, DeviceEvent event, double mx, double my);
 
 // Helpers for rules. An empty designation couples nothing.
-// Gives `state` to every live slot below the count named like slot i (slot i included).
-void CopyStateToNamesakes(CZentorvikView& view, int i, int state);
+// Gives `state` to every slot below the count named like slot i (slot i included); removed
+// slots take it too unless skipRemoved is set, so that an undone removal comes back in step.
+void CopyStateToNamesakes(CZentorvikView& view, int i, int state, bool skipRemoved = false);
 // All-files mode only: writes slot i's designation and state into the shared signal table at
 // once (nothing for an empty designation).
 void PublishOperatedDevice(CZentorvikView& view, int i);

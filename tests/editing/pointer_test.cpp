@@ -396,6 +396,36 @@ TEST_F(PointerTest, SwitchesSelectorsAndProtectiveDevicesFollowTheirRules) {
     EXPECT_EQ(view.m_nPrevState[pre], 0);
 }
 
+// A removed namesake (cut, and perhaps undone later) follows latching devices, selectors,
+// sensors and the thermal relay, but not push buttons; no release reaches it.
+TEST_F(PointerTest, RemovedNamesakesFollowEveryDeviceButTheMomentaryButtons) {
+    struct Case {
+        int type;
+        int afterPress, afterRelease;  // state of the removed namesake
+    };
+    const Case cases[] = {{8008, 1, 1}, {8021, 1, 1}, {5000, 1, 1}, {7500, 1, 1}, {8000, 0, 0}, {10070, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        view.ClearSlotTable();
+        const int device = Put(c.type, "-S9", 60, 60);
+        const int gone = Put(7000, "-S9", 150, 60);
+        view.m_bDeleted[gone] = 1;
+        view.m_bSimulating = 1;
+        Press(D(57), D(60));
+        EXPECT_EQ(view.m_nState[device], 1);
+        EXPECT_EQ(view.m_nState[gone], c.afterPress);
+        Release(D(57), D(60));
+        EXPECT_EQ(view.m_nState[gone], c.afterRelease);
+    }
+
+    view.ClearSlotTable();
+    Put(6007, "-F1", 60, 60);
+    const int aux = Put(8017, "-F1", 150, 60);
+    view.m_bDeleted[aux] = 1;
+    Press(D(57), D(60));
+    EXPECT_EQ(view.m_nState[aux], 1);
+}
+
 TEST_F(PointerTest, AllFilesModeWritesOperatedDevicesIntoTheSharedTableAtOnce) {
     const int latch = Put(8008, "-S2", 60, 60);
     const int button = Put(8000, "-S3", 60, 180);
