@@ -175,8 +175,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         if (m_fnEndProgram) m_fnEndProgram();
         return;
     case MainCloseAnswer::CloseDocuments:
-        // Every document is asked in turn, starting with the active one.
+        // The active document window goes to an icon; then every document is asked in turn,
+        // starting with that one.
         event->ignore();
+        if (CChildFrame* active = ActiveChild()) active->showMinimized();
         QMetaObject::invokeMethod(this, [this] { ContinueCloseChain(); }, Qt::QueuedConnection);
         return;
     case MainCloseAnswer::KeepOpen: event->ignore(); return;

@@ -162,6 +162,11 @@ void CPresenta::paintEvent(QPaintEvent*) {
 }
 
 void CPresenta::mousePressEvent(QMouseEvent* event) {
+    // The left button closes it; the others do nothing.
+    if (event->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
     accept();
     event->accept();
 }

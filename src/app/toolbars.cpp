@@ -215,7 +215,22 @@ void CMainFrame::RegisterFrameBarCommands() {
     SetCommandCheck(ID_VIEW_STATUS_BAR, [this] { return m_barStatus->isHidden() ? 0 : 1; });
 
     RegisterCommand(ID_WINDOW_CASCADE, [this] { m_pMdiArea->cascadeSubWindows(); });
-    RegisterCommand(ID_WINDOW_TILE_HORZ, [this] { m_pMdiArea->tileSubWindows(); });
+    // Tile horizontally: the open (not minimised) document windows one above the other, each
+    // as wide as the area.
+    RegisterCommand(ID_WINDOW_TILE_HORZ, [this] {
+        QList<QMdiSubWindow*> open;
+        for (QMdiSubWindow* w : m_pMdiArea->subWindowList())
+            if (w->isVisible() && !w->isMinimized()) open.append(w);
+        if (open.isEmpty()) return;
+        const QSize area = m_pMdiArea->viewport()->size();
+        const int n = static_cast<int>(open.size());
+        for (int k = 0; k < n; ++k) {
+            QMdiSubWindow* w = open[k];
+            if (w->isMaximized()) w->showNormal();
+            const int top = area.height() * k / n;
+            w->setGeometry(0, top, area.width(), area.height() * (k + 1) / n - top);
+        }
+    });
     // Arrange icons: the minimised document windows in a row along the bottom of the area.
     RegisterCommand(ID_WINDOW_ARRANGE, [this] {
         int x = 0;

@@ -175,7 +175,17 @@ TEST_F(AppFiles, ClosingTheMainWindowClosesEveryDocumentInTurnThenEnds) {
     for (CChildFrame* c : frame_->Children()) c->Document().SetModifiedFlag(true);
     boxes_.Script({IDNO, IDNO, IDNO});
 
+    // The request leaves the main window open and sends the active document window to an
+    // icon; a second request while the documents close changes nothing.
+    CChildFrame* active = frame_->ActiveChild();
     frame_->close();
+    EXPECT_TRUE(active->isMinimized());
+    EXPECT_EQ(g_bExitPending, 1);
+    EXPECT_TRUE(frame_->isVisible());
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    frame_->close();
+    EXPECT_EQ(frame_->Children().size(), 3);
+    EXPECT_TRUE(boxes_.Boxes().empty());
     ASSERT_TRUE(qttest::SpinUntil([&] { return ends_ == 1; }));
     EXPECT_TRUE(frame_->Children().isEmpty());
     EXPECT_EQ(boxes_.Boxes().size(), 3u);

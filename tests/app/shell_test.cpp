@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -307,6 +309,21 @@ TEST_F(Shell, ButtonStatesFollowTheViewWithoutACommand) {
     EXPECT_FALSE(frame_->IsCommandEnabled(ID_WINDOW_TILE_VERT_NO_HANDLER));
 }
 
+TEST_F(Shell, TileHorizontallyStacksTheDocumentWindows) {
+    frame_->NewDocument();
+    frame_->NewDocument();
+    ASSERT_TRUE(frame_->RunCommand(ID_WINDOW_TILE_HORZ));
+    const QSize area = frame_->MdiArea()->viewport()->size();
+    int top = 0;
+    for (QMdiSubWindow* w : frame_->MdiArea()->subWindowList()) {
+        EXPECT_EQ(w->geometry().left(), 0);
+        EXPECT_EQ(w->geometry().width(), area.width());
+        EXPECT_EQ(w->geometry().top(), top);
+        top = w->geometry().bottom() + 1;
+    }
+    EXPECT_EQ(top, area.height());
+}
+
 TEST_F(Shell, EveryShortcutShownInAMenuWorks) {
     auto shortcutFor = [&](const QKeySequence& keys) -> int {
         for (QShortcut* s : frame_->findChildren<QShortcut*>())
@@ -525,7 +542,7 @@ TEST(Splash, ShowsOnceAfterTheFirstPaintAndClosesByItself) {
     ResetGlobals();
 }
 
-TEST(Splash, AClickEnterOrEscClosesIt) {
+TEST(Splash, ALeftClickEnterOrEscClosesIt) {
     const int savedShown = g_bSplashShown;
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
@@ -535,6 +552,11 @@ TEST(Splash, AClickEnterOrEscClosesIt) {
         EXPECT_EQ(splash.size(), QSize(438, 314));
         EXPECT_EQ(splash.Picture().size(), QSize(438, 314));
         if (way == 0) {
+            // The right button does not close it, the left one does.
+            QMouseEvent right(QEvent::MouseButtonPress, QPointF(100, 100), splash.mapToGlobal(QPointF(100, 100)),
+                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(&splash, &right);
+            EXPECT_TRUE(splash.isVisible());
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), splash.mapToGlobal(QPointF(100, 100)),
                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(&splash, &press);
