@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "../model/lifecycle_globals.h"
 #include "../qt/qt_test_util.h"
 #include "app/app.h"
 #include "app/child_frame.h"
@@ -37,29 +38,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ResetLifecycleGlobals() {
-    g_nOpenViews = 0;
-    g_bFirstViewDone = 0;
-    g_bFileOpenRequested = 0;
-    g_bCloseFromDoc = 0;
-    g_bExitPending = 0;
-    g_bCloseAnswered = 0;
-    g_bCloseStarted = 0;
-    g_bOpenWithoutDialog = 0;
-}
-
-// Runs `act` on the first modal dialog that comes up (polled from the event loop).
-void OnNextModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start(10);
-}
+using qttest::OnNextModal;
 
 // The application started in an empty current directory, with the message boxes recorded,
 // the profile in memory and the program's end counted instead of carried out.

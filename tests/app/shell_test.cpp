@@ -24,6 +24,7 @@
 #include <functional>
 #include <set>
 
+#include "../model/lifecycle_globals.h"
 #include "../qt/qt_test_util.h"
 #include "app/app.h"
 #include "app/child_frame.h"
@@ -45,14 +46,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void ResetGlobals() {
-    g_nOpenViews = 0;
-    g_bFirstViewDone = 0;
-    g_bFileOpenRequested = 0;
-    g_bCloseFromDoc = 0;
-    g_bExitPending = 0;
-    g_bCloseAnswered = 0;
-    g_bCloseStarted = 0;
-    g_bOpenWithoutDialog = 0;
+    ResetLifecycleGlobals();
     g_nCurrentTool = 0;
     g_nToolVariant = 0;
     g_bComponentPicked = 0;
@@ -62,18 +56,7 @@ void ResetGlobals() {
     g_nLineSize = 0;
 }
 
-// Runs act on the first modal window that comes up (polled from the event loop).
-void OnNextModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start(10);
-}
+using qttest::OnNextModal;
 
 // Chooses path in the next file dialog and accepts it.
 void ChooseInNextFileDialog(const std::string& path) {

@@ -18,6 +18,7 @@
 #include "platform/file_io.h"
 #include "platform/services.h"
 #include "platform/window.h"
+#include "lifecycle_globals.h"
 
 namespace fs = std::filesystem;
 
@@ -25,15 +26,8 @@ namespace {
 
 std::string DataFile(const std::string& name) { return std::string(ZV_TEST_DATA) + "/" + name; }
 
-void ResetLifecycleGlobals() {
-    g_nOpenViews = 0;
-    g_bFirstViewDone = 0;
-    g_bFileOpenRequested = 0;
-    g_bCloseFromDoc = 0;
-    g_bExitPending = 0;
-    g_bCloseAnswered = 0;
-    g_bCloseStarted = 0;
-    g_bOpenWithoutDialog = 0;
+void ResetGlobals() {
+    ResetLifecycleGlobals();
     g_nCurrentTool = 0;
     g_bAllFilesMode = 0;
 }
@@ -120,7 +114,7 @@ protected:
         msgbox::SetBackend(&boxes_);
         services::SetProfile(&profile_);
         SetTodayForTesting(SheetDate{2026, 12, 10});
-        ResetLifecycleGlobals();
+        ResetGlobals();
         RecentFiles().Clear();
 
         LifecycleHooks h;
@@ -142,7 +136,7 @@ protected:
         msgbox::SetBackend(nullptr);
         services::SetProfile(nullptr);
         SetTodayForTesting(std::nullopt);
-        ResetLifecycleGlobals();
+        ResetGlobals();
         fs::current_path(oldCwd_);
         fs::remove_all(dir_);
     }
@@ -339,7 +333,7 @@ TEST_F(Lifecycle, SaveQuestionOnFileClose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetLifecycleGlobals();
+        ResetGlobals();
         shell_.docs.clear();
         boxes_.Clear();
         fs::remove(dir_ / "kept.cad");
@@ -423,7 +417,7 @@ TEST_F(Lifecycle, RefusalOnTheSecondDocumentStopsTheChain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetLifecycleGlobals();
+        ResetGlobals();
         shell_.docs.clear();
         boxes_.Clear();
         shell_.mainCloseRequests = 0;

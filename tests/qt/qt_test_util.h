@@ -1,7 +1,10 @@
 // Small helpers of the Qt tests.
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
@@ -47,6 +50,19 @@ inline void Spin(int ms = 20) {
     t.start();
     do QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     while (t.elapsed() < ms);
+}
+
+// Runs act on the first modal window that comes up (polled from the event loop).
+inline void OnNextModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start(10);
 }
 
 }  // namespace qttest
