@@ -243,11 +243,6 @@ static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
     }
 }
 
-void CZentorvikView::JoinAtConnectionPoint(int p) {
-    if (m_bSimulating != 1 || p < 0 || p >= ScanCount()) return;
-    JoinPoint(*this, CurrentJoins(*this, false), p);
-}
-
 void CZentorvikView::RunWirePass(CDC& dc) {
     CZentorvikDoc* doc = GetDocument();
     if (!doc) return;

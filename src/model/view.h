@@ -202,9 +202,6 @@ public:
     // Wire pass helpers (engine/wire_pass.cpp). The joins of the pass are taken from a table
     // built once per simulation start (rebuilt whenever the schematic it was built from has
     // changed).
-    // Joins the letter of connection point or round terminal p with every wire through or
-    // ending at it, both ways, with the clash check.
-    void JoinAtConnectionPoint(int p);
     // Builds the join table now (Simulate does); the pass also builds it when it is missing.
     void BuildWireJoins();
     std::shared_ptr<WireJoinTable> m_pWireJoins;
