@@ -117,6 +117,8 @@ CConfiguracion::CConfiguracion(QWidget* parent)
     m_sliderSpeed->setObjectName(QString::number(S::IDC_SPEED));
     m_sliderSpeed->setRange(kSpeedMin, kSpeedMax);
     m_sliderSpeed->setPageStep(10);
+    // Page Down (and the down arrow) moves towards the upper end, Page Up towards the lower.
+    m_sliderSpeed->setInvertedControls(true);
     m_sliderSpeed->setTickPosition(QSlider::TicksBothSides);
     m_sliderSpeed->setTickInterval(10);
     sg->addWidget(Fixed(QStringLiteral("下限"), speed));

@@ -57,9 +57,10 @@ CCajetin::CCajetin(QWidget* parent) : QDialog(parent) {
         const int limit = static_cast<int>(f.maxChars);
         e->setMaxLength(limit);
         // A text longer than its field (such as a long file name put there by loading) is
-        // shown whole; once it has been shortened the field takes no more than its limit.
+        // shown whole, but typing never makes it longer; once it has been shortened the
+        // field takes no more than its limit.
         connect(e, &QLineEdit::textEdited, this, [e, limit](const QString& text) {
-            if (text.size() <= limit) e->setMaxLength(limit);
+            e->setMaxLength(std::max(limit, static_cast<int>(text.size())));
         });
         m_edit[k] = e;
         grid->addWidget(e, kPlaces[k].row, kPlaces[k].column, 1, kPlaces[k].span);

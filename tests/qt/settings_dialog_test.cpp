@@ -351,3 +351,22 @@ TEST_F(SettingsDialog, NotAvailableWhileSimulating) {
     EXPECT_FALSE(OnFileSettings(view_, nullptr));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+TEST_F(SettingsDialog, PageDownRaisesTheSpeedAndPageUpLowersIt) {
+    const bool ok = Run([](QDialog* d) {
+        QSlider* s = Slider(d);
+        s->setFocus();
+        auto key = [s](int k) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(s, &press);
+        };
+        key(Qt::Key_PageDown);
+        key(Qt::Key_PageDown);
+        EXPECT_EQ(s->value(), 53);
+        key(Qt::Key_PageUp);
+        EXPECT_EQ(s->value(), 43);
+        Button(d, 1)->click();
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(g_nSimSpeed, 43);
+}

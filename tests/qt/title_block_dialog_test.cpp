@@ -190,6 +190,14 @@ TEST_F(TitleBlockDialog, LongFileNameMustBeShortenedOrCancelled) {
         Button(d, 1)->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(Messages(), std::vector<std::string>{"Escriba no m\xE1s de 20 caracteres."});
+        // While the text is still too long, deleting makes no room for typing.
+        QLineEdit* file = Field(d, 1065);
+        file->setFocus();
+        file->end(false);
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(file, &back);
+        Type(file, QStringLiteral("x"), false);
+        EXPECT_EQ(file->text().toStdString(), longName.substr(0, longName.size() - 1));
         Type(Field(d, 1061), QStringLiteral("Otro"));
         Button(d, 2)->click();
     }));
