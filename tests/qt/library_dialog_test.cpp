@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include "dialogs/symbol_editor.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
+#include "qt_test_util.h"
 
 namespace {
 
@@ -110,4 +112,73 @@ TEST(SymbolEditor, DrawsALineDraggedOnItsSurface) {
     EXPECT_EQ(im.pixel(from.x() + 40, from.y()) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(im.pixel(to.x() - 1, to.y() - 1) & 0xFFFFFF, 0xFFFFFFu);  // where the marker was
     EXPECT_EQ(im.pixel(from.x() + 45, from.y() + 15) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(SymbolEditor, InputDialogsOnEqualsOffAndFieldRanges) {
+    RecordingMessageBox boxes;
+    msgbox::SetBackend(&boxes);
+    CSimbolo dlg;
+    auto click = [&](const char* id) { dlg.findChild<QAbstractButton*>(QString::fromLatin1(id))->click(); };
+
+    // The number input opens with "垂直", the text input with "水平"; OK hands over text and direction.
+    QString numberChecked, textChecked;
+    qttest::OnNextModal([&](QWidget* w) {
+        numberChecked = w->findChild<QRadioButton*>(QStringLiteral("1036"))->isChecked() ? "v" : "h";
+        w->findChild<QLineEdit*>(QStringLiteral("1038"))->setText(QStringLiteral("13"));
+        w->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+    });
+    click("1018");
+    EXPECT_EQ(numberChecked, QStringLiteral("v"));
+    EXPECT_EQ(dlg.Editor().m_nTool, SYM_NUMBER);
+    EXPECT_EQ(g_strSymNumberInput, "13");
+    EXPECT_EQ(g_bSymNumberVertical, 1);
+    qttest::OnNextModal([&](QWidget* w) {
+        textChecked = w->findChild<QRadioButton*>(QStringLiteral("1037"))->isChecked() ? "h" : "v";
+        w->findChild<QAbstractButton*>(QStringLiteral("1036"))->click();
+        w->findChild<QLineEdit*>(QStringLiteral("1040"))->setText(QStringLiteral("ABC"));
+        w->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+    });
+    click("1019");
+    EXPECT_EQ(textChecked, QStringLiteral("h"));
+    EXPECT_EQ(dlg.Editor().m_nTool, SYM_TEXT);
+    EXPECT_EQ(g_strSymTextInput, "ABC");
+    EXPECT_EQ(g_bSymTextVertical, 1);
+    qttest::OnNextModal([&](QWidget* w) { w->findChild<QAbstractButton*>(QStringLiteral("2"))->click(); });
+    dlg.Editor().m_nTool = 0;
+    click("1018");  // cancelled: no tool
+    EXPECT_EQ(dlg.Editor().m_nTool, 0);
+
+    // One OFF line, then "ON = OFF": No leaves the ON symbol empty, Yes copies it.
+    click("1013");
+    dlg.OnLButtonDown({110, 60});
+    dlg.OnMouseMove({150, 60}, true);
+    dlg.OnLButtonUp({150, 60});
+    auto* counters = dlg.findChild<QLineEdit*>(QStringLiteral("1031"));
+    boxes.Script({IDNO, IDYES});
+    click("1027");
+    EXPECT_EQ(dlg.Editor().m_nTool, 0);
+    EXPECT_EQ(g_nSymPrim[SYM_KIND][100], 0);
+    EXPECT_EQ(counters->text(), QStringLiteral("1, 0"));
+    click("1027");
+    EXPECT_EQ(g_nSymPrim[SYM_KIND][100], SYM_LINE);
+    EXPECT_EQ(counters->text(), QStringLiteral("1, 1"));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Igualar el s\xED" "mbolo ON al s\xED" "mbolo OFF");
+    EXPECT_EQ(boxes.Boxes()[0].flags, unsigned(MB_YESNO | MB_ICONSTOP));
+
+    // A zoom typed outside 1..5 is refused with the range message and set to the nearer limit.
+    boxes.Clear();
+    auto* zoom = dlg.findChild<QLineEdit*>(QStringLiteral("1014"));
+    zoom->selectAll();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+    QApplication::sendEvent(zoom, &key);
+    EXPECT_EQ(dlg.Editor().m_nZoom, 5);
+    EXPECT_EQ(zoom->text(), QStringLiteral("5"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Escriba un entero entre 1 y 5.");
+    // The up-down controls step the size by ten units.
+    dlg.findChild<UpDownControl*>(QStringLiteral("1012"))->Step(-1);
+    EXPECT_EQ(dlg.Editor().m_nWidth, 90);
+    EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("1010"))->text(), QStringLiteral("90"));
+    msgbox::SetBackend(nullptr);
 }
