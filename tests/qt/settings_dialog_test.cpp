@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_test_util.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -26,23 +27,11 @@ namespace {
 
 const std::string kFactoryLine = "Zentorvik*1*1*0*1*0*0*1*0*  0*  0*1.0000*2*1*210*297*1*2*  50$$$";
 
-QAbstractButton* Button(QWidget* d, int id) { return d->findChild<QAbstractButton*>(QString::number(id)); }
-QLineEdit* Field(QWidget* d, int id) { return d->findChild<QLineEdit*>(QString::number(id)); }
+using qttest::Button;
+using qttest::Field;
+using qttest::Type;
 QSlider* Slider(QWidget* d) { return d->findChild<QSlider*>(QStringLiteral("1081")); }
 
-// Types text into a field as key strokes, replacing what it holds.
-void Type(QLineEdit* e, const QString& text) {
-    e->setFocus();
-    e->selectAll();
-    if (text.isEmpty()) {
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(e, &del);
-    }
-    for (QChar c : text) {
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(e, &key);
-    }
-}
 
 // A document with its view in a window without a screen; config.cfg is looked for in an
 // empty folder; message boxes are recorded.
@@ -65,20 +54,7 @@ protected:
     }
     // Runs the command; body works on the open dialog and should close it.
     bool Run(const std::function<void(QDialog*)>& body) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<CConfiguracion*>(QApplication::activeModalWidget());
-            if (!d) return;
-            seen = true;
-            body(d);
-            if (d->isVisible()) {
-                ADD_FAILURE() << "the dialog was left open";
-                d->reject();
-            }
-        });
-        const bool ok = OnFileSettings(view_, nullptr);
-        EXPECT_TRUE(seen);
-        return ok;
+        return qttest::RunWithDialog<CConfiguracion>([&] { return OnFileSettings(view_, nullptr); }, body);
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> t;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_test_util.h"
 #include "model/doc.h"
 #include "model/view.h"
 #include "platform/services.h"
@@ -19,19 +20,9 @@
 
 namespace {
 
-QAbstractButton* Button(QWidget* d, int id) { return d->findChild<QAbstractButton*>(QString::number(id)); }
-QLineEdit* Field(QWidget* d, int id) { return d->findChild<QLineEdit*>(QString::number(id)); }
-
-// Key strokes into a field; replace selects what it holds first.
-void Type(QLineEdit* e, const QString& text, bool replace = true) {
-    e->setFocus();
-    if (replace) e->selectAll();
-    else e->end(false);
-    for (QChar c : text) {
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(e, &key);
-    }
-}
+using qttest::Button;
+using qttest::Field;
+using qttest::Type;
 
 class TitleBlockDialog : public ::testing::Test {
 protected:
@@ -51,20 +42,7 @@ protected:
     }
     void TearDown() override { msgbox::SetBackend(nullptr); }
     bool Run(const std::function<void(QDialog*)>& body) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<CCajetin*>(QApplication::activeModalWidget());
-            if (!d) return;
-            seen = true;
-            body(d);
-            if (d->isVisible()) {
-                ADD_FAILURE() << "the dialog was left open";
-                d->reject();
-            }
-        });
-        const bool ok = OnEditTitleBlock(view_, nullptr);
-        EXPECT_TRUE(seen);
-        return ok;
+        return qttest::RunWithDialog<CCajetin>([&] { return OnEditTitleBlock(view_, nullptr); }, body);
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> t;
