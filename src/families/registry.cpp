@@ -4,4 +4,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     // Each family folder adds its one line here when it lands, e.g.
     //   RegisterPowerFamilies(table);
     RegisterPowerFamilies(table);
+    RegisterProtectionFamilies(table);
 }

@@ -10,7 +10,8 @@
 void RegisterAllFamilies(FamilyTable& table);
 
 // One per folder under src/families/, defined in that folder.
-void RegisterPowerFamilies(FamilyTable& table);             // power/: 3000-3020, 4001-4017, 5000-6014
+void RegisterPowerFamilies(FamilyTable& table);             // power/: 3000-3020, 4001-4017, 5000-5004
+void RegisterProtectionFamilies(FamilyTable& table);        // protection/: 5005-5009, 6000-6014
 void RegisterContactFamilies(FamilyTable& table);           // contacts/: 7000-7015, 8000-8023
 void RegisterCoilFamilies(FamilyTable& table);              // coils/: 9000-9043, 7500-7593
 void RegisterMotorFamilies(FamilyTable& table);             // motors/: 1000-1073, 2000-2008

@@ -1,0 +1,206 @@
+// The protection fixtures of tests/data: schematics saved by the program's own writer, loaded
+// and simulated headless at zoom 3 and at zoom 2.7 (zvsim_fixtures.cmake runs the same
+// circuits through the probe).
+//
+// To write the fixtures again after a change of the circuits below:
+//   ZV_WRITE_PROTECTION_FIXTURES=<folder> zv_core_tests --gtest_filter='ProtectionFixtures.Write'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../common/family_harness.h"
+#include "editing/pointer.h"
+
+namespace {
+
+// ---- the circuits -------------------------------------------------------------------------------
+
+// A supply named -X1 at (30, 20) with one feed wire per terminal down to the device named
+// `device` at (30, 40), and one outgoing wire per lower terminal (`lowerY` model units below
+// the device) down to y 100. Slots: supply 0, feed wires 1..n, device n + 1, outgoing wires
+// n + 2 .. 2n + 1.
+void BuildFedDevice(FamilyHarness& h, int supply, int feeds, int type, const char* device, int lowerY, int outs) {
+    h.view.m_strName[h.Place(supply, 30, 20)] = "-X1";
+    for (int k = 0; k < feeds; ++k) h.Wire(30 + 6 * k, 20, 30 + 6 * k, 40);
+    h.view.m_strName[h.Place(type, 30, 40)] = device;
+    for (int k = 0; k < outs; ++k) h.Wire(30 + 6 * k, 40 + lowerY, 30 + 6 * k, 100);
+}
+
+// Supply L1 L2 L3 N (3006), fuse-disconnector 3P+N (5009) in slot 5, outgoing wires 6..9.
+void BuildFuseDisconnector(FamilyHarness& h) { BuildFedDevice(h, 3006, 4, 5009, "-F1", 12, 4); }
+// Supply L1 L2 L3 N, circuit breaker 3P+N (6004) in slot 5, outgoing wires 6..9.
+void BuildBreaker(FamilyHarness& h) { BuildFedDevice(h, 3006, 4, 6004, "-F1", 12, 4); }
+// Supply L N (3003), residual-current breaker 1P+N (6005) in slot 3, outgoing wires 4, 5.
+void BuildRcd(FamilyHarness& h) { BuildFedDevice(h, 3003, 2, 6005, "-F1", 18, 2); }
+// Supply L1 L2 L3 (3004), thermal relay (6007) in slot 4, outgoing wires 5..7.
+void BuildThermalRelay(FamilyHarness& h) { BuildFedDevice(h, 3004, 3, 6007, "-F1", 12, 3); }
+// Supply L1 L2 L3, motor-protection breaker 3P (6009) in slot 4, outgoing wires 5..7.
+void BuildMotorBreaker(FamilyHarness& h) { BuildFedDevice(h, 3004, 3, 6009, "-Q1", 21, 3); }
+// Supply L N (wires 1, 2) on the line terminals of a limiter 1P+N (6013, slot 3) and a
+// protective-earth supply (slot 5) on its common terminal through wire 4.
+void BuildSurgeLimiter(FamilyHarness& h) {
+    BuildFedDevice(h, 3003, 2, 6013, "-F1", 18, 1);
+    h.Place(3002, 30, 100);
+}
+
+// 999 slots for the timing of ticks (zvsim bench): cells of a supply, its feed wires, one of
+// the protective devices, its outgoing wires and a connection dot on the first of them, the
+// devices in turn; wires fill the last slots. Every device is closed by a click at the run's
+// start (the designations are shared per type).
+void BuildBenchSheet(FamilyHarness& h) {
+    struct Cell {
+        int supply, feeds, type, lowerY, outs;
+        const char* name;
+    };
+    static const Cell kCells[] = {
+        {3004, 3, 5008, 12, 3, "-F1"}, {3006, 4, 6004, 12, 4, "-F2"}, {3003, 2, 6005, 18, 2, "-F3"},
+        {3004, 3, 6007, 12, 3, "-F4"}, {3004, 3, 6009, 21, 3, "-Q1"}, {3003, 2, 6013, 18, 1, "-F5"},
+        {3000, 1, 6000, 12, 1, "-F6"}, {3006, 4, 6012, 21, 4, "-Q2"},
+    };
+    CZentorvikView& v = h.view;
+    for (int cell = 0; v.m_nCount < CZentorvikView::kMaxCount; ++cell) {
+        const Cell& c = kCells[cell % std::size(kCells)];
+        const int x = 20 + (cell % 16) * 30;
+        const int y = 10 + (cell / 16) * 50;
+        const int left = CZentorvikView::kMaxCount - v.m_nCount;
+        if (left < 2 + c.feeds + c.outs + 2) {
+            h.Wire(x, y + 45, x + 3, y + 45);
+            continue;
+        }
+        v.m_strName[h.Place(c.supply, x, y)] = "-X";
+        for (int k = 0; k < c.feeds; ++k) h.Wire(x + 6 * k, y, x + 6 * k, y + 10);
+        v.m_strName[h.Place(c.type, x, y + 10)] = c.name;
+        for (int k = 0; k < c.outs; ++k) h.Wire(x + 6 * k, y + 10 + c.lowerY, x + 6 * k, y + 40);
+        h.Place(4001, x, y + 35);
+        h.Wire(x, y + 35, x + 3, y + 35);
+    }
+}
+
+struct Fixture {
+    const char* file;
+    std::function<void(FamilyHarness&)> build;
+};
+
+const std::vector<Fixture>& Fixtures() {
+    static const std::vector<Fixture> f = {
+        {"protection_fuse_disconnector.cad", BuildFuseDisconnector},
+        {"protection_breaker.cad", BuildBreaker},
+        {"protection_rcd.cad", BuildRcd},
+        {"protection_thermal_relay.cad", BuildThermalRelay},
+        {"protection_motor_breaker.cad", BuildMotorBreaker},
+        {"protection_surge_limiter.cad", BuildSurgeLimiter},
+        {"protection_bench_999.cad", BuildBenchSheet},
+    };
+    return f;
+}
+
+TEST(ProtectionFixtures, Write) {
+    const char* folder = std::getenv("ZV_WRITE_PROTECTION_FIXTURES");
+    if (!folder) GTEST_SKIP() << "set ZV_WRITE_PROTECTION_FIXTURES to a folder to write the fixtures";
+    for (const Fixture& f : Fixtures()) {
+        FamilyHarness h;
+        f.build(h);
+        h.view.m_strPath = (std::filesystem::path(folder) / f.file).string();
+        std::filesystem::remove(h.view.m_strPath);
+        ASSERT_TRUE(h.view.WriteSchematic()) << f.file;
+    }
+}
+
+// ---- loading and running -------------------------------------------------------------------------
+
+class ProtectionFixtureRun : public ::testing::TestWithParam<double> {
+protected:
+    // Loads a fixture at the zoom of the run and starts the simulation.
+    void Load(const char* file) {
+        std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_TRUE(h.view.ParseSchematicText(text.str())) << file;
+        h.doc.m_dZoom = GetParam();
+        h.Simulate();
+    }
+    std::string Letters(int first, int last) {
+        std::string s;
+        for (int i = first; i <= last; ++i) s += h.Letter(i);
+        return s;
+    }
+    void Click(const char* name) {
+        const int i = h.view.FindByName(name);
+        ASSERT_GE(i, 0) << name;
+        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
+    }
+    FamilyHarness h;
+};
+
+// The switches: open at the start, closed by the first click, open again after the second.
+TEST_P(ProtectionFixtureRun, SwitchesPassOnlyWhileClosed) {
+    struct Case {
+        const char* file;
+        const char* name;
+        int first, last;
+        const char* letters;
+    };
+    for (const Case& c : {Case{"protection_fuse_disconnector.cad", "-F1", 6, 9, "123N"},
+                          Case{"protection_breaker.cad", "-F1", 6, 9, "123N"},
+                          Case{"protection_rcd.cad", "-F1", 4, 5, "1N"},
+                          Case{"protection_motor_breaker.cad", "-Q1", 5, 7, "123"}}) {
+        SCOPED_TRACE(c.file);
+        h.view.OnModeStop();
+        Load(c.file);
+        const std::string none(std::string(c.letters).size(), '0');
+        h.Tick();
+        EXPECT_EQ(Letters(c.first, c.last), none);
+        Click(c.name);
+        h.Tick();
+        EXPECT_EQ(Letters(c.first, c.last), c.letters);
+        Click(c.name);
+        h.Tick();
+        EXPECT_EQ(Letters(c.first, c.last), none);
+        EXPECT_TRUE(h.Messages().empty());
+    }
+}
+
+TEST_P(ProtectionFixtureRun, ThermalRelayPassesTrippedOrNot) {
+    Load("protection_thermal_relay.cad");
+    h.Tick();
+    EXPECT_EQ(Letters(5, 7), "123");
+    Click("-F1");
+    h.Tick();
+    EXPECT_EQ(h.view.m_nState[4], 1);
+    EXPECT_EQ(Letters(5, 7), "123");
+}
+
+TEST_P(ProtectionFixtureRun, SurgeLimiterSamplesAndPassesNothing) {
+    Load("protection_surge_limiter.cad");
+    Click("-F1");
+    h.Tick();
+    EXPECT_EQ(h.view.m_nState[3], 1);
+    EXPECT_EQ(std::string({h.Term(3, 1), h.Term(3, 2), h.Term(3, 3)}), "1NP");
+    EXPECT_TRUE(h.Messages().empty());
+    EXPECT_EQ(h.view.m_bSimulating, 1);
+}
+
+TEST_P(ProtectionFixtureRun, BenchSheetRunsWithoutFault) {
+    Load("protection_bench_999.cad");
+    ASSERT_EQ(h.view.m_nCount, 999);
+    for (const char* name : {"-F1", "-F2", "-F3", "-Q1", "-F6", "-Q2"}) Click(name);
+    h.Tick();
+    h.Tick();
+    EXPECT_TRUE(h.Messages().empty());
+    // The first cell: supply, three feed wires, the fuse-disconnector in slot 4, its outgoing
+    // wires in slots 5 to 7.
+    EXPECT_EQ(Letters(5, 7), "123");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, ProtectionFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
+    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
+});
+
+}  // namespace
