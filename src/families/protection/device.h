@@ -92,6 +92,9 @@ struct DeviceDef {
 // The operating mechanism left of the poles (residual-current and motor-protection breakers).
 void OperatingMechanism(CommandList& list);
 
+// The member of a type code of this folder; nullptr for other codes.
+const DeviceDef* MemberOf(int type);
+
 // One call of a protective device's family function.
 void PaintDevice(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const DeviceDef& def);
 
@@ -101,9 +104,14 @@ void SecondFunctionCommand(fam::CommandLine& line, std::string_view text);
 
 }  // namespace protection
 
-// Defines family function `fn` on the member that `def` builds (once, at its first call).
-#define ZV_PROTECTION_DEVICE(fn, def)                                 \
-    void fn(CZentorvikView& v, CDC& dc, double z, int x, int y) {     \
-        static const ::protection::DeviceDef d = def;                 \
-        ::protection::PaintDevice(v, dc, z, x, y, d);                 \
+// Defines family function `fn` and `fn##Member`, which answers the member that `def` builds
+// (once, at its first use).
+#define ZV_PROTECTION_DEVICE(fn, def)                                  \
+    const ::protection::DeviceDef& fn##Member() {                      \
+        static const ::protection::DeviceDef d = def;                  \
+        return d;                                                      \
+    }                                                                  \
+    void fn(CZentorvikView& v, CDC& dc, double z, int x, int y) {      \
+        static const ::protection::DeviceDef& d = fn##Member();        \
+        ::protection::PaintDevice(v, dc, z, x, y, d);                  \
     }

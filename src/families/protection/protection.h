@@ -6,6 +6,9 @@
 
 class CZentorvikView;
 class CDC;
+namespace protection {
+struct DeviceDef;
+}
 
 void PaintFuseDisconnector1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintFuseDisconnector1PN(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
@@ -32,3 +35,25 @@ void PaintMotorBreaker3PN(CZentorvikView& view, CDC& dc, double zoom, int x, int
 
 void PaintSurgeProtector1PN(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintSurgeProtector3PN(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+
+// The member table of each function (device.h).
+const protection::DeviceDef& PaintFuseDisconnector1PMember();
+const protection::DeviceDef& PaintFuseDisconnector1PNMember();
+const protection::DeviceDef& PaintFuseDisconnector2PMember();
+const protection::DeviceDef& PaintFuseDisconnector3PMember();
+const protection::DeviceDef& PaintFuseDisconnector3PNMember();
+const protection::DeviceDef& PaintBreaker1PMember();
+const protection::DeviceDef& PaintBreaker1PNMember();
+const protection::DeviceDef& PaintBreaker2PMember();
+const protection::DeviceDef& PaintBreaker3PMember();
+const protection::DeviceDef& PaintBreaker3PNMember();
+const protection::DeviceDef& PaintRcd1PNMember();
+const protection::DeviceDef& PaintRcd3PNMember();
+const protection::DeviceDef& PaintThermalRelayMember();
+const protection::DeviceDef& PaintMotorBreaker1PMember();
+const protection::DeviceDef& PaintMotorBreaker2PMember();
+const protection::DeviceDef& PaintMotorBreaker3PMember();
+const protection::DeviceDef& PaintMotorBreaker1PNMember();
+const protection::DeviceDef& PaintMotorBreaker3PNMember();
+const protection::DeviceDef& PaintSurgeProtector1PNMember();
+const protection::DeviceDef& PaintSurgeProtector3PNMember();
