@@ -5,15 +5,10 @@
 //   ZV_WRITE_POWER_FIXTURES=<folder> zv_core_tests --gtest_filter='PowerFixtures.Write'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../common/family_harness.h"
+#include "../common/fixture_files.h"
 #include "editing/pointer.h"
 
 namespace {
@@ -123,13 +118,8 @@ void BuildBenchSheet(FamilyHarness& h) {
     }
 }
 
-struct Fixture {
-    const char* file;
-    std::function<void(FamilyHarness&)> build;
-};
-
-const std::vector<Fixture>& Fixtures() {
-    static const std::vector<Fixture> f = {
+const std::vector<FixtureFile>& Fixtures() {
+    static const std::vector<FixtureFile> f = {
         {"power_three_phase.cad", BuildThreePhase}, {"power_fuse.cad", BuildFuse},
         {"power_short_circuit.cad", BuildShortCircuit}, {"power_earth_leakage.cad", BuildEarthLeakage},
         {"power_junction.cad", BuildJunction}, {"power_converters.cad", BuildConverters},
@@ -138,30 +128,9 @@ const std::vector<Fixture>& Fixtures() {
     return f;
 }
 
-TEST(PowerFixtures, Write) {
-    const char* folder = std::getenv("ZV_WRITE_POWER_FIXTURES");
-    if (!folder) GTEST_SKIP() << "set ZV_WRITE_POWER_FIXTURES to a folder to write the fixtures";
-    for (const Fixture& f : Fixtures()) {
-        FamilyHarness h;
-        f.build(h);
-        h.view.m_strPath = (std::filesystem::path(folder) / f.file).string();
-        std::filesystem::remove(h.view.m_strPath);
-        ASSERT_TRUE(h.view.WriteSchematic()) << f.file;
-    }
-}
+TEST(PowerFixtures, Write) { WriteFixtureFiles("ZV_WRITE_POWER_FIXTURES", Fixtures()); }
 
 // ---- loading and running -------------------------------------------------------------------------
-
-// Loads a fixture into a harness at the given zoom and starts the simulation.
-void Load(FamilyHarness& h, const char* file, double zoom) {
-    std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
-    ASSERT_TRUE(in) << file;
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_TRUE(h.view.ParseSchematicText(text.str())) << file;
-    h.doc.m_dZoom = zoom;
-    h.Simulate();
-}
 
 std::string Letters(FamilyHarness& h, std::initializer_list<int> slots) {
     std::string s;
@@ -175,14 +144,14 @@ protected:
 };
 
 TEST_P(PowerFixtureRun, ThreePhaseSupplyFeedsFiveWires) {
-    Load(h, "power_three_phase.cad", GetParam());
+    LoadFixtureFile(h, "power_three_phase.cad", GetParam());
     h.Tick();
     EXPECT_EQ(Letters(h, {1, 2, 3, 4, 5}), "123NP");
     EXPECT_TRUE(h.Messages().empty());
 }
 
 TEST_P(PowerFixtureRun, FusePassesUntilClicked) {
-    Load(h, "power_fuse.cad", GetParam());
+    LoadFixtureFile(h, "power_fuse.cad", GetParam());
     h.Tick();
     EXPECT_EQ(h.Letter(3), '1');
     OperateDevicesAt(h.view, DeviceEvent::Press, 30, 45);
@@ -194,28 +163,28 @@ TEST_P(PowerFixtureRun, FusePassesUntilClicked) {
 }
 
 TEST_P(PowerFixtureRun, JoinedPhasesStopAtTheFirstTick) {
-    Load(h, "power_short_circuit.cad", GetParam());
+    LoadFixtureFile(h, "power_short_circuit.cad", GetParam());
     h.Tick();
     EXPECT_EQ(h.Messages(), std::vector<std::string>{kShortCircuit});
     EXPECT_EQ(h.view.m_bSimulating, 0);
 }
 
 TEST_P(PowerFixtureRun, PhaseOnEarthStops) {
-    Load(h, "power_earth_leakage.cad", GetParam());
+    LoadFixtureFile(h, "power_earth_leakage.cad", GetParam());
     h.Tick();
     EXPECT_EQ(h.Messages(), std::vector<std::string>{kEarthLeakage});
     EXPECT_EQ(h.view.m_bSimulating, 0);
 }
 
 TEST_P(PowerFixtureRun, DotAndConnectorsCarryTheLetter) {
-    Load(h, "power_junction.cad", GetParam());
+    LoadFixtureFile(h, "power_junction.cad", GetParam());
     h.Tick();
     EXPECT_EQ(Letters(h, {1, 2, 3, 7}), "110" "1");
     EXPECT_TRUE(h.Messages().empty());
 }
 
 TEST_P(PowerFixtureRun, ConvertersAndDiodes) {
-    Load(h, "power_converters.cad", GetParam());
+    LoadFixtureFile(h, "power_converters.cad", GetParam());
     h.Tick();
     EXPECT_EQ(Letters(h, {5, 6}), "1N");
     EXPECT_EQ(Letters(h, {12, 13}), "+-");
@@ -228,7 +197,7 @@ TEST_P(PowerFixtureRun, ConvertersAndDiodes) {
 }
 
 TEST_P(PowerFixtureRun, BenchSheetRunsWithoutFault) {
-    Load(h, "power_bench_999.cad", GetParam());
+    LoadFixtureFile(h, "power_bench_999.cad", GetParam());
     ASSERT_EQ(h.view.m_nCount, 999);
     h.Tick();
     h.Tick();

@@ -6,15 +6,11 @@
 //   ZV_WRITE_PROTECTION_FIXTURES=<folder> zv_core_tests --gtest_filter='ProtectionFixtures.Write'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "../common/family_harness.h"
+#include "../common/fixture_files.h"
 #include "editing/pointer.h"
 
 namespace {
@@ -82,13 +78,8 @@ void BuildBenchSheet(FamilyHarness& h) {
     }
 }
 
-struct Fixture {
-    const char* file;
-    std::function<void(FamilyHarness&)> build;
-};
-
-const std::vector<Fixture>& Fixtures() {
-    static const std::vector<Fixture> f = {
+const std::vector<FixtureFile>& Fixtures() {
+    static const std::vector<FixtureFile> f = {
         {"protection_fuse_disconnector.cad", BuildFuseDisconnector},
         {"protection_breaker.cad", BuildBreaker},
         {"protection_rcd.cad", BuildRcd},
@@ -100,32 +91,14 @@ const std::vector<Fixture>& Fixtures() {
     return f;
 }
 
-TEST(ProtectionFixtures, Write) {
-    const char* folder = std::getenv("ZV_WRITE_PROTECTION_FIXTURES");
-    if (!folder) GTEST_SKIP() << "set ZV_WRITE_PROTECTION_FIXTURES to a folder to write the fixtures";
-    for (const Fixture& f : Fixtures()) {
-        FamilyHarness h;
-        f.build(h);
-        h.view.m_strPath = (std::filesystem::path(folder) / f.file).string();
-        std::filesystem::remove(h.view.m_strPath);
-        ASSERT_TRUE(h.view.WriteSchematic()) << f.file;
-    }
-}
+TEST(ProtectionFixtures, Write) { WriteFixtureFiles("ZV_WRITE_PROTECTION_FIXTURES", Fixtures()); }
 
 // ---- loading and running -------------------------------------------------------------------------
 
 class ProtectionFixtureRun : public ::testing::TestWithParam<double> {
 protected:
     // Loads a fixture at the zoom of the run and starts the simulation.
-    void Load(const char* file) {
-        std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
-        ASSERT_TRUE(in) << file;
-        std::stringstream text;
-        text << in.rdbuf();
-        ASSERT_TRUE(h.view.ParseSchematicText(text.str())) << file;
-        h.doc.m_dZoom = GetParam();
-        h.Simulate();
-    }
+    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
     std::string Letters(int first, int last) {
         std::string s;
         for (int i = first; i <= last; ++i) s += h.Letter(i);

@@ -2,51 +2,36 @@
 # fields that matter and the fault message (tests/families/protection/fixtures_test.cpp builds
 # the same circuits and runs the same checks in-process). --click presses the device by its
 # designation before the given tick.
-set(ZV_PROTECTION_DATA ${CMAKE_CURRENT_LIST_DIR}/../../data)
-set(ZV_PROTECTION_CHECK ${CMAKE_CURRENT_LIST_DIR}/zvsim_check.cmake)
-
-function(zv_protection_fixture name file)
-  cmake_parse_arguments(P "" "FAULT" "ARGS;EXPECT" ${ARGN})
-  if(NOT P_FAULT)
-    set(P_FAULT none)
-  endif()
-  foreach(zoom 3 2.7)
-    string(REPLACE "." "_" z ${zoom})
-    add_test(NAME zvsim_protection_${name}_zoom${z}
-      COMMAND ${CMAKE_COMMAND} -DZVSIM=$<TARGET_FILE:zvsim> -DFILE=${ZV_PROTECTION_DATA}/${file}
-              "-DARGS=${P_ARGS};--zoom;${zoom}" "-DEXPECT=${P_EXPECT}" "-DFAULT=${P_FAULT}"
-              -P ${ZV_PROTECTION_CHECK})
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 
 # Fuse-disconnector 3P+N (slot 5): open passes nothing, closed passes every pole, and opens again.
-zv_protection_fixture(fuse_disconnector_open protection_fuse_disconnector.cad ARGS --ticks 1
+zv_family_fixture(protection fuse_disconnector_open protection_fuse_disconnector.cad ARGS --ticks 1
   EXPECT 5.state=0 6.pot=0 7.pot=0 8.pot=0 9.pot=0)
-zv_protection_fixture(fuse_disconnector_closed protection_fuse_disconnector.cad ARGS --ticks 2 --click=-F1@1
+zv_family_fixture(protection fuse_disconnector_closed protection_fuse_disconnector.cad ARGS --ticks 2 --click=-F1@1
   EXPECT 5.state=1 5.terms=123N123N0 5.prev=1 6.pot=1 7.pot=2 8.pot=3 9.pot=N)
-zv_protection_fixture(fuse_disconnector_reopened protection_fuse_disconnector.cad
+zv_family_fixture(protection fuse_disconnector_reopened protection_fuse_disconnector.cad
   ARGS --ticks 3 --click=-F1@1 --click=-F1@3 EXPECT 5.state=0 5.prev=0 6.pot=0 9.pot=0)
 # Circuit breaker 3P+N (slot 5), with the net records of its lower terminals.
-zv_protection_fixture(breaker_open protection_breaker.cad ARGS --ticks 1 EXPECT 5.state=0 6.pot=0 9.pot=0)
-zv_protection_fixture(breaker_closed protection_breaker.cad ARGS --ticks 2 --click=-F1@1
+zv_family_fixture(protection breaker_open protection_breaker.cad ARGS --ticks 1 EXPECT 5.state=0 6.pot=0 9.pot=0)
+zv_family_fixture(protection breaker_closed protection_breaker.cad ARGS --ticks 2 --click=-F1@1
   EXPECT 5.state=1 5.nets=3,4,5,6,7,8,-2 6.pot=1 7.pot=2 8.pot=3 9.pot=N)
 # Residual-current breaker 1P+N (slot 3).
-zv_protection_fixture(rcd_open protection_rcd.cad ARGS --ticks 1 EXPECT 3.state=0 4.pot=0 5.pot=0)
-zv_protection_fixture(rcd_closed protection_rcd.cad ARGS --ticks 2 --click=-F1@1
+zv_family_fixture(protection rcd_open protection_rcd.cad ARGS --ticks 1 EXPECT 3.state=0 4.pot=0 5.pot=0)
+zv_family_fixture(protection rcd_closed protection_rcd.cad ARGS --ticks 2 --click=-F1@1
   EXPECT 3.state=1 3.terms=1N1N00000 4.pot=1 5.pot=N)
 # Thermal relay (slot 4): passes its three phases normal and tripped.
-zv_protection_fixture(thermal_relay protection_thermal_relay.cad ARGS --ticks 1
+zv_family_fixture(protection thermal_relay protection_thermal_relay.cad ARGS --ticks 1
   EXPECT 4.state=0 5.pot=1 6.pot=2 7.pot=3)
-zv_protection_fixture(thermal_relay_tripped protection_thermal_relay.cad ARGS --ticks 2 --click=-F1@1
+zv_family_fixture(protection thermal_relay_tripped protection_thermal_relay.cad ARGS --ticks 2 --click=-F1@1
   EXPECT 4.state=1 4.prev=1 5.pot=1 6.pot=2 7.pot=3)
 # Motor-protection breaker 3P (slot 4).
-zv_protection_fixture(motor_breaker_open protection_motor_breaker.cad ARGS --ticks 1 EXPECT 4.state=0 5.pot=0 7.pot=0)
-zv_protection_fixture(motor_breaker_closed protection_motor_breaker.cad ARGS --ticks 2 --click=-Q1@1
+zv_family_fixture(protection motor_breaker_open protection_motor_breaker.cad ARGS --ticks 1 EXPECT 4.state=0 5.pot=0 7.pot=0)
+zv_family_fixture(protection motor_breaker_closed protection_motor_breaker.cad ARGS --ticks 2 --click=-Q1@1
   EXPECT 4.state=1 5.pot=1 6.pot=2 7.pot=3)
 # Overvoltage limiter (slot 3) between L, N and PE: samples, passes nothing, never stops.
-zv_protection_fixture(surge_limiter protection_surge_limiter.cad ARGS --ticks 2 --click=-F1@1
+zv_family_fixture(protection surge_limiter protection_surge_limiter.cad ARGS --ticks 2 --click=-F1@1
   EXPECT 3.state=1 3.terms=1NP000000 1.pot=1 2.pot=N 4.pot=P)
 # The 999-slot sheet with its breakers closed: no fault, the first cell's outputs fed.
-zv_protection_fixture(bench_sheet protection_bench_999.cad
+zv_family_fixture(protection bench_sheet protection_bench_999.cad
   ARGS --ticks 2 --click=-F1@1 --click=-F2@1 --click=-F3@1 --click=-Q1@1 --click=-F6@1 --click=-Q2@1
   EXPECT 4.state=1 5.pot=1 6.pot=2 7.pot=3)

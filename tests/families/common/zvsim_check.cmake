@@ -2,7 +2,8 @@
 #   ZVSIM   the probe
 #   FILE    the schematic
 #   ARGS    further arguments of zvsim run (a list)
-#   EXPECT  "SLOT.FIELD=VALUE" items (a list), e.g. "6.pot=1", "4.state=1", "3.terms=1NP000000"
+#   EXPECT  "SLOT.FIELD=VALUE" items (a list), e.g. "6.pot=1", "4.state=1", "3.terms=1NP000000";
+#           "SLOT=C" is short for "SLOT.pot=C"
 #   FAULT   "none", or a text that the fault line must contain
 execute_process(COMMAND ${ZVSIM} run ${FILE} ${ARGS} --dump
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -10,6 +11,9 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zvsim run failed (${rc}): ${err}")
 endif()
 foreach(item IN LISTS EXPECT)
+  if(item MATCHES "^([0-9]+)=(.*)$")
+    set(item "${CMAKE_MATCH_1}.pot=${CMAKE_MATCH_2}")
+  endif()
   if(NOT item MATCHES "^([0-9]+)\\.([a-z0-9]+)=(.*)$")
     message(FATAL_ERROR "bad EXPECT item \"${item}\"")
   endif()

@@ -1,0 +1,45 @@
+// Family fixtures in tests/data: schematics built in code, written by the program's own
+// writer on request, and loaded back into a harness for a run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "family_harness.h"
+
+struct FixtureFile {
+    const char* file;
+    std::function<void(FamilyHarness&)> build;
+};
+
+// Writes every fixture into the folder that the environment variable names; skips the test
+// when it is not set.
+inline void WriteFixtureFiles(const char* variable, const std::vector<FixtureFile>& fixtures) {
+    const char* folder = std::getenv(variable);
+    if (!folder) GTEST_SKIP() << "set " << variable << " to a folder to write the fixtures";
+    for (const FixtureFile& f : fixtures) {
+        FamilyHarness h;
+        f.build(h);
+        h.view.m_strPath = (std::filesystem::path(folder) / f.file).string();
+        std::filesystem::remove(h.view.m_strPath);
+        ASSERT_TRUE(h.view.WriteSchematic()) << f.file;
+    }
+}
+
+// Loads a fixture of tests/data into the harness at the given zoom and starts the simulation.
+inline void LoadFixtureFile(FamilyHarness& h, const char* file, double zoom) {
+    std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_TRUE(h.view.ParseSchematicText(text.str())) << file;
+    h.doc.m_dZoom = zoom;
+    h.Simulate();
+}

@@ -1,0 +1,19 @@
+# zv_family_fixture(FAMILY NAME FILE [ARGS ...] [EXPECT ...] [FAULT text]): a ctest per zoom
+# (3 and 2.7), zvsim_FAMILY_NAME_zoomZ, that runs zvsim run --dump on tests/data/FILE with
+# ARGS and checks the EXPECT items and the fault line (see zvsim_check.cmake).
+set(ZV_FAMILY_DATA ${CMAKE_CURRENT_LIST_DIR}/../../data)
+set(ZV_FAMILY_CHECK ${CMAKE_CURRENT_LIST_DIR}/zvsim_check.cmake)
+
+function(zv_family_fixture family name file)
+  cmake_parse_arguments(P "" "FAULT" "ARGS;EXPECT" ${ARGN})
+  if(NOT P_FAULT)
+    set(P_FAULT none)
+  endif()
+  foreach(zoom 3 2.7)
+    string(REPLACE "." "_" z ${zoom})
+    add_test(NAME zvsim_${family}_${name}_zoom${z}
+      COMMAND ${CMAKE_COMMAND} -DZVSIM=$<TARGET_FILE:zvsim> -DFILE=${ZV_FAMILY_DATA}/${file}
+              "-DARGS=${P_ARGS};--zoom;${zoom}" "-DEXPECT=${P_EXPECT}" "-DFAULT=${P_FAULT}"
+              -P ${ZV_FAMILY_CHECK})
+  endforeach()
+endfunction()
