@@ -227,6 +227,33 @@ TEST(ProtectionTest, ClosedPoleFeedsUpwardsAndChecksClashes) {
     }
 }
 
+// A terminal whose wire went away between two runs starts the next run touching nothing: its
+// net record from the first run must not feed the net that now has that number.
+TEST(ProtectionTest, RecordsOfAnEarlierRunFeedNothing) {
+    FamilyHarness h;
+    h.Place(3004, 30, 20);
+    for (int k = 0; k < 3; ++k) h.Wire(30 + 6 * k, 20, 30 + 6 * k, 40);
+    const int b = h.Place(6003, 30, 40);
+    std::vector<int> out;
+    for (int k = 0; k < 3; ++k) out.push_back(h.Wire(30 + 6 * k, 52, 30 + 6 * k, 90));
+    const int stranger = h.Wire(200, 200, 210, 200);
+    h.Simulate();
+    h.view.m_nState[b] = 1;
+    h.Tick();
+    ASSERT_EQ(std::string({h.Letter(out[0]), h.Letter(out[1]), h.Letter(out[2])}), "123");
+    h.view.OnModeStop();
+
+    h.view.m_bDeleted[out[0]] = 1;
+    h.Simulate();
+    h.view.m_nState[b] = 1;
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(h.Letter(out[1]), '2');
+    EXPECT_EQ(h.Letter(out[2]), '3');
+    EXPECT_EQ(h.Letter(stranger), '0');
+    EXPECT_TRUE(h.Messages().empty());
+}
+
 // ---- the click ------------------------------------------------------------------------------------
 
 TEST(ProtectionClick, BreakersShareTheirStateWithEveryNamesake) {
