@@ -1,6 +1,7 @@
-// Simulation ticks of a 999-slot sheet of supplies, fuses, connection dots and wires: one timer
-// tick (letter reset) and the paint that evaluates its eight passes, on a device context that
-// draws nothing. Reports ticks per second.
+// Simulation ticks of the 999-slot sheets of the power family (supplies, fuses, connection dots
+// and wires) and of the protective devices (each device type with its supply and wires): one
+// timer tick (letter reset) and the paint that evaluates its eight passes, on a device context
+// that draws nothing. Reports ticks per second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,17 +17,17 @@
 
 namespace {
 
-// The sheet that zvsim bench times too, written by the program (tests/families/power/
-// fixtures_test.cpp builds it).
-std::string SheetText() {
+// A sheet that zvsim bench times too, written by the program (the fixtures tests of
+// tests/families/power and tests/families/protection build them).
+std::string SheetText(const char* file) {
     const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    std::ifstream in(here / ".." / "tests" / "data" / "power_bench_999.cad", std::ios::binary);
+    std::ifstream in(here / ".." / "tests" / "data" / file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void BM_PowerSheetTick(benchmark::State& state) {
+void RunSheetTicks(benchmark::State& state, const char* file) {
     CZentorvikDoc doc;
     doc.m_dZoom = 3;
     doc.m_bGrid = 0;
@@ -34,8 +35,8 @@ void BM_PowerSheetTick(benchmark::State& state) {
     view.SetDocument(&doc);
     HeadlessWindow window({0, 0, 1600, 1000});
     view.SetWindow(&window);
-    if (!view.ParseSchematicText(SheetText())) {
-        state.SkipWithError("tests/data/power_bench_999.cad could not be read");
+    if (!view.ParseSchematicText(SheetText(file))) {
+        state.SkipWithError("the sheet in tests/data could not be read");
         return;
     }
     g_bSplashShown = 1;
@@ -50,6 +51,11 @@ void BM_PowerSheetTick(benchmark::State& state) {
     state.counters["slots"] = view.m_nCount;
     state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_PowerSheetTick(benchmark::State& state) { RunSheetTicks(state, "power_bench_999.cad"); }
 BENCHMARK(BM_PowerSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+void BM_ProtectionSheetTick(benchmark::State& state) { RunSheetTicks(state, "protection_bench_999.cad"); }
+BENCHMARK(BM_ProtectionSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace
