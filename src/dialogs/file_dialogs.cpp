@@ -9,8 +9,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "model/doc.h"
 #include "model/schematic_file.h"
 #include "model/view.h"
+#include "model/view_lifecycle.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
@@ -18,6 +20,13 @@
 namespace file_dialogs {
 
 namespace {
+
+// A print job starts in the orientation of the sheet; the dialogs may change it.
+void OrientToSheet(const CZentorvikView& view, QPrinter& printer) {
+    const CZentorvikDoc* doc = view.GetDocument();
+    if (!doc) return;
+    printer.setPageOrientation(SheetIsLandscape(*doc) ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
 
 // The view keeps a file by its name and opens it by those bytes; the name is also a
 // Windows-1252 text of the document (title, title block). Only plain ASCII names are the
@@ -90,6 +99,7 @@ bool PrintPage(CZentorvikView& view, QPrinter& printer) {
 
 void PrintWithDialog(QWidget* parent, CZentorvikView& view, QPrinter& printer) {
     if (view.m_bSimulating) return;
+    OrientToSheet(view, printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, 1);
     dialog.setFromTo(1, 1);
@@ -99,6 +109,7 @@ void PrintWithDialog(QWidget* parent, CZentorvikView& view, QPrinter& printer) {
 
 void PrintPreview(QWidget* parent, CZentorvikView& view, QPrinter& printer) {
     if (view.m_bSimulating) return;
+    OrientToSheet(view, printer);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&view](QPrinter* target) { PrintPage(view, *target); });

@@ -35,8 +35,9 @@ QImage RenderPrintPage(CZentorvikView& view, QSize pixels);
 bool PrintPage(CZentorvikView& view, QPrinter& printer);
 
 // File > Print: the print dialog (one page), then the page. Refused while the view simulates.
+// The dialog starts in the orientation of the sheet (SheetIsLandscape); the user may change it.
 void PrintWithDialog(QWidget* parent, CZentorvikView& view, QPrinter& printer);
-// File > Print preview.
+// File > Print preview, starting in the orientation of the sheet as well.
 void PrintPreview(QWidget* parent, CZentorvikView& view, QPrinter& printer);
 // File > Printer set-up: the page set-up dialog of printer.
 void PrinterSetup(QWidget* parent, QPrinter& printer);

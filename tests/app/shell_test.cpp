@@ -596,3 +596,23 @@ TEST_F(Shell, SimulatesAnOpenedSchematicAndAClickBlowsTheFuse) {
     EXPECT_EQ(v.m_bSimulating, 0);
     EXPECT_EQ(bar->GetPaneText(1), "Edici\xF3n");
 }
+
+TEST_F(Shell, ResumingAPausedStepShowsThatTheViewStillSteps) {
+    QtStatusBar* bar = frame_->StatusBarWidget();
+    auto runState = [&] { return bar->Pane(2)->text(); };
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_SIMULATE));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_PAUSE));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_STEP));
+    EXPECT_EQ(runState(), QString("Paso a Paso"));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_SIMULATE));
+    EXPECT_EQ(View().m_bPaused, 0);
+    EXPECT_EQ(View().m_bStepMode, 1);
+    EXPECT_EQ(runState(), QString("Paso a Paso"));
+    EXPECT_EQ(bar->Pane(1)->text(), QString::fromUtf8("Simulaci\u00F3n"));
+    // A pause clears step mode: Simulate then resumes a plain run.
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_PAUSE));
+    EXPECT_EQ(runState(), QString("Pausa"));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_SIMULATE));
+    EXPECT_EQ(runState(), QString("Run"));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_STOP));
+}
