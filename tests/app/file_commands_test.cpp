@@ -4,20 +4,27 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
+
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "../model/lifecycle_globals.h"
 #include "../qt/qt_test_util.h"
@@ -31,6 +38,7 @@
 #include "model/globals.h"
 #include "model/view.h"
 #include "model/view_lifecycle.h"
+#include "platform/file_io.h"
 #include "platform/qt/qt_services.h"
 #include "platform/services.h"
 
@@ -292,3 +300,82 @@ TEST(Printing, PageIsDrawnAtThePrintZoomAndTheScreenComesBack) {
 }
 
 }  // namespace
+
+// The orientation the print dialog shows: its printer properties are opened (as their button
+// does), read and closed again; with choose set, that orientation is chosen there first.
+QPageLayout::Orientation OrientationInPrintDialog(QWidget* dialog,
+                                                  std::optional<QPageLayout::Orientation> choose = {}) {
+    std::optional<QPageLayout::Orientation> shown;
+    OnNextModal([&](QWidget* properties) {
+        auto* portrait = properties->findChild<QAbstractButton*>("portrait");
+        auto* landscape = properties->findChild<QAbstractButton*>("landscape");
+        if (!portrait || !landscape) {
+            ADD_FAILURE() << "no orientation buttons";
+        } else {
+            if (choose) (*choose == QPageLayout::Portrait ? portrait : landscape)->click();
+            shown = landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
+            EXPECT_NE(portrait->isChecked(), landscape->isChecked());
+        }
+        auto* d = qobject_cast<QDialog*>(properties);
+        if (choose) d->accept();
+        else d->reject();
+    });
+    auto* button = dialog->findChild<QAbstractButton*>("properties");
+    EXPECT_NE(button, nullptr);
+    if (button) button->click();
+    EXPECT_TRUE(shown.has_value());
+    return shown.value_or(QPageLayout::Portrait);
+}
+
+TEST_F(AppFiles, PrintDialogStartsInTheOrientationOfTheSheet) {
+    struct Case {
+        int format, customWidth, customHeight;
+        QPageLayout::Orientation expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, QPageLayout::Portrait},      {1, 0, 0, QPageLayout::Landscape},
+        {2, 0, 0, QPageLayout::Landscape},     {3, 0, 0, QPageLayout::Landscape},
+        {4, 400, 200, QPageLayout::Landscape}, {4, 200, 400, QPageLayout::Portrait},
+    };
+    CZentorvikDoc& doc = frame_->ActiveChild()->Document();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << " " << c.customWidth << "x" << c.customHeight);
+        doc.m_nPageFormat = c.format;
+        doc.m_nCustomWidth = c.customWidth;
+        doc.m_nCustomHeight = c.customHeight;
+        bool seen = false;
+        OnNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            EXPECT_EQ(OrientationInPrintDialog(dialog), c.expected);
+            dialog->reject();
+        });
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_PRINT));
+        EXPECT_TRUE(seen);
+    }
+
+    // A landscape sheet printed as the dialog starts comes out on a wide page; the user may
+    // still turn the page upright.
+    doc.m_nPageFormat = 1;
+    for (const bool upright : {false, true}) {
+        const fs::path pdf = dir_ / (upright ? "upright.pdf" : "default.pdf");
+        OnNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            if (upright) OrientationInPrintDialog(dialog, QPageLayout::Portrait);
+            auto* file = dialog->findChild<QLineEdit*>("filename");
+            ASSERT_NE(file, nullptr);
+            file->setText(QString::fromStdString(pdf.string()));
+            dialog->accept();
+        });
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_PRINT));
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(pdf.string(), bytes));
+        const size_t box = bytes.find("/MediaBox [");
+        ASSERT_NE(box, std::string::npos);
+        double x0 = 0, y0 = 0, width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(bytes.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &width, &height), 4);
+        EXPECT_EQ(width > height, !upright) << width << " x " << height;
+    }
+}
