@@ -80,7 +80,7 @@ std::string NewDocumentTitle() {
 
 // After a read that failed: the view is bound to no file. Texts that named the file it was
 // bound to, or the file that failed, give way to a new document's title.
-void Unbind(CZentorvikView& v, const Binding& before, const std::string& failed) {
+void Unbind(CZentorvikView& v, const Binding& before, std::string failed) {
     v.m_strPath.clear();
     CZentorvikDoc* doc = v.GetDocument();
     if (!doc) return;

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstdio>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -15,12 +13,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -36,6 +36,7 @@
 #include "dialogs/file_dialogs.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/schematic_file.h"
 #include "model/view.h"
 #include "model/view_lifecycle.h"
 #include "platform/file_io.h"
@@ -227,6 +228,153 @@ TEST(CommandLine, TheFirstWindowShowsTheNamedSchematic) {
     services::SetClipboard(nullptr);
     services::SetBeep(nullptr);
     ResetLifecycleGlobals();
+}
+
+// Files the reader cannot use: one that is not there, one with a wrong tag, one whose content
+// breaks off. Missing ones have no bytes.
+struct UnreadableFile {
+    const char* name;
+    const char* bytes;
+    const char* message;
+};
+const UnreadableFile kUnreadableFiles[] = {
+    {"missing.cad", nullptr, kMsgCannotOpenFile},
+    {"tag.cad", "Dibujo*1*4000#broken", kMsgInvalidFile},
+    {"content.cad", "Zentorvik*1*4000#30#60#", kMsgInvalidFile},
+};
+
+std::string PutUnreadable(const fs::path& dir, const UnreadableFile& f) {
+    const std::string path = (dir / f.name).string();
+    if (f.bytes) {
+        EXPECT_TRUE(WriteFileAtomic(path, f.bytes));
+    }
+    return path;
+}
+
+// Runs Save (Ctrl+S) on a view bound to no file: the save dialog comes up, and a try to save
+// over the file at path is asked about and refused; the dialog is then cancelled.
+void SaveIsAskedAndRefused(CMainFrame* frame, const std::string& path) {
+    bool asked = false, dialogShown = false;
+    OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialogShown = true;
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        // No wildcard to save under by mistake.
+        EXPECT_FALSE(name->text().contains('*')) << name->text().toStdString();
+        if (fs::exists(path)) {
+            OnNextModal([&](QWidget* question) {
+                auto* box = qobject_cast<QMessageBox*>(question);
+                ASSERT_NE(box, nullptr);
+                asked = true;
+                box->button(QMessageBox::No)->click();
+            });
+            name->setText(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
+            EXPECT_TRUE(asked);
+            EXPECT_TRUE(dialog->isVisible());
+        }
+        dialog->reject();
+    });
+    ASSERT_TRUE(frame->RunCommand(ID_FILE_SAVE));
+    EXPECT_TRUE(dialogShown);
+}
+
+TEST(CommandLine, AFileThatCannotBeReadLeavesANewDocumentWithoutAFile) {
+    char tmpl[] = "/tmp/zv_badstart_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const fs::path dir = tmpl;
+    for (const UnreadableFile& f : kUnreadableFiles) {
+        SCOPED_TRACE(f.name);
+        const std::string path = PutUnreadable(dir, f);
+        ResetLifecycleGlobals();
+        {
+            platform::QtProfile profile;
+            RecentFileList().Save(profile);
+        }
+        g_bSplashShown = 1;
+        CZentorvikApp app;
+        QString told;
+        OnNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ASSERT_TRUE(app.InitInstance({path}));
+        EXPECT_EQ(told, QString::fromLatin1(f.message));
+        CMainFrame* frame = app.MainFrame();
+        CChildFrame* child = frame->ActiveChild();
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(child->View().m_strPath.empty());
+        EXPECT_EQ(child->windowTitle().toStdString(), "Zentor1");
+        EXPECT_EQ(frame->windowTitle(), QString("Zentorvik - Zentor1"));
+        EXPECT_EQ(child->Document().m_strFile, "Zentor1");
+        EXPECT_FALSE(child->Document().IsModified());
+        EXPECT_EQ(RecentFiles().Size(), 0);
+
+        std::string before;
+        const bool existed = ReadWholeFile(path, before);
+        SaveIsAskedAndRefused(frame, path);
+        std::string after;
+        EXPECT_EQ(ReadWholeFile(path, after), existed);
+        EXPECT_EQ(after, before);
+        // A second document gets the next title.
+        EXPECT_EQ(frame->NewDocument()->windowTitle(), QString("Zentor2"));
+    }
+    fs::remove_all(dir);
+    RecentFiles().Clear();
+    services::SetProfile(nullptr);
+    services::SetClipboard(nullptr);
+    services::SetBeep(nullptr);
+    msgbox::SetBackend(nullptr);
+    ResetLifecycleGlobals();
+}
+
+TEST_F(AppFiles, ARecentFileThatCannotBeReadLeavesTheViewWithoutAFile) {
+    const std::string motor = PutMotor();
+    std::string motorBytes;
+    ASSERT_TRUE(ReadWholeFile(motor, motorBytes));
+    CChildFrame* child = frame_->ActiveChild();
+    CZentorvikView& view = child->View();
+    CZentorvikDoc& doc = child->Document();
+    for (const UnreadableFile& f : kUnreadableFiles) {
+        if (!f.bytes) continue;  // a file that is not there leaves the view as it is
+        SCOPED_TRACE(f.name);
+        const std::string path = PutUnreadable(dir_ / "plans", f);
+        doc.SetModifiedFlag(false);
+        // The view shows motor.cad and has an edit; the unreadable file is the second recent one.
+        ASSERT_TRUE(OpenSchematicPath(view, motor));
+        NoteRecentFile(path);
+        NoteRecentFile(motor);
+        doc.SetModifiedFlag(true);
+        boxes_.Clear();
+        boxes_.Script({IDNO});
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_MRU_FILE2));
+
+        ASSERT_EQ(boxes_.Boxes().size(), 2u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, kMsgSaveChanges);
+        EXPECT_EQ(boxes_.Boxes()[1].text, f.message);
+        EXPECT_TRUE(view.m_strPath.empty());
+        const QString title = child->windowTitle();
+        EXPECT_TRUE(title.startsWith("Zentor") && !title.contains(".cad")) << title.toStdString();
+        EXPECT_EQ(frame_->windowTitle(), "Zentorvik - " + title);
+        EXPECT_EQ(doc.m_strFile, title.toStdString());
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(RecentFiles().Entry(1), motor);
+        EXPECT_EQ(RecentFiles().Entry(2), path);
+
+        std::string before;
+        ASSERT_TRUE(ReadWholeFile(path, before));
+        SaveIsAskedAndRefused(frame_, path);
+        std::string after;
+        ASSERT_TRUE(ReadWholeFile(path, after));
+        EXPECT_EQ(after, before);
+        ASSERT_TRUE(ReadWholeFile(motor, after));
+        EXPECT_EQ(after, motorBytes);
+    }
 }
 
 TEST(AboutBox, ShowsTheProductAndOpensTheTwoPagesWithoutClosing) {
