@@ -3,6 +3,7 @@
 // picture of the main window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
@@ -37,6 +39,7 @@
 #include "model/types.h"
 #include "model/view.h"
 #include "model/view_lifecycle.h"
+#include "platform/file_io.h"
 #include "platform/qt/qt_status_bar.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
@@ -523,6 +526,47 @@ TEST(Splash, ShowsOnceAfterTheFirstPaintAndClosesByItself) {
     services::SetBeep(nullptr);
     RecentFiles().Clear();
     ResetGlobals();
+}
+
+TEST(Splash, WaitsUntilAMessageBoxOfTheStartIsClosed) {
+    char tmpl[] = "/tmp/zv_splash_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string bad = (fs::path(tmpl) / "bad.cad").string();
+    ASSERT_TRUE(WriteFileAtomic(bad, "not a schematic"));
+    ResetGlobals();
+    g_bSplashShown = 0;
+    const int saved = CPresenta::TimeoutMs();
+    CPresenta::TimeoutMs() = 150;
+    const int before = CPresenta::OpenedCount();
+    {
+        CZentorvikApp app;
+        // The bad file's message box comes up while the window is first painted, which asks
+        // for the splash; the box stays the window in front until it is answered.
+        bool boxSeen = false;
+        OnNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            boxSeen = true;
+            EXPECT_TRUE(qttest::SpinUntil([] { return g_bSplashShown == 1; }, 5000));
+            qttest::Spin(3 * CMainFrame::kSplashRetryMs);
+            EXPECT_EQ(QApplication::activeModalWidget(), box);
+            EXPECT_EQ(CPresenta::OpenedCount(), before);
+            box->button(QMessageBox::Ok)->click();
+        });
+        ASSERT_TRUE(app.InitInstance({bad}));
+        EXPECT_TRUE(boxSeen);
+        // Then the splash opens and closes by itself.
+        EXPECT_TRUE(qttest::SpinUntil([&] { return CPresenta::OpenedCount() == before + 1; }, 5000));
+        EXPECT_TRUE(qttest::SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    }
+    CPresenta::TimeoutMs() = saved;
+    msgbox::SetBackend(nullptr);
+    services::SetProfile(nullptr);
+    services::SetClipboard(nullptr);
+    services::SetBeep(nullptr);
+    RecentFiles().Clear();
+    ResetGlobals();
+    fs::remove_all(tmpl);
 }
 
 TEST(Splash, ALeftClickEnterOrEscClosesIt) {
