@@ -326,10 +326,7 @@ TEST(CommandLine, AFileThatCannotBeReadLeavesANewDocumentWithoutAFile) {
     }
     fs::remove_all(dir);
     RecentFiles().Clear();
-    services::SetProfile(nullptr);
-    services::SetClipboard(nullptr);
-    services::SetBeep(nullptr);
-    msgbox::SetBackend(nullptr);
+    qttest::ForgetAppServices();
     ResetLifecycleGlobals();
 }
 

@@ -97,8 +97,5 @@ TEST(MainFrame, NewDocumentWindowsCascadeInsideTheAreaAndWrapToTheTopLeft) {
             EXPECT_GE(wraps, 1);
         }
     }
-    msgbox::SetBackend(nullptr);
-    services::SetProfile(nullptr);
-    services::SetClipboard(nullptr);
-    services::SetBeep(nullptr);
+    qttest::ForgetAppServices();
 }

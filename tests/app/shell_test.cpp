@@ -498,46 +498,53 @@ TEST_F(Shell, PictureOfTheMainWindowWithThePowerPage) {
     EXPECT_GT(distinct.size(), 10u);
 }
 
-TEST(Splash, ShowsOnceAfterTheFirstPaintAndClosesByItself) {
-    ResetGlobals();
-    g_bSplashShown = 0;
-    const int saved = CPresenta::TimeoutMs();
-    CPresenta::TimeoutMs() = 150;
-    const int before = CPresenta::OpenedCount();
-    {
-        CZentorvikApp app;
-        ASSERT_TRUE(app.InitInstance());
-        msgbox::SetBackend(nullptr);
-        // The splash opens after the first paint and closes by itself.
-        ASSERT_TRUE(qttest::SpinUntil([&] { return CPresenta::OpenedCount() == before + 1; }, 5000));
-        EXPECT_TRUE(qttest::SpinUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
-        EXPECT_EQ(g_bSplashShown, 1);
-        StatusBar* bar = app.MainFrame()->GetStatusBar();
-        EXPECT_EQ(bar->GetPaneText(0), "Zentorvik");
-        EXPECT_EQ(bar->GetPaneText(2), "Stop");
-        // A second document shows none.
-        app.MainFrame()->NewDocument();
-        qttest::Spin(300);
-        EXPECT_EQ(CPresenta::OpenedCount(), before + 1);
+// The application starts as in a new process: the splash has not been shown yet; it stays up
+// for 150 ms.
+class SplashAtStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        g_bSplashShown = 0;
+        saved_ = CPresenta::TimeoutMs();
+        CPresenta::TimeoutMs() = 150;
+        before_ = CPresenta::OpenedCount();
     }
-    CPresenta::TimeoutMs() = saved;
-    services::SetProfile(nullptr);
-    services::SetClipboard(nullptr);
-    services::SetBeep(nullptr);
-    RecentFiles().Clear();
-    ResetGlobals();
+    void TearDown() override {
+        CPresenta::TimeoutMs() = saved_;
+        qttest::ForgetAppServices();
+        RecentFiles().Clear();
+        ResetGlobals();
+    }
+    bool SplashOpensAndClosesByItself() const {
+        return qttest::SpinUntil([&] { return CPresenta::OpenedCount() == before_ + 1; }, 5000) &&
+               qttest::SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+    }
+
+    int saved_ = 0;
+    int before_ = 0;
+};
+
+TEST_F(SplashAtStart, ShowsOnceAfterTheFirstPaintAndClosesByItself) {
+    CZentorvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    msgbox::SetBackend(nullptr);
+    // The splash opens after the first paint and closes by itself.
+    ASSERT_TRUE(SplashOpensAndClosesByItself());
+    EXPECT_EQ(g_bSplashShown, 1);
+    StatusBar* bar = app.MainFrame()->GetStatusBar();
+    EXPECT_EQ(bar->GetPaneText(0), "Zentorvik");
+    EXPECT_EQ(bar->GetPaneText(2), "Stop");
+    // A second document shows none.
+    app.MainFrame()->NewDocument();
+    qttest::Spin(300);
+    EXPECT_EQ(CPresenta::OpenedCount(), before_ + 1);
 }
 
-TEST(Splash, WaitsUntilAMessageBoxOfTheStartIsClosed) {
+TEST_F(SplashAtStart, WaitsUntilAMessageBoxOfTheStartIsClosed) {
     char tmpl[] = "/tmp/zv_splash_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string bad = (fs::path(tmpl) / "bad.cad").string();
     ASSERT_TRUE(WriteFileAtomic(bad, "not a schematic"));
-    ResetGlobals();
-    g_bSplashShown = 0;
-    const int saved = CPresenta::TimeoutMs();
-    CPresenta::TimeoutMs() = 150;
-    const int before = CPresenta::OpenedCount();
     {
         CZentorvikApp app;
         // The bad file's message box comes up while the window is first painted, which asks
@@ -550,22 +557,14 @@ TEST(Splash, WaitsUntilAMessageBoxOfTheStartIsClosed) {
             EXPECT_TRUE(qttest::SpinUntil([] { return g_bSplashShown == 1; }, 5000));
             qttest::Spin(3 * CMainFrame::kSplashRetryMs);
             EXPECT_EQ(QApplication::activeModalWidget(), box);
-            EXPECT_EQ(CPresenta::OpenedCount(), before);
+            EXPECT_EQ(CPresenta::OpenedCount(), before_);
             box->button(QMessageBox::Ok)->click();
         });
         ASSERT_TRUE(app.InitInstance({bad}));
         EXPECT_TRUE(boxSeen);
-        // Then the splash opens and closes by itself.
-        EXPECT_TRUE(qttest::SpinUntil([&] { return CPresenta::OpenedCount() == before + 1; }, 5000));
-        EXPECT_TRUE(qttest::SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+        // Then the splash comes.
+        EXPECT_TRUE(SplashOpensAndClosesByItself());
     }
-    CPresenta::TimeoutMs() = saved;
-    msgbox::SetBackend(nullptr);
-    services::SetProfile(nullptr);
-    services::SetClipboard(nullptr);
-    services::SetBeep(nullptr);
-    RecentFiles().Clear();
-    ResetGlobals();
     fs::remove_all(tmpl);
 }
 
