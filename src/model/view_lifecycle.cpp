@@ -95,7 +95,7 @@ void Unbind(CZentorvikView& v, const Binding& before, std::string failed) {
 // Runs the reader on the view, on the file at path or, with an empty path, on the file the
 // open dialog gives. True when the file was read; then it heads the recent files. A
 // cancelled dialog changes nothing; a read that failed unbinds the view.
-bool ReadIntoView(CZentorvikView& v, const std::string& path) {
+bool ReadIntoView(CZentorvikView& v, std::string path) {
     const Binding before = BindingOf(v);
     g_load = {};
     g_load.fileChosen = !path.empty();
