@@ -54,6 +54,7 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
         return file_dialogs::ChooseSchematicToSave(frame, view.m_strPath, name);
     };
     hooks.closeDocument = [frame](CZentorvikView& view) { frame->CloseDocumentWindow(view); };
+    hooks.newDocumentTitle = [frame] { return frame->NextNewDocumentTitle(); };
     hooks.postMainWindowClose = [frame] {
         QMetaObject::invokeMethod(frame, [frame] { frame->close(); }, Qt::QueuedConnection);
     };

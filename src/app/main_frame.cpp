@@ -1,14 +1,17 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/child_frame.h"
 #include "app/command_ids.h"
@@ -86,10 +89,12 @@ QPrinter& CMainFrame::Printer() {
 
 CChildFrame* CMainFrame::NewDocument() {
     auto doc = std::make_unique<CZentorvikDoc>();
-    doc->SetTitle("Zentor" + std::to_string(++m_nNewDocuments));
+    doc->SetTitle(NextNewDocumentTitle());
     doc->OnNewDocument();
     return AddDocumentWindow(std::move(doc));
 }
+
+std::string CMainFrame::NextNewDocumentTitle() { return "Zentor" + std::to_string(++m_nNewDocuments); }
 
 CChildFrame* CMainFrame::OpenDocumentByPath(const std::string& path) {
     auto doc = std::make_unique<CZentorvikDoc>();
@@ -100,12 +105,7 @@ CChildFrame* CMainFrame::OpenDocumentByPath(const std::string& path) {
 CChildFrame* CMainFrame::AddDocumentWindow(std::unique_ptr<CZentorvikDoc> doc) {
     auto* child = new CChildFrame(*this, std::move(doc));
     m_pMdiArea->addSubWindow(child);
-    // A new document window takes most of the area.
-    QSize area = m_pMdiArea->viewport()->size();
-    if (area.width() > 320 && area.height() > 240)
-        child->resize(area.width() * 3 / 4, area.height() * 3 / 4);
-    else
-        child->resize(640, 480);
+    child->setGeometry(NextCascadeRect(child));
     child->show();
     m_pMdiArea->setActiveSubWindow(child);
     UpdateMenus();
@@ -113,6 +113,24 @@ CChildFrame* CMainFrame::AddDocumentWindow(std::unique_ptr<CZentorvikDoc> doc) {
     child->View().OnInitialUpdate();
     UpdateTitles();
     return child;
+}
+
+QRect CMainFrame::NextCascadeRect(QWidget* child) {
+    // A new document window takes most of the area, and never more than the area.
+    const QSize area = m_pMdiArea->viewport()->size();
+    const bool roomy = area.width() > 320 && area.height() > 240;
+    QSize size = roomy ? QSize(area.width() * 3 / 4, area.height() * 3 / 4) : area;
+    size = size.expandedTo(child->minimumSizeHint()).boundedTo(area);
+    // Each window opens one title bar lower and further right than the one before; one that
+    // would leave the area starts again at the top left, so its title bar stays in view.
+    const int step = std::max(16, child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child));
+    QPoint at(m_nCascade * step, m_nCascade * step);
+    if (at.x() + size.width() > area.width() || at.y() + size.height() > area.height()) {
+        m_nCascade = 0;
+        at = QPoint(0, 0);
+    }
+    ++m_nCascade;
+    return QRect(at, size);
 }
 
 QList<CChildFrame*> CMainFrame::Children() const {
@@ -331,6 +349,12 @@ void CMainFrame::SaveBarLayout() {
 // ---- splash ------------------------------------------------------------------------------------
 
 void CMainFrame::ShowSplash() {
+    // A message box or dialog that is up (a file named on the command line that could not be
+    // read) stays in front: the splash waits until no modal window is left.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kSplashRetryMs, this, [this] { ShowSplash(); });
+        return;
+    }
     CPresenta splash(nullptr);
     splash.exec();
 }

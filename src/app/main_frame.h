@@ -48,6 +48,8 @@ public:
     // A document opened for a file path (the command line): its title is the path and it
     // does not read config.cfg; the program's first view reads the file itself.
     CChildFrame* OpenDocumentByPath(const std::string& path);
+    // The title of the next new document: "Zentor1", "Zentor2", ...
+    std::string NextNewDocumentTitle();
     // The active document window, or the most recent one when none is active.
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> Children() const;
@@ -105,8 +107,10 @@ public:
 
     // ---- splash ------------------------------------------------------------------------
     // Shows the splash window modally (the first paint asks for it; it runs once the paint
-    // has returned).
+    // has returned). While another modal window is up the splash waits for it to close, so
+    // that it never hides a message box.
     void ShowSplash();
+    static constexpr int kSplashRetryMs = 100;
 
     // The printer of the print commands and of the printer set-up.
     QPrinter& Printer();
@@ -136,6 +140,9 @@ private:
     void RegisterViewCommands();
 
     CChildFrame* AddDocumentWindow(std::unique_ptr<CZentorvikDoc> doc);
+    // Where a new document window opens in the document area: the next cascade position from
+    // the top left, sized to fit inside the area.
+    QRect NextCascadeRect(QWidget* child);
     void RegisterFileCommands();
     // Gives the focus to the next document's view, which goes on with a running close of
     // all documents.
@@ -163,5 +170,6 @@ private:
     QTimer* m_pStateTimer = nullptr;
     std::unique_ptr<QPrinter> m_pPrinter;
     int m_nNewDocuments = 0;  // running number of the titles of new documents
+    int m_nCascade = 0;       // cascade position of the next document window
     int m_nMenuKind = -1;     // menu bar built: 0 without document, 1 with, -1 none yet
 };

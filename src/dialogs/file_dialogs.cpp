@@ -8,9 +8,12 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 
+#include "model/doc.h"
 #include "model/schematic_file.h"
 #include "model/view.h"
+#include "model/view_lifecycle.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
@@ -19,13 +22,22 @@ namespace file_dialogs {
 
 namespace {
 
+// A print job starts in the orientation of the sheet; the dialogs may change it.
+void OrientToSheet(const CZentorvikView& view, QPrinter& printer) {
+    const CZentorvikDoc* doc = view.GetDocument();
+    if (!doc) return;
+    printer.setPageOrientation(SheetIsLandscape(*doc) ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 // The view keeps a file by its name and opens it by those bytes; the name is also a
 // Windows-1252 text of the document (title, title block). Only plain ASCII names are the
-// same bytes both ways.
+// same bytes both ways; a wildcard is a pattern, never a file's name.
+bool IsWildcard(QChar c) { return c == u'*' || c == u'?'; }
+
 bool IsPlainName(const QString& name) {
     if (name.isEmpty()) return false;
     for (QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E || IsWildcard(c)) return false;
     return true;
 }
 
@@ -39,7 +51,11 @@ bool Run(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& initi
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("Archivos Zentorvik (*.cad)"), QStringLiteral("Todos los archivos (*)")});
     dialog.setDirectory(QDir::current());
-    if (!initial.empty()) dialog.selectFile(InitialName(initial));
+    // A view without a file offers "*.cad": that pattern is the dialog's filter already, and
+    // the name field starts empty instead of holding a name that would be saved literally.
+    const QString initialName = InitialName(initial);
+    if (!initialName.isEmpty() && std::none_of(initialName.begin(), initialName.end(), IsWildcard))
+        dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QFileInfo chosen(dialog.selectedFiles().constFirst());
     if (!IsPlainName(chosen.fileName())) {
@@ -90,6 +106,7 @@ bool PrintPage(CZentorvikView& view, QPrinter& printer) {
 
 void PrintWithDialog(QWidget* parent, CZentorvikView& view, QPrinter& printer) {
     if (view.m_bSimulating) return;
+    OrientToSheet(view, printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, 1);
     dialog.setFromTo(1, 1);
@@ -99,6 +116,7 @@ void PrintWithDialog(QWidget* parent, CZentorvikView& view, QPrinter& printer) {
 
 void PrintPreview(QWidget* parent, CZentorvikView& view, QPrinter& printer) {
     if (view.m_bSimulating) return;
+    OrientToSheet(view, printer);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&view](QPrinter* target) { PrintPage(view, *target); });

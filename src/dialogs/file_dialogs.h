@@ -12,13 +12,14 @@ class QWidget;
 
 namespace file_dialogs {
 
-// Open dialog of a schematic, with "initial" as the initial file name. On OK the chosen
-// file's folder becomes the current directory and name is the file's name without the folder,
-// as the view keeps it. A name that is not plain ASCII cannot be kept that way: "No se puede
-// abrir el archivo", and the dialog counts as cancelled.
+// Open dialog of a schematic, with "initial" as the initial file name (a pattern such as
+// "*.cad" leaves the name field empty). On OK the chosen file's folder becomes the current
+// directory and name is the file's name without the folder, as the view keeps it. A name that
+// is not plain ASCII, or holds a wildcard, cannot be kept that way: "No se puede abrir el
+// archivo", and the dialog counts as cancelled.
 bool ChooseSchematicToOpen(QWidget* parent, const std::string& initial, std::string& name);
 // Save dialog of a schematic: the same, asking before an existing file is replaced; a name
-// that is not plain ASCII: "No se puede guardar el archivo".
+// that cannot be kept: "No se puede guardar el archivo".
 bool ChooseSchematicToSave(QWidget* parent, const std::string& initial, std::string& name);
 
 // Dots per inch that print jobs ask the printer for: at the print zoom of 10 the A4 sheet
@@ -35,8 +36,9 @@ QImage RenderPrintPage(CZentorvikView& view, QSize pixels);
 bool PrintPage(CZentorvikView& view, QPrinter& printer);
 
 // File > Print: the print dialog (one page), then the page. Refused while the view simulates.
+// The dialog starts in the orientation of the sheet (SheetIsLandscape); the user may change it.
 void PrintWithDialog(QWidget* parent, CZentorvikView& view, QPrinter& printer);
-// File > Print preview.
+// File > Print preview, starting in the orientation of the sheet as well.
 void PrintPreview(QWidget* parent, CZentorvikView& view, QPrinter& printer);
 // File > Printer set-up: the page set-up dialog of printer.
 void PrinterSetup(QWidget* parent, QPrinter& printer);

@@ -70,12 +70,14 @@ void CZentorvikView::OnModeSimulate() {
     const bool resume = m_bSimulating == 1 && m_bPaused == 1;
     m_bSimulating = 1;
     SetPane(m_pStatusBar, 1, kPaneSimulation);
-    SetPane(m_pStatusBar, 2, "Run");
     if (resume) {
-        // Resuming keeps states, letters, nets, step mode and the PLC links.
+        // Resuming keeps states, letters, nets, step mode and the PLC links; a view that was
+        // stepping when it paused goes on stepping, and says so.
+        SetPane(m_pStatusBar, 2, m_bStepMode == 1 ? "Paso a Paso" : "Run");
         m_bPaused = 0;
         return;
     }
+    SetPane(m_pStatusBar, 2, "Run");
 
     g_bLogoLinkOk = 0;
     g_bS7LinkOk = 0;

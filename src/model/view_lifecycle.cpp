@@ -36,14 +36,82 @@ void ClearCloseFlags() {
     g_bCloseStarted = 0;
 }
 
-// Runs the reader on the view and answers whether a file was read: false when the open
-// dialog was cancelled or the file could not be opened.
-bool LoadAndTrace(CZentorvikView& v) {
+// Passes every message box of a running load on to the program's message boxes and notes
+// whether the reader found the file invalid (wrong tag, content it cannot read): the reader
+// still ends such a load with its end steps.
+class InvalidFileWatch final : public MessageBoxBackend {
+public:
+    InvalidFileWatch() : inner_(msgbox::Backend()) { msgbox::SetBackend(this); }
+    ~InvalidFileWatch() override { msgbox::SetBackend(inner_); }
+    InvalidFileWatch(const InvalidFileWatch&) = delete;
+    InvalidFileWatch& operator=(const InvalidFileWatch&) = delete;
+
+    int Show(const std::string& text, const std::string& caption, unsigned flags) override {
+        if (text == kMsgInvalidFile) invalid_ = true;
+        return inner_->Show(text, caption, flags);
+    }
+    bool Invalid() const { return invalid_; }
+
+private:
+    MessageBoxBackend* inner_;
+    bool invalid_ = false;
+};
+
+// What binds a view to its file, taken before a read.
+struct Binding {
+    std::string path, title, file;
+    bool modified = false;
+};
+
+Binding BindingOf(CZentorvikView& v) {
+    Binding b;
+    b.path = v.m_strPath;
+    if (const CZentorvikDoc* doc = v.GetDocument()) {
+        b.title = doc->GetTitle();
+        b.file = doc->m_strFile;
+        b.modified = doc->IsModified();
+    }
+    return b;
+}
+
+std::string NewDocumentTitle() {
+    return g_hooks.newDocumentTitle ? g_hooks.newDocumentTitle() : std::string(kFirstNewDocumentTitle);
+}
+
+// After a read that failed: the view is bound to no file. Texts that named the file it was
+// bound to, or the file that failed, give way to a new document's title.
+void Unbind(CZentorvikView& v, const Binding& before, std::string failed) {
+    v.m_strPath.clear();
+    CZentorvikDoc* doc = v.GetDocument();
+    if (!doc) return;
+    auto namesFile = [&](const std::string& text) {
+        return !text.empty() && ((text == before.path && text != "*.cad") || text == failed);
+    };
+    doc->SetTitle(namesFile(before.title) ? NewDocumentTitle() : before.title);
+    doc->m_strFile = namesFile(before.file) ? doc->GetTitle() : before.file;
+    doc->SetModifiedFlag(before.modified);
+}
+
+// Runs the reader on the view, on the file at path or, with an empty path, on the file the
+// open dialog gives. True when the file was read; then it heads the recent files. A
+// cancelled dialog changes nothing; a read that failed unbinds the view.
+bool ReadIntoView(CZentorvikView& v, std::string path) {
+    const Binding before = BindingOf(v);
     g_load = {};
-    g_load.fileChosen = g_bOpenWithoutDialog == 1;
-    v.LoadSchematic();
-    const bool read = g_load.fileRead;
+    g_load.fileChosen = !path.empty();
+    g_bOpenWithoutDialog = path.empty() ? 0 : 1;
+    if (!path.empty()) v.m_strPath = path;
+    bool invalid = false;
+    {
+        InvalidFileWatch watch;
+        v.LoadSchematic();
+        invalid = watch.Invalid();
+    }
+    const bool chosen = g_load.fileChosen;
+    const bool read = g_load.fileRead && !invalid;
     g_load = {};
+    if (read) NoteRecentFile(v.m_strPath);
+    else if (chosen) Unbind(v, before, v.m_strPath);
     return read;
 }
 
@@ -178,17 +246,13 @@ void CZentorvikView::OnInitialUpdate() {
 
     // File > Open made this document: the open dialog.
     if (g_bFileOpenRequested == 1) {
-        g_bOpenWithoutDialog = 0;
-        if (LoadAndTrace(*this)) NoteRecentFile(m_strPath);
+        ReadIntoView(*this, {});
         g_bFileOpenRequested = 0;
     }
     // The program's first document, opened for a file named on the command line: the
     // document's title is that file's path.
-    if (g_nOpenViews == 0 && g_bFirstViewDone == 0 && doc->GetTitle() != kFirstNewDocumentTitle) {
-        m_strPath = doc->GetTitle();
-        g_bOpenWithoutDialog = 1;
-        if (LoadAndTrace(*this)) NoteRecentFile(m_strPath);
-    }
+    if (g_nOpenViews == 0 && g_bFirstViewDone == 0 && doc->GetTitle() != kFirstNewDocumentTitle)
+        ReadIntoView(*this, doc->GetTitle());
     g_bFirstViewDone = 1;
 
     if (doc->m_strFile.empty()) doc->m_strFile = doc->GetTitle();
@@ -321,12 +385,9 @@ bool OpenSchematicPath(CZentorvikView& v, const std::string& path) {
         default: return false;
         }
     }
-    g_bOpenWithoutDialog = 1;
-    v.m_strPath = path;
-    if (!LoadAndTrace(v)) return false;
+    if (!ReadIntoView(v, path)) return false;
     // The view now shows the file as it is stored.
     doc->SetModifiedFlag(false);
-    NoteRecentFile(path);
     return true;
 }
 
@@ -393,6 +454,17 @@ void CZentorvikView::OnBeginPrinting() {
     doc->m_bCrossHair = 0;
     m_bPrinting = 1;
     g_nCurrentTool = 0;
+}
+
+bool SheetIsLandscape(const CZentorvikDoc& doc) {
+    switch (doc.m_nPageFormat) {
+    case 1:
+    case 2:
+    case 3: return true;
+    // The custom size is stored in millimetres of paper; each side has its own frame factor.
+    case 4: return doc.m_nCustomWidth / 0.897435 > doc.m_nCustomHeight / 0.891891;
+    default: return false;
+    }
 }
 
 void CZentorvikView::OnEndPrinting() {

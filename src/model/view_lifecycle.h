@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class CZentorvikDoc;
 class CZentorvikView;
 class ProfileStore;
 
@@ -31,6 +32,9 @@ struct LifecycleHooks {
     std::function<void(CZentorvikView& view)> closeDocument;
     // Asks the main window to close once the running command has returned. Unset: nothing.
     std::function<void()> postMainWindowClose;
+    // The title of the next new document ("Zentor1", "Zentor2", ...): a document that was
+    // titled by a file that could not be read takes one. Unset: kFirstNewDocumentTitle.
+    std::function<std::string()> newDocumentTitle;
 };
 void SetLifecycleHooks(LifecycleHooks hooks);
 const LifecycleHooks& GetLifecycleHooks();
@@ -58,6 +62,12 @@ MainCloseAnswer SaveAllModified(bool hasActiveDocument);
 // the view as a recent-file command does: a file that cannot be opened leaves the view as it
 // is, a modified document is asked "¿Guardar cambios?" first (Yes saves it through Save As,
 // Cancel or an unsaved Save As keep it). True when the file was read.
+//
+// Every read of a file into a view (this one, File > Open, the command line) that fails once
+// the reader has started (the file cannot be opened, its tag is wrong, its content cannot be
+// read) leaves the view bound to no file: no path, so that Save goes through Save As; a
+// document title that named a file becomes a new document's title, the title block's file
+// name likewise; the modified flag is as it was; the recent files do not change.
 bool OpenSchematicPath(CZentorvikView& view, const std::string& path);
 
 // The four most recent schematic files, most recent first, as full paths.
@@ -87,3 +97,8 @@ RecentFileList& RecentFiles();
 void NoteRecentFile(const std::string& path);
 // Called after every change of the program's list (the shell rebuilds its menu entries).
 void SetRecentFilesListener(std::function<void()> listener);
+
+// Whether the document's sheet is wider than it is tall: the A4 landscape and both A3 formats,
+// and a custom sheet whose width in model units exceeds its height. Print jobs start in the
+// sheet's orientation, so that a page shows the whole sheet.
+bool SheetIsLandscape(const CZentorvikDoc& doc);

@@ -4,20 +4,27 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "../model/lifecycle_globals.h"
 #include "../qt/qt_test_util.h"
@@ -29,8 +36,10 @@
 #include "dialogs/file_dialogs.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/schematic_file.h"
 #include "model/view.h"
 #include "model/view_lifecycle.h"
+#include "platform/file_io.h"
 #include "platform/qt/qt_services.h"
 #include "platform/services.h"
 
@@ -221,6 +230,150 @@ TEST(CommandLine, TheFirstWindowShowsTheNamedSchematic) {
     ResetLifecycleGlobals();
 }
 
+// Files the reader cannot use: one that is not there, one with a wrong tag, one whose content
+// breaks off. Missing ones have no bytes.
+struct UnreadableFile {
+    const char* name;
+    const char* bytes;
+    const char* message;
+};
+const UnreadableFile kUnreadableFiles[] = {
+    {"missing.cad", nullptr, kMsgCannotOpenFile},
+    {"tag.cad", "Dibujo*1*4000#broken", kMsgInvalidFile},
+    {"content.cad", "Zentorvik*1*4000#30#60#", kMsgInvalidFile},
+};
+
+std::string PutUnreadable(const fs::path& dir, const UnreadableFile& f) {
+    const std::string path = (dir / f.name).string();
+    if (f.bytes) {
+        EXPECT_TRUE(WriteFileAtomic(path, f.bytes));
+    }
+    return path;
+}
+
+// Runs Save (Ctrl+S) on a view bound to no file: the save dialog comes up, and a try to save
+// over the file at path is asked about and refused; the dialog is then cancelled.
+void SaveIsAskedAndRefused(CMainFrame* frame, const std::string& path) {
+    bool asked = false, dialogShown = false;
+    OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialogShown = true;
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        // No wildcard to save under by mistake.
+        EXPECT_FALSE(name->text().contains('*')) << name->text().toStdString();
+        if (fs::exists(path)) {
+            OnNextModal([&](QWidget* question) {
+                auto* box = qobject_cast<QMessageBox*>(question);
+                ASSERT_NE(box, nullptr);
+                asked = true;
+                box->button(QMessageBox::No)->click();
+            });
+            name->setText(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
+            EXPECT_TRUE(asked);
+            EXPECT_TRUE(dialog->isVisible());
+        }
+        dialog->reject();
+    });
+    ASSERT_TRUE(frame->RunCommand(ID_FILE_SAVE));
+    EXPECT_TRUE(dialogShown);
+}
+
+TEST(CommandLine, AFileThatCannotBeReadLeavesANewDocumentWithoutAFile) {
+    char tmpl[] = "/tmp/zv_badstart_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const fs::path dir = tmpl;
+    for (const UnreadableFile& f : kUnreadableFiles) {
+        SCOPED_TRACE(f.name);
+        const std::string path = PutUnreadable(dir, f);
+        ResetLifecycleGlobals();
+        {
+            platform::QtProfile profile;
+            RecentFileList().Save(profile);
+        }
+        g_bSplashShown = 1;
+        CZentorvikApp app;
+        QString told;
+        OnNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ASSERT_TRUE(app.InitInstance({path}));
+        EXPECT_EQ(told, QString::fromLatin1(f.message));
+        CMainFrame* frame = app.MainFrame();
+        CChildFrame* child = frame->ActiveChild();
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(child->View().m_strPath.empty());
+        EXPECT_EQ(child->windowTitle().toStdString(), "Zentor1");
+        EXPECT_EQ(frame->windowTitle(), QString("Zentorvik - Zentor1"));
+        EXPECT_EQ(child->Document().m_strFile, "Zentor1");
+        EXPECT_FALSE(child->Document().IsModified());
+        EXPECT_EQ(RecentFiles().Size(), 0);
+
+        std::string before;
+        const bool existed = ReadWholeFile(path, before);
+        SaveIsAskedAndRefused(frame, path);
+        std::string after;
+        EXPECT_EQ(ReadWholeFile(path, after), existed);
+        EXPECT_EQ(after, before);
+        // A second document gets the next title.
+        EXPECT_EQ(frame->NewDocument()->windowTitle(), QString("Zentor2"));
+    }
+    fs::remove_all(dir);
+    RecentFiles().Clear();
+    qttest::ForgetAppServices();
+    ResetLifecycleGlobals();
+}
+
+TEST_F(AppFiles, ARecentFileThatCannotBeReadLeavesTheViewWithoutAFile) {
+    const std::string motor = PutMotor();
+    std::string motorBytes;
+    ASSERT_TRUE(ReadWholeFile(motor, motorBytes));
+    CChildFrame* child = frame_->ActiveChild();
+    CZentorvikView& view = child->View();
+    CZentorvikDoc& doc = child->Document();
+    for (const UnreadableFile& f : kUnreadableFiles) {
+        if (!f.bytes) continue;  // a file that is not there leaves the view as it is
+        SCOPED_TRACE(f.name);
+        const std::string path = PutUnreadable(dir_ / "plans", f);
+        doc.SetModifiedFlag(false);
+        // The view shows motor.cad and has an edit; the unreadable file is the second recent one.
+        ASSERT_TRUE(OpenSchematicPath(view, motor));
+        NoteRecentFile(path);
+        NoteRecentFile(motor);
+        doc.SetModifiedFlag(true);
+        boxes_.Clear();
+        boxes_.Script({IDNO});
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_MRU_FILE2));
+
+        ASSERT_EQ(boxes_.Boxes().size(), 2u);
+        EXPECT_EQ(boxes_.Boxes()[0].text, kMsgSaveChanges);
+        EXPECT_EQ(boxes_.Boxes()[1].text, f.message);
+        EXPECT_TRUE(view.m_strPath.empty());
+        const QString title = child->windowTitle();
+        EXPECT_TRUE(title.startsWith("Zentor") && !title.contains(".cad")) << title.toStdString();
+        EXPECT_EQ(frame_->windowTitle(), "Zentorvik - " + title);
+        EXPECT_EQ(doc.m_strFile, title.toStdString());
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(RecentFiles().Entry(1), motor);
+        EXPECT_EQ(RecentFiles().Entry(2), path);
+
+        std::string before;
+        ASSERT_TRUE(ReadWholeFile(path, before));
+        SaveIsAskedAndRefused(frame_, path);
+        std::string after;
+        ASSERT_TRUE(ReadWholeFile(path, after));
+        EXPECT_EQ(after, before);
+        ASSERT_TRUE(ReadWholeFile(motor, after));
+        EXPECT_EQ(after, motorBytes);
+    }
+}
+
 TEST(AboutBox, ShowsTheProductAndOpensTheTwoPagesWithoutClosing) {
     std::vector<QUrl> opened;
     auto saved = CAboutDlg::UrlOpener();
@@ -292,3 +445,82 @@ TEST(Printing, PageIsDrawnAtThePrintZoomAndTheScreenComesBack) {
 }
 
 }  // namespace
+
+// The orientation the print dialog shows: its printer properties are opened (as their button
+// does), read and closed again; with choose set, that orientation is chosen there first.
+QPageLayout::Orientation OrientationInPrintDialog(QWidget* dialog,
+                                                  std::optional<QPageLayout::Orientation> choose = {}) {
+    std::optional<QPageLayout::Orientation> shown;
+    OnNextModal([&](QWidget* properties) {
+        auto* portrait = properties->findChild<QAbstractButton*>("portrait");
+        auto* landscape = properties->findChild<QAbstractButton*>("landscape");
+        if (!portrait || !landscape) {
+            ADD_FAILURE() << "no orientation buttons";
+        } else {
+            if (choose) (*choose == QPageLayout::Portrait ? portrait : landscape)->click();
+            shown = landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
+            EXPECT_NE(portrait->isChecked(), landscape->isChecked());
+        }
+        auto* d = qobject_cast<QDialog*>(properties);
+        if (choose) d->accept();
+        else d->reject();
+    });
+    auto* button = dialog->findChild<QAbstractButton*>("properties");
+    EXPECT_NE(button, nullptr);
+    if (button) button->click();
+    EXPECT_TRUE(shown.has_value());
+    return shown.value_or(QPageLayout::Portrait);
+}
+
+TEST_F(AppFiles, PrintDialogStartsInTheOrientationOfTheSheet) {
+    struct Case {
+        int format, customWidth, customHeight;
+        QPageLayout::Orientation expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, QPageLayout::Portrait},      {1, 0, 0, QPageLayout::Landscape},
+        {2, 0, 0, QPageLayout::Landscape},     {3, 0, 0, QPageLayout::Landscape},
+        {4, 400, 200, QPageLayout::Landscape}, {4, 200, 400, QPageLayout::Portrait},
+    };
+    CZentorvikDoc& doc = frame_->ActiveChild()->Document();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << " " << c.customWidth << "x" << c.customHeight);
+        doc.m_nPageFormat = c.format;
+        doc.m_nCustomWidth = c.customWidth;
+        doc.m_nCustomHeight = c.customHeight;
+        bool seen = false;
+        OnNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            EXPECT_EQ(OrientationInPrintDialog(dialog), c.expected);
+            dialog->reject();
+        });
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_PRINT));
+        EXPECT_TRUE(seen);
+    }
+
+    // A landscape sheet printed as the dialog starts comes out on a wide page; the user may
+    // still turn the page upright.
+    doc.m_nPageFormat = 1;
+    for (const bool upright : {false, true}) {
+        const fs::path pdf = dir_ / (upright ? "upright.pdf" : "default.pdf");
+        OnNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            if (upright) OrientationInPrintDialog(dialog, QPageLayout::Portrait);
+            auto* file = dialog->findChild<QLineEdit*>("filename");
+            ASSERT_NE(file, nullptr);
+            file->setText(QString::fromStdString(pdf.string()));
+            dialog->accept();
+        });
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_PRINT));
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(pdf.string(), bytes));
+        const size_t box = bytes.find("/MediaBox [");
+        ASSERT_NE(box, std::string::npos);
+        double x0 = 0, y0 = 0, width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(bytes.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &width, &height), 4);
+        EXPECT_EQ(width > height, !upright) << width << " x " << height;
+    }
+}

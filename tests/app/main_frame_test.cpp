@@ -58,3 +58,44 @@ TEST(MainFrame, StartsWithOneEmptyDocumentAndTheStartTextsInTheStatusBar) {
     services::SetClipboard(nullptr);
     services::SetBeep(nullptr);
 }
+
+TEST(MainFrame, NewDocumentWindowsCascadeInsideTheAreaAndWrapToTheTopLeft) {
+    {
+        g_bSplashShown = 1;
+        CZentorvikApp app;
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* frame = app.MainFrame();
+        QWidget* viewport = frame->MdiArea()->viewport();
+        // A large work area, a smaller one, and one so small that every window fills it.
+        for (const QSize& frameSize : {QSize(1000, 760), QSize(560, 440), QSize(400, 320)}) {
+            frame->resize(frameSize);
+            qttest::Spin(30);
+            const QRect area = viewport->rect();
+            QRect previous;
+            int wraps = 0;
+            for (int k = 0; k < 14; ++k) {
+                const QRect r = frame->NewDocument()->geometry();
+                SCOPED_TRACE(testing::Message() << "area " << area.width() << "x" << area.height() << ", window " << k);
+                // Inside the area, title bar and buttons included.
+                EXPECT_TRUE(area.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+                if (area.width() > 320 && area.height() > 240) {
+                    EXPECT_EQ(r.size(), QSize(area.width() * 3 / 4, area.height() * 3 / 4));
+                }
+                if (!previous.isNull()) {
+                    const QPoint step = r.topLeft() - previous.topLeft();
+                    if (r.topLeft() == QPoint(0, 0)) {
+                        ++wraps;
+                    } else {
+                        // One title bar lower and further right.
+                        EXPECT_EQ(step.x(), step.y());
+                        EXPECT_GE(step.x(), 16);
+                        EXPECT_LE(step.x(), 40);
+                    }
+                }
+                previous = r;
+            }
+            EXPECT_GE(wraps, 1);
+        }
+    }
+    qttest::ForgetAppServices();
+}

@@ -3,6 +3,7 @@
 // picture of the main window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
@@ -37,6 +39,7 @@
 #include "model/types.h"
 #include "model/view.h"
 #include "model/view_lifecycle.h"
+#include "platform/file_io.h"
 #include "platform/qt/qt_status_bar.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
@@ -495,34 +498,74 @@ TEST_F(Shell, PictureOfTheMainWindowWithThePowerPage) {
     EXPECT_GT(distinct.size(), 10u);
 }
 
-TEST(Splash, ShowsOnceAfterTheFirstPaintAndClosesByItself) {
-    ResetGlobals();
-    g_bSplashShown = 0;
-    const int saved = CPresenta::TimeoutMs();
-    CPresenta::TimeoutMs() = 150;
-    const int before = CPresenta::OpenedCount();
+// The application starts as in a new process: the splash has not been shown yet; it stays up
+// for 150 ms.
+class SplashAtStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        g_bSplashShown = 0;
+        saved_ = CPresenta::TimeoutMs();
+        CPresenta::TimeoutMs() = 150;
+        before_ = CPresenta::OpenedCount();
+    }
+    void TearDown() override {
+        CPresenta::TimeoutMs() = saved_;
+        qttest::ForgetAppServices();
+        RecentFiles().Clear();
+        ResetGlobals();
+    }
+    bool SplashOpensAndClosesByItself() const {
+        return qttest::SpinUntil([&] { return CPresenta::OpenedCount() == before_ + 1; }, 5000) &&
+               qttest::SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+    }
+
+    int saved_ = 0;
+    int before_ = 0;
+};
+
+TEST_F(SplashAtStart, ShowsOnceAfterTheFirstPaintAndClosesByItself) {
+    CZentorvikApp app;
+    ASSERT_TRUE(app.InitInstance());
+    msgbox::SetBackend(nullptr);
+    // The splash opens after the first paint and closes by itself.
+    ASSERT_TRUE(SplashOpensAndClosesByItself());
+    EXPECT_EQ(g_bSplashShown, 1);
+    StatusBar* bar = app.MainFrame()->GetStatusBar();
+    EXPECT_EQ(bar->GetPaneText(0), "Zentorvik");
+    EXPECT_EQ(bar->GetPaneText(2), "Stop");
+    // A second document shows none.
+    app.MainFrame()->NewDocument();
+    qttest::Spin(300);
+    EXPECT_EQ(CPresenta::OpenedCount(), before_ + 1);
+}
+
+TEST_F(SplashAtStart, WaitsUntilAMessageBoxOfTheStartIsClosed) {
+    char tmpl[] = "/tmp/zv_splash_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string bad = (fs::path(tmpl) / "bad.cad").string();
+    ASSERT_TRUE(WriteFileAtomic(bad, "not a schematic"));
     {
         CZentorvikApp app;
-        ASSERT_TRUE(app.InitInstance());
-        msgbox::SetBackend(nullptr);
-        // The splash opens after the first paint and closes by itself.
-        ASSERT_TRUE(qttest::SpinUntil([&] { return CPresenta::OpenedCount() == before + 1; }, 5000));
-        EXPECT_TRUE(qttest::SpinUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
-        EXPECT_EQ(g_bSplashShown, 1);
-        StatusBar* bar = app.MainFrame()->GetStatusBar();
-        EXPECT_EQ(bar->GetPaneText(0), "Zentorvik");
-        EXPECT_EQ(bar->GetPaneText(2), "Stop");
-        // A second document shows none.
-        app.MainFrame()->NewDocument();
-        qttest::Spin(300);
-        EXPECT_EQ(CPresenta::OpenedCount(), before + 1);
+        // The bad file's message box comes up while the window is first painted, which asks
+        // for the splash; the box stays the window in front until it is answered.
+        bool boxSeen = false;
+        OnNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            boxSeen = true;
+            EXPECT_TRUE(qttest::SpinUntil([] { return g_bSplashShown == 1; }, 5000));
+            qttest::Spin(3 * CMainFrame::kSplashRetryMs);
+            EXPECT_EQ(QApplication::activeModalWidget(), box);
+            EXPECT_EQ(CPresenta::OpenedCount(), before_);
+            box->button(QMessageBox::Ok)->click();
+        });
+        ASSERT_TRUE(app.InitInstance({bad}));
+        EXPECT_TRUE(boxSeen);
+        // Then the splash comes.
+        EXPECT_TRUE(SplashOpensAndClosesByItself());
     }
-    CPresenta::TimeoutMs() = saved;
-    services::SetProfile(nullptr);
-    services::SetClipboard(nullptr);
-    services::SetBeep(nullptr);
-    RecentFiles().Clear();
-    ResetGlobals();
+    fs::remove_all(tmpl);
 }
 
 TEST(Splash, ALeftClickEnterOrEscClosesIt) {
@@ -595,4 +638,24 @@ TEST_F(Shell, SimulatesAnOpenedSchematicAndAClickBlowsTheFuse) {
     ASSERT_TRUE(frame_->RunCommand(ID_MODE_STOP));
     EXPECT_EQ(v.m_bSimulating, 0);
     EXPECT_EQ(bar->GetPaneText(1), "Edici\xF3n");
+}
+
+TEST_F(Shell, ResumingAPausedStepShowsThatTheViewStillSteps) {
+    QtStatusBar* bar = frame_->StatusBarWidget();
+    auto runState = [&] { return bar->Pane(2)->text(); };
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_SIMULATE));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_PAUSE));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_STEP));
+    EXPECT_EQ(runState(), QString("Paso a Paso"));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_SIMULATE));
+    EXPECT_EQ(View().m_bPaused, 0);
+    EXPECT_EQ(View().m_bStepMode, 1);
+    EXPECT_EQ(runState(), QString("Paso a Paso"));
+    EXPECT_EQ(bar->Pane(1)->text(), QString::fromUtf8("Simulaci\u00F3n"));
+    // A pause clears step mode: Simulate then resumes a plain run.
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_PAUSE));
+    EXPECT_EQ(runState(), QString("Pausa"));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_SIMULATE));
+    EXPECT_EQ(runState(), QString("Run"));
+    ASSERT_TRUE(frame_->RunCommand(ID_MODE_STOP));
 }

@@ -98,7 +98,8 @@ TEST_F(SimulationTest, ResumeFromPauseKeepsEverything) {
     EXPECT_EQ(s.view.m_nNet1[wire], 9);
     EXPECT_EQ(g_bLogoLinkOk, 1);
     EXPECT_EQ(g_nLogoModuleSlot, 4);
-    EXPECT_EQ(s.status.GetPaneText(2), "Run");
+    // Still stepping.
+    EXPECT_EQ(s.status.GetPaneText(2), "Paso a Paso");
 
     // Simulate while running starts again from scratch.
     s.view.OnModeSimulate();

@@ -274,6 +274,17 @@ TEST_F(Lifecycle, FileOpenLoadsThroughTheDialogOrLeavesTheNewDocumentEmpty) {
     EXPECT_EQ(RecentFiles().Entry(1), Full("motor.cad"));
     EXPECT_EQ(shell_.openShown.size(), 2u);
     EXPECT_EQ(g_nOpenViews, 3);
+
+    // A chosen file the reader cannot use leaves the new document as it was, without a file.
+    ASSERT_TRUE(WriteFileAtomic("broken.cad", "Zentorvik*1*4000#"));
+    g_bFileOpenRequested = 1;
+    shell_.openAnswers = {"broken.cad"};
+    OpenDoc& broken = shell_.Open("Zentor4");
+    EXPECT_EQ(Texts(), std::vector<std::string>{kMsgInvalidFile});
+    EXPECT_TRUE(broken.view.m_strPath.empty());
+    EXPECT_EQ(broken.doc.GetTitle(), "Zentor4");
+    EXPECT_EQ(broken.doc.m_strFile, "Zentor4");
+    EXPECT_EQ(RecentFiles().Size(), 1);
 }
 
 // ---- Save and Save As -------------------------------------------------------------------------------

@@ -10,7 +10,18 @@
 #include <QRect>
 #include <functional>
 
+#include "platform/services.h"
+
 namespace qttest {
+
+// Back to the headless services after a test that started the application, which installed
+// the Qt ones.
+inline void ForgetAppServices() {
+    msgbox::SetBackend(nullptr);
+    services::SetProfile(nullptr);
+    services::SetClipboard(nullptr);
+    services::SetBeep(nullptr);
+}
 
 inline QImage WhiteImage(int w, int h) {
     QImage im(w, h, QImage::Format_RGB32);
