@@ -1,0 +1,155 @@
+#include "platform/qt/qt_text_mask.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+
+namespace {
+
+// Beyond this many pixels a text is not kept as a mask.
+constexpr qint64 kLargestMask = 1 << 22;
+
+}  // namespace
+
+TextMask RenderTextMask(const QtDC::ResolvedFont& font, int escapement, unsigned align, std::string_view text) {
+    TextMask m;
+    m.escapement = escapement;
+    const QString s = FromCp1252(text);
+    const QFontMetrics fm(font.font);
+    const int advance = fm.horizontalAdvance(s);
+    int left = 0, baseline = 0;
+    switch (align & TA_HMASK) {
+    case TA_RIGHT: left = -advance; break;
+    case TA_CENTER: left = -advance / 2; break;
+    default: break;
+    }
+    switch (align & TA_VMASK) {
+    case TA_BASELINE: baseline = 0; break;
+    case TA_BOTTOM: baseline = -font.descent; break;
+    default: baseline = font.ascent; break;
+    }
+    m.cell = QRect(left, baseline - font.ascent, advance, font.ascent + font.descent);
+    m.pen = QPoint(left, baseline);
+
+    // Where ink may fall, turned with the text, in pixels around the anchor.
+    const QRect area = (m.cell | fm.boundingRect(s).translated(m.pen)).adjusted(-2, -2, 2, 2);
+    QTransform turn;
+    turn.rotate(-escapement / 10.0);
+    const QRect dev = escapement == 0 ? area : turn.mapRect(QRectF(area)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (static_cast<qint64>(dev.width()) * dev.height() > kLargestMask) {
+        m.direct = true;
+        m.text = s;
+        m.origin = dev.topLeft();
+        m.width = dev.width();
+        m.height = dev.height();
+        return m;
+    }
+
+    QImage im(dev.size(), QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    {
+        QPainter p(&im);
+        p.translate(-dev.topLeft());
+        p.rotate(-escapement / 10.0);
+        p.setFont(font.font);
+        p.setPen(Qt::black);
+        p.drawText(m.pen, s);
+    }
+    // Keep the inked box only.
+    int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < im.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+        for (int x = 0; x < im.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0) return m;  // no ink (spaces)
+    m.origin = dev.topLeft() + QPoint(x0, y0);
+    m.width = x1 - x0 + 1;
+    m.height = y1 - y0 + 1;
+    m.coverage.resize(static_cast<size_t>(m.width) * m.height);
+    m.rows.resize(static_cast<size_t>(m.height));
+    for (int y = 0; y < m.height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(im.constScanLine(y0 + y)) + x0;
+        uint8_t* out = m.coverage.data() + static_cast<size_t>(y) * m.width;
+        int first = m.width, end = 0;
+        for (int x = 0; x < m.width; ++x) {
+            out[x] = static_cast<uint8_t>(qAlpha(line[x]));
+            if (out[x] != 0) {
+                first = std::min(first, x);
+                end = x + 1;
+            }
+        }
+        m.rows[static_cast<size_t>(y)] = {static_cast<int16_t>(std::min(first, end)), static_cast<int16_t>(end)};
+    }
+    return m;
+}
+
+void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const {
+    const int ox = anchor.x() + origin.x(), oy = anchor.y() + origin.y();
+    const int c[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
+    // How far a pixel may stay from the ink at no coverage, per channel: the farthest any
+    // value can be, so an uncovered pixel keeps its value.
+    const int reach[3] = {std::max(c[0], 255 - c[0]), std::max(c[1], 255 - c[1]), std::max(c[2], 255 - c[2])};
+    const QRgb solid = 0xFF000000u | ink;
+    auto toward = [](int v, int target, int room) { return std::clamp(v, target - room, target + room); };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int my = y - oy;
+        const auto [first, end] = rows[static_cast<size_t>(my)];
+        const int xa = std::max(area.left(), ox + first), xb = std::min(area.right() + 1, ox + end);
+        if (xa >= xb) continue;
+        const uint8_t* cov = coverage.data() + static_cast<size_t>(my) * width;
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        for (int x = xa; x < xb; ++x) {
+            const int a = cov[x - ox];
+            if (a == 0) continue;
+            if (a == 255) {
+                line[x] = solid;
+                continue;
+            }
+            const int rest = 255 - a;
+            const QRgb d = line[x];
+            line[x] = qRgb(toward(qRed(d), c[0], (rest * reach[0] + 127) / 255),
+                           toward(qGreen(d), c[1], (rest * reach[1] + 127) / 255),
+                           toward(qBlue(d), c[2], (rest * reach[2] + 127) / 255));
+        }
+    }
+}
+
+const TextMask& TextMaskCache::Get(const QtDC::ResolvedFont& font, int escapement, unsigned align,
+                                   std::string_view text) {
+    // The key: the font's serial, the alignment and the bytes of the text.
+    scratch_.assign(reinterpret_cast<const char*>(&font.serial), sizeof font.serial);
+    scratch_ += static_cast<char>(align & (TA_HMASK | TA_VMASK));
+    scratch_.append(text);
+    if (auto it = index_.find(scratch_); it != index_.end()) {
+        if (it->second != lru_.begin()) lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->mask;
+    }
+    lru_.push_front(Entry{scratch_, RenderTextMask(font, escapement, align, text)});
+    index_.emplace(lru_.front().key, lru_.begin());
+    bytes_ += lru_.front().mask.Bytes() + lru_.front().key.size();
+    while (lru_.size() > 1 && (bytes_ > kMaxBytes || lru_.size() > kMaxEntries)) {
+        const Entry& old = lru_.back();
+        bytes_ -= old.mask.Bytes() + old.key.size();
+        index_.erase(old.key);
+        lru_.pop_back();
+    }
+    return lru_.front().mask;
+}
+
+TextMaskCache& TextMasks() {
+    thread_local TextMaskCache cache;
+    return cache;
+}
+
+}  // namespace platform
