@@ -94,12 +94,39 @@ TextMask RenderTextMask(const QtDC::ResolvedFont& font, int escapement, unsigned
     return m;
 }
 
+namespace {
+
+// Per coverage, how far each channel may stay from the ink: at no coverage the farthest any
+// value can be, so an uncovered pixel keeps its value; at full coverage nothing. The last few
+// inks are kept, as a paint uses few text colours.
+struct InkRoom {
+    QRgb ink = 0;
+    uint8_t room[256][3] = {};
+};
+
+const InkRoom& RoomFor(QRgb ink) {
+    thread_local InkRoom kept[4];
+    thread_local int next = 0;
+    thread_local int used = 0;
+    for (int k = 0; k < used; ++k)
+        if (kept[k].ink == ink) return kept[k];
+    InkRoom& r = kept[next];
+    next = (next + 1) % 4;
+    used = std::min(used + 1, 4);
+    r.ink = ink;
+    const int c[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
+    for (int a = 0; a < 256; ++a)
+        for (int ch = 0; ch < 3; ++ch)
+            r.room[a][ch] = static_cast<uint8_t>(((255 - a) * std::max(c[ch], 255 - c[ch]) + 127) / 255);
+    return r;
+}
+
+}  // namespace
+
 void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const {
     const int ox = anchor.x() + origin.x(), oy = anchor.y() + origin.y();
     const int c[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
-    // How far a pixel may stay from the ink at no coverage, per channel: the farthest any
-    // value can be, so an uncovered pixel keeps its value.
-    const int reach[3] = {std::max(c[0], 255 - c[0]), std::max(c[1], 255 - c[1]), std::max(c[2], 255 - c[2])};
+    const InkRoom& room = RoomFor(ink & 0x00FFFFFFu);
     const QRgb solid = 0xFF000000u | ink;
     auto toward = [](int v, int target, int room) { return std::clamp(v, target - room, target + room); };
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -116,11 +143,9 @@ void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const Q
                 line[x] = solid;
                 continue;
             }
-            const int rest = 255 - a;
+            const uint8_t* r = room.room[a];
             const QRgb d = line[x];
-            line[x] = qRgb(toward(qRed(d), c[0], (rest * reach[0] + 127) / 255),
-                           toward(qGreen(d), c[1], (rest * reach[1] + 127) / 255),
-                           toward(qBlue(d), c[2], (rest * reach[2] + 127) / 255));
+            line[x] = qRgb(toward(qRed(d), c[0], r[0]), toward(qGreen(d), c[1], r[1]), toward(qBlue(d), c[2], r[2]));
         }
     }
 }
