@@ -3,28 +3,14 @@
 // draws nothing. Reports ticks per second.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/null_dc.h"
 #include "platform/window.h"
+#include "sheet_fixture.h"
 
 namespace {
-
-// The sheet that zvsim bench times too, written by the program (tests/families/power/
-// fixtures_test.cpp builds it).
-std::string SheetText() {
-    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    std::ifstream in(here / ".." / "tests" / "data" / "power_bench_999.cad", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void BM_PowerSheetTick(benchmark::State& state) {
     CZentorvikDoc doc;
@@ -34,7 +20,7 @@ void BM_PowerSheetTick(benchmark::State& state) {
     view.SetDocument(&doc);
     HeadlessWindow window({0, 0, 1600, 1000});
     view.SetWindow(&window);
-    if (!view.ParseSchematicText(SheetText())) {
+    if (!view.ParseSchematicText(PowerSheetText())) {
         state.SkipWithError("tests/data/power_bench_999.cad could not be read");
         return;
     }

@@ -1,7 +1,10 @@
 // Sheets the benchmarks paint.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "model/dib.h"
@@ -45,4 +48,14 @@ inline void FillSheet(CZentorvikView& view, CZentorvikDoc& doc) {
             }
         }
     }
+}
+
+// The 999-slot sheet of supplies, fuses, connection dots and wires that zvsim bench times too,
+// written by the program (tests/families/power/fixtures_test.cpp builds it).
+inline std::string PowerSheetText() {
+    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+    std::ifstream in(here / ".." / "tests" / "data" / "power_bench_999.cad", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
