@@ -5,6 +5,10 @@
 #include <QTransform>
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/qt/qt_text.h"
 
 namespace platform {
@@ -96,39 +100,55 @@ TextMask RenderTextMask(const QtDC::ResolvedFont& font, int escapement, unsigned
 
 namespace {
 
-// Per coverage, how far each channel may stay from the ink: at no coverage the farthest any
-// value can be, so an uncovered pixel keeps its value; at full coverage nothing. The last few
-// inks are kept, as a paint uses few text colours.
-struct InkRoom {
+// Per coverage, the bounds each channel is held within: the ink's value plus and minus the
+// room the coverage leaves, where the room at no coverage is the farthest any value can be
+// (an uncovered pixel keeps its value) and at full coverage nothing. Packed as pixels, so a
+// pixel is blended by a bytewise min against the upper and max against the lower bound. The
+// last few inks are kept, as a paint uses few text colours.
+struct InkBounds {
     QRgb ink = 0;
-    uint8_t room[256][3] = {};
+    uint32_t upper[256] = {};
+    uint32_t lower[256] = {};
 };
 
-const InkRoom& RoomFor(QRgb ink) {
-    thread_local InkRoom kept[4];
+const InkBounds& BoundsFor(QRgb ink) {
+    thread_local InkBounds kept[4];
     thread_local int next = 0;
     thread_local int used = 0;
     for (int k = 0; k < used; ++k)
         if (kept[k].ink == ink) return kept[k];
-    InkRoom& r = kept[next];
+    InkBounds& b = kept[next];
     next = (next + 1) % 4;
     used = std::min(used + 1, 4);
-    r.ink = ink;
+    b.ink = ink;
     const int c[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
-    for (int a = 0; a < 256; ++a)
-        for (int ch = 0; ch < 3; ++ch)
-            r.room[a][ch] = static_cast<uint8_t>(((255 - a) * std::max(c[ch], 255 - c[ch]) + 127) / 255);
-    return r;
+    for (int a = 0; a < 256; ++a) {
+        int hi[3], lo[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const int room = ((255 - a) * std::max(c[ch], 255 - c[ch]) + 127) / 255;
+            hi[ch] = std::min(255, c[ch] + room);
+            lo[ch] = std::max(0, c[ch] - room);
+        }
+        b.upper[a] = qRgb(hi[0], hi[1], hi[2]);
+        b.lower[a] = qRgb(lo[0], lo[1], lo[2]);
+    }
+    return b;
+}
+
+uint32_t Clamp(uint32_t d, uint32_t upper, uint32_t lower) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t v = std::clamp((d >> shift) & 0xFFu, (lower >> shift) & 0xFFu, (upper >> shift) & 0xFFu);
+        out |= v << shift;
+    }
+    return out;
 }
 
 }  // namespace
 
 void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const {
     const int ox = anchor.x() + origin.x(), oy = anchor.y() + origin.y();
-    const int c[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
-    const InkRoom& room = RoomFor(ink & 0x00FFFFFFu);
-    const QRgb solid = 0xFF000000u | ink;
-    auto toward = [](int v, int target, int room) { return std::clamp(v, target - room, target + room); };
+    const InkBounds& b = BoundsFor(ink & 0x00FFFFFFu);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const int my = y - oy;
         const auto [first, end] = rows[static_cast<size_t>(my)];
@@ -136,17 +156,19 @@ void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const Q
         if (xa >= xb) continue;
         const uint8_t* cov = coverage.data() + static_cast<size_t>(my) * width;
         QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        for (int x = xa; x < xb; ++x) {
-            const int a = cov[x - ox];
-            if (a == 0) continue;
-            if (a == 255) {
-                line[x] = solid;
-                continue;
-            }
-            const uint8_t* r = room.room[a];
-            const QRgb d = line[x];
-            line[x] = qRgb(toward(qRed(d), c[0], r[0]), toward(qGreen(d), c[1], r[1]), toward(qBlue(d), c[2], r[2]));
+        int x = xa;
+#ifdef __SSE2__
+        for (; x + 4 <= xb; x += 4) {
+            const uint8_t* a = cov + (x - ox);
+            const __m128i upper = _mm_setr_epi32(static_cast<int>(b.upper[a[0]]), static_cast<int>(b.upper[a[1]]),
+                                                 static_cast<int>(b.upper[a[2]]), static_cast<int>(b.upper[a[3]]));
+            const __m128i lower = _mm_setr_epi32(static_cast<int>(b.lower[a[0]]), static_cast<int>(b.lower[a[1]]),
+                                                 static_cast<int>(b.lower[a[2]]), static_cast<int>(b.lower[a[3]]));
+            __m128i* p = reinterpret_cast<__m128i*>(line + x);
+            _mm_storeu_si128(p, _mm_max_epu8(_mm_min_epu8(_mm_loadu_si128(p), upper), lower));
         }
+#endif
+        for (; x < xb; ++x) line[x] = Clamp(line[x], b.upper[cov[x - ox]], b.lower[cov[x - ox]]);
     }
 }
 
