@@ -1,11 +1,15 @@
-// The full erased repaint of the paint benchmark, drawn for real: QtDC on a 1600 x 1000
-// surface image, the way the window surface paints.
+// Paints drawn for real: QtDC on a 1600 x 1000 surface image, the way the window surface
+// paints. The full erased repaint of the paint benchmark; and the 999-slot power sheet while
+// simulating: one tick (the timer and the paint that evaluates its passes over the previous
+// tick's pixels) and a full erased repaint.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 
+#include "model/doc.h"
 #include "model/globals.h"
+#include "model/view.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/window.h"
 #include "sheet_fixture.h"
@@ -33,6 +37,56 @@ void BM_FullRepaintEditModeQt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullRepaintEditModeQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The power sheet simulating at zoom 3 on a surface image, painted once.
+struct SimulatingPowerSheet {
+    CZentorvikDoc doc;
+    CZentorvikView view;
+    HeadlessWindow window{{0, 0, 1600, 1000}};
+    QImage image{1600, 1000, QImage::Format_RGB32};
+
+    explicit SimulatingPowerSheet(benchmark::State& state) {
+        doc.m_dZoom = 3;
+        doc.m_bGrid = 0;
+        view.SetDocument(&doc);
+        view.SetWindow(&window);
+        if (!view.ParseSchematicText(PowerSheetText())) {
+            state.SkipWithError("tests/data/power_bench_999.cad could not be read");
+            return;
+        }
+        g_bSplashShown = 1;
+        image.fill(Qt::white);
+        view.OnModeSimulate();
+        QtDC dc(image);
+        view.OnDraw(dc);
+    }
+    ~SimulatingPowerSheet() { view.SetWindow(nullptr); }
+};
+
+void BM_PowerSheetTickQt(benchmark::State& state) {
+    SimulatingPowerSheet s(state);
+    for (auto _ : state) {
+        s.view.OnTimer(1);
+        QtDC dc(s.image);
+        s.view.OnDraw(dc);
+    }
+    if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
+}
+BENCHMARK(BM_PowerSheetTickQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_PowerSheetFullRepaintQt(benchmark::State& state) {
+    SimulatingPowerSheet s(state);
+    for (auto _ : state) {
+        s.image.fill(Qt::white);
+        QtDC dc(s.image);
+        g_bViewInvalidated = 1;
+        g_bIncrementalPaint = 0;
+        s.window.Invalidate(true);
+        s.window.PaintNow(s.view, dc);
+    }
+    if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
+}
+BENCHMARK(BM_PowerSheetFullRepaintQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

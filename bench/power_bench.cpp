@@ -4,28 +4,14 @@
 // that draws nothing. Reports ticks per second.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/null_dc.h"
 #include "platform/window.h"
+#include "sheet_fixture.h"
 
 namespace {
-
-// A sheet that zvsim bench times too, written by the program (the fixtures tests of
-// tests/families/power and tests/families/protection build them).
-std::string SheetText(const char* file) {
-    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    std::ifstream in(here / ".." / "tests" / "data" / file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void RunSheetTicks(benchmark::State& state, const char* file) {
     CZentorvikDoc doc;
@@ -35,7 +21,7 @@ void RunSheetTicks(benchmark::State& state, const char* file) {
     view.SetDocument(&doc);
     HeadlessWindow window({0, 0, 1600, 1000});
     view.SetWindow(&window);
-    if (!view.ParseSchematicText(SheetText(file))) {
+    if (!view.ParseSchematicText(DataSheetText(file))) {
         state.SkipWithError("the sheet in tests/data could not be read");
         return;
     }

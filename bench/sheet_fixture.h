@@ -1,7 +1,10 @@
 // Sheets the benchmarks paint.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "model/dib.h"
@@ -46,3 +49,15 @@ inline void FillSheet(CZentorvikView& view, CZentorvikDoc& doc) {
         }
     }
 }
+
+// A sheet of tests/data, written by the program (the fixtures tests of the families build them).
+inline std::string DataSheetText(const char* file) {
+    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+    std::ifstream in(here / ".." / "tests" / "data" / file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The 999-slot sheet of supplies, fuses, connection dots and wires that zvsim bench times too.
+inline std::string PowerSheetText() { return DataSheetText("power_bench_999.cad"); }

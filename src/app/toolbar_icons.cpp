@@ -1,5 +1,6 @@
 #include "app/toolbar_icons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -893,6 +894,57 @@ QIcon PaletteIcon(int id, QSize size, SymbolRenderer& renderer) {
     twice.setDevicePixelRatio(2.0);
     icon.addPixmap(twice);
     return icon;
+}
+
+namespace {
+
+// Hands out the page's drawn icon, drawing the page when pixels are first asked for. Sizes are
+// answered without drawing, so laying out the bars draws nothing.
+class LazyPaletteEngine final : public QIconEngine {
+public:
+    LazyPaletteEngine(std::shared_ptr<PalettePageIcons> page, int id) : page_(std::move(page)), id_(id) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        page_->Drawn(id_).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return page_->Drawn(id_).pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return page_->Drawn(id_).pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize s = page_->Size();
+        if (s.width() > size.width() || s.height() > size.height()) s.scale(size, Qt::KeepAspectRatio);
+        return s;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {page_->Size()}; }
+    QIconEngine* clone() const override { return new LazyPaletteEngine(page_, id_); }
+    QString key() const override { return QStringLiteral("zvpalette"); }
+    bool isNull() override { return false; }
+
+private:
+    std::shared_ptr<PalettePageIcons> page_;
+    int id_;
+};
+
+}  // namespace
+
+std::shared_ptr<PalettePageIcons> PalettePageIcons::Make(std::vector<int> ids, QSize size) {
+    return std::shared_ptr<PalettePageIcons>(new PalettePageIcons(std::move(ids), size));
+}
+
+QIcon PalettePageIcons::Icon(int id) { return QIcon(new LazyPaletteEngine(shared_from_this(), id)); }
+
+const QIcon& PalettePageIcons::Drawn(int id) {
+    if (!drawn_) {
+        drawn_ = true;
+        SymbolRenderer renderer;
+        icons_.reserve(ids_.size());
+        for (int each : ids_) icons_.push_back(PaletteIcon(each, size_, renderer));
+    }
+    static const QIcon none;
+    const auto it = std::find(ids_.begin(), ids_.end(), id);
+    return it == ids_.end() ? none : icons_[static_cast<size_t>(it - ids_.begin())];
 }
 
 QIcon AppIcon() {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSize>
 #include <memory>
+#include <vector>
 
 namespace icons {
 
@@ -37,6 +38,26 @@ private:
 QIcon CommandIcon(int id, QSize size);
 // The button image of a palette command.
 QIcon PaletteIcon(int id, QSize size, SymbolRenderer& renderer);
+
+// The button images of one palette page, drawn the first time any of them is painted (the
+// page is shown), all with one renderer; until then they cost nothing.
+class PalettePageIcons : public std::enable_shared_from_this<PalettePageIcons> {
+public:
+    static std::shared_ptr<PalettePageIcons> Make(std::vector<int> ids, QSize size);
+    // The icon of command id, which draws the page when it is first asked for pixels.
+    QIcon Icon(int id);
+    // The drawn image of command id (drawing the page now if it has not been).
+    const QIcon& Drawn(int id);
+    bool IsDrawn() const { return drawn_; }
+    QSize Size() const { return size_; }
+
+private:
+    PalettePageIcons(std::vector<int> ids, QSize size) : ids_(std::move(ids)), size_(size) {}
+    std::vector<int> ids_;
+    QSize size_;
+    bool drawn_ = false;
+    std::vector<QIcon> icons_;
+};
 
 // The symbol of a component type as its family draws the tool preview, in black, fitted into
 // size and centred; a null image when the type has no family in the dispatch table or the

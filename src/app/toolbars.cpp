@@ -177,13 +177,16 @@ void CMainFrame::BuildToolbars() {
 
     fill(makeBar(0, kMainBar.resource, kMainBar.image, "工具栏"), kMainBar);
     fill(makeBar(1, kPageSelector.resource, kPageSelector.image, "条形图"), kPageSelector);
-    icons::SymbolRenderer symbols;
+    // Palette symbols are drawn when their page is first shown.
     for (const ::PalettePage& page : PalettePages()) {
         const QSize image = PaletteImageSize(page.page);
         QToolBar* bar = makeBar(page.barIndex, page.toolbar, image, TipOf(page.pageCommand));
+        std::vector<int> ids;
+        for (const PaletteButton& b : page.buttons) ids.push_back(b.id);
+        const auto drawings = icons::PalettePageIcons::Make(std::move(ids), image);
         for (const PaletteButton& b : page.buttons) {
             if (b.separatorBefore) bar->addSeparator();
-            addButton(bar, b.id, icons::PaletteIcon(b.id, image, symbols));
+            addButton(bar, b.id, drawings->Icon(b.id));
         }
     }
     fill(makeBar(19, kDrawingBar.resource, kDrawingBar.image, "绘图"), kDrawingBar);

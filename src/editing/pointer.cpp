@@ -458,14 +458,25 @@ void CZentorvikView::OnMouseMove(unsigned flags, CPoint point) {
         m_bSelectAll = 0;
         m_bRubberBand = 0;
         m_bGroupSelected = 0;
-        const CPen oldPen = dc->SelectPen(CPen{PenStyle::Dot, 1, kBlack});
-        const CBrush oldBrush = dc->SelectBrush(CBrush::Hollow());
-        BandRect(*dc, m_nPressX, m_nPressY, m_nDragX, m_nDragY);
-        BandRect(*dc, m_nPressX, m_nPressY, rx, ry);
-        dc->SelectBrush(oldBrush);
-        dc->SelectPen(oldPen);
+        auto band = [&](int bx, int by) {
+            const CPen oldPen = dc->SelectPen(CPen{PenStyle::Dot, 1, kBlack});
+            const CBrush oldBrush = dc->SelectBrush(CBrush::Hollow());
+            BandRect(*dc, m_nPressX, m_nPressY, bx, by);
+            dc->SelectBrush(oldBrush);
+            dc->SelectPen(oldPen);
+        };
+        band(m_nDragX, m_nDragY);
+        // The area inside is repainted now, before the new rectangle is drawn: a paint of it
+        // (which may erase) cannot take the rectangle away, whichever way it is dragged.
         Inval(*this, std::min(m_nPressX, rx), std::min(m_nPressY, ry), std::max(m_nPressX, rx),
               std::max(m_nPressY, ry), false);
+        if (m_pWindow) {
+            dc.reset();
+            m_pWindow->UpdateWindow();
+            dc = m_pWindow->GetClientDC();
+            dc->SetROP2(R2_NOTXORPEN);
+        }
+        band(rx, ry);
     }
 
     // Rubber band, dotted red, dragged in any direction.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <array>
+#include <tuple>
 
 #include "model/doc.h"
 #include "model/globals.h"
@@ -56,6 +58,7 @@ protected:
     void Down(QPoint p) { Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
     void Up(QPoint p) { Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
     COLORREF At(int x, int y) const { return QtDC::FromQRgb(widget.Surface().pixel(x, y)); }
+    std::pair<double, double> DragZoomWindow(QPoint press, QPoint via, QPoint to);
 
     CZentorvikDoc doc;
     CZentorvikView view;
@@ -107,6 +110,57 @@ TEST_F(PointerGuiTest, PlaceAComponentAndDrawAWireWithTheMouse) {
     EXPECT_EQ(g_nCurrentTool, 0);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
+
+// Drags a zoom window from press through via to to and answers how much of the top and left
+// edges of the dotted rectangle (near the pointer positions, which snap to the grid) are on
+// the surface after the paints of each step.
+std::pair<double, double> PointerGuiTest::DragZoomWindow(QPoint press, QPoint via, QPoint to) {
+    view.OnViewZoomWindow();
+    MoveTo(press);
+    Down(press);
+    for (QPoint p : {via, to}) {
+        MoveTo(p, Qt::LeftButton);
+        EXPECT_TRUE(SpinUntil([&] { return !widget.PaintPending(); }));
+    }
+    const QRect band = QRect(press, to).normalized();
+    int top = 0, left = 0;
+    for (int d = -6; d <= 6; ++d) {
+        int t = 0, l = 0;
+        for (int x = band.left() + 10; x < band.right() - 10; ++x) t += At(x, band.top() + d) == RGB(0, 0, 0);
+        for (int y = band.top() + 10; y < band.bottom() - 10; ++y) l += At(band.left() + d, y) == RGB(0, 0, 0);
+        top = std::max(top, t);
+        left = std::max(left, l);
+    }
+    Up(to);
+    return {double(top) / (band.width() - 20), double(left) / (band.height() - 20)};
+}
+
+using ZoomDrag = std::tuple<bool, std::array<QPoint, 3>>;  // zoomed in first; press, via, release
+class ZoomWindowGuiTest : public PointerGuiTest, public ::testing::WithParamInterface<ZoomDrag> {};
+
+TEST_P(ZoomWindowGuiTest, RectangleShowsWhicheverWayItIsDraggedAndTheReleaseZooms) {
+    const auto [zoomIn, points] = GetParam();
+    if (zoomIn) view.OnViewZoomIn();
+    const double zoom = doc.m_dZoom;
+    doc.m_bGrid = 1;
+    doc.m_nTitleBlock = 1;
+    doc.m_bFrameOutline = 1;
+    widget.Invalidate(true);
+    ASSERT_TRUE(SpinUntil([&] { return !widget.PaintPending(); }));
+    const auto [press, via, to] = points;
+    const auto [top, left] = DragZoomWindow(press, via, to);
+    EXPECT_GT(top, 0.3);  // dotted: half the pixels
+    EXPECT_GT(left, 0.3);
+    EXPECT_GT(doc.m_dZoom, zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ZoomWindowGuiTest,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(std::array<QPoint, 3>{{{100, 110}, {200, 160}, {300, 250}}},
+                                                              std::array<QPoint, 3>{{{300, 250}, {200, 160}, {100, 110}}},
+                                                              std::array<QPoint, 3>{{{300, 110}, {200, 160}, {100, 250}}},
+                                                              std::array<QPoint, 3>{{{100, 250}, {200, 160}, {300, 110}}},
+                                                              std::array<QPoint, 3>{{{300, 250}, {320, 260}, {100, 110}}})));
 
 TEST_F(PointerGuiTest, CtrlWheelZoomsTheView) {
     QWheelEvent e(QPointF(50, 50), widget.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),

@@ -423,3 +423,60 @@ TEST(QtDC, StretchImageNearestOrSmooth) {
         }
     EXPECT_GT(blended, 0);
 }
+
+TEST(QtDC, TextDrawnAgainOverItselfLeavesThePixelsAsTheyWere) {
+    // Antialiased edges do not darken however often a text is drawn: on white, on a coloured
+    // ground, light on dark, opaque, turned and in the same string for another alignment.
+    struct Case {
+        const char* what;
+        COLORREF ground, ink;
+        int bkMode, escapement;
+        unsigned align;
+    };
+    const Case cases[] = {
+        {"black on white", kWhite, kBlack, TRANSPARENT, 0, TA_LEFT | TA_TOP},
+        {"red on yellow", RGB(250, 240, 120), kRed, TRANSPARENT, 0, TA_CENTER | TA_BASELINE},
+        {"white on dark blue", RGB(10, 20, 90), kWhite, TRANSPARENT, 0, TA_RIGHT | TA_BOTTOM},
+        {"opaque", kWhite, kBlue, OPAQUE, 0, TA_LEFT | TA_TOP},
+        {"turned", kWhite, kBlack, TRANSPARENT, 900, TA_LEFT | TA_TOP},
+    };
+    for (const Case& c : cases) {
+        QImage im(120, 120, QImage::Format_RGB32);
+        im.fill(QtDC::ToQColor(c.ground));
+        QtDC dc(im);
+        CFontSpec f = Arial(15, c.escapement);
+        f.italic = true;
+        dc.SelectFont(f);
+        dc.SetTextColor(c.ink);
+        dc.SetBkMode(c.bkMode);
+        dc.SetBkColor(kGreen);
+        dc.SetTextAlign(c.align);
+        dc.TextOut(60, 60, "-K1 Wg");
+        const QImage once = im.copy();
+        int partial = 0;  // edge pixels neither ground nor ink nor the opaque cell
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const COLORREF p = At(im, x, y);
+                partial += p != c.ground && p != c.ink && p != kGreen;
+            }
+        EXPECT_GT(partial, 10) << c.what << ": the text is antialiased";
+        for (int k = 0; k < 7; ++k) dc.TextOut(60, 60, "-K1 Wg");
+        EXPECT_TRUE(im == once) << c.what;
+    }
+}
+
+TEST(QtDC, TextKeepsInsideAComplexClip) {
+    // Two separate clip rectangles: the text shows in both and nowhere between or around them.
+    QImage im = WhiteImage(200, 40);
+    const QRegion clip = QRegion(0, 0, 40, 40) + QRegion(80, 0, 40, 40);
+    {
+        QtDC dc(im, clip);
+        dc.SelectFont(Arial(30));
+        dc.SetBkMode(TRANSPARENT);
+        dc.TextOut(2, 2, "WWWWWWWWWWWW");
+    }
+    EXPECT_FALSE(DarkBox(im.copy(0, 0, 40, 40)).isEmpty());
+    EXPECT_FALSE(DarkBox(im.copy(80, 0, 40, 40)).isEmpty());
+    EXPECT_TRUE(NonWhiteBox(im.copy(40, 0, 40, 40)).isEmpty());
+    EXPECT_TRUE(NonWhiteBox(im.copy(120, 0, 80, 40)).isEmpty());
+}

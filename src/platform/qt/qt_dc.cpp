@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_text_mask.h"
 
 namespace {
 
@@ -40,29 +41,6 @@ std::pair<double, double> CellPerEm(const QString& family) {
     return v;
 }
 
-// Layout of a text relative to its anchor, before rotation.
-struct TextLayout {
-    int left = 0;      // x of the cell's left edge
-    int baseline = 0;  // y of the baseline
-    int width = 0;
-};
-
-TextLayout LayOut(unsigned align, int advance, int ascent, int descent) {
-    TextLayout t;
-    t.width = advance;
-    switch (align & TA_HMASK) {
-    case TA_RIGHT: t.left = -advance; break;
-    case TA_CENTER: t.left = -advance / 2; break;
-    default: t.left = 0; break;
-    }
-    switch (align & TA_VMASK) {
-    case TA_BASELINE: t.baseline = 0; break;
-    case TA_BOTTOM: t.baseline = -descent; break;
-    default: t.baseline = ascent; break;
-    }
-    return t;
-}
-
 }  // namespace
 
 QColor QtDC::ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -75,8 +53,14 @@ const QtDC::ResolvedFont& QtDC::ResolveFont(const CFontSpec& spec) {
         ResolvedFont resolved;
     };
     static std::deque<Entry> cache;
+    static const Entry* last = nullptr;  // most texts of a paint share their font
+    static int serials = 0;
+    if (last && last->spec == spec) return last->resolved;
     for (const Entry& e : cache)
-        if (e.spec == spec) return e.resolved;
+        if (e.spec == spec) {
+            last = &e;
+            return e.resolved;
+        }
     if (cache.size() >= 256) cache.clear();
 
     QString family = FamilyFor(spec.face.str());
@@ -108,8 +92,10 @@ const QtDC::ResolvedFont& QtDC::ResolveFont(const CFontSpec& spec) {
     r.ascent = static_cast<int>(std::lround(ascPerEm * em));
     r.descent = spec.height > 0 ? std::max(0, spec.height - r.ascent)
                                 : static_cast<int>(std::lround(descPerEm * em));
+    r.serial = ++serials;
     cache.push_back({spec, r});
-    return cache.back().resolved;
+    last = &cache.back();
+    return last->resolved;
 }
 
 QtDC::QtDC(QImage& image) : QtDC(image, QRegion(image.rect())) {}
@@ -444,26 +430,45 @@ void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
 
 void QtDC::TextOut(int x, int y, std::string_view text) {
     if (!Active() || text.empty()) return;
-    QString s = platform::FromCp1252(text);
     const ResolvedFont& rf = ResolveFont(font_);
-    QFont font = rf.font;
-    int ascent = rf.ascent, descent = rf.descent;
-    int advance = QFontMetrics(font).horizontalAdvance(s);
-    TextLayout t = LayOut(align_, advance, ascent, descent);
-    QRect cell(t.left, t.baseline - ascent, t.width, ascent + descent);
+    const platform::TextMask& m = platform::TextMasks().Get(rf, font_.escapement, align_, text);
+    const QPoint anchor = Dev(x, y);
+    const QRect bounds = clipIsRect_ ? clipRect_ : clip_.boundingRect();
+
+    // Opaque mode fills the text's cell first, turned with the text.
+    if (bkMode_ == OPAQUE && m.cell.width() > 0) {
+        if (m.escapement == 0) {
+            painter_.fillRect(m.cell.translated(anchor), ToQColor(bkColor_));
+        } else {
+            painter_.save();
+            painter_.translate(anchor);
+            painter_.rotate(-m.escapement / 10.0);
+            painter_.fillRect(m.cell, ToQColor(bkColor_));
+            painter_.restore();
+        }
+    }
 
     // Text is drawn in its colour whatever the raster mode, which governs pens and brushes.
-    QPoint anchor = Dev(x, y);
-    double degrees = font_.escapement / 10.0;
-    painter_.save();
-    painter_.translate(anchor);
-    if (degrees != 0.0) painter_.rotate(-degrees);  // escapement turns counter-clockwise on screen
-    if (bkMode_ == OPAQUE && advance > 0) painter_.fillRect(cell, ToQColor(bkColor_));
-    painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.setFont(font);
-    painter_.setPen(ToQColor(textColor_));
-    painter_.drawText(QPoint(t.left, t.baseline), s);
-    painter_.restore();
+    if (!m.Box().translated(anchor).intersects(bounds)) return;
+    if (m.direct) {
+        painter_.save();
+        painter_.translate(anchor);
+        painter_.rotate(-m.escapement / 10.0);
+        painter_.setBackgroundMode(Qt::TransparentMode);
+        painter_.setFont(rf.font);
+        painter_.setPen(ToQColor(textColor_));
+        painter_.drawText(m.pen, m.text);
+        painter_.restore();
+        return;
+    }
+    const QRect box = m.Box().translated(anchor) & QRect(0, 0, image_->width(), image_->height());
+    const QRgb ink = qRgb(GetRValue(textColor_), GetGValue(textColor_), GetBValue(textColor_));
+    if (clipIsRect_) {
+        m.Blend(bits_, bytesPerLine_, anchor, box & clipRect_, ink);
+    } else {
+        for (const QRect& r : clip_)
+            if (r.intersects(box)) m.Blend(bits_, bytesPerLine_, anchor, box & r, ink);
+    }
 }
 
 void QtDC::StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, int sx, int sy, int sw, int sh) {

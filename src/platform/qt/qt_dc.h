@@ -3,6 +3,8 @@
 // boxes exclude their right and bottom edge, lines leave out their last pixel, arcs run
 // counter-clockwise, exclusive-or drawing touches each pixel once, so drawing twice restores.
 // The raster mode governs pens and brushes; texts, pixels, fills and pictures are copied.
+// Texts are rendered once per font, alignment and string and kept; drawing a text again over
+// itself leaves the pixels as they are.
 #pragma once
 
 #include <QImage>
@@ -48,6 +50,7 @@ public:
         QFont font;
         int ascent = 0;
         int descent = 0;
+        int serial = 0;  // tells resolutions apart for as long as the program runs
     };
     static const ResolvedFont& ResolveFont(const CFontSpec& spec);
 

@@ -1,0 +1,202 @@
+#include "platform/qt/qt_text_mask.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "platform/qt/qt_text.h"
+
+namespace platform {
+
+namespace {
+
+// Beyond this many pixels a text is not kept as a mask.
+constexpr qint64 kLargestMask = 1 << 22;
+
+}  // namespace
+
+TextMask RenderTextMask(const QtDC::ResolvedFont& font, int escapement, unsigned align, std::string_view text) {
+    TextMask m;
+    m.escapement = escapement;
+    const QString s = FromCp1252(text);
+    const QFontMetrics fm(font.font);
+    const int advance = fm.horizontalAdvance(s);
+    int left = 0, baseline = 0;
+    switch (align & TA_HMASK) {
+    case TA_RIGHT: left = -advance; break;
+    case TA_CENTER: left = -advance / 2; break;
+    default: break;
+    }
+    switch (align & TA_VMASK) {
+    case TA_BASELINE: baseline = 0; break;
+    case TA_BOTTOM: baseline = -font.descent; break;
+    default: baseline = font.ascent; break;
+    }
+    m.cell = QRect(left, baseline - font.ascent, advance, font.ascent + font.descent);
+    m.pen = QPoint(left, baseline);
+
+    // Where ink may fall, turned with the text, in pixels around the anchor.
+    const QRect area = (m.cell | fm.boundingRect(s).translated(m.pen)).adjusted(-2, -2, 2, 2);
+    QTransform turn;
+    turn.rotate(-escapement / 10.0);
+    const QRect dev = escapement == 0 ? area : turn.mapRect(QRectF(area)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (static_cast<qint64>(dev.width()) * dev.height() > kLargestMask) {
+        m.direct = true;
+        m.text = s;
+        m.origin = dev.topLeft();
+        m.width = dev.width();
+        m.height = dev.height();
+        return m;
+    }
+
+    QImage im(dev.size(), QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    {
+        QPainter p(&im);
+        p.translate(-dev.topLeft());
+        p.rotate(-escapement / 10.0);
+        p.setFont(font.font);
+        p.setPen(Qt::black);
+        p.drawText(m.pen, s);
+    }
+    // Keep the inked box only.
+    int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < im.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+        for (int x = 0; x < im.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0) return m;  // no ink (spaces)
+    m.origin = dev.topLeft() + QPoint(x0, y0);
+    m.width = x1 - x0 + 1;
+    m.height = y1 - y0 + 1;
+    m.coverage.resize(static_cast<size_t>(m.width) * m.height);
+    m.rows.resize(static_cast<size_t>(m.height));
+    for (int y = 0; y < m.height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(im.constScanLine(y0 + y)) + x0;
+        uint8_t* out = m.coverage.data() + static_cast<size_t>(y) * m.width;
+        int first = m.width, end = 0;
+        for (int x = 0; x < m.width; ++x) {
+            out[x] = static_cast<uint8_t>(qAlpha(line[x]));
+            if (out[x] != 0) {
+                first = std::min(first, x);
+                end = x + 1;
+            }
+        }
+        m.rows[static_cast<size_t>(y)] = {static_cast<int16_t>(std::min(first, end)), static_cast<int16_t>(end)};
+    }
+    return m;
+}
+
+namespace {
+
+// Per coverage, the bounds each channel is held within: the ink's value plus and minus the
+// room the coverage leaves, where the room at no coverage is the farthest any value can be
+// (an uncovered pixel keeps its value) and at full coverage nothing. Packed as pixels, so a
+// pixel is blended by a bytewise min against the upper and max against the lower bound. The
+// last few inks are kept, as a paint uses few text colours.
+struct InkBounds {
+    QRgb ink = 0;
+    uint32_t upper[256] = {};
+    uint32_t lower[256] = {};
+};
+
+const InkBounds& BoundsFor(QRgb ink) {
+    thread_local InkBounds kept[4];
+    thread_local int next = 0;
+    thread_local int used = 0;
+    for (int k = 0; k < used; ++k)
+        if (kept[k].ink == ink) return kept[k];
+    InkBounds& b = kept[next];
+    next = (next + 1) % 4;
+    used = std::min(used + 1, 4);
+    b.ink = ink;
+    const int c[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
+    for (int a = 0; a < 256; ++a) {
+        int hi[3], lo[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const int room = ((255 - a) * std::max(c[ch], 255 - c[ch]) + 127) / 255;
+            hi[ch] = std::min(255, c[ch] + room);
+            lo[ch] = std::max(0, c[ch] - room);
+        }
+        b.upper[a] = qRgb(hi[0], hi[1], hi[2]);
+        b.lower[a] = qRgb(lo[0], lo[1], lo[2]);
+    }
+    return b;
+}
+
+uint32_t Clamp(uint32_t d, uint32_t upper, uint32_t lower) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t v = std::clamp((d >> shift) & 0xFFu, (lower >> shift) & 0xFFu, (upper >> shift) & 0xFFu);
+        out |= v << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const {
+    const int ox = anchor.x() + origin.x(), oy = anchor.y() + origin.y();
+    const InkBounds& b = BoundsFor(ink & 0x00FFFFFFu);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int my = y - oy;
+        const auto [first, end] = rows[static_cast<size_t>(my)];
+        const int xa = std::max(area.left(), ox + first), xb = std::min(area.right() + 1, ox + end);
+        if (xa >= xb) continue;
+        const uint8_t* cov = coverage.data() + static_cast<size_t>(my) * width;
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        int x = xa;
+#ifdef __SSE2__
+        for (; x + 4 <= xb; x += 4) {
+            const uint8_t* a = cov + (x - ox);
+            const __m128i upper = _mm_setr_epi32(static_cast<int>(b.upper[a[0]]), static_cast<int>(b.upper[a[1]]),
+                                                 static_cast<int>(b.upper[a[2]]), static_cast<int>(b.upper[a[3]]));
+            const __m128i lower = _mm_setr_epi32(static_cast<int>(b.lower[a[0]]), static_cast<int>(b.lower[a[1]]),
+                                                 static_cast<int>(b.lower[a[2]]), static_cast<int>(b.lower[a[3]]));
+            __m128i* p = reinterpret_cast<__m128i*>(line + x);
+            _mm_storeu_si128(p, _mm_max_epu8(_mm_min_epu8(_mm_loadu_si128(p), upper), lower));
+        }
+#endif
+        for (; x < xb; ++x) line[x] = Clamp(line[x], b.upper[cov[x - ox]], b.lower[cov[x - ox]]);
+    }
+}
+
+const TextMask& TextMaskCache::Get(const QtDC::ResolvedFont& font, int escapement, unsigned align,
+                                   std::string_view text) {
+    // The key: the font's serial, the alignment and the bytes of the text.
+    scratch_.assign(reinterpret_cast<const char*>(&font.serial), sizeof font.serial);
+    scratch_ += static_cast<char>(align & (TA_HMASK | TA_VMASK));
+    scratch_.append(text);
+    if (auto it = index_.find(scratch_); it != index_.end()) {
+        if (it->second != lru_.begin()) lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->mask;
+    }
+    lru_.push_front(Entry{scratch_, RenderTextMask(font, escapement, align, text)});
+    index_.emplace(lru_.front().key, lru_.begin());
+    bytes_ += lru_.front().mask.Bytes() + lru_.front().key.size();
+    while (lru_.size() > 1 && (bytes_ > kMaxBytes || lru_.size() > kMaxEntries)) {
+        const Entry& old = lru_.back();
+        bytes_ -= old.mask.Bytes() + old.key.size();
+        index_.erase(old.key);
+        lru_.pop_back();
+    }
+    return lru_.front().mask;
+}
+
+TextMaskCache& TextMasks() {
+    thread_local TextMaskCache cache;
+    return cache;
+}
+
+}  // namespace platform
