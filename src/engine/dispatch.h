@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/saturate.h"
+#include "platform/saturate.h"
 #include "model/types.h"
 
 class CZentorvikView;

@@ -16,7 +16,7 @@
 
 #include "model/doc.h"
 #include "model/globals.h"
-#include "model/saturate.h"
+#include "platform/saturate.h"
 #include "model/types.h"
 #include "model/view.h"
 #include "platform/dc.h"

@@ -16,7 +16,7 @@
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
-#include "model/saturate.h"
+#include "platform/saturate.h"
 #include "model/view.h"
 #include "platform/file_io.h"
 #include "platform/services.h"

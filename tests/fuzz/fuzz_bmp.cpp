@@ -10,8 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     RecordingMessageBox boxes;
     msgbox::SetBackend(&boxes);
+    // The reader sees every size; pictures are decoded up to a million pixels, so that each
+    // input stays quick (larger ones differ only in how long the rows run).
     CDIB dib;
-    if (dib.Read(std::string_view(reinterpret_cast<const char*>(data), size))) {
+    if (dib.Read(std::string_view(reinterpret_cast<const char*>(data), size), std::int64_t{1} << 20)) {
         const PixelImage& img = dib.GetImage();
         if (img.pixels.size() != static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height))
             __builtin_trap();

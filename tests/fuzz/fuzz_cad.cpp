@@ -10,18 +10,23 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     RecordingMessageBox boxes;
     msgbox::SetBackend(&boxes);
+    // The views are kept between inputs (reading clears the slot table); documents are new.
+    static CZentorvikView view, again;
     {
         CZentorvikDoc doc;
-        CZentorvikView view;
         view.SetDocument(&doc);
         if (view.ParseSchematicText(std::string_view(reinterpret_cast<const char*>(data), size))) {
-            // What is written reads back to the same text.
-            const std::string text = view.BuildSchematicText();
-            CZentorvikDoc doc2;
-            CZentorvikView again;
+            // What is written reads back; written again (ids renumbered, records whose picture
+            // could not be read dropped) it no longer changes.
+            CZentorvikDoc doc2, doc3;
             again.SetDocument(&doc2);
-            if (!again.ParseSchematicText(text)) __builtin_trap();
+            if (!again.ParseSchematicText(view.BuildSchematicText())) __builtin_trap();
+            const std::string text = again.BuildSchematicText();
+            again.SetDocument(&doc3);
+            if (!again.ParseSchematicText(text) || again.BuildSchematicText() != text) __builtin_trap();
+            again.SetDocument(nullptr);
         }
+        view.SetDocument(nullptr);
     }
     msgbox::SetBackend(nullptr);
     return 0;
