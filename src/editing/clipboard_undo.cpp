@@ -94,10 +94,10 @@ void EntryToSlot(CZentorvikView& v, int k, int n) {
     v.m_nId[n] = g_nClipId[k];
     v.m_nType[n] = g_nClipType[k];
     v.m_strName[n] = g_strClipName[k];
-    v.m_nX[n] = g_nClipX[k] + 15;
-    v.m_nY[n] = g_nClipY[k] + 15;
-    v.m_nX2[n] = g_nClipX2[k] + 15;
-    v.m_nY2[n] = g_nClipY2[k] + 15;
+    v.m_nX[n] = SatAdd(g_nClipX[k], 15);
+    v.m_nY[n] = SatAdd(g_nClipY[k], 15);
+    v.m_nX2[n] = SatAdd(g_nClipX2[k], 15);
+    v.m_nY2[n] = SatAdd(g_nClipY2[k], 15);
     v.m_nBoxX1[n] = g_nClipBoxX1[k];
     v.m_nBoxY1[n] = g_nClipBoxY1[k];
     v.m_nBoxX2[n] = g_nClipBoxX2[k];
