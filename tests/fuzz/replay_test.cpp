@@ -92,7 +92,12 @@ TEST_P(HostileFile, ReadsDrawsSimulatesAndEdits) {
         std::vector<std::string> symbols;
         ParseLibraryFile(bytes_, symbols);
     } else {
-        ParseLibraryList(bytes_);
+        // A library list: the table it gives is written and read back the same.
+        if (ParseLibraryList(bytes_)) {
+            const std::string text = FormatLibraryList();
+            ASSERT_TRUE(ParseLibraryList(text));
+            EXPECT_EQ(FormatLibraryList(), text);
+        }
         ClearLibraryTable();
     }
 }
