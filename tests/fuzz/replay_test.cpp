@@ -106,10 +106,19 @@ INSTANTIATE_TEST_SUITE_P(Replay, HostileFile, ::testing::ValuesIn(HostileFiles()
 
 }  // namespace
 
+// The address sanitizer reserves its shadow memory up front: address-space limits cannot be
+// used under it.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_UNDER_ASAN 1
+#endif
+#endif
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#if !defined(__SANITIZE_ADDRESS__) && !(defined(__has_feature) && __has_feature(address_sanitizer))
-    // The address sanitizer reserves its shadow memory up front; the limit holds without it.
+#ifndef ZV_UNDER_ASAN
     const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
     setrlimit(RLIMIT_AS, &limit);
 #endif
