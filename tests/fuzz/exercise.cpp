@@ -58,6 +58,14 @@ void ExerciseSchematic(std::string_view bytes, const std::function<void(CZentorv
         draw();
         view.OnEditPaste();
         draw();
+        // The pasted element (or group) follows the pointer and is put down; then the largest
+        // zoom.
+        view.OnMouseMove(0, CPoint{400, 300});
+        view.OnLButtonDown(MK_LBUTTON, CPoint{400, 300});
+        view.OnMouseMove(MK_LBUTTON, CPoint{430, 310});
+        view.OnLButtonUp(0, CPoint{430, 310});
+        for (int k = 0; k < 12; ++k) view.OnViewZoomIn();
+        draw();
         view.OnEditSelectAllElements();
         view.OnEditCopy();
         view.OnEditPaste();
