@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../under_asan.h"
 #include "exercise.h"
 #include "model/dib.h"
 #include "model/doc.h"
@@ -106,15 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Replay, HostileFile, ::testing::ValuesIn(HostileFiles()
 
 }  // namespace
 
-// The address sanitizer reserves its shadow memory up front: address-space limits cannot be
-// used under it.
-#if defined(__SANITIZE_ADDRESS__)
-#define ZV_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZV_UNDER_ASAN 1
-#endif
-#endif
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

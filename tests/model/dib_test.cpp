@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../under_asan.h"
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -504,15 +505,6 @@ TEST_F(ImportTest, ExportToATargetThatCannotBeOpenedWritesNothing) {
 
 }  // namespace
 
-// The address sanitizer reserves its shadow memory up front: address-space limits cannot be
-// used under it.
-#if defined(__SANITIZE_ADDRESS__)
-#define ZV_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZV_UNDER_ASAN 1
-#endif
-#endif
 #ifndef ZV_UNDER_ASAN
 // A picture whose pixels cannot be had: the decoding reports it and draws nothing, and the
 // picture keeps its bytes. Run in a child process whose address space leaves no room for it.
