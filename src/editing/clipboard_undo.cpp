@@ -12,6 +12,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/saturate.h"
 #include "platform/services.h"
 
 namespace {
@@ -93,10 +94,10 @@ void EntryToSlot(CZentorvikView& v, int k, int n) {
     v.m_nId[n] = g_nClipId[k];
     v.m_nType[n] = g_nClipType[k];
     v.m_strName[n] = g_strClipName[k];
-    v.m_nX[n] = g_nClipX[k] + 15;
-    v.m_nY[n] = g_nClipY[k] + 15;
-    v.m_nX2[n] = g_nClipX2[k] + 15;
-    v.m_nY2[n] = g_nClipY2[k] + 15;
+    v.m_nX[n] = SatAdd(g_nClipX[k], 15);
+    v.m_nY[n] = SatAdd(g_nClipY[k], 15);
+    v.m_nX2[n] = SatAdd(g_nClipX2[k], 15);
+    v.m_nY2[n] = SatAdd(g_nClipY2[k], 15);
     v.m_nBoxX1[n] = g_nClipBoxX1[k];
     v.m_nBoxY1[n] = g_nClipBoxY1[k];
     v.m_nBoxX2[n] = g_nClipBoxX2[k];
@@ -188,13 +189,15 @@ void CopyPicture(CZentorvikView& v) {
 CRect ElementWindowRect(const CZentorvikView& v, int i, double z, CPoint sp) {
     CRect r;
     if (IsTwoPointType(v.m_nType[i])) {
-        r = {static_cast<int>((v.m_nX[i] - 5) * z), static_cast<int>((v.m_nY[i] - 5) * z),
-             static_cast<int>((v.m_nX2[i] + 5) * z), static_cast<int>((v.m_nY2[i] + 5) * z)};
+        r = {ScaleTrunc(v.m_nX[i] - 5.0, z), ScaleTrunc(v.m_nY[i] - 5.0, z), ScaleTrunc(v.m_nX2[i] + 5.0, z),
+             ScaleTrunc(v.m_nY2[i] + 5.0, z)};
     } else {
-        r = {static_cast<int>((v.m_nX[i] + v.m_nBoxX1[i]) * z), static_cast<int>((v.m_nY[i] + v.m_nBoxY1[i]) * z),
-             static_cast<int>((v.m_nX[i] + v.m_nBoxX2[i]) * z), static_cast<int>((v.m_nY[i] + v.m_nBoxY2[i]) * z)};
+        r = {ScaleTrunc(static_cast<double>(v.m_nX[i]) + v.m_nBoxX1[i], z),
+             ScaleTrunc(static_cast<double>(v.m_nY[i]) + v.m_nBoxY1[i], z),
+             ScaleTrunc(static_cast<double>(v.m_nX[i]) + v.m_nBoxX2[i], z),
+             ScaleTrunc(static_cast<double>(v.m_nY[i]) + v.m_nBoxY2[i], z)};
     }
-    return {r.left - sp.x, r.top - sp.y, r.right - sp.x, r.bottom - sp.y};
+    return {SatSub(r.left, sp.x), SatSub(r.top, sp.y), SatSub(r.right, sp.x), SatSub(r.bottom, sp.y)};
 }
 
 void CZentorvikView::OnEditCopy() {
@@ -234,8 +237,8 @@ void CZentorvikView::OnEditCut() {
         g_bComponentPicked = 0;
         m_bRubberBand = 0;
         m_bGroupSelected = 0;
-        InvalidateRect({static_cast<int>(m_nGroupX1 * z) - sp.x - 10, static_cast<int>(m_nGroupY1 * z) - sp.y - 10,
-                        static_cast<int>(m_nGroupX2 * z) - sp.x + 10, static_cast<int>(m_nGroupY2 * z) - sp.y + 10},
+        InvalidateRect({SatSub(ScaleTrunc(m_nGroupX1, z), sp.x + 10), SatSub(ScaleTrunc(m_nGroupY1, z), sp.y + 10),
+                        SatSub(ScaleTrunc(m_nGroupX2, z), sp.x - 10), SatSub(ScaleTrunc(m_nGroupY2, z), sp.y - 10)},
                        true);
         d->SetModifiedFlag();
     }
@@ -299,20 +302,20 @@ void CZentorvikView::OnEditPaste() {
         m_bGroupSelected = 1;
         m_bSelectAll = 0;
     }
-    m_nGroupX1 = g_nClipGroupX1 + 15;
-    m_nGroupY1 = g_nClipGroupY1 + 15;
-    m_nGroupX2 = g_nClipGroupX2 + 15;
-    m_nGroupY2 = g_nClipGroupY2 + 15;
+    m_nGroupX1 = SatAdd(g_nClipGroupX1, 15);
+    m_nGroupY1 = SatAdd(g_nClipGroupY1, 15);
+    m_nGroupX2 = SatAdd(g_nClipGroupX2, 15);
+    m_nGroupY2 = SatAdd(g_nClipGroupY2, 15);
 
     if (elements == 1) {
         // One element: its box's top-left corner goes to the window's top-left corner, and it
         // becomes the picked element with the paste pending.
         const int n = first;
-        const int dx = m_nX2[n] - m_nX[n], dy = m_nY2[n] - m_nY[n];
-        m_nX[n] = sx - m_nBoxX1[n];
-        m_nY[n] = sy - m_nBoxY1[n];
-        m_nX2[n] = m_nX[n] + dx;
-        m_nY2[n] = m_nY[n] + dy;
+        const int dx = SatSub(m_nX2[n], m_nX[n]), dy = SatSub(m_nY2[n], m_nY[n]);
+        m_nX[n] = SatSub(sx, m_nBoxX1[n]);
+        m_nY[n] = SatSub(sy, m_nBoxY1[n]);
+        m_nX2[n] = SatAdd(m_nX[n], dx);
+        m_nY2[n] = SatAdd(m_nY[n], dy);
         for (int c = n + 1; c < m_nCount; ++c) {  // its continuation slot goes along
             m_nX[c] = m_nX[n];
             m_nY[c] = m_nY[n];
@@ -374,10 +377,10 @@ void CZentorvikView::OnEditSelectAllElements() {
             x2 = std::max(x2, m_nX2[i]);
             y2 = std::max(y2, m_nY2[i]);
         } else {
-            x1 = std::min(x1, m_nX[i] + m_nBoxX1[i]);
-            y1 = std::min(y1, m_nY[i] + m_nBoxY1[i]);
-            x2 = std::max(x2, m_nX[i] + m_nBoxX2[i]);
-            y2 = std::max(y2, m_nY[i] + m_nBoxY2[i]);
+            x1 = std::min(x1, SatAdd(m_nX[i], m_nBoxX1[i]));
+            y1 = std::min(y1, SatAdd(m_nY[i], m_nBoxY1[i]));
+            x2 = std::max(x2, SatAdd(m_nX[i], m_nBoxX2[i]));
+            y2 = std::max(y2, SatAdd(m_nY[i], m_nBoxY2[i]));
         }
     }
     m_nGroupX1 = x1;

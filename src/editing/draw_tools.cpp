@@ -4,6 +4,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/saturate.h"
 #include "platform/services.h"
 
 namespace {
@@ -40,8 +41,8 @@ void CZentorvikView::BeginPlacing() {
         for (int i = 0; i < kSlotCount; ++i)
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) m_bSelected[i] = 0;
         const int g = static_cast<int>(z * 3);
-        InvalidateRect({static_cast<int>(m_nGroupX1 * z) - g - sp.x, static_cast<int>(m_nGroupY1 * z) - g - sp.y,
-                        static_cast<int>(m_nGroupX2 * z) + g - sp.x, static_cast<int>(m_nGroupY2 * z) + g - sp.y},
+        InvalidateRect({SatSub(ScaleTrunc(m_nGroupX1, z), g + sp.x), SatSub(ScaleTrunc(m_nGroupY1, z), g + sp.y),
+                        SatSub(ScaleTrunc(m_nGroupX2, z), sp.x - g), SatSub(ScaleTrunc(m_nGroupY2, z), sp.y - g)},
                        true);
     } else {
         InvalidateRect({m_nGhostPosX + m_nGhostX1 - sp.x, m_nGhostPosY + m_nGhostY1 - sp.y,

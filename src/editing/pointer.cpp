@@ -650,11 +650,11 @@ void CZentorvikView::OnMouseMove(unsigned flags, CPoint point) {
                 m_nHiliteY2 = ScaleTrunc(m_nY[p] + m_nBoxY2[p], z);
                 InvalHighlight(*this, s, false);
             } else {
-                const int w = m_nX2[p] - m_nX[p], h = m_nY2[p] - m_nY[p];
+                const int w = SatSub(m_nX2[p], m_nX[p]), h = SatSub(m_nY2[p], m_nY[p]);
                 m_nX[p] = nx;
                 m_nY[p] = ny;
-                m_nX2[p] = nx + w;
-                m_nY2[p] = ny + h;
+                m_nX2[p] = SatAdd(nx, w);
+                m_nY2[p] = SatAdd(ny, h);
                 Inval(*this, ScaleTrunc(m_nX[p] - 5, z) - s.x, ScaleTrunc(m_nY[p] - 5, z) - s.y,
                       ScaleTrunc(m_nX2[p] + 5, z) - s.x, ScaleTrunc(m_nY2[p] + 5, z) - s.y, false);
                 m_nHiliteX1 = ScaleTrunc(m_nX[p] - 5, z);
@@ -677,20 +677,20 @@ void CZentorvikView::OnMouseMove(unsigned flags, CPoint point) {
                 const int t = m_nType[i];
                 const PickKind kind = PickKindOf(t);
                 if (kind == PickKind::None) continue;
-                m_nX[i] += dx;
-                m_nY[i] += dy;
+                m_nX[i] = SatAdd(m_nX[i], dx);
+                m_nY[i] = SatAdd(m_nY[i], dy);
                 if (kind == PickKind::Extent || t == CT_JUNCTION_DOT) {
-                    m_nX2[i] += dx;
-                    m_nY2[i] += dy;
+                    m_nX2[i] = SatAdd(m_nX2[i], dx);
+                    m_nY2[i] = SatAdd(m_nY2[i], dy);
                 }
                 moved = true;
             }
         }
         InvalGroup(*this, z, s, ScaleTrunc(3.0, z), true);
-        m_nGroupX1 += dx;
-        m_nGroupY1 += dy;
-        m_nGroupX2 += dx;
-        m_nGroupY2 += dy;
+        m_nGroupX1 = SatAdd(m_nGroupX1, dx);
+        m_nGroupY1 = SatAdd(m_nGroupY1, dy);
+        m_nGroupX2 = SatAdd(m_nGroupX2, dx);
+        m_nGroupY2 = SatAdd(m_nGroupY2, dy);
         if (moved) doc->SetModifiedFlag(true);
     }
     if (g_nCurrentTool == 0 && g_nSelectedCount >= 1) {

@@ -4,6 +4,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/saturate.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ bool CZentorvikView::ZoomToWindowRect(CPoint a, CPoint b) {
     ApplySheetScrollSizes();
     if (m_pWindow)
         m_pWindow->ScrollToPosition(
-            {static_cast<int>(m_nZoomStartX * d->m_dZoom), static_cast<int>(m_nZoomStartY * d->m_dZoom)});
+            {ScaleTrunc(m_nZoomStartX, d->m_dZoom), ScaleTrunc(m_nZoomStartY, d->m_dZoom)});
     Invalidate(true);
     m_bZoomWindow = 0;
     m_bZoomDragging = 0;
@@ -241,10 +242,10 @@ void Turn(CZentorvikView& v, int command) {
     const double z = d->m_dZoom;
     const CPoint sp = v.GetScrollPosition();
     auto hilite = [&] {
-        v.m_nHiliteX1 = static_cast<int>((v.m_nX[p] + v.m_nBoxX1[p]) * z);
-        v.m_nHiliteY1 = static_cast<int>((v.m_nY[p] + v.m_nBoxY1[p]) * z);
-        v.m_nHiliteX2 = static_cast<int>((v.m_nX[p] + v.m_nBoxX2[p]) * z);
-        v.m_nHiliteY2 = static_cast<int>((v.m_nY[p] + v.m_nBoxY2[p]) * z);
+        v.m_nHiliteX1 = ScaleTrunc(static_cast<double>(v.m_nX[p]) + v.m_nBoxX1[p], z);
+        v.m_nHiliteY1 = ScaleTrunc(static_cast<double>(v.m_nY[p]) + v.m_nBoxY1[p], z);
+        v.m_nHiliteX2 = ScaleTrunc(static_cast<double>(v.m_nX[p]) + v.m_nBoxX2[p], z);
+        v.m_nHiliteY2 = ScaleTrunc(static_cast<double>(v.m_nY[p]) + v.m_nBoxY2[p], z);
         v.InvalidateRect({v.m_nHiliteX1 - sp.x, v.m_nHiliteY1 - sp.y, v.m_nHiliteX2 - sp.x, v.m_nHiliteY2 - sp.y},
                        true);
     };

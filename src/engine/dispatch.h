@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/saturate.h"
 #include "model/types.h"
 
 class CZentorvikView;
@@ -66,11 +67,3 @@ private:
 // The program's table, filled by every family folder on first use (families/registry.cpp).
 FamilyTable& Families();
 
-// trunc(v * z) as an int: the product is truncated toward zero and held within int range.
-inline int ScaleTrunc(double v, double z) {
-    const double p = v * z;
-    if (!(p == p)) return 0;
-    if (p >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (p <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(p);
-}

@@ -6,6 +6,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/saturate.h"
 
 CFontSpec ArialPointFont(int tenthsOfPoint) {
     CFontSpec f;
@@ -58,8 +59,8 @@ void CZentorvikView::DrawSheet(CDC& dc) {
     const double z = doc->m_dZoom;
     const int ox = doc->m_nOffsetX;
     const int oy = doc->m_nOffsetY;
-    auto X = [&](int u) { return static_cast<int>(u * z) + ox; };
-    auto Y = [&](int v) { return static_cast<int>(v * z) + oy; };
+    auto X = [&](int u) { return SatAdd(ScaleTrunc(u, z), ox); };
+    auto Y = [&](int v) { return SatAdd(ScaleTrunc(v, z), oy); };
     const COLORREF ink = SheetInk(m_bPrinting, doc->m_bColorPrint);
     const int width = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth : 1;
 

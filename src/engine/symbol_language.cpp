@@ -16,6 +16,7 @@
 
 #include "model/doc.h"
 #include "model/globals.h"
+#include "platform/saturate.h"
 #include "model/types.h"
 #include "model/view.h"
 #include "platform/dc.h"
@@ -117,11 +118,7 @@ Pt Map(int o, int x, int y) {
 // trunc(origin + v * s) in double precision, truncated toward zero (and held inside the
 // int range, so that an absurd scale cannot make the conversion undefined).
 int Scaled(int origin, int v, double s) {
-    const double d = static_cast<double>(origin) + static_cast<double>(v) * s;
-    if (d > -2147483649.0 && d < 2147483648.0) return static_cast<int>(d);
-    if (d > 0) return INT_MAX;
-    if (d < 0) return INT_MIN;
-    return 0;  // NaN
+    return SaturateInt(static_cast<double>(origin) + static_cast<double>(v) * s);
 }
 
 struct Device {

@@ -8,6 +8,7 @@
 #include "engine/sheet.h"
 #include "model/doc.h"
 #include "model/view.h"
+#include "platform/saturate.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ std::string FileText(const std::string& file) {
 void DrawTitleBlock(CZentorvikView& view, CDC& dc, const TitleLayout& layout, int bx, int by) {
     const CZentorvikDoc& doc = *view.GetDocument();
     const double zoom = doc.m_dZoom;
-    auto X = [&](int u) { return static_cast<int>((bx + u) * zoom) + doc.m_nOffsetX; };
-    auto Y = [&](int v) { return static_cast<int>((by + v) * zoom) + doc.m_nOffsetY; };
+    auto X = [&](int u) { return SatAdd(ScaleTrunc(static_cast<double>(bx) + u, zoom), doc.m_nOffsetX); };
+    auto Y = [&](int v) { return SatAdd(ScaleTrunc(static_cast<double>(by) + v, zoom), doc.m_nOffsetY); };
     const COLORREF ink = SheetInk(view.m_bPrinting, doc.m_bColorPrint);
 
     view.m_nPenWidth = view.m_bPrinting == 1 ? 2 * doc.m_nPrintLineWidth : 1;

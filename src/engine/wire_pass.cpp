@@ -335,7 +335,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                             font.height = static_cast<int>(z / 5 * 15);
                             const CFontSpec oldFont = dc.SelectFont(font);
                             const int h = (m_nX2[w] - m_nX[w]) / 2;
-                            const int rx = static_cast<int>(m_nX[w] * z + ox) + ScaleTrunc(h, z);
+                            const int rx = SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z);
                             if (doc->m_bShowWireNumbers == 1)
                                 dc.TextOut(rx, ScaleTrunc(m_nY[w], z) + oy, std::to_string(m_nNet1[w]));
                             if (m_bShowName[w] == 1) dc.TextOut(rx, ScaleTrunc(m_nY[w] + 3, z) + oy, m_strName[w]);
@@ -347,7 +347,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                             font.escapement = 900;
                             const CFontSpec oldFont = dc.SelectFont(font);
                             const int h = (m_nY2[w] - m_nY[w]) / 2;
-                            const int ry = static_cast<int>((m_nY[w] + 1) * z + oy) + ScaleTrunc(h, z);
+                            const int ry = SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z);
                             if (doc->m_bShowWireNumbers == 1)
                                 dc.TextOut(ScaleTrunc(m_nX[w], z) + ox, ry, std::to_string(m_nNet1[w]));
                             if (m_bShowName[w] == 1) dc.TextOut(ScaleTrunc(m_nX[w] + 3, z) + ox, ry, m_strName[w]);
@@ -445,14 +445,14 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                         font.height = static_cast<int>(z / 5 * 15);
                         const CFontSpec oldFont = dc.SelectFont(font);
                         const int h = (m_nX2[w] - m_nX[w]) / 2;
-                        dc.TextOut(static_cast<int>(m_nX[w] * z + ox) + ScaleTrunc(h, z), y, number);
+                        dc.TextOut(SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z), y, number);
                         dc.SelectFont(oldFont);
                     } else {
                         font.height = static_cast<int>(z / 5 * 14);
                         font.escapement = 900;
                         const CFontSpec oldFont = dc.SelectFont(font);
                         const int h = (m_nY2[w] - m_nY[w]) / 2;
-                        dc.TextOut(x, static_cast<int>((m_nY[w] + 1) * z + oy) + ScaleTrunc(h, z), number);
+                        dc.TextOut(x, SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z), number);
                         dc.SelectFont(oldFont);
                     }
                 }

@@ -48,7 +48,7 @@ std::int32_t S32(std::string_view b, size_t at) { return static_cast<std::int32_
 
 std::int64_t RowStride(std::int64_t width, int bitCount) { return ((width * bitCount + 31) / 32) * 4; }
 
-Fault Parse(std::string_view b, Layout& out) {
+Fault Parse(std::string_view b, Layout& out, std::int64_t maxPixels = kMaxPixels) {
     const std::uint64_t n = b.size();
     if (n < 2 || b[0] != 'B' || b[1] != 'M') return Fault::NotBitmap;
     if (n < kFileHeaderSize + kInfoHeaderSize) return Fault::Malformed;
@@ -60,7 +60,7 @@ Fault Parse(std::string_view b, Layout& out) {
     const std::int64_t width = S32(b, 18);
     const std::int64_t rawHeight = S32(b, 22);
     const std::int64_t height = std::llabs(rawHeight);
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > maxPixels)
         return Fault::Malformed;
     if (CDIB::U16(b, 26) != 1) return Fault::Malformed;
     const int bits = CDIB::U16(b, 28);
@@ -179,10 +179,10 @@ void CDIB::Clear() {
     m_pixels.reset();
 }
 
-bool CDIB::Read(std::string_view fileBytes) {
+bool CDIB::Read(std::string_view fileBytes, std::int64_t maxPixels) {
     Clear();
     Layout layout;
-    switch (Parse(fileBytes, layout)) {
+    switch (Parse(fileBytes, layout, std::min(maxPixels, kMaxPixels))) {
     case Fault::NotBitmap: msgbox::Show(kMsgNotBitmap); return false;
     case Fault::Malformed: msgbox::Show(kMsgReadError); return false;
     case Fault::None: break;
@@ -335,10 +335,18 @@ void CDIB::Decode() const {
         m_pixels = std::make_shared<PixelImage>();
         return;
     }
-    auto img = std::make_shared<PixelImage>();
-    img->width = L.width;
-    img->height = L.height;
-    img->pixels.assign(static_cast<size_t>(L.width) * L.height, PaletteColour(0));
+    std::shared_ptr<PixelImage> img;
+    try {
+        img = std::make_shared<PixelImage>();
+        img->width = L.width;
+        img->height = L.height;
+        img->pixels.assign(static_cast<size_t>(L.width) * L.height, PaletteColour(0));
+    } catch (const std::bad_alloc&) {
+        // The picture stays as read (it is saved as before) and draws nothing.
+        m_pixels = std::make_shared<PixelImage>();
+        msgbox::Show(kMsgNoMemory);
+        return;
+    }
     std::vector<COLORREF> pal(static_cast<size_t>(m_nPaletteSize));
     for (int i = 0; i < m_nPaletteSize; ++i) pal[i] = PaletteColour(i);
     const auto colour = [&](unsigned i) { return i < pal.size() ? pal[i] : COLORREF{0}; };
@@ -444,6 +452,14 @@ void CZentorvikView::DrawPictureElement(CDC& dc, int i, int x, int y, int x2, in
     if (dib) dib->StretchDraw(dc, {x, y}, {x2 - x, y2 - y});
 }
 
+std::int64_t PicturePixelsLeft(const CZentorvikDoc& doc, int entry) {
+    std::int64_t used = 0;
+    for (size_t e = 0; e < doc.m_pBitmap.size(); ++e)
+        if (doc.m_pBitmap[e] && static_cast<int>(e) != entry)
+            used += std::int64_t{doc.m_pBitmap[e]->Width()} * doc.m_pBitmap[e]->Height();
+    return std::max<std::int64_t>(0, kDocumentPicturePixels - used);
+}
+
 int CZentorvikView::NextFreeBitmapEntry() const {
     // Entries that picture elements refer to, removed ones included (redo brings them back).
     std::vector<bool> used(kBitmapEntries, false);
@@ -467,7 +483,7 @@ bool CZentorvikView::ImportPicture(std::string_view fileBytes, const std::string
         return false;
     }
     auto dib = std::make_shared<CDIB>();
-    if (!dib->Read(fileBytes)) {
+    if (!dib->Read(fileBytes, PicturePixelsLeft(*doc, entry))) {
         msgbox::Show(kMsgCannotRead);
         return false;
     }

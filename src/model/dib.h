@@ -17,6 +17,14 @@ struct CSize {
     friend bool operator==(const CSize&, const CSize&) = default;
 };
 
+class CZentorvikDoc;
+
+// The pixels all pictures of a document may decode to together: 2^24, 64 MiB of pixels.
+inline constexpr std::int64_t kDocumentPicturePixels = std::int64_t{1} << 24;
+// What is left of that for a picture going into the document's entry `entry` (the picture
+// held there now is being replaced and does not count).
+std::int64_t PicturePixelsLeft(const CZentorvikDoc& doc, int entry);
+
 class CDIB {
 public:
     // An empty picture.
@@ -28,8 +36,9 @@ public:
     CDIB(const PixelImage& image, int bitCount);
 
     // Takes the whole content of a bitmap file. Shows its own message and answers false when
-    // the bytes are not a bitmap it can use; the picture is then empty.
-    bool Read(std::string_view fileBytes);
+    // the bytes are not a bitmap it can use, or its pixels would number more than maxPixels
+    // (at most 2^25); the picture is then empty.
+    bool Read(std::string_view fileBytes, std::int64_t maxPixels = std::int64_t{1} << 25);
     // Writes the file's bytes to path (whole, through a temporary file). Shows
     // "Error al escribir el fichero en el disco" and answers false when that fails or the
     // picture is empty.

@@ -70,12 +70,14 @@ bool ParseLibraryList(std::string_view data) {
     if (data.size() < kListTagLength || data.substr(0, kListTagLength) != kLibraryTag) return false;
     // Column 9 holds the '*' of the first row; names are collected from column 10 on.
     std::string name;
-    auto take = [&name]() {
+    bool ended = false;  // a zero byte ends the name as the row holds it
+    auto take = [&name, &ended]() {
         if (!name.empty() && g_nLibraryCount < kLibraryRows) {
             SetRow(g_nLibraryCount, name);
             ++g_nLibraryCount;
         }
         name.clear();
+        ended = false;
     };
     for (size_t i = kListTagLength + 1; i < data.size() && g_nLibraryCount < kLibraryRows; ++i) {
         char c = data[i];
@@ -84,7 +86,8 @@ bool ParseLibraryList(std::string_view data) {
             take();
             continue;
         }
-        if (name.size() < static_cast<size_t>(kLibraryNameChars)) name += c;
+        if (c == '\0') ended = true;
+        if (!ended && name.size() < static_cast<size_t>(kLibraryNameChars)) name += c;
     }
     // The last row is written without a '*' behind it: the name before '#' (or before the end
     // of a file cut short) is a library too.

@@ -9,12 +9,14 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "platform/saturate.h"
 #include "model/view.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
@@ -62,13 +64,6 @@ void AppendText(std::string& out, const std::string& s) {
 void AppendPadded(std::string& out, const std::string& s, size_t width) {
     AppendText(out, s);
     if (s.size() < width) out.append(width - s.size(), ' ');
-}
-
-int TruncToInt(double d) {
-    if (std::isnan(d)) return 0;
-    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(d);
 }
 
 // A number field: leading white space, an optional sign and the digits up to the first
@@ -230,17 +225,18 @@ void StoreRecord(CZentorvikView& v, int i, const Record& r) {
     int n = 0;
     for (int k = 1; k <= 8; ++k) v.Param(k)[i] = r.number[n++];
     if (r.isLong) v.m_nParam9[i] = r.number[n++];
-    v.m_nX[i] = r.number[n++];
-    v.m_nY[i] = r.number[n++];
-    v.m_nX2[i] = r.number[n++];
-    v.m_nY2[i] = r.number[n++];
-    v.m_nBoxX1[i] = r.number[n++];
-    v.m_nBoxY1[i] = r.number[n++];
-    v.m_nBoxX2[i] = r.number[n++];
-    v.m_nBoxY2[i] = r.number[n++];
+    auto coordinate = [&] { return Clamp(r.number[n++], -kCoordinateLimit, kCoordinateLimit); };
+    v.m_nX[i] = coordinate();
+    v.m_nY[i] = coordinate();
+    v.m_nX2[i] = coordinate();
+    v.m_nY2[i] = coordinate();
+    v.m_nBoxX1[i] = coordinate();
+    v.m_nBoxY1[i] = coordinate();
+    v.m_nBoxX2[i] = coordinate();
+    v.m_nBoxY2[i] = coordinate();
     v.m_nVariant[i] = r.number[n++];
     v.m_nOrientation[i] = r.number[n++];
-    v.m_nLineSize[i] = r.number[n++];
+    v.m_nLineSize[i] = coordinate();
     v.m_bShowName[i] = r.number[n++];
     v.m_bShowFunction[i] = r.number[n++];
     v.m_nNet1[i] = r.number[n++];
@@ -268,8 +264,9 @@ void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i) {
         return;
     }
     auto dib = std::make_shared<CDIB>();
+    const std::int64_t room = PicturePixelsLeft(*doc, entry);
     doc->m_pBitmap[static_cast<size_t>(entry)] = dib;
-    if (!dib->Read(bytes)) {
+    if (!dib->Read(bytes, room)) {
         msgbox::Show(kMsgCannotReadFile);
         v.m_nType[i] = CT_NONE;
         return;
@@ -418,7 +415,7 @@ std::string CZentorvikView::BuildSchematicText() const {
     }
     const CZentorvikDoc& d = doc ? *doc : *fallback;
     for (int n : {d.m_nPageFormat, d.m_bFrameOutline, d.m_bShowRefs, d.m_nTitleBlock,
-                  TruncToInt(d.m_dZoom), d.m_nRefOrientation, d.m_bGrid, d.m_bShowConnections,
+                  SaturateInt(d.m_dZoom), d.m_nRefOrientation, d.m_bGrid, d.m_bShowConnections,
                   d.m_bShowWireNumbers}) {
         out += '*';
         AppendInt(out, n);
@@ -509,12 +506,19 @@ void CZentorvikView::LoadSchematic() {
     if (chosen) {
         g_bOpenWithoutDialog = 0;
         ClearSlotTable();
-        std::string bytes;
-        if (!ReadWholeFile(m_strPath, bytes)) {
-            msgbox::Show(kMsgCannotOpenFile);
-            return;
+        // A file too large to be held in memory is reported like one that cannot be read;
+        // the view is left empty, as after an invalid file.
+        try {
+            std::string bytes;
+            if (!ReadWholeFile(m_strPath, bytes)) {
+                msgbox::Show(kMsgCannotOpenFile);
+                return;
+            }
+            ParseSchematicText(bytes);
+        } catch (const std::bad_alloc&) {
+            ClearSlotTable();
+            msgbox::Show(kMsgCannotReadFile);
         }
-        ParseSchematicText(bytes);
         if (doc) {
             doc->SetTitle(m_strPath);
             doc->m_strFile = m_strPath;

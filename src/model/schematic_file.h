@@ -18,6 +18,13 @@ inline const char* const kMsgCannotSaveFile = "No se puede guardar el archivo";
 // The product tag that starts every schematic and settings file.
 inline constexpr const char kProductTag[] = "Zentorvik";
 
+// Positions, pick-box extents and line sizes read from a file are held within
+// -kCoordinateLimit..kCoordinateLimit. The limit is a thousand times the largest sheet, so no
+// file the program writes is changed by it, and a position times the largest zoom (printing
+// at the largest scale), plus a pick box, a paste offset or a label offset, stays far inside
+// the int range.
+inline constexpr int kCoordinateLimit = 1000000;
+
 // What the shell provides to LoadSchematic.
 struct SchematicLoadHooks {
     // The open dialog: shows it with `name` as the initial file name and answers true with

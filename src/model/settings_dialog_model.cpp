@@ -103,6 +103,7 @@ void ClampSettings(AppSettings& s) {
     s.nOffsetX = std::clamp(s.nOffsetX, kOffsetMin, kOffsetMax);
     s.nOffsetY = std::clamp(s.nOffsetY, kOffsetMin, kOffsetMax);
     s.fPrintScale = std::isnan(s.fPrintScale) ? 1.0f : std::clamp(s.fPrintScale, kScaleMin, kScaleMax);
+    if (s.fPrintScale == 0.0f) s.fPrintScale = 0.0f;  // no negative zero: it would print as "-0.0000"
     s.nPrintLineWidth = std::clamp(s.nPrintLineWidth, kLineWidthMin, kLineWidthMax);
     s.bColorPrint = ClampFlag(s.bColorPrint);
     s.nCustomWidth = ClampCustom(s.nCustomWidth, kA4Width);
@@ -158,7 +159,8 @@ std::string ReadFloatField(std::string_view text, float lower, float upper, floa
     auto r = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
     if (r.ec != std::errc{} || r.ptr != t.data() + t.size() || !std::isfinite(d)) return kMsgEnterNumber;
     const float f = static_cast<float>(negative ? -d : d);
-    if (!(f >= lower && f <= upper)) return FloatRangeText(lower, upper);
+    // A negative zero lies below a range that starts at zero, like any other negative value.
+    if (!(f >= lower && f <= upper) || (std::signbit(f) && !std::signbit(lower))) return FloatRangeText(lower, upper);
     value = f;
     return {};
 }

@@ -2,7 +2,9 @@
 
 #include "model/settings_dialog_model.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 #include "model/doc.h"
@@ -14,7 +16,15 @@ namespace {
 
 constexpr std::string_view kTag = "Zentorvik";
 
+// A value that would not fit its columns would shift every field behind it, and the next
+// read would take them from the wrong columns: each is held within what its columns show.
 void AppendInt(std::string& out, int v, size_t width) {
+    int most = 9, least = 0;
+    for (size_t k = 1; k < width; ++k) {
+        most = most * 10 + 9;
+        least = least * 10 - 9;
+    }
+    v = std::clamp(v, least, most);
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     size_t len = static_cast<size_t>(r.ptr - buf);
@@ -23,7 +33,10 @@ void AppendInt(std::string& out, int v, size_t width) {
 }
 
 // "%0.4f" of the value widened to double, independent of the locale.
+// The scale is held within the dialog's range (six columns), without a negative zero.
 void AppendScale(std::string& out, float f) {
+    f = std::isnan(f) ? 1.0f : std::clamp(f, kScaleMin, kScaleMax);
+    if (f == 0.0f) f = 0.0f;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(f), std::chars_format::fixed, 4);
     if (r.ec != std::errc{}) {

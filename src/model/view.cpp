@@ -6,26 +6,28 @@ CZentorvikView::CZentorvikView() { ClearSlotTable(); }
 
 CZentorvikView::~CZentorvikView() = default;
 
-SlotArray<int>& CZentorvikView::Net(int k) {
-    SlotArray<int>* a[] = {&m_nNet1, &m_nNet2, &m_nNet3, &m_nNet4, &m_nNet5,
-                           &m_nNet6, &m_nNet7, &m_nNet8, &m_nNet9};
-    return *a[(k >= 1 && k <= 9) ? k - 1 : 0];
-}
-SlotArray<std::string>& CZentorvikView::Text(int k) {
-    SlotArray<std::string>* a[] = {&m_strText1, &m_strText2, &m_strText3, &m_strText4, &m_strText5,
-                                   &m_strText6, &m_strText7, &m_strText8, &m_strText9};
-    return *a[(k >= 1 && k <= 9) ? k - 1 : 0];
-}
-SlotArray<int>& CZentorvikView::Param(int k) {
-    SlotArray<int>* a[] = {&m_nParam1, &m_nParam2, &m_nParam3, &m_nParam4, &m_nParam5,
-                           &m_nParam6, &m_nParam7, &m_nParam8, &m_nParam9};
-    return *a[(k >= 1 && k <= 9) ? k - 1 : 0];
-}
-SlotArray<Letter2>& CZentorvikView::Term(int k) {
-    SlotArray<Letter2>* a[] = {&m_szTerm1, &m_szTerm2, &m_szTerm3, &m_szTerm4, &m_szTerm5,
-                               &m_szTerm6, &m_szTerm7, &m_szTerm8, &m_szTerm9};
-    return *a[(k >= 1 && k <= 9) ? k - 1 : 0];
-}
+// The numbered members by number, as tables of member pointers (nothing built per call: the
+// accessors run for every slot whenever the table is cleared).
+namespace {
+using V = CZentorvikView;
+constexpr SlotArray<int> V::*kNets[] = {&V::m_nNet1, &V::m_nNet2, &V::m_nNet3, &V::m_nNet4, &V::m_nNet5,
+                                        &V::m_nNet6, &V::m_nNet7, &V::m_nNet8, &V::m_nNet9};
+constexpr SlotArray<std::string> V::*kTexts[] = {&V::m_strText1, &V::m_strText2, &V::m_strText3,
+                                                 &V::m_strText4, &V::m_strText5, &V::m_strText6,
+                                                 &V::m_strText7, &V::m_strText8, &V::m_strText9};
+constexpr SlotArray<int> V::*kParams[] = {&V::m_nParam1, &V::m_nParam2, &V::m_nParam3,
+                                          &V::m_nParam4, &V::m_nParam5, &V::m_nParam6,
+                                          &V::m_nParam7, &V::m_nParam8, &V::m_nParam9};
+constexpr SlotArray<Letter2> V::*kTerms[] = {&V::m_szTerm1, &V::m_szTerm2, &V::m_szTerm3,
+                                             &V::m_szTerm4, &V::m_szTerm5, &V::m_szTerm6,
+                                             &V::m_szTerm7, &V::m_szTerm8, &V::m_szTerm9};
+constexpr int Index(int k) { return (k >= 1 && k <= 9) ? k - 1 : 0; }
+}  // namespace
+
+SlotArray<int>& CZentorvikView::Net(int k) { return this->*kNets[Index(k)]; }
+SlotArray<std::string>& CZentorvikView::Text(int k) { return this->*kTexts[Index(k)]; }
+SlotArray<int>& CZentorvikView::Param(int k) { return this->*kParams[Index(k)]; }
+SlotArray<Letter2>& CZentorvikView::Term(int k) { return this->*kTerms[Index(k)]; }
 
 void CZentorvikView::ClearSlot(int i) {
     if (i < 0 || i >= kSlotCount) return;
@@ -41,11 +43,11 @@ void CZentorvikView::ClearSlot(int i) {
     m_bShowName[i] = 0;
     m_bShowFunction[i] = 0;
     m_strFunction[i].clear();
-    for (int k = 1; k <= 9; ++k) {
-        Net(k)[i] = 0;
-        Text(k)[i].clear();
-        Param(k)[i] = 0;
-        SetLetter(Term(k)[i], '0');
+    for (int k = 0; k < 9; ++k) {
+        (this->*kNets[k])[i] = 0;
+        (this->*kTexts[k])[i].clear();
+        (this->*kParams[k])[i] = 0;
+        SetLetter((this->*kTerms[k])[i], '0');
     }
     m_strContent[i].clear();
     m_nValue[i] = 0;

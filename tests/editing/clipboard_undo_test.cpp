@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -390,4 +392,27 @@ TEST_F(EditCommands, CopyPutsThePictureOfTheWindowOnTheSystemClipboard) {
     view_.OnEditCopy();
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "No se puede abrir el portapapeles");
+}
+
+// Elements at the ends of the int range (set by other means than a file, which holds
+// positions within its limit): the group rectangle and a pasted element stay at the end of
+// the range instead of wrapping round to the other side.
+TEST_F(EditCommands, ExtremePositionsStayAtTheEndsOfTheIntRange) {
+    AddContact(INT_MAX, INT_MIN, "-K1");  // box (-12, -3, 6, 15)
+    AddWire(INT_MIN, 0, INT_MAX, 0);
+    view_.OnEditSelectAllElements();
+    EXPECT_EQ(view_.m_nGroupX1, INT_MIN);
+    EXPECT_EQ(view_.m_nGroupX2, INT_MAX);
+    EXPECT_EQ(view_.m_nGroupY1, INT_MIN);
+    EXPECT_EQ(view_.m_nGroupY2, 0);
+
+    view_.m_bSelectAll = 0;
+    for (int i = 0; i < view_.m_nCount; ++i) view_.m_bSelected[i] = i == 1;
+    g_nSelectedCount = 1;
+    view_.OnEditCopy();
+    view_.OnEditPaste();  // one element: its box corner goes to the window corner
+    const int n = view_.m_nCount - 1;
+    EXPECT_EQ(view_.m_nX[n], 0);
+    EXPECT_EQ(view_.m_nX2[n], INT_MAX);  // its length, INT_MAX - INT_MIN, does not fit
+    EXPECT_EQ(view_.m_nY2[n], 0);
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../under_asan.h"
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -499,3 +504,37 @@ TEST_F(ImportTest, ExportToATargetThatCannotBeOpenedWritesNothing) {
 }
 
 }  // namespace
+
+#ifndef ZV_UNDER_ASAN
+// A picture whose pixels cannot be had: the decoding reports it and draws nothing, and the
+// picture keeps its bytes. Run in a child process whose address space leaves no room for it.
+int DecodeWithoutRoom(const std::string& bytes) {
+    RecordingMessageBox boxes;
+    msgbox::SetBackend(&boxes);
+    CDIB dib;
+    if (!dib.Read(bytes)) return 2;
+    long vm = 0;
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    char line[256];
+    while (f && std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmSize: %ld kB", &vm) == 1) break;
+    if (f) std::fclose(f);
+    const rlim_t room = static_cast<rlim_t>(vm + 16 * 1024) * 1024;
+    const rlimit lim{room, room};
+    setrlimit(RLIMIT_AS, &lim);
+    const PixelImage& img = dib.GetImage();
+    RecordingDC dc;
+    dib.Draw(dc, {0, 0});
+    const bool reported = boxes.Boxes().size() == 1 && boxes.Boxes()[0].text == "Insuficiente memoria para el DIB";
+    return img.pixels.empty() && reported && dib.Bytes() == bytes ? 0 : 3;
+}
+
+TEST(DIBMemory, PixelsThatCannotBeAllocatedAreReportedNotThrown) {
+    // 4096 x 4096 in RLE: a few bytes in the file, 64 MiB of pixels.
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(std::string(ZV_TEST_DATA) + "/hostile/F13_big_rle.bmp", bytes));
+    for (size_t at : {size_t{18}, size_t{22}})
+        for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>((4096u >> (8 * k)) & 0xFF);
+    EXPECT_EXIT(std::exit(DecodeWithoutRoom(bytes)), ::testing::ExitedWithCode(0), "");
+}
+#endif

@@ -100,6 +100,8 @@ TEST(LibraryList, ReadingBoundsNamesAndCounts) {
         {"wrong tag", "Xentorvik*Motores*#", false, {}},
         {"overlong name cut to the row", "Zentorvik*ABCDEFGHIJKLMNOPQRSTUVWXYZ*B*#", true, {"ABCDEFGHIJKLMN", "B"}},
         {"more names than rows", many, true, first20},
+        {"a zero byte ends a name; a name it empties is skipped",
+         std::string("Zentorvik*Mot\0or*\0Es*B#", 23), true, {"Mot", "B"}},
     };
     for (const auto& c : cases) {
         // Names of an earlier reading must not survive into this one.

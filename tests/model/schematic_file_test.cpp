@@ -628,7 +628,7 @@ TEST_F(SchematicFile, MalformedInputs) {
         {"garbage numbers", withRecordNumbers("3x0", "40q0"), true, 1, 3, 40, 3},
         {"empty number fields", withRecordNumbers("", ""), true, 1, 0, 0, 3},
         {"huge numbers", withRecordNumbers("99999999999999999999", "-99999999999999999999"), true, 1,
-         2147483647, -2147483647 - 1, 3},
+         kCoordinateLimit, -2147483647 - 1, 3},
         {"no trailer", W.substr(0, W.size() - 9), true, 1, 30, 4000, 3},
         {"old text behind the trailer", W + "*1*1#x#y*$$$&&&garbage", true, 1, 30, 4000, 3},
         {"zoom zero", replaced("*2*2*0*1", "*2*0*0*1"), true, 1, 30, 4000, 1},
@@ -663,6 +663,69 @@ TEST_F(SchematicFile, MalformedInputs) {
         }
         EXPECT_EQ(d.m_dZoom, c.zoom);
     }
+}
+
+// Positions, pick boxes and line sizes are held within the coordinate limit as they are read;
+// the other numbers of a record are kept as they stand.
+TEST_F(SchematicFile, ExtremeNumbersAreHeldWithinTheCoordinateLimit) {
+    const int L = kCoordinateLimit;
+    const struct {
+        const char* number;
+        int held;
+    } cases[] = {{"2147483647", L}, {"-2147483648", -L}, {"99999999999", L}, {"1000001", L},
+                 {"-1000000", -L}, {"999999", 999999}, {"-30", -30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::string record = "Zentorvik*0*4000##########";
+        for (int k = 0; k < 23; ++k) record += std::string("*") + c.number;
+        const std::string W = kWorkedExample;
+        CZentorvikDoc d;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        ASSERT_TRUE(v.ParseSchematicText(record + "#" + W.substr(W.find("$$$"))));
+        for (int* f : {&v.m_nX[0], &v.m_nY[0], &v.m_nX2[0], &v.m_nY2[0], &v.m_nBoxX1[0], &v.m_nBoxY1[0],
+                       &v.m_nBoxX2[0], &v.m_nBoxY2[0], &v.m_nLineSize[0]})
+            EXPECT_EQ(*f, c.held);
+        const int raw = std::string(c.number) == "99999999999" ? 2147483647 : std::stoi(c.number);
+        for (int* f : {&v.m_nParam1[0], &v.m_nParam8[0], &v.m_nVariant[0], &v.m_nOrientation[0], &v.m_bShowName[0],
+                       &v.m_nNet1[0], &v.m_nNet2[0]})
+            EXPECT_EQ(*f, raw);
+    }
+}
+
+// The pictures of a document decode to at most kDocumentPicturePixels together: a picture
+// that would pass it is refused as an unreadable one is.
+TEST_F(SchematicFile, PicturesOfADocumentShareOnePixelBudget) {
+    // An RLE picture of 4096 x 1536 (6.3 million pixels) in a few bytes: two fit, a third not.
+    std::string big = Slurp(DataFile("hostile/F13_big_rle.bmp"));
+    ASSERT_GT(big.size(), 26u);
+    auto dword = [&](size_t at, unsigned v) {
+        for (int k = 0; k < 4; ++k) big[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    dword(18, 4096);
+    dword(22, 1536);
+    for (int k = 0; k < 3; ++k) {
+        boxes_.Clear();
+        EXPECT_EQ(view_.ImportPicture(big, "big.bmp"), k < 2) << k;
+    }
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Error al leer el fichero .bmp", "No se puede leer el archivo"}));
+    EXPECT_EQ(PicturePixelsLeft(doc_, -1), kDocumentPicturePixels - 2 * 4096 * 1536);
+    // A picture that replaces another one does not count that one.
+    EXPECT_EQ(PicturePixelsLeft(doc_, view_.m_nVariant[0]), kDocumentPicturePixels - 4096 * 1536);
+
+    // Forty records of a picture larger than the whole budget: each is refused with the
+    // bitmap's message and becomes a free slot; the rest of the file is read.
+    fs::copy_file(DataFile("hostile/F13_big_rle.bmp"), "F13_big_rle.bmp");
+    fs::copy_file(DataFile("hostile/F13_forty_pictures.cad"), "forty.cad");
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    boxes_.Clear();
+    Load(v, "forty.cad");
+    const std::vector<std::string> msgs = Messages();
+    EXPECT_EQ(std::count(msgs.begin(), msgs.end(), std::string("Error al leer el fichero .bmp")), 40);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(v.m_nType[i], CT_NONE) << i;
+    EXPECT_EQ(PicturePixelsLeft(d, -1), kDocumentPicturePixels);
 }
 
 // Every prefix of a saved file, and many damaged copies, are read without a fault.

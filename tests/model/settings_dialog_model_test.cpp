@@ -115,7 +115,8 @@ TEST_F(SettingsDialogModel, NumberFields) {
     const FloatCase floats[] = {
         {"0", nullptr, 0.0f},    {"0.1", nullptr, 0.1f}, {"5", nullptr, 5.0f},   {".5", nullptr, 0.5f},
         {"2.", nullptr, 2.0f},   {"5.1", "Escriba un n\xFAmero entre 0 y 5.", 0},
-        {"-0.5", "Escriba un n\xFAmero entre 0 y 5.", 0}, {"0,5", "Escriba un n\xFAmero.", 0},
+        {"-0.5", "Escriba un n\xFAmero entre 0 y 5.", 0}, {"-0", "Escriba un n\xFAmero entre 0 y 5.", 0},
+        {"-0.000", "Escriba un n\xFAmero entre 0 y 5.", 0}, {"+0", nullptr, 0.0f}, {"0,5", "Escriba un n\xFAmero.", 0},
         {"", "Escriba un n\xFAmero.", 0}, {"inf", "Escriba un n\xFAmero.", 0}, {"1e0", "Escriba un n\xFAmero.", 0},
         {".", "Escriba un n\xFAmero.", 0},
     };

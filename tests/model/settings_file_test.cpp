@@ -1,6 +1,8 @@
 #include "model/settings_file.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -189,6 +191,33 @@ TEST_F(SettingsFile, NewDocumentTakesTheColumns) {
     EXPECT_EQ(d3.m_nPageFormat, 4);
     EXPECT_EQ(d3.m_bFrameOutline, 0);
     EXPECT_EQ(g_nSimSpeed, 9);
+}
+
+// A print scale of "-0.000" is read as zero, not as a negative zero that would be written one
+// column too wide; values the dialog never gives still leave every field in its columns.
+TEST_F(SettingsFile, WrittenLineKeepsItsColumnsWhateverItHolds) {
+    PutConfig(kFactoryLine.substr(0, 34) + "-0.000" + kFactoryLine.substr(40));
+    CZentorvikDoc d;
+    d.OnNewDocument();
+    EXPECT_EQ(d.m_fPrintScale, 0.0f);
+    EXPECT_FALSE(std::signbit(d.m_fPrintScale));
+    const std::string line = FormatSettingsText(SettingsOfDocument(d, g_nSimSpeed));
+    EXPECT_EQ(line, kFactoryLine.substr(0, 34) + "0.0000" + kFactoryLine.substr(40));
+
+    AppSettings s;
+    s.nPageFormat = -3, s.nOffsetX = 123456, s.nOffsetY = -5000, s.fPrintScale = -0.0f;
+    s.nCustomWidth = 1 << 30, s.nSimSpeed = -2147483647 - 1;
+    for (float scale : {-0.0f, -1.0f, 1e30f, std::nanf("")}) {
+        s.fPrintScale = scale;
+        const std::string odd = FormatSettingsText(s);
+        ASSERT_EQ(odd.size(), 64u) << odd;
+        for (size_t k = 0; k < odd.size(); ++k) {
+            if (kFactoryLine[k] == '*' || kFactoryLine[k] == '$') {
+                EXPECT_EQ(odd[k], kFactoryLine[k]) << odd;
+            }
+        }
+        EXPECT_EQ(odd.substr(34, 6), scale > 1 ? "5.0000" : (scale == 0 ? "0.0000" : (scale < 0 ? "0.0000" : "1.0000")));
+    }
 }
 
 // A file cut anywhere behind the tag: the fields it still holds whole are taken, the others

@@ -12,6 +12,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/saturate.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool IsPickedOrSelected(const CZentorvikView& view, int cur) {
     return (g_bComponentPicked == 1 && view.m_nPicked == cur) || view.m_bSelected[cur] == 1 || view.m_bSelectAll == 1;
 }
 
-int Trunc(double v) { return static_cast<int>(v); }
+int Trunc(double v) { return SaturateInt(v); }
 
 // ---- connection dot ---------------------------------------------------------------------------
 

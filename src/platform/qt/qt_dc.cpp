@@ -1,4 +1,5 @@
 #include "platform/qt/qt_dc.h"
+#include "platform/saturate.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -196,16 +197,47 @@ void QtDC::Render(const QRect& bound, Draw&& draw) {
 }
 
 void QtDC::LineTo(int x, int y) {
-    QPoint a = Dev(cur_.x, cur_.y), b = Dev(x, y);
+    // Device points held within the int range (a point that far out lies off any surface).
+    QPoint a(SatAdd(cur_.x, org_.x), SatAdd(cur_.y, org_.y)), b(SatAdd(x, org_.x), SatAdd(y, org_.y));
     cur_ = {x, y};
     if (pen_.style == PenStyle::Null || !Active()) return;
     if (pen_.width <= 1) {
         ThinLine(a, b);
         return;
     }
-    int m = pen_.width + 2;
-    QRect bound = QRect(a, b).normalized().adjusted(-m, -m, m, m);
-    Render(bound, [&](QPainter& p) {
+    const long long m = static_cast<long long>(pen_.width) + 2;
+    // A line reaching far beyond the surface is cut, in exact arithmetic, to the part that can
+    // touch the clip widened by the pen: the pen's ends lie outside it either way, and the
+    // painter never sees coordinates it cannot hold.
+    constexpr long long kFar = 1 << 24;
+    auto far = [](QPoint p) { return std::abs(static_cast<long long>(p.x())) > kFar || std::abs(static_cast<long long>(p.y())) > kFar; };
+    if (far(a) || far(b)) {
+        const QRect c = clip_.boundingRect();
+        const double l = c.left() - static_cast<double>(m), r = c.right() + static_cast<double>(m);
+        const double t = c.top() - static_cast<double>(m), bt = c.bottom() + static_cast<double>(m);
+        const double x0 = a.x(), y0 = a.y(), ddx = static_cast<double>(b.x()) - a.x(), ddy = static_cast<double>(b.y()) - a.y();
+        double t0 = 0.0, t1 = 1.0;
+        // Liang-Barsky: each side narrows the parameter range of the visible part.
+        for (const auto& [p, q] : {std::pair{-ddx, x0 - l}, std::pair{ddx, r - x0}, std::pair{-ddy, y0 - t},
+                                   std::pair{ddy, bt - y0}}) {
+            if (p == 0.0) {
+                if (q < 0.0) return;
+                continue;
+            }
+            const double u = q / p;
+            if (p < 0.0) t0 = std::max(t0, u);
+            else t1 = std::min(t1, u);
+            if (t0 > t1) return;
+        }
+        const QPoint na(static_cast<int>(std::lround(x0 + t0 * ddx)), static_cast<int>(std::lround(y0 + t0 * ddy)));
+        const QPoint nb(static_cast<int>(std::lround(x0 + t1 * ddx)), static_cast<int>(std::lround(y0 + t1 * ddy)));
+        a = na;
+        b = nb;
+    }
+    auto clampInt = [](long long v) { return SaturateInt(v); };
+    const QRect bound(QPoint(clampInt(std::min<long long>(a.x(), b.x()) - m), clampInt(std::min<long long>(a.y(), b.y()) - m)),
+                      QPoint(clampInt(std::max<long long>(a.x(), b.x()) + m), clampInt(std::max<long long>(a.y(), b.y()) + m)));
+    Render(bound.intersected(clip_.boundingRect()), [&](QPainter& p) {
         UsePen(p);
         p.drawLine(a, b);
     });
@@ -213,32 +245,67 @@ void QtDC::LineTo(int x, int y) {
 
 // One pixel wide: every pixel from a up to, not including, b, each once. Dotted pens go
 // three pixels on, three off; the gaps take the background colour in opaque mode.
+// Only the steps whose pixels can lie on the clip are walked: the steps before it are skipped
+// in one go (the pixel of step i is known in closed form), so a line costs what the surface
+// holds of it, not its length.
 void QtDC::ThinLine(QPoint a, QPoint b) {
-    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
-    const int sx = b.x() > a.x() ? 1 : -1, sy = b.y() > a.y() ? 1 : -1;
-    const int n = std::max(dx, dy);
+    using I = long long;
+    const I ax = a.x(), ay = a.y();
+    const I dx = std::abs(static_cast<I>(b.x()) - ax), dy = std::abs(static_cast<I>(b.y()) - ay);
+    const I sx = b.x() > a.x() ? 1 : -1, sy = b.y() > a.y() ? 1 : -1;
+    const I n = std::max(dx, dy);
+    if (n == 0) return;
+    // Steps along the major axis are taken every time; the minor axis has moved
+    // ceil((2 i minor - major) / (2 major)) steps after i of them.
+    // (The products need more than 64 bits for lines across the whole int range.)
+    using W = __int128;
+    auto stepsX = [&](I i) { return dx >= dy ? i : static_cast<I>((2 * W{i} * dx + dy - 1) / (2 * dy)); };
+    auto stepsY = [&](I i) { return dx >= dy ? static_cast<I>((2 * W{i} * dy + dx - 1) / (2 * dx)) : i; };
+    const QRect box = clip_.boundingRect();
+    if (box.isEmpty()) return;
+    // First step in 0..n at which pred holds (pred false then true along the line).
+    auto first = [&](auto pred) {
+        I lo = 0, hi = n;
+        while (lo < hi) {
+            const I mid = lo + (hi - lo) / 2;
+            if (pred(mid)) hi = mid;
+            else lo = mid + 1;
+        }
+        return pred(lo) ? lo : n;
+    };
+    const I L = box.left(), R = box.right(), T = box.top(), B = box.bottom();
+    auto px = [&](I i) { return ax + sx * stepsX(i); };
+    auto py = [&](I i) { return ay + sy * stepsY(i); };
+    const I reachX = first([&](I i) { return sx > 0 ? px(i) >= L : px(i) <= R; });
+    const I reachY = first([&](I i) { return sy > 0 ? py(i) >= T : py(i) <= B; });
+    const I pastX = first([&](I i) { return sx > 0 ? px(i) > R : px(i) < L; });
+    const I pastY = first([&](I i) { return sy > 0 ? py(i) > B : py(i) < T; });
+    const I begin = std::max(reachX, reachY), end = std::min({pastX, pastY, n});
+    if (begin >= end) return;
+
     const QRgb ink = qRgb(GetRValue(pen_.color), GetGValue(pen_.color), GetBValue(pen_.color));
     const QRgb gap = qRgb(GetRValue(bkColor_), GetGValue(bkColor_), GetBValue(bkColor_));
     const bool dotted = pen_.style == PenStyle::Dot;
     const bool fillGaps = bkMode_ == OPAQUE;
     const bool notXor = rop_ == R2_NOTXORPEN;
-    int px = a.x(), py = a.y();
-    int err = dx - dy;
-    for (int i = 0; i < n; ++i) {
+    I u = stepsX(begin), v = stepsY(begin);
+    I x = ax + sx * u, y = ay + sy * v;
+    I err = static_cast<I>(W{dx} - dy - W{u} * dy + W{v} * dx);
+    for (I i = begin; i < end; ++i) {
         bool on = !dotted || i % 6 < 3;
-        if ((on || fillGaps) && InClip(px, py)) {
+        if ((on || fillGaps) && InClip(static_cast<int>(x), static_cast<int>(y))) {
             QRgb c = on ? ink : gap;
-            QRgb* d = Pixel(px, py);
+            QRgb* d = Pixel(static_cast<int>(x), static_cast<int>(y));
             *d = kOpaque | (notXor ? (~(*d ^ c) & 0x00FFFFFFu) : (c & 0x00FFFFFFu));
         }
-        int e2 = 2 * err;
+        const I e2 = 2 * err;
         if (e2 > -dy) {
             err -= dy;
-            px += sx;
+            x += sx;
         }
         if (e2 < dx) {
             err += dx;
-            py += sy;
+            y += sy;
         }
     }
 }

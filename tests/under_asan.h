@@ -1,0 +1,11 @@
+// ZV_UNDER_ASAN is defined in a build with the address sanitizer, which reserves its shadow
+// memory up front: tests that limit the address space are left out there.
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZV_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZV_UNDER_ASAN 1
+#endif
+#endif
