@@ -132,6 +132,54 @@ bool IsSupply(int t) { return t >= CT_SUPPLY_L && t <= CT_SUPPLY_L_N_PE; }
 int FloorDiv5(int v) { return v >= 0 ? v / 5 : -((4 - v) / 5); }
 
 
+// Where a NUME command's terminal point lies: symbol point (px, py) in the orientation of
+// the slot (or of the tool for the preview).
+struct Marker {
+    bool shown = false;  // the orientation is one of 0..7
+    bool placed = false;
+    int orientation = 0;
+    int px = 0;
+    int py = 0;
+};
+
+// Publishes the terminal point of a NUME command (zero when the slot is not a placed one or
+// its orientation is invalid) and answers where its marker goes.
+Marker PublishPin(CZentorvikView& v, const Command& c, int width, double s, int x0, int y0) {
+    g_nPinX = g_nPinY = 0;
+    g_nPinModelX = g_nPinModelY = 0;
+    v.m_nPenWidth = width;
+
+    const int cur = v.m_nCur;
+    const bool placed = cur >= 0 && cur < kSlotCount && cur < v.m_nCount;
+    const int type = placed ? v.m_nType[cur] : g_nCurrentTool;
+    Marker m;
+    m.placed = placed;
+    m.orientation = placed ? v.m_nOrientation[cur] : v.m_nToolOrientation;
+
+    m.px = c.f[0] - 5;
+    int q = c.f[1];
+    if (IsSupply(type)) {
+        // A one-character label that ends the line has no blank second character.
+        m.px = c.f[0] + (c.second == ' ' ? 4 : 8);
+        q = c.f[1] + 35;
+    }
+    const bool side = placed && IsSideConnected(type);
+    m.py = (q > 0 && !side) ? q + 15 : q;
+
+    m.shown = ValidOrientation(m.orientation);
+    if (m.shown && placed) {
+        const Pt mapped = Map(m.orientation, m.px, m.py);
+        const Device p = ToDevice(mapped, s, x0, y0);
+        g_nPinX = p.x;
+        g_nPinY = p.y;
+        // The same point in model units, which wire ends are compared with: the screen
+        // point is the wire end times the zoom only at some zooms.
+        g_nPinModelX = v.m_nX[cur] + FloorDiv5(mapped.x);
+        g_nPinModelY = v.m_nY[cur] + FloorDiv5(mapped.y);
+    }
+    return m;
+}
+
 // The label of a NUME command and its terminal point with the marker.
 void DrawNume(CZentorvikView& v, CDC& dc, const Command& c, const DrawSettings& doc, int o, bool blackPrint,
               int width, double s, int x0, int y0) {
@@ -194,45 +242,15 @@ void DrawNume(CZentorvikView& v, CDC& dc, const Command& c, const DrawSettings& 
 
     // The connection point and its marker.
     if (doc.showConnections == 1 || v.m_bSimulating == 1) {
-        g_nPinX = g_nPinY = 0;
-        g_nPinModelX = g_nPinModelY = 0;
-
         const bool selected = (g_bComponentPicked == 1 && cur == v.m_nPicked) ||
                               (curInTable && v.m_bSelected[cur] == 1) || v.m_bSelectAll == 1;
         const COLORREF markerColour = blackPrint ? RGB(0, 0, 0) : selected ? RGB(255, 0, 0) : RGB(0, 0, 255);
-        v.m_nPenWidth = width;
         const CPen commandPen = dc.SelectPen(CPen{PenStyle::Solid, width, markerColour});
-
-        const bool placed = curInTable && cur < v.m_nCount;
-        const int type = placed ? v.m_nType[cur] : g_nCurrentTool;
-        const int po = placed ? v.m_nOrientation[cur] : v.m_nToolOrientation;
-
-        int px = dx - 5;
-        int q = dy;
-        if (IsSupply(type)) {
-            // A one-character label that ends the line has no blank second character.
-            px = dx + (c.second == ' ' ? 4 : 8);
-            q = dy + 35;
-        }
-        const bool side = placed && IsSideConnected(type);
-        const int py = (q > 0 && !side) ? q + 15 : q;
-
-        if (ValidOrientation(po)) {
-            const Pt mapped = Map(po, px, py);
-            if (placed) {
-                const Device p = ToDevice(mapped, s, x0, y0);
-                g_nPinX = p.x;
-                g_nPinY = p.y;
-                // The same point in model units, which wire ends are compared with: the
-                // screen point is the wire end times the zoom only at some zooms.
-                g_nPinModelX = v.m_nX[cur] + FloorDiv5(mapped.x);
-                g_nPinModelY = v.m_nY[cur] + FloorDiv5(mapped.y);
-            }
-            if (!placed || doc.showConnections == 1) {
-                const Device a = ToDevice(Map(po, px - 5, py - 5), s, x0, y0);
-                const Device b = ToDevice(Map(po, px + 5, py + 5), s, x0, y0);
-                dc.Ellipse(a.x, a.y, b.x, b.y);
-            }
+        const Marker m = PublishPin(v, c, width, s, x0, y0);
+        if (m.shown && (!m.placed || doc.showConnections == 1)) {
+            const Device a = ToDevice(Map(m.orientation, m.px - 5, m.py - 5), s, x0, y0);
+            const Device b = ToDevice(Map(m.orientation, m.px + 5, m.py + 5), s, x0, y0);
+            dc.Ellipse(a.x, a.y, b.x, b.y);
         }
         dc.SelectPen(commandPen);
     }
@@ -262,6 +280,11 @@ void DrawText(CZentorvikView& v, CDC& dc, const Command& c, int o, double s, int
 }  // namespace
 
 namespace symbol {
+
+void Discard(CZentorvikView& v) {
+    const CZentorvikDoc* doc = v.GetDocument();
+    v.m_nPenWidth = v.m_bPrinting == 1 ? 2 * (doc ? doc->m_nPrintLineWidth : DrawSettings{}.printLineWidth) : 1;
+}
 
 Command MakeCommand(Verb verb, std::initializer_list<int> fields) {
     Command c;
@@ -301,6 +324,12 @@ void Draw(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0
     const bool blackPrint = v.m_bPrinting == 1 && doc.colorPrint == 0;
     const int width = v.m_bPrinting == 1 ? 2 * doc.printLineWidth : 1;
     v.m_nPenWidth = width;
+    if (dc.DrawsNothing()) {
+        // Nothing to draw: only the terminal point is published.
+        if (c.verb == Verb::Nume && (doc.showConnections == 1 || v.m_bSimulating == 1))
+            PublishPin(v, c, width, s, x0, y0);
+        return;
+    }
     const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, width, blackPrint ? COLORREF{0} : v.m_crPen});
 
     // The current slot, when it is one; its members are read only inside the table.

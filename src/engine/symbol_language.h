@@ -144,6 +144,10 @@ Command MakeCommand(Verb verb, std::initializer_list<int> fields);
 // five characters) at the offset fields x and y ("-010") with the alignment digit a.
 Command TextCommandOf(std::string_view x, std::string_view y, char align, std::string_view text);
 
+// What drawing a command other than NUME leaves in the view (its pen width), for a caller
+// that leaves out a command on a context that draws nothing.
+void Discard(CZentorvikView& view);
+
 // Draws one command for the view's current slot (or its tool preview) at origin (x0, y0),
 // scale s; a NUME command also publishes its terminal point (g_nPinX/Y, g_nPinModelX/Y).
 void Draw(CZentorvikView& view, CDC& dc, const Command& c, double s, int x0, int y0);

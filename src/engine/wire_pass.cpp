@@ -104,6 +104,10 @@ struct WireJoinTable {
     Lists andAbove;    // AND bar: links of its net above it (b), steps standing on it (-1 - b)
     Lists andBelow;    // AND bar: links of its net reaching below it
     Lists initial;     // initial step: links with an end at its x and one at its y
+    // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
+    // point, hose, inlet or initial step), or the count; the pass skips the others.
+    std::vector<int> next;
+    int NextFrom(int i) const { return i >= 0 && i < count ? next[static_cast<size_t>(i)] : i; }
 };
 
 namespace {
@@ -155,6 +159,12 @@ void CZentorvikView::BuildWireJoins() {
     t.andAbove.Start(n);
     t.andBelow.Start(n);
     t.initial.Start(n);
+    t.next.assign(static_cast<size_t>(n) + 1, n);
+    for (int w = n - 1; w >= 0; --w) {
+        const int type = m_nType[w];
+        const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose || type == kInitialStep;
+        t.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.next[static_cast<size_t>(w) + 1];
+    }
     for (int w = 0; w < n; ++w) {
         const int type = m_nType[w];
         if (live(w)) {
@@ -273,7 +283,11 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         return true;
     };
 
-    for (m_nCur = 0; m_nCur < ScanCount();) {
+    // While simulating the join table lists the slots the pass acts on; the others are
+    // stepped over (they would be visited without effect).
+    auto nextFrom = [joins](int i) { return joins != nullptr ? joins->NextFrom(i) : i; };
+    const bool draws = !dc.DrawsNothing();
+    for (m_nCur = nextFrom(0); m_nCur < ScanCount();) {
         const int w = m_nCur;
         const int type = m_nType[w];
         if (type >= 1 && m_bDeleted[w] == 0) {
@@ -283,7 +297,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                 // 1. Width, colour and style; the wire itself is drawn only by the passes that
                 // do not merely join.
                 m_nPenWidth = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
-                if (m_bDrawPlaced == 0) {
+                if (m_bDrawPlaced == 0 && draws) {
                     COLORREF colour = kBlack;
                     PenStyle style = PenStyle::Solid;
                     if (picked) {
@@ -476,6 +490,6 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         }
         // A fault stop leaves m_nCur at the table size, which ends the pass here.
         if (m_nCur >= ScanCount()) break;
-        ++m_nCur;
+        m_nCur = nextFrom(m_nCur + 1);
     }
 }

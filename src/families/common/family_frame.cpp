@@ -83,12 +83,16 @@ std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y
         name = view.m_bShowName[cur] == 1 ? std::string_view(view.m_strName[cur]) : std::string_view();
     else
         name = texts.ghostName;
+    const bool function = view.m_bDrawPlaced == 1 && view.m_bShowFunction[cur] == 1;
+    const std::string_view last = function ? std::string_view(view.m_strFunction[cur]) : name;
+    // On a context that draws nothing the texts are not even formatted.
+    if (dc.DrawsNothing()) {
+        symbol::Discard(view);
+        return last;
+    }
     const TextSpot& n = texts.name;
     symbol::Draw(view, dc, symbol::TextCommandOf(n.x, n.y, n.align, name), s, x, y);
-    std::string_view last = name;
-
-    if (view.m_bDrawPlaced == 1 && view.m_bShowFunction[cur] == 1) {
-        last = view.m_strFunction[cur];
+    if (function) {
         const TextSpot& f = texts.function;
         symbol::Draw(view, dc, symbol::TextCommandOf(f.x, f.y, f.align, last), s, x, y);
     }
