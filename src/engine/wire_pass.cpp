@@ -108,6 +108,17 @@ struct WireJoinTable {
     // point, hose, inlet or initial step), or the count; the pass skips the others.
     std::vector<int> next;
     int NextFrom(int i) const { return i >= 0 && i < count ? next[static_cast<size_t>(i)] : i; }
+
+    // A pass moves letters only, unless GRAFCET elements (whose tokens are states) take part.
+    bool lettersOnly = true;
+    // Whether some slot the pass visits sets the pen width, and the width the last one sets.
+    bool setsPenWidth = false;
+    int penWidth = 0;
+    // The letters (both bytes) of every slot when the last pass ended, and whether that pass
+    // changed none: a pass that starts from the same letters would change none either.
+    std::vector<std::uint16_t> lettersAfter;
+    std::vector<std::uint16_t> scratch;
+    bool lastQuiet = false;
 };
 
 namespace {
@@ -164,6 +175,8 @@ void CZentorvikView::BuildWireJoins() {
         const int type = m_nType[w];
         const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose || type == kInitialStep;
         t.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.next[static_cast<size_t>(w) + 1];
+        if (live(w) && (type == kAndBar || type == kInitialStep || type == kGrafcetLink)) t.lettersOnly = false;
+        if (live(w) && (IsWireLikeType(type) || type == kHose)) t.setsPenWidth = true;
     }
     for (int w = 0; w < n; ++w) {
         const int type = m_nType[w];
@@ -229,6 +242,17 @@ static const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
     return *v.m_pWireJoins;
 }
 
+// The letters of every slot below the count, two bytes each.
+static void GatherLetters(const CZentorvikView& v, std::vector<std::uint16_t>& out) {
+    const int n = v.ScanCount();
+    out.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const Letter15& l = v.m_szPotential[i];
+        out[static_cast<size_t>(i)] = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) |
+                                                                 static_cast<unsigned char>(l[1]) << 8);
+    }
+}
+
 static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
     Letter15& point = v.m_szPotential[p];
     // The point takes a letter from the wires while it has none ...
@@ -266,7 +290,19 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         CurrentJoins(*this, g_nPass == 0);
         held = m_pWireJoins;
     }
-    const WireJoinTable* joins = held.get();
+    WireJoinTable* joins = held.get();
+    // On a context that draws nothing a pass that would change no letter is left out: the
+    // last pass changed none and the letters are still those it left.
+    const bool mayLeaveOut = joins != nullptr && joins->lettersOnly && dc.DrawsNothing();
+    if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
+    if (mayLeaveOut) {
+        GatherLetters(*this, joins->scratch);
+        if (joins->lastQuiet && joins->scratch == joins->lettersAfter) {
+            if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
+            m_nCur = ScanCount();
+            return;
+        }
+    }
     const FamilyTable& families = Families();
 
     // Letters of two slots that meet at an inlet: a letter passes to the side without one, and
@@ -491,5 +527,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         // A fault stop leaves m_nCur at the table size, which ends the pass here.
         if (m_nCur >= ScanCount()) break;
         m_nCur = nextFrom(m_nCur + 1);
+    }
+    if (mayLeaveOut) {
+        GatherLetters(*this, joins->lettersAfter);
+        joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;
+        if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
     }
 }
