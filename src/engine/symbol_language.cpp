@@ -293,7 +293,7 @@ Command MakeCommand(Verb verb, std::initializer_list<int> fields) {
     int i = 0;
     for (int v : fields) {
         if (i == 8) break;
-        c.f[i++] = v > 999 ? 999 : v < -999 ? -999 : v;
+        c.f[i++] = static_cast<std::int16_t>(v > 999 ? 999 : v < -999 ? -999 : v);
     }
     return c;
 }

@@ -92,7 +92,7 @@ struct Command {
     char second = '\0';         // NUME: column 16, '\0' when the line ends before it
     char align = '\0';          // TEXT: column 21, '\0' when the line ends before it
     int label = 0;              // NUME: decimal value of the label columns
-    int f[8] = {};              // numeric fields
+    std::int16_t f[8] = {};     // numeric fields (four columns: -999..9999)
     char text[5] = {};          // NUME label or TEXT text columns
     std::uint8_t size = 0;      // length of the line read (up to its NUL), at most 255 kept
 
@@ -103,7 +103,7 @@ struct Command {
         line = UpToNul(line);
         size = static_cast<std::uint8_t>(line.size() < 255 ? line.size() : 255);
         verb = VerbOf(line);
-        for (int i = 0; i < 8; ++i) f[i] = Field(line, i);
+        for (int i = 0; i < 8; ++i) f[i] = static_cast<std::int16_t>(Field(line, i));
         const std::size_t width = verb == Verb::Text ? kTextWidth : kLabelWidth;
         const std::string_view t = Columns(line, kLabelColumn, width);
         textSize = static_cast<std::uint8_t>(t.size());

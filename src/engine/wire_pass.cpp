@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/dispatch.h"
+#include "engine/pass_plan.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -82,45 +83,6 @@ COLORREF LetterColour(char c) {
 
 }  // namespace
 
-// The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
-struct WireJoinTable {
-    struct Lists {
-        std::vector<int> begin;  // slot i's entries are items[begin[i] .. begin[i + 1])
-        std::vector<int> items;
-        void Start(int n) {
-            begin.assign(static_cast<size_t>(n) + 1, 0);
-            items.clear();
-        }
-        void Close(int i) { begin[static_cast<size_t>(i) + 1] = static_cast<int>(items.size()); }
-        const int* First(int i) const { return items.data() + begin[static_cast<size_t>(i)]; }
-        const int* Last(int i) const { return items.data() + begin[static_cast<size_t>(i) + 1]; }
-    };
-    std::uint64_t fingerprint = 0;
-    int count = -1;
-    Lists wires;       // wire-like slot: the other wire-like slots whose ends touch its ends
-    Lists point;       // connection point, round terminal: wire-like slots through or ending at it
-    Lists inletNet;    // hose inlet: wire-like slots of its net
-    Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
-    Lists andAbove;    // AND bar: links of its net above it (b), steps standing on it (-1 - b)
-    Lists andBelow;    // AND bar: links of its net reaching below it
-    Lists initial;     // initial step: links with an end at its x and one at its y
-    // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
-    // point, hose, inlet or initial step), or the count; the pass skips the others.
-    std::vector<int> next;
-    int NextFrom(int i) const { return i >= 0 && i < count ? next[static_cast<size_t>(i)] : i; }
-
-    // A pass moves letters only, unless GRAFCET elements (whose tokens are states) take part.
-    bool lettersOnly = true;
-    // Whether some slot the pass visits sets the pen width, and the width the last one sets.
-    bool setsPenWidth = false;
-    int penWidth = 0;
-    // The letters (both bytes) of every slot when the last pass ended, and whether that pass
-    // changed none: a pass that starts from the same letters would change none either.
-    std::vector<std::uint16_t> lettersAfter;
-    std::vector<std::uint16_t> scratch;
-    bool lastQuiet = false;
-};
-
 namespace {
 
 // A digest of everything the joins depend on, so that a changed schematic is noticed.
@@ -142,10 +104,24 @@ std::uint64_t JoinFingerprint(const CZentorvikView& v) {
         if (IsInlet(t))
             for (unsigned char c : v.m_strName[i]) mix(c);
     }
+    // The style picks the family of a code that has a picture form.
+    const FamilyTable& families = Families();
+    for (int i = 0; i < n; ++i) {
+        if (families.At(v.m_nType[i]).picture != nullptr) mix(static_cast<std::uint32_t>(v.m_nVariant[i]));
+    }
     return h;
 }
 
 }  // namespace
+
+// Whether a sweep of the evaluation passes has anything to do at live slot i: a drawing
+// element, or a family that the dispatch calls.
+static bool SweepActsOn(const CZentorvikView& v, int i) {
+    const int type = v.m_nType[i];
+    if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE) return true;
+    if (IsTerminalLoopType(type) || type == CT_PILOT_LIGHT) return false;
+    return Families().ForSlot(type, v.m_nVariant[i]) != nullptr;
+}
 
 void CZentorvikView::BuildWireJoins() {
     auto table = std::make_shared<WireJoinTable>();
@@ -171,12 +147,17 @@ void CZentorvikView::BuildWireJoins() {
     t.andBelow.Start(n);
     t.initial.Start(n);
     t.next.assign(static_cast<size_t>(n) + 1, n);
+    t.sweepNext.assign(static_cast<size_t>(n) + 1, n);
     for (int w = n - 1; w >= 0; --w) {
         const int type = m_nType[w];
         const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose || type == kInitialStep;
         t.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.next[static_cast<size_t>(w) + 1];
         if (live(w) && (type == kAndBar || type == kInitialStep || type == kGrafcetLink)) t.lettersOnly = false;
         if (live(w) && (IsWireLikeType(type) || type == kHose)) t.setsPenWidth = true;
+        const bool sweeps = live(w) && SweepActsOn(*this, w);
+        t.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweepNext[static_cast<size_t>(w) + 1];
+        if (live(w) && t.lastLive < 0) t.lastLive = w;
+        if (live(w) && type == CT_PILOT_LIGHT) t.pilotLights = true;
     }
     for (int w = 0; w < n; ++w) {
         const int type = m_nType[w];
@@ -235,10 +216,13 @@ void CZentorvikView::BuildWireJoins() {
 
 // The join table, rebuilt when missing, when the count differs, or (checked at the first pass
 // of a tick only, to keep the later passes cheap) when the schematic has changed.
-static const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
+const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
     const WireJoinTable* t = v.m_pWireJoins.get();
+    const unsigned paint = PaintSerial();
+    if (t != nullptr && verify && paint != 0 && t->checkedInPaint == paint) verify = false;
     if (t == nullptr || t->count != v.ScanCount() || (verify && t->fingerprint != JoinFingerprint(v)))
         v.BuildWireJoins();
+    v.m_pWireJoins->checkedInPaint = paint;
     return *v.m_pWireJoins;
 }
 

@@ -125,6 +125,16 @@ void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, const T
 }
 
 void DrawCommands(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<const symbol::Command> lines) {
+    if (lines.empty()) return;
+    // On a context that draws nothing only a terminal command has an effect.
+    if (dc.DrawsNothing()) {
+        bool terminals = false;
+        for (const symbol::Command& c : lines) terminals = terminals || c.verb == symbol::Verb::Nume;
+        if (!terminals) {
+            symbol::Discard(view);
+            return;
+        }
+    }
     for (const symbol::Command& c : lines) symbol::Draw(view, dc, c, s, x, y);
 }
 

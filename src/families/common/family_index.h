@@ -136,6 +136,7 @@ private:
     bool valid_ = false;
     int lastPass_ = -1;
     int lastCur_ = -1;
+    unsigned checkedInPaint_ = 0;
     int rebuilds_ = 0;
 
     std::vector<SlotKey> snapshot_;
