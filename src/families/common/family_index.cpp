@@ -141,6 +141,7 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
     nets_.Build(netPairs, netSlots_);
 
     pins_.assign(static_cast<size_t>(n) * 9, Pin{});
+    slotPins_.assign(static_cast<size_t>(n), SlotPins{});
     pointRanges_.assign(static_cast<size_t>(n), Range{});
     pointLinks_.clear();
     for (int d : points) {

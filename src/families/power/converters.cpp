@@ -181,7 +181,7 @@ void PaintConverter(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
         if (t.role == Role::Earth) {
             DrawEarthTerminal(view, dc, s, x, y, k, t.def);
         } else {
-            DrawTerminal(view, dc, s, x, y, k, t.def);
+            DrawTerminal(view, dc, s, x, y, k, t.def, ix);
             if (ix && SampleTerminal(view, *ix, k, LinkRecord::WireSlot) >= 0) found |= 1u << k;
             if (t.role == Role::Input && nInputs < 3) inputs[nInputs++] = TermOf(view, k)[cur][0];
         }

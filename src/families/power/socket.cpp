@@ -43,7 +43,7 @@ void PaintSocket(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     char letters[2] = {0, 0};  // 0: no wire at the terminal in this call
     for (int k = 1; k <= 2; ++k) {
-        DrawTerminal(view, dc, s, x, y, k, kSocketTerminals[k - 1]);
+        DrawTerminal(view, dc, s, x, y, k, kSocketTerminals[k - 1], ix);
         if (!ix) continue;
         const std::span<const int> wires = WiresAtPin(*ix, view.m_nCur, k);
         if (!wires.empty()) letters[k - 1] = view.m_szPotential[wires.back()][0];

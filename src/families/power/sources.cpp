@@ -98,7 +98,7 @@ void PaintSupply(CZentorvikView& view, CDC& dc, double zoom, int x, int y, std::
         } else if (t.sign == Sign::Minus) {
             Draw(view, dc, s, x, y, kMinusBar[c]);
         }
-        Draw(view, dc, s, x, y, t.nume);
+        DrawTerminalCommand(view, dc, s, x, y, k, t.nume, ix);
         if (ix && !FeedTerminal(view, *ix, k, t.letter)) return;
     }
 }
