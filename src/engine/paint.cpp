@@ -317,7 +317,12 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
                     DrawDrawingElement(dc, i, z);
                 m_crPen = FirstColourRule();
-                DispatchComponent(dc, z);
+                if (!plan) {
+                    DispatchComponent(dc, z);
+                } else if (FamilyFn family = plan->SweepFamily(i)) {
+                    // The dispatch, with the family looked up when the plan was made.
+                    family(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
+                }
             }
             if (!plan) {
                 dc.SelectBrush(CBrush::Hollow());

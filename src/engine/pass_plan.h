@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/dispatch.h"
+
 class CZentorvikView;
 
 // The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
@@ -57,6 +59,10 @@ struct WireJoinTable {
     // in the lamp passes, and the terminal-loop types have none), or the count.
     std::vector<int> sweepNext;
     int SweepFrom(int i) const { return i >= 0 && i < count ? sweepNext[static_cast<size_t>(i)] : i; }
+    std::vector<FamilyFn> sweepFamily;  // per slot: the family the dispatch calls, or nullptr
+    FamilyFn SweepFamily(int i) const {
+        return i >= 0 && i < count ? sweepFamily[static_cast<size_t>(i)] : nullptr;
+    }
     int lastLive = -1;         // the last live slot below the count, -1 for none
     bool pilotLights = false;  // a live pilot light exists
 };

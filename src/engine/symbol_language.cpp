@@ -281,6 +281,8 @@ void DrawText(CZentorvikView& v, CDC& dc, const Command& c, int o, double s, int
 
 namespace symbol {
 
+bool PointReadsLabel(int type) { return IsSupply(type); }
+
 void Discard(CZentorvikView& v) {
     const CZentorvikDoc* doc = v.GetDocument();
     v.m_nPenWidth = v.m_bPrinting == 1 ? 2 * (doc ? doc->m_nPrintLineWidth : DrawSettings{}.printLineWidth) : 1;

@@ -144,6 +144,10 @@ Command MakeCommand(Verb verb, std::initializer_list<int> fields);
 // five characters) at the offset fields x and y ("-010") with the alignment digit a.
 Command TextCommandOf(std::string_view x, std::string_view y, char align, std::string_view text);
 
+// Whether the terminal point a NUME command publishes for a slot of this type depends on
+// the label (the supplies place it by the label's second character).
+bool PointReadsLabel(int type);
+
 // What drawing a command other than NUME leaves in the view (its pen width), for a caller
 // that leaves out a command on a context that draws nothing.
 void Discard(CZentorvikView& view);

@@ -114,13 +114,19 @@ std::uint64_t JoinFingerprint(const CZentorvikView& v) {
 
 }  // namespace
 
+// The family the dispatch of a simulating sweep calls for live slot i, or nullptr.
+static FamilyFn SweepFamilyOf(const CZentorvikView& v, int i) {
+    const int type = v.m_nType[i];
+    if (IsTerminalLoopType(type) || type == CT_PILOT_LIGHT) return nullptr;
+    return Families().ForSlot(type, v.m_nVariant[i]);
+}
+
 // Whether a sweep of the evaluation passes has anything to do at live slot i: a drawing
 // element, or a family that the dispatch calls.
 static bool SweepActsOn(const CZentorvikView& v, int i) {
     const int type = v.m_nType[i];
     if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE) return true;
-    if (IsTerminalLoopType(type) || type == CT_PILOT_LIGHT) return false;
-    return Families().ForSlot(type, v.m_nVariant[i]) != nullptr;
+    return SweepFamilyOf(v, i) != nullptr;
 }
 
 void CZentorvikView::BuildWireJoins() {
@@ -148,6 +154,7 @@ void CZentorvikView::BuildWireJoins() {
     t.initial.Start(n);
     t.next.assign(static_cast<size_t>(n) + 1, n);
     t.sweepNext.assign(static_cast<size_t>(n) + 1, n);
+    t.sweepFamily.assign(static_cast<size_t>(n), nullptr);
     for (int w = n - 1; w >= 0; --w) {
         const int type = m_nType[w];
         const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose || type == kInitialStep;
@@ -155,6 +162,7 @@ void CZentorvikView::BuildWireJoins() {
         if (live(w) && (type == kAndBar || type == kInitialStep || type == kGrafcetLink)) t.lettersOnly = false;
         if (live(w) && (IsWireLikeType(type) || type == kHose)) t.setsPenWidth = true;
         const bool sweeps = live(w) && SweepActsOn(*this, w);
+        if (live(w)) t.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
         t.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweepNext[static_cast<size_t>(w) + 1];
         if (live(w) && t.lastLive < 0) t.lastLive = w;
         if (live(w) && type == CT_PILOT_LIGHT) t.pilotLights = true;

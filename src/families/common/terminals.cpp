@@ -30,9 +30,15 @@ void DrawTerminalCommand(CZentorvikView& view, CDC& dc, double s, int x, int y, 
 
 void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
                   const FamilyIndex* ix) {
+    const bool prefix = t.nume.size() == symbol::detail::kLabelColumn;
+    // Where the label is not drawn and the point does not depend on it, it is not read.
+    if (ix && prefix && dc.DrawsNothing() && !symbol::PointReadsLabel(view.m_nType[view.m_nCur])) {
+        DrawTerminalCommand(view, dc, s, x, y, k, t.command, ix);
+        return;
+    }
     const std::string_view label = LabelText(view, k, t.ghostLabel);
     symbol::Command c;
-    if (ix && t.nume.size() == symbol::detail::kLabelColumn && t.command.WithLabel(label, c))
+    if (ix && prefix && t.command.WithLabel(label, c))
         DrawTerminalCommand(view, dc, s, x, y, k, c, ix);
     else
         DrawTerminal(view, dc, s, x, y, t, label);
