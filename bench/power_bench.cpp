@@ -1,6 +1,7 @@
-// Simulation ticks of a 999-slot sheet of supplies, fuses, connection dots and wires: one timer
-// tick (letter reset) and the paint that evaluates its eight passes, on a device context that
-// draws nothing. Reports ticks per second.
+// Simulation ticks of a 999-slot sheet of supplies, converters, fuses, terminals, connection
+// dots and wires: one timer tick (letter reset) and the paint that evaluates its eight
+// passes, on a device context that draws nothing (the headless simulation) and on one that
+// takes every primitive (what a window's paint works out). Reports ticks per second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "model/view.h"
 #include "platform/null_dc.h"
 #include "platform/window.h"
+#include "sheet_fixture.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ std::string SheetText() {
     return text.str();
 }
 
-void BM_PowerSheetTick(benchmark::State& state) {
+template <class DC>
+void RunPowerSheet(benchmark::State& state) {
     CZentorvikDoc doc;
     doc.m_dZoom = 3;
     doc.m_bGrid = 0;
@@ -39,17 +42,26 @@ void BM_PowerSheetTick(benchmark::State& state) {
         return;
     }
     g_bSplashShown = 1;
-    NullDC dc({0, 0, 1600, 1000});
+    DC dc;
+    window.SetPainter(&view, &dc);
     view.OnModeSimulate();
 
     for (auto _ : state) {
         view.OnTimer(1);
         view.OnDraw(dc);
     }
+    window.SetPainter(nullptr, nullptr);
     if (view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
     state.counters["slots"] = view.m_nCount;
     state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// Headless: the context draws nothing.
+void BM_PowerSheetTick(benchmark::State& state) { RunPowerSheet<NullDC>(state); }
 BENCHMARK(BM_PowerSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// Every primitive worked out and handed to the context.
+void BM_PowerSheetTickDrawing(benchmark::State& state) { RunPowerSheet<DrawingSink>(state); }
+BENCHMARK(BM_PowerSheetTickDrawing)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -58,7 +58,16 @@ constexpr int DecimalValue(std::string_view t) {
 }
 
 constexpr int Field(std::string_view line, int i) {
-    return DecimalValue(Columns(line, kFirstField + kFieldStep * static_cast<std::size_t>(i), kFieldWidth));
+    const std::size_t from = kFirstField + kFieldStep * static_cast<std::size_t>(i);
+    // The usual form, a sign and three digits, read at once.
+    if (from + kFieldWidth <= line.size()) {
+        const char s = line[from], a = line[from + 1], b = line[from + 2], c = line[from + 3];
+        if ((s == '+' || s == '-') && IsDigit(a) && IsDigit(b) && IsDigit(c)) {
+            const int v = (a - '0') * 100 + (b - '0') * 10 + (c - '0');
+            return s == '-' ? -v : v;
+        }
+    }
+    return DecimalValue(Columns(line, from, kFieldWidth));
 }
 
 // The line up to its first NUL, as a C string would end.
@@ -68,19 +77,28 @@ constexpr std::string_view UpToNul(std::string_view line) {
     return line;
 }
 
+constexpr std::uint32_t Word(char a, char b, char c, char d) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(d)) << 24;
+}
+constexpr std::uint32_t Word(const char (&w)[5]) { return Word(w[0], w[1], w[2], w[3]); }
+
 constexpr Verb VerbOf(std::string_view line) {
     if (line.size() < 4) return Verb::None;
-    const std::string_view w = line.substr(0, 4);
-    if (w == "PUNT") return Verb::Punt;
-    if (w == "LINE") return Verb::Line;
-    if (w == "ELIP") return Verb::Elip;
-    if (w == "ARCO") return Verb::Arco;
-    if (w == "CUER") return Verb::Cuer;
-    if (w == "POLI") return Verb::Poli;
-    if (w == "RELL") return Verb::Rell;
-    if (w == "NUME") return Verb::Nume;
-    if (w == "TEXT") return Verb::Text;
-    return Verb::None;
+    switch (Word(line[0], line[1], line[2], line[3])) {
+    case Word("PUNT"): return Verb::Punt;
+    case Word("LINE"): return Verb::Line;
+    case Word("ELIP"): return Verb::Elip;
+    case Word("ARCO"): return Verb::Arco;
+    case Word("CUER"): return Verb::Cuer;
+    case Word("POLI"): return Verb::Poli;
+    case Word("RELL"): return Verb::Rell;
+    case Word("NUME"): return Verb::Nume;
+    case Word("TEXT"): return Verb::Text;
+    default: return Verb::None;
+    }
 }
 
 }  // namespace detail
