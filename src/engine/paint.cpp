@@ -375,7 +375,18 @@ void CZentorvikView::OnDraw(CDC& dc) {
         g_nLampPass = 0;
         bool pilotLight = false;
         const FamilyFn lamp = Families().At(CT_PILOT_LIGHT).family;
-        for (int k = 0; k < kLampPasses; ++k) {
+        // Without a pilot light on a context that draws nothing, the passes leave only their
+        // count, the sweep index at the end and the pen of the last live slot.
+        const WireJoinTable* lampPlan = dc.DrawsNothing() ? &CurrentJoins(*this, false) : nullptr;
+        if (lampPlan && !lampPlan->pilotLights) {
+            if (lampPlan->lastLive >= 0 && lampPlan->lastLive < kSlotCount) {
+                m_nCur = lampPlan->lastLive;
+                m_crPen = SecondColourRule();
+            }
+            m_nCur = m_nCount < 0 ? 0 : (m_nCount > kSlotCount ? kSlotCount : m_nCount);
+            g_nLampPass = kLampPasses;
+        }
+        for (int k = lampPlan && !lampPlan->pilotLights ? kLampPasses : 0; k < kLampPasses; ++k) {
             for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
                 const int i = m_nCur;
                 if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {

@@ -29,7 +29,8 @@ std::string DataFile(const std::string& name) {
 // What the simulation leaves in the slot table.
 std::string Dump(CZentorvikView& v) {
     std::ostringstream out;
-    out << "sim=" << v.m_bSimulating << " pen=" << v.m_nPenWidth << " cur=" << v.m_nCur << '\n';
+    out << "sim=" << v.m_bSimulating << " pen=" << v.m_nPenWidth << " colour=" << v.m_crPen << " cur=" << v.m_nCur
+        << " lamp=" << g_nLampPass << '\n';
     for (int i = 0; i < v.m_nCount; ++i) {
         out << i << ':' << v.m_szPotential[i][0] << ' ' << v.m_nState[i] << ' ' << v.m_nPrevState[i] << ' '
             << v.m_nValue[i] << ' ';
