@@ -93,6 +93,7 @@ public:
     };
     struct SlotPins {
         PinKey key;
+        unsigned checkedInPaint = 0;  // the slot's own members were compared in this paint
         KnownPin pin[9];
     };
     // The remembered points of a slot below the count (nullptr for any other).

@@ -1,5 +1,7 @@
 #include "families/common/terminals.h"
 
+#include "engine/pass_plan.h"
+
 namespace fam {
 
 namespace {
@@ -12,11 +14,17 @@ FamilyIndex::SlotPins* KnownPinsOf(CZentorvikView& view, CDC& dc, double s, int 
     const int cur = view.m_nCur;
     FamilyIndex::SlotPins* pins = ix->PinsOf(cur);
     if (!pins) return nullptr;
+    // The origin and scale are compared at every call; the slot's position, orientation and
+    // type, which cannot change inside a paint, once per paint.
+    const unsigned paint = PaintSerial();
+    const FamilyIndex::PinKey& known = pins->key;
+    if (paint != 0 && pins->checkedInPaint == paint && known.x0 == x && known.y0 == y && known.s == s) return pins;
     const FamilyIndex::PinKey key{x, y, s, view.m_nOrientation[cur], view.m_nX[cur], view.m_nY[cur], view.m_nType[cur]};
     if (!(pins->key == key)) {
         pins->key = key;
         for (FamilyIndex::KnownPin& p : pins->pin) p.known = false;
     }
+    pins->checkedInPaint = paint;
     return pins;
 }
 
