@@ -4,6 +4,13 @@
 //
 // A family describes itself with tables (texts, terminals, poles, symbol command lists) and
 // calls these helpers in its order; the electrical side is in terminals.h and poles.h.
+//
+// Command lists are tables of symbol::Command, read when the program is compiled
+// (`constexpr symbol::Command kBody[] = {"LINE,...", ...};`); a line with numbers worked out
+// at run time is made with symbol::MakeCommand, a terminal is a TerminalDef (or Terminal(...))
+// drawn with DrawTerminal / DrawAndSampleTerminals, texts go through DrawTexts. Through these
+// the family gets, on a context that draws nothing (the headless simulation), texts that are
+// not formatted, drawing that is left out and terminal points that are remembered per slot.
 #pragma once
 
 #include <cstddef>
