@@ -315,6 +315,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     // stepped over (they would be visited without effect).
     auto nextFrom = [joins](int i) { return joins != nullptr ? joins->NextFrom(i) : i; };
     const bool draws = !dc.DrawsNothing();
+    // The pen width of a wire-like slot or hose (doubled again for the hose's line).
+    auto LineWidth = [&](int w) {
+        return m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
+    };
     for (m_nCur = nextFrom(0); m_nCur < ScanCount();) {
         const int w = m_nCur;
         const int type = m_nType[w];
@@ -324,7 +328,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
             if (IsWireLikeType(type)) {
                 // 1. Width, colour and style; the wire itself is drawn only by the passes that
                 // do not merely join.
-                m_nPenWidth = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
+                m_nPenWidth = LineWidth(w);
                 if (m_bDrawPlaced == 0 && draws) {
                     COLORREF colour = kBlack;
                     PenStyle style = PenStyle::Solid;
@@ -461,6 +465,8 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                     if (FamilyFn dot = families.At(kJunctionDot).family)
                         dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
                 }
+            } else if (type == kHose && !draws) {
+                m_nPenWidth = LineWidth(w);
             } else if (type == kHose) {
                 // 7. A hose is drawn by every pass: a double-width line, and its number.
                 const int x = ScaleTrunc(m_nX[w], z) + ox;
@@ -468,7 +474,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                 COLORREF colour = picked ? kRed : kBlue;
                 if (m_bSelected[w] == 1 || m_bSelectAll == 1) colour = kRed;
                 if (printBlack) colour = kBlack;
-                m_nPenWidth = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
+                m_nPenWidth = LineWidth(w);
                 const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
                 const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
                 const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 2 * m_nPenWidth, colour});
@@ -501,8 +507,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
             } else if (IsInlet(type)) {
                 // 8, 9. The inlet takes the letter of its wire's net, then is drawn.
                 if (joins != nullptr && m_bSimulating == 1) {
-                    for (const int* c = joins->inletNet.First(w); c != joins->inletNet.Last(w); ++c)
-                        if (m_szPotential[w][0] == POT_NONE) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
+                    // Once it holds a letter the rest of the net has nothing to give it.
+                    for (const int* c = joins->inletNet.First(w);
+                         c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE; ++c)
+                        SetLetter(m_szPotential[w], m_szPotential[*c][0]);
                 }
                 if (FamilyFn inlet = families.At(type).family)
                     inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);

@@ -150,12 +150,13 @@ void PaintJunctionDot(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     const int cur = view.m_nCur;
     if (cur < 0 || cur >= kSlotCount) return;
     if (view.m_nType[cur] == 4001 || g_nCurrentTool == 4001) {
-        if (view.m_bSimulating != 1 || view.m_bDrawPlaced == 0) DrawDot(view, dc, zoom, x, y);
+        if ((view.m_bSimulating != 1 || view.m_bDrawPlaced == 0) && !dc.DrawsNothing()) DrawDot(view, dc, zoom, x, y);
     }
     if (view.m_bSimulating == 1 && cur < view.m_nCount) JoinPoint(view, cur);
 }
 
 void PaintHoseInletA(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    if (dc.DrawsNothing()) return;  // it only draws
     const int cur = view.m_nCur;
     const double s = zoom / 5.0;
     COLORREF c = IsPickedOrSelected(view, cur) ? kRed : kBlue;
@@ -167,6 +168,7 @@ void PaintHoseInletA(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
 }
 
 void PaintHoseInletB(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    if (dc.DrawsNothing()) return;  // it only draws
     const int cur = view.m_nCur;
     const double s = zoom / 5.0;
     COLORREF c = IsPickedOrSelected(view, cur) ? kRed : kBlue;
