@@ -32,6 +32,10 @@ FamilyIndex::SlotPins* KnownPinsOf(CZentorvikView& view, CDC& dc, double s, int 
 // context that draws nothing) and remembers what it published.
 void PublishTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const symbol::Command& c,
                      FamilyIndex::SlotPins& pins) {
+    if (c.verb != symbol::Verb::Nume) {  // publishes nothing: nothing to remember
+        symbol::Draw(view, dc, c, s, x, y);
+        return;
+    }
     FamilyIndex::KnownPin& p = pins.pin[k - 1];
     if (p.known && p.f0 == c.f[0] && p.f1 == c.f[1] && p.second == c.second) {
         symbol::Discard(view);
