@@ -44,6 +44,8 @@ struct WireJoinTable {
     int NextFrom(int i) const { return i >= 0 && i < count ? next[static_cast<size_t>(i)] : i; }
 
     // A pass moves letters only, unless GRAFCET elements (whose tokens are states) take part.
+    // (The families it calls, the junction dot and the inlets, move letters and draw only; a
+    // family registered there that kept other state would have to clear this.)
     bool lettersOnly = true;
     // Whether some slot the pass visits sets the pen width, and the width the last one sets.
     bool setsPenWidth = false;
