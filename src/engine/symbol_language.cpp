@@ -302,6 +302,25 @@ Command MakeCommand(Verb verb, std::initializer_list<int> fields) {
 
 Command TextCommandOf(std::string_view x, std::string_view y, char align, std::string_view text) {
     if (text.size() > 5) text = text.substr(0, 5);
+    auto hasNul = [](std::string_view t) { return t.find('\0') != std::string_view::npos; };
+    if (x.size() == 4 && y.size() == 4 && align != '\0' && !hasNul(x) && !hasNul(y) && !hasNul(text)) {
+        // The usual form: the record of "TEXT,xxxx,yyyy,ttttt,a" filled in directly.
+        Command c;
+        c.verb = Verb::Text;
+        c.size = 22;
+        for (char& ch : c.text) ch = ' ';
+        for (std::size_t i = 0; i < text.size(); ++i) c.text[5 - text.size() + i] = text[i];
+        c.textSize = 5;
+        const std::string_view padded(c.text, 5);
+        c.f[0] = static_cast<std::int16_t>(symbol::detail::FieldValue(x));
+        c.f[1] = static_cast<std::int16_t>(symbol::detail::FieldValue(y));
+        c.f[2] = static_cast<std::int16_t>(symbol::detail::FieldValue(padded.substr(0, 4)));
+        // Field 3 starts at the comma before the alignment digit, and the line ends there.
+        c.label = symbol::detail::DecimalValue(padded.substr(0, 3));
+        c.second = padded[1];
+        c.align = align;
+        return c;
+    }
     // "TEXT,xxxx,yyyy,ttttt,a", read as a line.
     char line[96];
     std::size_t n = 0;

@@ -57,17 +57,21 @@ constexpr int DecimalValue(std::string_view t) {
     return negative ? -v : v;
 }
 
-constexpr int Field(std::string_view line, int i) {
-    const std::size_t from = kFirstField + kFieldStep * static_cast<std::size_t>(i);
+// The value of a field's columns (at most four).
+constexpr int FieldValue(std::string_view columns) {
     // The usual form, a sign and three digits, read at once.
-    if (from + kFieldWidth <= line.size()) {
-        const char s = line[from], a = line[from + 1], b = line[from + 2], c = line[from + 3];
+    if (columns.size() == kFieldWidth) {
+        const char s = columns[0], a = columns[1], b = columns[2], c = columns[3];
         if ((s == '+' || s == '-') && IsDigit(a) && IsDigit(b) && IsDigit(c)) {
             const int v = (a - '0') * 100 + (b - '0') * 10 + (c - '0');
             return s == '-' ? -v : v;
         }
     }
-    return DecimalValue(Columns(line, from, kFieldWidth));
+    return DecimalValue(columns);
+}
+
+constexpr int Field(std::string_view line, int i) {
+    return FieldValue(Columns(line, kFirstField + kFieldStep * static_cast<std::size_t>(i), kFieldWidth));
 }
 
 // The line up to its first NUL, as a C string would end.
@@ -133,6 +137,7 @@ struct Command {
     constexpr Command(const char* line) : Command(std::string_view(line)) {}  // NOLINT
 
     std::string_view Text() const { return {text, textSize}; }
+    constexpr bool operator==(const Command&) const = default;
 
     // A NUME command that ends at its label column ("NUME,+005,+000,"), completed by the
     // label's first four characters (ending at the label's end or at a NUL inside it), as

@@ -612,14 +612,15 @@ TEST_F(SymbolLanguage, RecordsBuiltWithoutALineDrawAsTheLine) {
             }
         }
     }
-    for (const char* text : {"", "-F1", "-KM123", "ABCDE"}) {
+    for (const char* text : {"", "-F1", "-KM123", "ABCDE", "+1234", " 12"}) {
         for (char align : {'0', '2', '3'}) {
             Place(7000, 4);
             std::string padded(text);
             if (padded.size() > 5) padded.resize(5);
             padded.insert(0, 5 - padded.size(), ' ');
-            same(symbol::TextCommandOf("-020", "+022", align, text),
-                 std::string("TEXT,-020,+022,") + padded + "," + align, text);
+            const std::string line = std::string("TEXT,-020,+022,") + padded + "," + align;
+            EXPECT_TRUE(symbol::TextCommandOf("-020", "+022", align, text) == symbol::Command(line)) << line;
+            same(symbol::TextCommandOf("-020", "+022", align, text), line, text);
         }
     }
     same(symbol::MakeCommand(symbol::Verb::Line, {3, -1200, 45, 1200}), "LINE,+003,-999,+045,+999", "clamped fields");
