@@ -1,7 +1,8 @@
-// Simulation ticks of the 999-slot sheets of the power family (supplies, fuses, connection dots
-// and wires) and of the protective devices (each device type with its supply and wires): one
-// timer tick (letter reset) and the paint that evaluates its eight passes, on a device context
-// that draws nothing. Reports ticks per second.
+// Simulation ticks of the 999-slot sheets of the power family (supplies, converters, fuses,
+// terminals, connection dots and wires) and of the protective devices (each device type with its
+// supply and wires): one timer tick (letter reset) and the paint that evaluates its eight
+// passes, on a device context that draws nothing (the headless simulation) and on one that
+// takes every primitive (what a window's paint works out). Reports ticks per second.
 #include <benchmark/benchmark.h>
 
 #include "model/doc.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-void RunSheetTicks(benchmark::State& state, const char* file) {
+template <class DC>
+void RunSheet(benchmark::State& state, const char* file) {
     CZentorvikDoc doc;
     doc.m_dZoom = 3;
     doc.m_bGrid = 0;
@@ -26,22 +28,29 @@ void RunSheetTicks(benchmark::State& state, const char* file) {
         return;
     }
     g_bSplashShown = 1;
-    NullDC dc({0, 0, 1600, 1000});
+    DC dc;
+    window.SetPainter(&view, &dc);
     view.OnModeSimulate();
 
     for (auto _ : state) {
         view.OnTimer(1);
         view.OnDraw(dc);
     }
+    window.SetPainter(nullptr, nullptr);
     if (view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
     state.counters["slots"] = view.m_nCount;
     state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_PowerSheetTick(benchmark::State& state) { RunSheetTicks(state, "power_bench_999.cad"); }
+// Headless: the context draws nothing.
+void BM_PowerSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "power_bench_999.cad"); }
 BENCHMARK(BM_PowerSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
-void BM_ProtectionSheetTick(benchmark::State& state) { RunSheetTicks(state, "protection_bench_999.cad"); }
+// Every primitive worked out and handed to the context.
+void BM_PowerSheetTickDrawing(benchmark::State& state) { RunSheet<DrawingSink>(state, "power_bench_999.cad"); }
+BENCHMARK(BM_PowerSheetTickDrawing)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+void BM_ProtectionSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "protection_bench_999.cad"); }
 BENCHMARK(BM_ProtectionSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/view.h"
+#include "platform/dc.h"
 
 // 999 drawing elements and texts (lines, boxes, ellipses, filled forms, fill points, texts
 // and pictures) spread over an A4 sheet.
@@ -61,3 +62,23 @@ inline std::string DataSheetText(const char* file) {
 
 // The 999-slot sheet of supplies, fuses, connection dots and wires that zvsim bench times too.
 inline std::string PowerSheetText() { return DataSheetText("power_bench_999.cad"); }
+
+// A context that takes every primitive and keeps nothing, but does not say so: the callers
+// work out everything they draw, as on a screen, without a screen's own cost.
+class DrawingSink final : public CDCState {
+public:
+    void LineTo(int x, int y) override { cur_ = {x, y}; ++primitives; }
+    void Rectangle(int, int, int, int) override { ++primitives; }
+    void Ellipse(int, int, int, int) override { ++primitives; }
+    void Arc(int, int, int, int, int, int, int, int) override { ++primitives; }
+    void Chord(int, int, int, int, int, int, int, int) override { ++primitives; }
+    void Polygon(const CPoint*, int) override { ++primitives; }
+    void FillSolidRect(int, int, int, int, COLORREF) override { ++primitives; }
+    COLORREF SetPixel(int, int, COLORREF c) override { ++primitives; return c; }
+    COLORREF GetPixel(int, int) const override { return 0xFFFFFF; }
+    void FloodFillSurface(int, int, COLORREF) override { ++primitives; }
+    void TextOut(int, int, std::string_view) override { ++primitives; }
+    void StretchImage(int, int, int, int, const PixelImage&, int, int, int, int) override { ++primitives; }
+    CRect GetClipBox() const override { return {0, 0, 1 << 20, 1 << 20}; }
+    long long primitives = 0;
+};

@@ -1,8 +1,12 @@
-// Throughput of the symbol drawing language on a device context that draws nothing: the
-// cost a simulation pays for every terminal of every component in every pass.
+// Throughput of the symbol drawing language: lines read at every call and records read once,
+// on a context that draws (every primitive worked out) and on one that draws nothing (only
+// the terminal points are published).
 #include <benchmark/benchmark.h>
 
 #include <string_view>
+
+#include "engine/symbol_language.h"
+#include "sheet_fixture.h"
 
 #include "model/doc.h"
 #include "model/globals.h"
@@ -24,10 +28,14 @@ constexpr std::string_view kMix[] = {
 };
 constexpr int kMixSize = static_cast<int>(sizeof kMix / sizeof kMix[0]);
 
+// The same mix as records read when the program is compiled.
+constexpr symbol::Command kMixRecords[] = {kMix[0], kMix[1], kMix[2], kMix[3], kMix[4], kMix[5], kMix[6], kMix[7]};
+
 struct Bench {
     CZentorvikDoc doc;
     CZentorvikView view;
     NullDC dc;
+    DrawingSink drawing;
 
     explicit Bench(int orientation) {
         view.SetDocument(&doc);
@@ -59,6 +67,28 @@ void BM_SymbolLanguageMix(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * kMixSize), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SymbolLanguageMix)->Arg(0)->Arg(5);
+
+// Arg 0: lines on a context that draws; 1: records on a context that draws; 2: records on
+// one that draws nothing.
+void BM_SymbolLanguageForms(benchmark::State& state) {
+    Bench b(5);
+    const int form = static_cast<int>(state.range(0));
+    CDC& dc = form == 2 ? static_cast<CDC&>(b.dc) : static_cast<CDC&>(b.drawing);
+    long long sum = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < kMixSize; ++k) {
+            if (form == 0)
+                b.view.DrawSymbolCommand(dc, kMix[k], 0.5, 100, 150);
+            else
+                symbol::Draw(b.view, dc, kMixRecords[k], 0.5, 100, 150);
+            sum += g_nPinX;
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kMixSize), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SymbolLanguageForms)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_SymbolLanguageNume(benchmark::State& state) {
     Bench b(0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/dispatch.h"
+#include "engine/pass_plan.h"
 #include "engine/sheet.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -88,7 +89,27 @@ private:
     bool penSelected_ = false;
 };
 
+unsigned g_paintSerial = 0;
+unsigned g_paintCounter = 0;
+
+// Gives the paint in progress its number and puts back the one before it when it ends.
+class PaintNumber {
+public:
+    PaintNumber() : previous_(g_paintSerial) {
+        if (++g_paintCounter == 0) ++g_paintCounter;
+        g_paintSerial = g_paintCounter;
+    }
+    ~PaintNumber() { g_paintSerial = previous_; }
+    PaintNumber(const PaintNumber&) = delete;
+    PaintNumber& operator=(const PaintNumber&) = delete;
+
+private:
+    unsigned previous_;
+};
+
 }  // namespace
+
+unsigned PaintSerial() { return g_paintSerial; }
 
 COLORREF CZentorvikView::FirstColourRule() const {
     const int i = m_nCur;
@@ -211,6 +232,7 @@ void CZentorvikView::DrawDrawingElement(CDC& dc, int i, double z) {
 void CZentorvikView::OnDraw(CDC& dc) {
     // Message boxes asked for during the paint (fault stops) are shown after it.
     PaintScope paintScope;
+    const PaintNumber paintNumber;
 
     // 1. Document and scroll position.
     CZentorvikDoc* doc = GetDocument();
@@ -276,20 +298,48 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // a callee that moves m_nCur past the count (a fault stop, a wire pass run from inside
     // the sweep) ends the sweep.
     g_nPass = 0;
+    // While simulating on a context that draws nothing, a sweep visits only the slots that
+    // have something to do; of the others only the pen the last live slot sets remains.
+    std::shared_ptr<WireJoinTable> plan;
     for (;;) {
         g_nEdgeIndex = 0;
         m_bDrawPlaced = 1;
-        for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
+        plan.reset();
+        if (m_bSimulating == 1 && dc.DrawsNothing()) {
+            CurrentJoins(*this, g_nPass == 0);
+            plan = m_pWireJoins;
+        }
+        bool lastLiveSkipped = false;
+        for (m_nCur = plan ? plan->SweepFrom(0) : 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
             const int i = m_nCur;
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
                 const int type = m_nType[i];
                 if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
                     DrawDrawingElement(dc, i, z);
                 m_crPen = FirstColourRule();
-                DispatchComponent(dc, z);
+                if (!plan) {
+                    DispatchComponent(dc, z);
+                } else if (FamilyFn family = plan->SweepFamily(i)) {
+                    // The dispatch, with the family looked up when the plan was made.
+                    family(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
+                }
             }
-            dc.SelectBrush(CBrush::Hollow());
+            if (!plan) {
+                dc.SelectBrush(CBrush::Hollow());
+                ++m_nCur;
+                continue;
+            }
+            const int from = m_nCur + 1;
+            m_nCur = plan->SweepFrom(from);
+            lastLiveSkipped = from <= plan->lastLive && plan->lastLive < m_nCur;
         }
+        if (lastLiveSkipped) {
+            const int end = m_nCur;
+            m_nCur = plan->lastLive;
+            m_crPen = FirstColourRule();
+            m_nCur = end;
+        }
+        plan.reset();
         RunWirePass(dc);
         RunWirePass(dc);
         m_bDrawPlaced = 0;
@@ -325,7 +375,18 @@ void CZentorvikView::OnDraw(CDC& dc) {
         g_nLampPass = 0;
         bool pilotLight = false;
         const FamilyFn lamp = Families().At(CT_PILOT_LIGHT).family;
-        for (int k = 0; k < kLampPasses; ++k) {
+        // Without a pilot light on a context that draws nothing, the passes leave only their
+        // count, the sweep index at the end and the pen of the last live slot.
+        const WireJoinTable* lampPlan = dc.DrawsNothing() ? &CurrentJoins(*this, false) : nullptr;
+        if (lampPlan && !lampPlan->pilotLights) {
+            if (lampPlan->lastLive >= 0 && lampPlan->lastLive < kSlotCount) {
+                m_nCur = lampPlan->lastLive;
+                m_crPen = SecondColourRule();
+            }
+            m_nCur = m_nCount < 0 ? 0 : (m_nCount > kSlotCount ? kSlotCount : m_nCount);
+            g_nLampPass = kLampPasses;
+        }
+        for (int k = lampPlan && !lampPlan->pilotLights ? kLampPasses : 0; k < kLampPasses; ++k) {
             for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
                 const int i = m_nCur;
                 if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {

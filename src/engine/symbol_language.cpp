@@ -3,14 +3,16 @@
 // model unit) to logical units. NUME also computes the connection point of a terminal and
 // publishes it for the family that drew it.
 //
-// The interpreter reads the line in place (no copy, no fixed buffers): every column is
-// checked against the end of the line, and the line ends at its first NUL character, as a
-// C string would. It makes no allocation per call: the fonts are kept per escapement and
-// only their height changes, which gives the same result as making them anew each time.
+// A line is read once into a record (symbol_language.h); the record is what is drawn. The
+// reader reads the line in place: every column is checked against the end of the line, and
+// the line ends at its first NUL character, as a C string would. Drawing makes no
+// allocation: the fonts are kept per escapement and only their height changes, which gives
+// the same result as making them anew each time.
+
+#include "engine/symbol_language.h"
 
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +24,9 @@
 #include "platform/dc.h"
 
 namespace {
+
+using symbol::Command;
+using symbol::Verb;
 
 // The document settings the language reads; a view without a document draws with the
 // values of a fresh document.
@@ -43,55 +48,6 @@ DrawSettings SettingsOf(const CZentorvikDoc* doc) {
         s.colorPrint = doc->m_bColorPrint;
     }
     return s;
-}
-
-// Column layout of a command line.
-constexpr size_t kFirstField = 5;   // numeric field i occupies columns 5 + 5i .. 8 + 5i
-constexpr size_t kFieldStep = 5;
-constexpr size_t kFieldWidth = 4;
-constexpr size_t kLabelColumn = 15;  // NUME label: columns 15..17
-constexpr size_t kLabelWidth = 3;
-constexpr size_t kLabelSecond = 16;  // second label character (supply rule)
-constexpr size_t kTextWidth = 5;     // TEXT text: columns 15..19
-constexpr size_t kAlignColumn = 21;  // TEXT alignment digit
-
-// The columns [from, from + count) of the line, shorter where the line ends inside them.
-std::string_view Columns(std::string_view line, size_t from, size_t count) {
-    if (from >= line.size()) return {};
-    return line.substr(from, count);
-}
-
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Decimal conversion: leading white space, an optional sign, digits up to the first
-// non-digit; no digit gives 0.
-int DecimalValue(std::string_view t) {
-    size_t i = 0;
-    while (i < t.size() && IsSpace(t[i])) ++i;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        negative = t[i] == '-';
-        ++i;
-    }
-    int v = 0;
-    // A field is at most four columns wide, so the value cannot overflow; the bound keeps
-    // that true for any caller.
-    for (int digits = 0; i < t.size() && IsDigit(t[i]) && digits < 9; ++i, ++digits) v = v * 10 + (t[i] - '0');
-    return negative ? -v : v;
-}
-
-int Field(std::string_view line, int i) {
-    const size_t from = kFirstField + kFieldStep * static_cast<size_t>(i);
-    // The usual form, a sign and three digits, read at once.
-    if (from + kFieldWidth <= line.size()) {
-        const char* p = line.data() + from;
-        if ((p[0] == '+' || p[0] == '-') && IsDigit(p[1]) && IsDigit(p[2]) && IsDigit(p[3])) {
-            const int v = (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
-            return p[0] == '-' ? -v : v;
-        }
-    }
-    return DecimalValue(Columns(line, from, kFieldWidth));
 }
 
 struct Pt {
@@ -172,220 +128,295 @@ bool IsSupply(int t) { return t >= CT_SUPPLY_L && t <= CT_SUPPLY_L_N_PE; }
 // Floor division by 5: symbol units to model units, rounding every offset the same way.
 int FloorDiv5(int v) { return v >= 0 ? v / 5 : -((4 - v) / 5); }
 
-constexpr std::uint32_t Word(char a, char b, char c, char d) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(a)) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b)) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(c)) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(d)) << 24;
-}
-constexpr std::uint32_t Word(const char (&w)[5]) { return Word(w[0], w[1], w[2], w[3]); }
 
-// The command word of columns 0-3; a line shorter than that has none.
-std::uint32_t WordOf(std::string_view line) {
-    if (line.size() < 4) return 0;
-    return Word(line[0], line[1], line[2], line[3]);
+// Where a NUME command's terminal point lies: symbol point (px, py) in the orientation of
+// the slot (or of the tool for the preview).
+struct Marker {
+    bool shown = false;  // the orientation is one of 0..7
+    bool placed = false;
+    int orientation = 0;
+    int px = 0;
+    int py = 0;
+};
+
+// Publishes the terminal point of a NUME command (zero when the slot is not a placed one or
+// its orientation is invalid) and answers where its marker goes.
+Marker PublishPin(CZentorvikView& v, const Command& c, int width, double s, int x0, int y0) {
+    g_nPinX = g_nPinY = 0;
+    g_nPinModelX = g_nPinModelY = 0;
+    v.m_nPenWidth = width;
+
+    const int cur = v.m_nCur;
+    const bool placed = cur >= 0 && cur < kSlotCount && cur < v.m_nCount;
+    const int type = placed ? v.m_nType[cur] : g_nCurrentTool;
+    Marker m;
+    m.placed = placed;
+    m.orientation = placed ? v.m_nOrientation[cur] : v.m_nToolOrientation;
+
+    m.px = c.f[0] - 5;
+    int q = c.f[1];
+    if (IsSupply(type)) {
+        // A one-character label that ends the line has no blank second character.
+        m.px = c.f[0] + (c.second == ' ' ? 4 : 8);
+        q = c.f[1] + 35;
+    }
+    const bool side = placed && IsSideConnected(type);
+    m.py = (q > 0 && !side) ? q + 15 : q;
+
+    m.shown = ValidOrientation(m.orientation);
+    if (m.shown && placed) {
+        const Pt mapped = Map(m.orientation, m.px, m.py);
+        const Device p = ToDevice(mapped, s, x0, y0);
+        g_nPinX = p.x;
+        g_nPinY = p.y;
+        // The same point in model units, which wire ends are compared with: the screen
+        // point is the wire end times the zoom only at some zooms.
+        g_nPinModelX = v.m_nX[cur] + FloorDiv5(mapped.x);
+        g_nPinModelY = v.m_nY[cur] + FloorDiv5(mapped.y);
+    }
+    return m;
+}
+
+// The label of a NUME command and its terminal point with the marker.
+void DrawNume(CZentorvikView& v, CDC& dc, const Command& c, const DrawSettings& doc, int o, bool blackPrint,
+              int width, double s, int x0, int y0) {
+    const int dx = c.f[0];
+    const int dy = c.f[1];
+    const int n = c.label;
+    const int cur = v.m_nCur;
+    const bool curInTable = cur >= 0 && cur < kSlotCount;
+
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+
+    // The label.
+    if (ValidOrientation(o)) {
+        Pt anchor{};
+        int escapement = 0;
+        unsigned align = TA_LEFT;
+        if (doc.refOrientation == 0) {
+            const int shifted = n == 0 ? -dx : (n < 10 ? -dx - 7 : -dx - 15);
+            switch (o) {
+            case 0: anchor = {dx, dy}; escapement = 0; break;
+            case 1: anchor = {-dy, dx}; escapement = 2700; break;
+            case 2: anchor = {-dx, -dy}; escapement = 1800; break;
+            case 3: anchor = {dy, -dx}; escapement = 900; break;
+            case 4:
+                anchor = {shifted, dy};
+                escapement = 0;
+                align = n == 0 ? TA_RIGHT : TA_LEFT;
+                break;
+            case 5:
+                anchor = {-dy, shifted};
+                escapement = 2700;
+                align = n == 0 ? TA_RIGHT : TA_LEFT;
+                break;
+            case 6: anchor = {dx, -dy}; escapement = 1800; align = TA_RIGHT; break;
+            default: anchor = {dy, dx - 10}; escapement = 900; break;
+            }
+        } else {
+            const int w = n < 10 ? 10 : 15;
+            switch (o) {
+            case 0: anchor = {dx - 20, dy + w}; escapement = 900; break;
+            case 1: anchor = {-dy - w, dx - 20}; escapement = 0; break;
+            case 2: anchor = {20 - dx, -dy - w}; escapement = 2700; break;
+            case 3: anchor = {dy + w, 20 - dx}; escapement = 1800; break;
+            case 4: anchor = {-dx - 10, dy + w}; escapement = 900; break;
+            case 5: anchor = {-dy - w, -dx - 10}; escapement = 0; break;
+            case 6: anchor = {dx + 10, -dy - w}; escapement = 2700; break;
+            default: anchor = {dy + w, dx - 5}; escapement = 1800; break;
+            }
+        }
+        if (align != TA_LEFT) dc.SetTextAlign(align | TA_TOP);
+        const CFontSpec oldFont = dc.SelectFont(SymbolFont(escapement, FontHeight(s)));
+        dc.SetTextColor(v.m_crPen);
+        if (doc.showRefs == 1) {
+            const Device p = ToDevice(anchor, s, x0, y0);
+            dc.TextOut(p.x, p.y, c.Text());
+        }
+        dc.SelectFont(oldFont);
+    }
+
+    // The connection point and its marker.
+    if (doc.showConnections == 1 || v.m_bSimulating == 1) {
+        const bool selected = (g_bComponentPicked == 1 && cur == v.m_nPicked) ||
+                              (curInTable && v.m_bSelected[cur] == 1) || v.m_bSelectAll == 1;
+        const COLORREF markerColour = blackPrint ? RGB(0, 0, 0) : selected ? RGB(255, 0, 0) : RGB(0, 0, 255);
+        const CPen commandPen = dc.SelectPen(CPen{PenStyle::Solid, width, markerColour});
+        const Marker m = PublishPin(v, c, width, s, x0, y0);
+        if (m.shown && (!m.placed || doc.showConnections == 1)) {
+            const Device a = ToDevice(Map(m.orientation, m.px - 5, m.py - 5), s, x0, y0);
+            const Device b = ToDevice(Map(m.orientation, m.px + 5, m.py + 5), s, x0, y0);
+            dc.Ellipse(a.x, a.y, b.x, b.y);
+        }
+        dc.SelectPen(commandPen);
+    }
+}
+
+void DrawText(CZentorvikView& v, CDC& dc, const Command& c, int o, double s, int x0, int y0) {
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 0, 0));
+    const int digit = symbol::detail::IsDigit(c.align) ? c.align - '0' : 0;
+    unsigned align = TA_LEFT;
+    if (digit == 2)
+        align = TA_RIGHT;
+    else if (digit == 3)
+        align = TA_CENTER;
+    else if (digit != 0)
+        return;
+    dc.SetTextAlign(align | TA_TOP);
+    if (!ValidOrientation(o)) return;
+    if (o >= 4 && align != TA_LEFT) dc.SetTextAlign(TA_LEFT | TA_TOP);
+    const Device p = ToDevice(Map(o, c.f[0], c.f[1]), s, x0, y0);
+    const CFontSpec oldFont = dc.SelectFont(SymbolFont(kEscapement[o], FontHeight(s)));
+    dc.SetTextColor(v.m_crPen);
+    dc.TextOut(p.x, p.y, c.Text());
+    dc.SelectFont(oldFont);
 }
 
 }  // namespace
 
-void CZentorvikView::DrawSymbolCommand(CDC& dc, std::string_view line, double s, int x0, int y0) {
-    // The line ends at its first NUL, as the command texts the families format do.
-    if (!line.empty())
-        if (const void* nul = std::memchr(line.data(), 0, line.size()))
-            line = line.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - line.data()));
+namespace symbol {
 
-    const DrawSettings doc = SettingsOf(GetDocument());
-    const bool blackPrint = m_bPrinting == 1 && doc.colorPrint == 0;
-    const int width = m_bPrinting == 1 ? 2 * doc.printLineWidth : 1;
-    m_nPenWidth = width;
-    const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, width, blackPrint ? COLORREF{0} : m_crPen});
+bool PointReadsLabel(int type) { return IsSupply(type); }
+
+void Discard(CZentorvikView& v) {
+    const CZentorvikDoc* doc = v.GetDocument();
+    v.m_nPenWidth = v.m_bPrinting == 1 ? 2 * (doc ? doc->m_nPrintLineWidth : DrawSettings{}.printLineWidth) : 1;
+}
+
+Command MakeCommand(Verb verb, std::initializer_list<int> fields) {
+    Command c;
+    c.verb = verb;
+    c.size = static_cast<std::uint8_t>(4 + 5 * fields.size());
+    int i = 0;
+    for (int v : fields) {
+        if (i == 8) break;
+        c.f[i++] = static_cast<std::int16_t>(v > 999 ? 999 : v < -999 ? -999 : v);
+    }
+    return c;
+}
+
+Command TextCommandOf(std::string_view x, std::string_view y, char align, std::string_view text) {
+    if (text.size() > 5) text = text.substr(0, 5);
+    auto hasNul = [](std::string_view t) { return t.find('\0') != std::string_view::npos; };
+    if (x.size() == 4 && y.size() == 4 && align != '\0' && !hasNul(x) && !hasNul(y) && !hasNul(text)) {
+        // The usual form: the record of "TEXT,xxxx,yyyy,ttttt,a" filled in directly.
+        Command c;
+        c.verb = Verb::Text;
+        c.size = 22;
+        for (char& ch : c.text) ch = ' ';
+        for (std::size_t i = 0; i < text.size(); ++i) c.text[5 - text.size() + i] = text[i];
+        c.textSize = 5;
+        const std::string_view padded(c.text, 5);
+        c.f[0] = static_cast<std::int16_t>(symbol::detail::FieldValue(x));
+        c.f[1] = static_cast<std::int16_t>(symbol::detail::FieldValue(y));
+        c.f[2] = static_cast<std::int16_t>(symbol::detail::FieldValue(padded.substr(0, 4)));
+        // Field 3 starts at the comma before the alignment digit, and the line ends there.
+        c.label = symbol::detail::DecimalValue(padded.substr(0, 3));
+        c.second = padded[1];
+        c.align = align;
+        return c;
+    }
+    // "TEXT,xxxx,yyyy,ttttt,a", read as a line.
+    char line[96];
+    std::size_t n = 0;
+    auto add = [&](std::string_view t) {
+        for (char ch : t)
+            if (n < sizeof line) line[n++] = ch;
+    };
+    add("TEXT,");
+    add(x);
+    add(",");
+    add(y);
+    add(",");
+    for (std::size_t pad = text.size(); pad < 5; ++pad) add(" ");
+    add(text);
+    add(",");
+    add(std::string_view(&align, 1));
+    return Command(std::string_view(line, n));
+}
+
+void Draw(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0) {
+    const DrawSettings doc = SettingsOf(v.GetDocument());
+    const bool blackPrint = v.m_bPrinting == 1 && doc.colorPrint == 0;
+    const int width = v.m_bPrinting == 1 ? 2 * doc.printLineWidth : 1;
+    v.m_nPenWidth = width;
+    if (dc.DrawsNothing()) {
+        // Nothing to draw: only the terminal point is published.
+        if (c.verb == Verb::Nume && (doc.showConnections == 1 || v.m_bSimulating == 1))
+            PublishPin(v, c, width, s, x0, y0);
+        return;
+    }
+    const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, width, blackPrint ? COLORREF{0} : v.m_crPen});
 
     // The current slot, when it is one; its members are read only inside the table.
-    const int cur = m_nCur;
+    const int cur = v.m_nCur;
     const bool curInTable = cur >= 0 && cur < kSlotCount;
-    const int o = m_bDrawPlaced == 1 ? (curInTable ? m_nOrientation[cur] : 0) : m_nToolOrientation;
-    auto at = [&](int x, int y) { return ToDevice(Map(o, x, y), s, x0, y0); };
+    const int o = v.m_bDrawPlaced == 1 ? (curInTable ? v.m_nOrientation[cur] : 0) : v.m_nToolOrientation;
+    auto at = [&](int i) { return ToDevice(Map(o, c.f[i], c.f[i + 1]), s, x0, y0); };
 
-    switch (WordOf(line)) {
-    case Word("PUNT"): {
-        const Device p = at(Field(line, 0), Field(line, 1));
-        dc.SetPixel(p.x, p.y, m_crPen);
+    switch (c.verb) {
+    case Verb::Punt: {
+        const Device p = at(0);
+        dc.SetPixel(p.x, p.y, v.m_crPen);
         break;
     }
-    case Word("LINE"): {
-        const Device a = at(Field(line, 0), Field(line, 1));
-        const Device b = at(Field(line, 2), Field(line, 3));
+    case Verb::Line: {
+        const Device a = at(0);
+        const Device b = at(2);
         dc.MoveTo(a.x, a.y);
         dc.LineTo(b.x, b.y);
         break;
     }
-    case Word("ELIP"): {
-        const Device a = at(Field(line, 0), Field(line, 1));
-        const Device b = at(Field(line, 2), Field(line, 3));
+    case Verb::Elip: {
+        const Device a = at(0);
+        const Device b = at(2);
         dc.Ellipse(a.x, a.y, b.x, b.y);
         break;
     }
-    case Word("ARCO"):
-    case Word("CUER"): {
-        const Device a = at(Field(line, 0), Field(line, 1));
-        const Device b = at(Field(line, 2), Field(line, 3));
-        Device start = at(Field(line, 4), Field(line, 5));
-        Device end = at(Field(line, 6), Field(line, 7));
+    case Verb::Arco:
+    case Verb::Cuer: {
+        const Device a = at(0);
+        const Device b = at(2);
+        Device start = at(4);
+        Device end = at(6);
         // Arcs run counter-clockwise: a mirrored arc runs from the mirrored end point.
         if (o >= 4 && o <= 7) std::swap(start, end);
-        if (line[0] == 'A')
+        if (c.verb == Verb::Arco)
             dc.Arc(a.x, a.y, b.x, b.y, start.x, start.y, end.x, end.y);
         else
             dc.Chord(a.x, a.y, b.x, b.y, start.x, start.y, end.x, end.y);
         break;
     }
-    case Word("POLI"): {
-        const CBrush oldBrush = dc.SelectBrush(CBrush::Solid(m_crPen));
+    case Verb::Poli: {
+        const CBrush oldBrush = dc.SelectBrush(CBrush::Solid(v.m_crPen));
         CPoint pts[4];
         for (int i = 0; i < 4; ++i) {
-            const Device p = at(Field(line, 2 * i), Field(line, 2 * i + 1));
+            const Device p = at(2 * i);
             pts[i] = {p.x, p.y};
         }
         dc.Polygon(pts, 4);
         dc.SelectBrush(oldBrush);
         break;
     }
-    case Word("RELL"): {
-        const CBrush oldBrush = dc.SelectBrush(CBrush::Solid(m_crPen));
-        const Device p = at(Field(line, 0), Field(line, 1));
+    case Verb::Rell: {
+        const CBrush oldBrush = dc.SelectBrush(CBrush::Solid(v.m_crPen));
+        const Device p = at(0);
         dc.FloodFillSurface(p.x, p.y, dc.GetPixel(p.x, p.y));
         dc.SelectBrush(oldBrush);
         break;
     }
-    case Word("NUME"): {
-        const int dx = Field(line, 0);
-        const int dy = Field(line, 1);
-        const std::string_view label = Columns(line, kLabelColumn, kLabelWidth);
-        const int n = DecimalValue(label);
-
-        dc.SetBkMode(TRANSPARENT);
-        dc.SetTextAlign(TA_LEFT | TA_TOP);
-
-        // The label.
-        if (ValidOrientation(o)) {
-            Pt anchor{};
-            int escapement = 0;
-            unsigned align = TA_LEFT;
-            if (doc.refOrientation == 0) {
-                const int shifted = n == 0 ? -dx : (n < 10 ? -dx - 7 : -dx - 15);
-                switch (o) {
-                case 0: anchor = {dx, dy}; escapement = 0; break;
-                case 1: anchor = {-dy, dx}; escapement = 2700; break;
-                case 2: anchor = {-dx, -dy}; escapement = 1800; break;
-                case 3: anchor = {dy, -dx}; escapement = 900; break;
-                case 4:
-                    anchor = {shifted, dy};
-                    escapement = 0;
-                    align = n == 0 ? TA_RIGHT : TA_LEFT;
-                    break;
-                case 5:
-                    anchor = {-dy, shifted};
-                    escapement = 2700;
-                    align = n == 0 ? TA_RIGHT : TA_LEFT;
-                    break;
-                case 6: anchor = {dx, -dy}; escapement = 1800; align = TA_RIGHT; break;
-                default: anchor = {dy, dx - 10}; escapement = 900; break;
-                }
-            } else {
-                const int w = n < 10 ? 10 : 15;
-                switch (o) {
-                case 0: anchor = {dx - 20, dy + w}; escapement = 900; break;
-                case 1: anchor = {-dy - w, dx - 20}; escapement = 0; break;
-                case 2: anchor = {20 - dx, -dy - w}; escapement = 2700; break;
-                case 3: anchor = {dy + w, 20 - dx}; escapement = 1800; break;
-                case 4: anchor = {-dx - 10, dy + w}; escapement = 900; break;
-                case 5: anchor = {-dy - w, -dx - 10}; escapement = 0; break;
-                case 6: anchor = {dx + 10, -dy - w}; escapement = 2700; break;
-                default: anchor = {dy + w, dx - 5}; escapement = 1800; break;
-                }
-            }
-            if (align != TA_LEFT) dc.SetTextAlign(align | TA_TOP);
-            const CFontSpec oldFont = dc.SelectFont(SymbolFont(escapement, FontHeight(s)));
-            dc.SetTextColor(m_crPen);
-            if (doc.showRefs == 1) {
-                const Device p = ToDevice(anchor, s, x0, y0);
-                dc.TextOut(p.x, p.y, label);
-            }
-            dc.SelectFont(oldFont);
-        }
-
-        // The connection point and its marker.
-        if (doc.showConnections == 1 || m_bSimulating == 1) {
-            g_nPinX = g_nPinY = 0;
-            g_nPinModelX = g_nPinModelY = 0;
-
-            const bool selected = (g_bComponentPicked == 1 && cur == m_nPicked) ||
-                                  (curInTable && m_bSelected[cur] == 1) || m_bSelectAll == 1;
-            const COLORREF markerColour = blackPrint ? RGB(0, 0, 0) : selected ? RGB(255, 0, 0) : RGB(0, 0, 255);
-            m_nPenWidth = width;
-            const CPen commandPen = dc.SelectPen(CPen{PenStyle::Solid, width, markerColour});
-
-            const bool placed = curInTable && cur < m_nCount;
-            const int type = placed ? m_nType[cur] : g_nCurrentTool;
-            const int po = placed ? m_nOrientation[cur] : m_nToolOrientation;
-
-            int px = dx - 5;
-            int q = dy;
-            if (IsSupply(type)) {
-                // A one-character label that ends the line has no blank second character.
-                const char second = line.size() > kLabelSecond ? line[kLabelSecond] : '\0';
-                px = dx + (second == ' ' ? 4 : 8);
-                q = dy + 35;
-            }
-            const bool side = placed && IsSideConnected(type);
-            const int py = (q > 0 && !side) ? q + 15 : q;
-
-            if (ValidOrientation(po)) {
-                const Pt mapped = Map(po, px, py);
-                if (placed) {
-                    const Device p = ToDevice(mapped, s, x0, y0);
-                    g_nPinX = p.x;
-                    g_nPinY = p.y;
-                    // The same point in model units, which wire ends are compared with: the
-                    // screen point is the wire end times the zoom only at some zooms.
-                    g_nPinModelX = m_nX[cur] + FloorDiv5(mapped.x);
-                    g_nPinModelY = m_nY[cur] + FloorDiv5(mapped.y);
-                }
-                if (!placed || doc.showConnections == 1) {
-                    const Device a = ToDevice(Map(po, px - 5, py - 5), s, x0, y0);
-                    const Device b = ToDevice(Map(po, px + 5, py + 5), s, x0, y0);
-                    dc.Ellipse(a.x, a.y, b.x, b.y);
-                }
-            }
-            dc.SelectPen(commandPen);
-        }
-        break;
-    }
-    case Word("TEXT"): {
-        dc.SetBkMode(TRANSPARENT);
-        dc.SetTextColor(RGB(0, 0, 0));
-        const char digitChar = line.size() > kAlignColumn ? line[kAlignColumn] : '\0';
-        const int digit = IsDigit(digitChar) ? digitChar - '0' : 0;
-        unsigned align = TA_LEFT;
-        if (digit == 2)
-            align = TA_RIGHT;
-        else if (digit == 3)
-            align = TA_CENTER;
-        else if (digit != 0)
-            break;
-        dc.SetTextAlign(align | TA_TOP);
-        if (!ValidOrientation(o)) break;
-        if (o >= 4 && align != TA_LEFT) dc.SetTextAlign(TA_LEFT | TA_TOP);
-        const Device p = at(Field(line, 0), Field(line, 1));
-        const CFontSpec oldFont = dc.SelectFont(SymbolFont(kEscapement[o], FontHeight(s)));
-        dc.SetTextColor(m_crPen);
-        dc.TextOut(p.x, p.y, Columns(line, kLabelColumn, kTextWidth));
-        dc.SelectFont(oldFont);
-        break;
-    }
-    default:
-        break;
+    case Verb::Nume: DrawNume(v, dc, c, doc, o, blackPrint, width, s, x0, y0); break;
+    case Verb::Text: DrawText(v, dc, c, o, s, x0, y0); break;
+    case Verb::None: break;
     }
 
     dc.SelectPen(oldPen);
+}
+
+}  // namespace symbol
+
+void CZentorvikView::DrawSymbolCommand(CDC& dc, std::string_view line, double s, int x0, int y0) {
+    symbol::Draw(*this, dc, symbol::Command(line), s, x0, y0);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/dispatch.h"
+#include "engine/pass_plan.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -82,30 +83,6 @@ COLORREF LetterColour(char c) {
 
 }  // namespace
 
-// The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
-struct WireJoinTable {
-    struct Lists {
-        std::vector<int> begin;  // slot i's entries are items[begin[i] .. begin[i + 1])
-        std::vector<int> items;
-        void Start(int n) {
-            begin.assign(static_cast<size_t>(n) + 1, 0);
-            items.clear();
-        }
-        void Close(int i) { begin[static_cast<size_t>(i) + 1] = static_cast<int>(items.size()); }
-        const int* First(int i) const { return items.data() + begin[static_cast<size_t>(i)]; }
-        const int* Last(int i) const { return items.data() + begin[static_cast<size_t>(i) + 1]; }
-    };
-    std::uint64_t fingerprint = 0;
-    int count = -1;
-    Lists wires;       // wire-like slot: the other wire-like slots whose ends touch its ends
-    Lists point;       // connection point, round terminal: wire-like slots through or ending at it
-    Lists inletNet;    // hose inlet: wire-like slots of its net
-    Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
-    Lists andAbove;    // AND bar: links of its net above it (b), steps standing on it (-1 - b)
-    Lists andBelow;    // AND bar: links of its net reaching below it
-    Lists initial;     // initial step: links with an end at its x and one at its y
-};
-
 namespace {
 
 // A digest of everything the joins depend on, so that a changed schematic is noticed.
@@ -127,10 +104,30 @@ std::uint64_t JoinFingerprint(const CZentorvikView& v) {
         if (IsInlet(t))
             for (unsigned char c : v.m_strName[i]) mix(c);
     }
+    // The style picks the family of a code that has a picture form.
+    const FamilyTable& families = Families();
+    for (int i = 0; i < n; ++i) {
+        if (families.At(v.m_nType[i]).picture != nullptr) mix(static_cast<std::uint32_t>(v.m_nVariant[i]));
+    }
     return h;
 }
 
 }  // namespace
+
+// The family the dispatch of a simulating sweep calls for live slot i, or nullptr.
+static FamilyFn SweepFamilyOf(const CZentorvikView& v, int i) {
+    const int type = v.m_nType[i];
+    if (IsTerminalLoopType(type) || type == CT_PILOT_LIGHT) return nullptr;
+    return Families().ForSlot(type, v.m_nVariant[i]);
+}
+
+// Whether a sweep of the evaluation passes has anything to do at live slot i: a drawing
+// element, or a family that the dispatch calls.
+static bool SweepActsOn(const CZentorvikView& v, int i) {
+    const int type = v.m_nType[i];
+    if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE) return true;
+    return SweepFamilyOf(v, i) != nullptr;
+}
 
 void CZentorvikView::BuildWireJoins() {
     auto table = std::make_shared<WireJoinTable>();
@@ -155,6 +152,21 @@ void CZentorvikView::BuildWireJoins() {
     t.andAbove.Start(n);
     t.andBelow.Start(n);
     t.initial.Start(n);
+    t.next.assign(static_cast<size_t>(n) + 1, n);
+    t.sweepNext.assign(static_cast<size_t>(n) + 1, n);
+    t.sweepFamily.assign(static_cast<size_t>(n), nullptr);
+    for (int w = n - 1; w >= 0; --w) {
+        const int type = m_nType[w];
+        const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose || type == kInitialStep;
+        t.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.next[static_cast<size_t>(w) + 1];
+        if (live(w) && (type == kAndBar || type == kInitialStep || type == kGrafcetLink)) t.lettersOnly = false;
+        if (live(w) && (IsWireLikeType(type) || type == kHose)) t.setsPenWidth = true;
+        const bool sweeps = live(w) && SweepActsOn(*this, w);
+        if (live(w)) t.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
+        t.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweepNext[static_cast<size_t>(w) + 1];
+        if (live(w) && t.lastLive < 0) t.lastLive = w;
+        if (live(w) && type == CT_PILOT_LIGHT) t.pilotLights = true;
+    }
     for (int w = 0; w < n; ++w) {
         const int type = m_nType[w];
         if (live(w)) {
@@ -212,11 +224,25 @@ void CZentorvikView::BuildWireJoins() {
 
 // The join table, rebuilt when missing, when the count differs, or (checked at the first pass
 // of a tick only, to keep the later passes cheap) when the schematic has changed.
-static const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
+const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
     const WireJoinTable* t = v.m_pWireJoins.get();
+    const unsigned paint = PaintSerial();
+    if (t != nullptr && verify && paint != 0 && t->checkedInPaint == paint) verify = false;
     if (t == nullptr || t->count != v.ScanCount() || (verify && t->fingerprint != JoinFingerprint(v)))
         v.BuildWireJoins();
+    v.m_pWireJoins->checkedInPaint = paint;
     return *v.m_pWireJoins;
+}
+
+// The letters of every slot below the count, two bytes each.
+static void GatherLetters(const CZentorvikView& v, std::vector<std::uint16_t>& out) {
+    const int n = v.ScanCount();
+    out.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const Letter15& l = v.m_szPotential[i];
+        out[static_cast<size_t>(i)] = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) |
+                                                                 static_cast<unsigned char>(l[1]) << 8);
+    }
 }
 
 static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
@@ -256,7 +282,19 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         CurrentJoins(*this, g_nPass == 0);
         held = m_pWireJoins;
     }
-    const WireJoinTable* joins = held.get();
+    WireJoinTable* joins = held.get();
+    // On a context that draws nothing a pass that would change no letter is left out: the
+    // last pass changed none and the letters are still those it left.
+    const bool mayLeaveOut = joins != nullptr && joins->lettersOnly && dc.DrawsNothing();
+    if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
+    if (mayLeaveOut) {
+        GatherLetters(*this, joins->scratch);
+        if (joins->lastQuiet && joins->scratch == joins->lettersAfter) {
+            if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
+            m_nCur = ScanCount();
+            return;
+        }
+    }
     const FamilyTable& families = Families();
 
     // Letters of two slots that meet at an inlet: a letter passes to the side without one, and
@@ -273,7 +311,15 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         return true;
     };
 
-    for (m_nCur = 0; m_nCur < ScanCount();) {
+    // While simulating the join table lists the slots the pass acts on; the others are
+    // stepped over (they would be visited without effect).
+    auto nextFrom = [joins](int i) { return joins != nullptr ? joins->NextFrom(i) : i; };
+    const bool draws = !dc.DrawsNothing();
+    // The pen width of a wire-like slot or hose (doubled again for the hose's line).
+    auto LineWidth = [&](int w) {
+        return m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
+    };
+    for (m_nCur = nextFrom(0); m_nCur < ScanCount();) {
         const int w = m_nCur;
         const int type = m_nType[w];
         if (type >= 1 && m_bDeleted[w] == 0) {
@@ -282,8 +328,8 @@ void CZentorvikView::RunWirePass(CDC& dc) {
             if (IsWireLikeType(type)) {
                 // 1. Width, colour and style; the wire itself is drawn only by the passes that
                 // do not merely join.
-                m_nPenWidth = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
-                if (m_bDrawPlaced == 0) {
+                m_nPenWidth = LineWidth(w);
+                if (m_bDrawPlaced == 0 && draws) {
                     COLORREF colour = kBlack;
                     PenStyle style = PenStyle::Solid;
                     if (picked) {
@@ -419,6 +465,8 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                     if (FamilyFn dot = families.At(kJunctionDot).family)
                         dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
                 }
+            } else if (type == kHose && !draws) {
+                m_nPenWidth = LineWidth(w);
             } else if (type == kHose) {
                 // 7. A hose is drawn by every pass: a double-width line, and its number.
                 const int x = ScaleTrunc(m_nX[w], z) + ox;
@@ -426,7 +474,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                 COLORREF colour = picked ? kRed : kBlue;
                 if (m_bSelected[w] == 1 || m_bSelectAll == 1) colour = kRed;
                 if (printBlack) colour = kBlack;
-                m_nPenWidth = m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
+                m_nPenWidth = LineWidth(w);
                 const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
                 const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
                 const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 2 * m_nPenWidth, colour});
@@ -459,8 +507,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
             } else if (IsInlet(type)) {
                 // 8, 9. The inlet takes the letter of its wire's net, then is drawn.
                 if (joins != nullptr && m_bSimulating == 1) {
-                    for (const int* c = joins->inletNet.First(w); c != joins->inletNet.Last(w); ++c)
-                        if (m_szPotential[w][0] == POT_NONE) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
+                    // Once it holds a letter the rest of the net has nothing to give it.
+                    for (const int* c = joins->inletNet.First(w);
+                         c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE; ++c)
+                        SetLetter(m_szPotential[w], m_szPotential[*c][0]);
                 }
                 if (FamilyFn inlet = families.At(type).family)
                     inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
@@ -476,6 +526,11 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         }
         // A fault stop leaves m_nCur at the table size, which ends the pass here.
         if (m_nCur >= ScanCount()) break;
-        ++m_nCur;
+        m_nCur = nextFrom(m_nCur + 1);
+    }
+    if (mayLeaveOut) {
+        GatherLetters(*this, joins->lettersAfter);
+        joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;
+        if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
     }
 }

@@ -178,6 +178,10 @@ public:
 
     // Clip box in logical units: the part of the surface being painted.
     virtual CRect GetClipBox() const = 0;
+
+    // True for a context that discards everything drawn on it and whose state nobody reads
+    // back: a caller may then leave out the work of drawing (never its other effects).
+    virtual bool DrawsNothing() const { return false; }
 };
 
 // Keeps the state every device context shares (selected objects, modes), so that concrete

@@ -19,6 +19,7 @@ public:
     void TextOut(int, int, std::string_view) override {}
     void StretchImage(int, int, int, int, const PixelImage&, int, int, int, int) override {}
     CRect GetClipBox() const override { return clip_; }
+    bool DrawsNothing() const override { return true; }
 
 private:
     CRect clip_;

@@ -53,3 +53,15 @@ bool HeadlessWindow::PaintNow(WindowClient& client, CDC& dc) {
     client.OnDraw(dc);
     return true;
 }
+
+void HeadlessWindow::UpdateWindow() {
+    // A paint in progress is not entered again; its invalidation waits, as on a screen.
+    if (!pending_ || painting_ || painter_ == nullptr || painterDC_ == nullptr) return;
+    struct Painting {
+        bool& flag;
+        explicit Painting(bool& f) : flag(f) { flag = true; }
+        ~Painting() { flag = false; }
+    } painting(painting_);
+    if (erase_ && beforeErase_) beforeErase_();
+    PaintNow(*painter_, *painterDC_);
+}

@@ -2,8 +2,10 @@
 // The Qt surface widget implements WindowHost; HeadlessWindow serves tests and the probe.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dc.h"
@@ -130,13 +132,22 @@ public:
 };
 
 // A window without a screen: collects invalidation and timers; PaintNow runs the view's
-// paint on the device context it is given.
+// paint on the device context it is given. Once a painter is set (the client and the device
+// context it paints on), UpdateWindow carries out the pending paint at once, as a window
+// does; without one the paint stays pending for PaintNow.
 class HeadlessWindow final : public WindowHost {
 public:
     explicit HeadlessWindow(CRect client = {0, 0, 1600, 1000}) : client_(client) {}
     void InvalidateRect(const CRect& rect, bool erase) override;
     void Invalidate(bool erase) override { InvalidateRect(client_, erase); }
-    void UpdateWindow() override {}
+    void UpdateWindow() override;
+    // What UpdateWindow paints with: `beforeErase` (may be empty) runs before an erase, as
+    // the caller of PaintNow would clear its surface. nullptr for either pointer: no painter.
+    void SetPainter(WindowClient* client, CDC* dc, std::function<void()> beforeErase = {}) {
+        painter_ = client;
+        painterDC_ = dc;
+        beforeErase_ = std::move(beforeErase);
+    }
     CRect GetClientRect() const override { return client_; }
     void SetTimer(int id, int ms) override;
     void KillTimer(int id) override;
@@ -162,4 +173,8 @@ private:
     bool erase_ = false;
     CRect region_{};
     std::vector<std::pair<int, int>> timers_;
+    WindowClient* painter_ = nullptr;
+    CDC* painterDC_ = nullptr;
+    std::function<void()> beforeErase_;
+    bool painting_ = false;
 };

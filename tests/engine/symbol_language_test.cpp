@@ -8,6 +8,8 @@
 #include "model/globals.h"
 #include "model/types.h"
 #include "model/view.h"
+#include "engine/symbol_language.h"
+#include "platform/null_dc.h"
 #include "platform/recording_dc.h"
 
 namespace {
@@ -567,3 +569,83 @@ TEST_F(SymbolLanguage, ViewWithoutDocumentDrawsAsWithAFreshDocument) {
 }
 
 }  // namespace
+
+// ---- records built without a line -------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> FullLinesOf(const RecordingDC& dc) { return dc.FullLines(); }
+
+}  // namespace
+
+// A NUME prefix completed by a label, a TEXT command of offsets and a text, and a command of
+// numeric fields draw exactly as the lines they stand for.
+TEST_F(SymbolLanguage, RecordsBuiltWithoutALineDrawAsTheLine) {
+    static_assert(symbol::Command("LINE,+010,-020,+030,+005").f[1] == -20);
+    static_assert(symbol::Command("NUME,+005,+000,13").label == 13);
+    doc.m_bShowConnections = 1;
+    auto same = [&](const symbol::Command& record, std::string_view line, const std::string& what) {
+        dc.Clear();
+        g_nPinX = g_nPinY = g_nPinModelX = g_nPinModelY = kUnset;
+        view.DrawSymbolCommand(dc, line, 0.6, 31, 47);
+        const auto expected = FullLinesOf(dc);
+        const int pins[4] = {g_nPinX, g_nPinY, g_nPinModelX, g_nPinModelY};
+        dc.Clear();
+        g_nPinX = g_nPinY = g_nPinModelX = g_nPinModelY = kUnset;
+        symbol::Draw(view, dc, record, 0.6, 31, 47);
+        EXPECT_EQ(FullLinesOf(dc), expected) << what;
+        EXPECT_EQ((std::vector<int>{g_nPinX, g_nPinY, g_nPinModelX, g_nPinModelY}),
+                  (std::vector<int>(pins, pins + 4)))
+            << what;
+    };
+    const symbol::Command prefix("NUME,+005,-045,");
+    const std::string labels[] = {"", " ", "7", "13", "L1 ", "PE  ", "12345", std::string("1\0" "2", 3), "-X"};
+    for (int type : {7000, int{CT_SUPPLY_L}}) {
+        for (int o : {0, 5, 6}) {
+            Place(type, o, 12, -7);
+            for (const std::string& label : labels) {
+                symbol::Command c;
+                ASSERT_TRUE(prefix.WithLabel(label, c));
+                size_t n = 0;
+                while (n < 4 && n < label.size() && label[n] != '\0') ++n;
+                same(c, "NUME,+005,-045," + label.substr(0, n), "label '" + label + "' type " + std::to_string(type));
+            }
+        }
+    }
+    for (const char* text : {"", "-F1", "-KM123", "ABCDE", "+1234", " 12"}) {
+        for (char align : {'0', '2', '3'}) {
+            Place(7000, 4);
+            std::string padded(text);
+            if (padded.size() > 5) padded.resize(5);
+            padded.insert(0, 5 - padded.size(), ' ');
+            const std::string line = std::string("TEXT,-020,+022,") + padded + "," + align;
+            EXPECT_TRUE(symbol::TextCommandOf("-020", "+022", align, text) == symbol::Command(line)) << line;
+            same(symbol::TextCommandOf("-020", "+022", align, text), line, text);
+        }
+    }
+    same(symbol::MakeCommand(symbol::Verb::Line, {3, -1200, 45, 1200}), "LINE,+003,-999,+045,+999", "clamped fields");
+}
+
+// On a context that draws nothing a NUME command publishes the same point, and sets the same
+// pen width, as on one that draws.
+TEST_F(SymbolLanguage, ContextThatDrawsNothingPublishesTheSamePoint) {
+    NullDC nothing;
+    for (int printing : {0, 1}) {
+        for (int type : {7000, int{CT_SUPPLY_L1_L2_L3}, 7503}) {
+            for (int o = 0; o < 8; ++o) {
+                Place(type, o, 40, 25);
+                view.m_bPrinting = printing;
+                view.m_bSimulating = 1;
+                view.DrawSymbolCommand(dc, "NUME,-008,+035,L2 ", 0.7, 28, 17);
+                const std::vector<int> drawn{g_nPinX, g_nPinY, g_nPinModelX, g_nPinModelY, view.m_nPenWidth};
+                g_nPinX = g_nPinY = g_nPinModelX = g_nPinModelY = kUnset;
+                view.m_nPenWidth = kUnset;
+                view.DrawSymbolCommand(nothing, "NUME,-008,+035,L2 ", 0.7, 28, 17);
+                EXPECT_EQ((std::vector<int>{g_nPinX, g_nPinY, g_nPinModelX, g_nPinModelY, view.m_nPenWidth}), drawn)
+                    << "type " << type << " o " << o;
+            }
+        }
+    }
+    view.m_bSimulating = 0;
+    view.m_bPrinting = 0;
+}

@@ -52,3 +52,36 @@ TEST(HeadlessWindow, CollectsInvalidationAndRaisesShortTimers) {
     w.KillTimer(1);
     EXPECT_EQ(w.TimerInterval(1), 0);
 }
+
+TEST(HeadlessWindow, UpdateWindowPaintsAtOnceOnlyWithAPainterAndNotFromInsideAPaint) {
+    struct Client : WindowClient {
+        HeadlessWindow* window = nullptr;
+        int draws = 0, erases = 0;
+        void OnDraw(CDC&) override {
+            ++draws;
+            // An update asked for inside the paint waits for the next paint.
+            window->Invalidate(false);
+            window->UpdateWindow();
+        }
+        void OnEraseBkgnd(CDC&) override { ++erases; }
+    } client;
+    HeadlessWindow w({0, 0, 800, 600});
+    client.window = &w;
+    NullDC dc;
+    w.Invalidate(true);
+    w.UpdateWindow();  // no painter: the paint stays pending
+    EXPECT_EQ(client.draws, 0);
+    EXPECT_TRUE(w.PaintPending());
+
+    int cleared = 0;
+    w.SetPainter(&client, &dc, [&] { ++cleared; });
+    w.UpdateWindow();
+    EXPECT_EQ(client.draws, 1);
+    EXPECT_EQ(client.erases, 1);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(w.PaintPending());  // what the paint asked for
+    w.UpdateWindow();
+    EXPECT_EQ(client.draws, 2);
+    EXPECT_EQ(cleared, 1);  // no erase asked for
+    w.SetPainter(nullptr, nullptr);
+}

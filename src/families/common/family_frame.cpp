@@ -83,31 +83,59 @@ std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y
         name = view.m_bShowName[cur] == 1 ? std::string_view(view.m_strName[cur]) : std::string_view();
     else
         name = texts.ghostName;
-    CommandLine line;
-    TextCommand(line, texts.name, name);
-    view.DrawSymbolCommand(dc, line.View(), s, x, y);
-    std::string_view last = name;
-
-    if (view.m_bDrawPlaced == 1 && view.m_bShowFunction[cur] == 1) {
-        CommandLine fn;
-        last = view.m_strFunction[cur];
-        TextCommand(fn, texts.function, last);
-        view.DrawSymbolCommand(dc, fn.View(), s, x, y);
+    const bool function = view.m_bDrawPlaced == 1 && view.m_bShowFunction[cur] == 1;
+    const std::string_view last = function ? std::string_view(view.m_strFunction[cur]) : name;
+    // On a context that draws nothing the texts are not even formatted.
+    if (dc.DrawsNothing()) {
+        symbol::Discard(view);
+        return last;
+    }
+    const TextSpot& n = texts.name;
+    symbol::Draw(view, dc, symbol::TextCommandOf(n.x, n.y, n.align, name), s, x, y);
+    if (function) {
+        const TextSpot& f = texts.function;
+        symbol::Draw(view, dc, symbol::TextCommandOf(f.x, f.y, f.align, last), s, x, y);
     }
     return last;
 }
 
-void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, std::string_view nume, std::string_view label) {
-    // The label's first four characters, ending at its end (or at a NUL inside it).
+namespace {
+// The NUME line with the label's first four characters (ending at its end or at a NUL).
+void DrawTerminalLine(CZentorvikView& view, CDC& dc, double s, int x, int y, std::string_view nume,
+                      std::string_view label) {
     std::size_t n = 0;
     while (n < 4 && n < label.size() && label[n] != '\0') ++n;
     CommandLine line(nume);
     line.Add(label.substr(0, n));
     view.DrawSymbolCommand(dc, line.View(), s, x, y);
 }
+}  // namespace
 
-void DrawCommands(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<const std::string_view> lines) {
-    for (std::string_view l : lines) view.DrawSymbolCommand(dc, l, s, x, y);
+void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, std::string_view nume, std::string_view label) {
+    DrawTerminal(view, dc, s, x, y, TerminalDef(nume, {}), label);
+}
+
+void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, const TerminalDef& t, std::string_view label) {
+    // A prefix that ends at the label column takes the label into its record directly.
+    symbol::Command c;
+    if (t.nume.size() == symbol::detail::kLabelColumn && t.command.WithLabel(label, c))
+        symbol::Draw(view, dc, c, s, x, y);
+    else
+        DrawTerminalLine(view, dc, s, x, y, t.nume, label);
+}
+
+void DrawCommands(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<const symbol::Command> lines) {
+    if (lines.empty()) return;
+    // On a context that draws nothing only a terminal command has an effect.
+    if (dc.DrawsNothing()) {
+        bool terminals = false;
+        for (const symbol::Command& c : lines) terminals = terminals || c.verb == symbol::Verb::Nume;
+        if (!terminals) {
+            symbol::Discard(view);
+            return;
+        }
+    }
+    for (const symbol::Command& c : lines) symbol::Draw(view, dc, c, s, x, y);
 }
 
 bool PrintsBlack(const CZentorvikView& view) {

@@ -4,6 +4,13 @@
 //
 // A family describes itself with tables (texts, terminals, poles, symbol command lists) and
 // calls these helpers in its order; the electrical side is in terminals.h and poles.h.
+//
+// Command lists are tables of symbol::Command, read when the program is compiled
+// (`constexpr symbol::Command kBody[] = {"LINE,...", ...};`); a line with numbers worked out
+// at run time is made with symbol::MakeCommand, a terminal is a TerminalDef (or Terminal(...))
+// drawn with DrawTerminal / DrawAndSampleTerminals, texts go through DrawTexts. Through these
+// the family gets, on a context that draws nothing (the headless simulation), texts that are
+// not formatted, drawing that is left out and terminal points that are remembered per slot.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +18,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/symbol_language.h"
 #include "model/view.h"
 #include "platform/dc.h"
 
@@ -65,11 +73,18 @@ struct FamilyTexts {
 };
 
 // A terminal: the NUME command up to its label field ("NUME,+005,+000,") and the label the
-// preview shows.
+// preview shows. The command is read when the table is compiled.
 struct TerminalDef {
+    constexpr TerminalDef(std::string_view numeLine, std::string_view ghost)
+        : nume(numeLine), ghostLabel(ghost), command(numeLine) {}
     std::string_view nume;
     std::string_view ghostLabel;
+    symbol::Command command;
 };
+
+// A NUME prefix read when the program is compiled, for a terminal drawn with a label of the
+// family's choosing: DrawTerminal(..., Terminal("NUME,+005,+000,"), label).
+consteval TerminalDef Terminal(std::string_view nume) { return TerminalDef(nume, {}); }
 
 // Scale zoom / 5, after selecting the hollow brush so that outlines stay unfilled.
 inline double BeginSymbol(CDC& dc, double zoom) {
@@ -115,12 +130,19 @@ inline std::string_view LabelText(CZentorvikView& view, int k, std::string_view 
 // label's end). The interpreter publishes the terminal point.
 void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, std::string_view nume,
                   std::string_view label);
+// The same with the NUME prefix already read (the terminal's own label is not used).
+void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, const TerminalDef& t,
+                  std::string_view label);
 inline void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t) {
-    DrawTerminal(view, dc, s, x, y, t.nume, LabelText(view, k, t.ghostLabel));
+    DrawTerminal(view, dc, s, x, y, t, LabelText(view, k, t.ghostLabel));
 }
 
+// Draws one command in the current pen.
+inline void Draw(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c) {
+    symbol::Draw(view, dc, c, s, x, y);
+}
 // Draws each command of a list in the current pen.
-void DrawCommands(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<const std::string_view> lines);
+void DrawCommands(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<const symbol::Command> lines);
 
 // Whether the view prints without colour (the families then draw their own pens black).
 bool PrintsBlack(const CZentorvikView& view);

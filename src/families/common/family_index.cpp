@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/pass_plan.h"
 #include "engine/simulation.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -51,9 +52,13 @@ FamilyIndex& FamilyIndex::Of(CZentorvikView& view) {
     // Within a paint only letters and states change, so the tables are checked against the
     // slot table in the first pass of a tick (at the start of its sweep and of each of its
     // wire passes), whenever the count changed, and after Simulate dropped them.
+    // Inside a paint the check is made once.
+    const unsigned paint = PaintSerial();
     const bool newSweep = g_nPass != ix.lastPass_ || view.m_nCur <= ix.lastCur_;
-    if (!ix.valid_ || (g_nPass == 0 && newSweep) || static_cast<size_t>(view.ScanCount()) != ix.snapshot_.size()) {
+    const bool due = g_nPass == 0 && newSweep && (paint == 0 || ix.checkedInPaint_ != paint);
+    if (!ix.valid_ || due || static_cast<size_t>(view.ScanCount()) != ix.snapshot_.size()) {
         if (!ix.valid_ || !ix.Matches(view)) ix.Rebuild(view);
+        ix.checkedInPaint_ = paint;
     }
     ix.lastPass_ = g_nPass;
     ix.lastCur_ = view.m_nCur;
@@ -136,6 +141,7 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
     nets_.Build(netPairs, netSlots_);
 
     pins_.assign(static_cast<size_t>(n) * 9, Pin{});
+    slotPins_.assign(static_cast<size_t>(n), SlotPins{});
     pointRanges_.assign(static_cast<size_t>(n), Range{});
     pointLinks_.clear();
     for (int d : points) {

@@ -76,6 +76,31 @@ public:
     // Live signal connectors (4013, 4014), slot order.
     std::span<const int> Connectors() const { return connectors_; }
 
+    // The points the terminals of a slot published, remembered for a context that draws
+    // nothing: valid while the slot is drawn at the same origin and scale, in the same
+    // orientation, at the same model point and with the same type.
+    struct PinKey {
+        int x0 = 0, y0 = 0;
+        double s = 0;
+        int orientation = 0, x = 0, y = 0, type = 0;
+        bool operator==(const PinKey&) const = default;
+    };
+    struct KnownPin {
+        bool known = false;
+        char second = 0;
+        std::int16_t f0 = 0, f1 = 0;  // the command's offset fields
+        int x = 0, y = 0, modelX = 0, modelY = 0;
+    };
+    struct SlotPins {
+        PinKey key;
+        unsigned checkedInPaint = 0;  // the slot's own members were compared in this paint
+        KnownPin pin[9];
+    };
+    // The remembered points of a slot below the count (nullptr for any other).
+    SlotPins* PinsOf(int slot) const {
+        return slot >= 0 && static_cast<size_t>(slot) < slotPins_.size() ? &slotPins_[static_cast<size_t>(slot)] : nullptr;
+    }
+
     // Number of rebuilds so far (tests).
     int Rebuilds() const { return rebuilds_; }
     // Drops the tables: the next use rebuilds them.
@@ -136,6 +161,7 @@ private:
     bool valid_ = false;
     int lastPass_ = -1;
     int lastCur_ = -1;
+    unsigned checkedInPaint_ = 0;
     int rebuilds_ = 0;
 
     std::vector<SlotKey> snapshot_;
@@ -147,6 +173,7 @@ private:
         bool known = false;
     };
     mutable std::vector<Pin> pins_;  // per slot below the count and terminal 1..9
+    mutable std::vector<SlotPins> slotPins_;  // per slot below the count
 
     RangeMap ends_;
     std::vector<int> endSlots_;

@@ -1,14 +1,98 @@
 #include "families/common/terminals.h"
 
+#include "engine/pass_plan.h"
+
 namespace fam {
+
+namespace {
+
+// The remembered points of the current slot when the call evaluates on a context that draws
+// nothing, checked against where the slot is drawn (forgotten when that changed); nullptr
+// when the points are worked out by drawing.
+FamilyIndex::SlotPins* KnownPinsOf(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIndex* ix) {
+    if (!ix || !dc.DrawsNothing()) return nullptr;
+    const int cur = view.m_nCur;
+    FamilyIndex::SlotPins* pins = ix->PinsOf(cur);
+    if (!pins) return nullptr;
+    // The origin and scale are compared at every call; the slot's position, orientation and
+    // type, which cannot change inside a paint, once per paint.
+    const unsigned paint = PaintSerial();
+    const FamilyIndex::PinKey& known = pins->key;
+    if (paint != 0 && pins->checkedInPaint == paint && known.x0 == x && known.y0 == y && known.s == s) return pins;
+    const FamilyIndex::PinKey key{x, y, s, view.m_nOrientation[cur], view.m_nX[cur], view.m_nY[cur], view.m_nType[cur]};
+    if (!(pins->key == key)) {
+        pins->key = key;
+        for (FamilyIndex::KnownPin& p : pins->pin) p.known = false;
+    }
+    pins->checkedInPaint = paint;
+    return pins;
+}
+
+// Publishes terminal k's point from the slot's remembered points, or draws the command (on the
+// context that draws nothing) and remembers what it published.
+void PublishTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const symbol::Command& c,
+                     FamilyIndex::SlotPins& pins) {
+    if (c.verb != symbol::Verb::Nume) {  // publishes nothing: nothing to remember
+        symbol::Draw(view, dc, c, s, x, y);
+        return;
+    }
+    FamilyIndex::KnownPin& p = pins.pin[k - 1];
+    if (p.known && p.f0 == c.f[0] && p.f1 == c.f[1] && p.second == c.second) {
+        symbol::Discard(view);
+        g_nPinX = p.x;
+        g_nPinY = p.y;
+        g_nPinModelX = p.modelX;
+        g_nPinModelY = p.modelY;
+        return;
+    }
+    symbol::Draw(view, dc, c, s, x, y);
+    p = {true, c.second, c.f[0], c.f[1], g_nPinX, g_nPinY, g_nPinModelX, g_nPinModelY};
+}
+
+bool IsPrefix(const TerminalDef& t) { return t.nume.size() == symbol::detail::kLabelColumn; }
+
+}  // namespace
+
+void DrawTerminalCommand(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const symbol::Command& c,
+                         const FamilyIndex* ix) {
+    FamilyIndex::SlotPins* pins = k >= 1 && k <= 9 ? KnownPinsOf(view, dc, s, x, y, ix) : nullptr;
+    if (pins)
+        PublishTerminal(view, dc, s, x, y, k, c, *pins);
+    else
+        symbol::Draw(view, dc, c, s, x, y);
+}
+
+void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
+                  const FamilyIndex* ix) {
+    const bool prefix = IsPrefix(t);
+    // Where the label is not drawn and the point does not depend on it, it is not read.
+    if (ix && prefix && dc.DrawsNothing() && !symbol::PointReadsLabel(view.m_nType[view.m_nCur])) {
+        DrawTerminalCommand(view, dc, s, x, y, k, t.command, ix);
+        return;
+    }
+    const std::string_view label = LabelText(view, k, t.ghostLabel);
+    symbol::Command c;
+    if (ix && prefix && t.command.WithLabel(label, c))
+        DrawTerminalCommand(view, dc, s, x, y, k, c, ix);
+    else
+        DrawTerminal(view, dc, s, x, y, t, label);
+}
 
 unsigned DrawAndSampleTerminals(CZentorvikView& view, CDC& dc, double s, int x, int y,
                                 std::span<const TerminalDef> terminals, const FamilyIndex* ix, LinkRecord record,
                                 int first) {
     unsigned found = 0;
     int k = first;
+    // The slot's remembered points, checked once for all its terminals, where the labels are
+    // not drawn and the points do not depend on them.
+    FamilyIndex::SlotPins* pins = symbol::PointReadsLabel(view.m_nType[view.m_nCur])
+                                      ? nullptr
+                                      : KnownPinsOf(view, dc, s, x, y, ix);
     for (const TerminalDef& t : terminals) {
-        DrawTerminal(view, dc, s, x, y, k, t);
+        if (pins && k >= 1 && k <= 9 && IsPrefix(t))
+            PublishTerminal(view, dc, s, x, y, k, t.command, *pins);
+        else
+            DrawTerminal(view, dc, s, x, y, k, t, ix);
         if (ix && SampleTerminal(view, *ix, k, record) >= 0) found |= 1u << k;
         ++k;
     }

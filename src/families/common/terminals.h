@@ -59,6 +59,16 @@ inline int SampleTerminal(CZentorvikView& view, const FamilyIndex& ix, int k,
     return w;
 }
 
+// Draws terminal k's complete NUME command `c` for the current slot, which publishes the
+// terminal point. When ix is given (the call evaluates) and the context draws nothing, the
+// point the same command published before for this slot and terminal is published again
+// without working it out, as long as the slot is drawn in the same place.
+void DrawTerminalCommand(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const symbol::Command& c,
+                         const FamilyIndex* ix);
+// The same for a terminal of a table with the label of its number (LabelText).
+void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
+                  const FamilyIndex* ix);
+
 // The terminal loop of a family: for each terminal k = first, first + 1, ... of the table, its
 // label through its NUME command and, when ix is given (the call evaluates), its sampling.
 // Answers a mask with bit k set for every terminal a wire touched in this call.

@@ -84,7 +84,7 @@ bool JoinPoint(CZentorvikView& view, int cur) {
 
 constexpr FamilyTexts kSquareTexts{"-X", {"-003", "+023", '3'}, {"-015", "-015", '2'}};
 constexpr TerminalDef kSquareTerminals[] = {{"NUME,+005,+000,", " "}, {"NUME,+005,+045,", " "}};
-constexpr std::string_view kSquareSymbol[] = {"LINE,-015,+000,+015,+000", "LINE,+015,+000,+015,+060",
+constexpr symbol::Command kSquareSymbol[] = {"LINE,-015,+000,+015,+000", "LINE,+015,+000,+015,+060",
                                          "LINE,+015,+060,-015,+060", "LINE,-015,+060,-015,+000"};
 // The block is one pole that always conducts, carries the star point and checks no clash.
 constexpr Pole kSquarePole[] = {{1, 2, true}};
@@ -102,22 +102,22 @@ void WhiteDisc(CZentorvikView& view, CDC& dc, double s, int x, int y, int column
 }
 
 void PaintStrip(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int count) {
-    static constexpr std::string_view kOutlines[] = {"ELIP,-004,-004,+005,+005", "ELIP,+026,-004,+035,+005",
+    static constexpr symbol::Command kOutlines[] = {"ELIP,-004,-004,+005,+005", "ELIP,+026,-004,+035,+005",
                                                 "ELIP,+056,-004,+065,+005", "ELIP,+086,-004,+095,+005"};
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kRoundTexts);
     for (int k = 0; k < count; ++k) WhiteDisc(view, dc, s, x, y, 30 * k);
-    for (int k = 0; k < count; ++k) view.DrawSymbolCommand(dc, kOutlines[k], s, x, y);
+    for (int k = 0; k < count; ++k) Draw(view, dc, s, x, y, kOutlines[k]);
 }
 
 // ---- connectors -------------------------------------------------------------------------------
 
 constexpr FamilyTexts kConnectorOutTexts{"-X", {"+020", "-007", '0'}, {"+020", "+007", '0'}};
 constexpr FamilyTexts kConnectorInTexts{"-X", {"-050", "-007", '2'}, {"-050", "+007", '2'}};
-constexpr std::string_view kConnectorOutSymbol[] = {"LINE,-015,-007,+000,-007", "LINE,+000,-007,+015,+000",
+constexpr symbol::Command kConnectorOutSymbol[] = {"LINE,-015,-007,+000,-007", "LINE,+000,-007,+015,+000",
                                                "LINE,+015,+000,+000,+007", "LINE,+000,+007,-015,+007",
                                                "LINE,-015,+007,-015,-007", "LINE,-030,+000,-015,+000"};
-constexpr std::string_view kConnectorInSymbol[] = {"LINE,-015,+000,+000,+000", "LINE,-015,+000,-030,-007",
+constexpr symbol::Command kConnectorInSymbol[] = {"LINE,-015,+000,+000,+000", "LINE,-015,+000,-030,-007",
                                               "LINE,-030,-007,-045,-007", "LINE,-045,-007,-045,+007",
                                               "LINE,-045,+007,-030,+007", "LINE,-030,+007,-015,+000"};
 
@@ -151,12 +151,13 @@ void PaintJunctionDot(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     const int cur = view.m_nCur;
     if (cur < 0 || cur >= kSlotCount) return;
     if (view.m_nType[cur] == 4001 || g_nCurrentTool == 4001) {
-        if (view.m_bSimulating != 1 || view.m_bDrawPlaced == 0) DrawDot(view, dc, zoom, x, y);
+        if ((view.m_bSimulating != 1 || view.m_bDrawPlaced == 0) && !dc.DrawsNothing()) DrawDot(view, dc, zoom, x, y);
     }
     if (view.m_bSimulating == 1 && cur < view.m_nCount) JoinPoint(view, cur);
 }
 
 void PaintHoseInletA(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    if (dc.DrawsNothing()) return;  // it only draws
     const int cur = view.m_nCur;
     const double s = zoom / 5.0;
     COLORREF c = IsPickedOrSelected(view, cur) ? kRed : kBlue;
@@ -168,6 +169,7 @@ void PaintHoseInletA(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
 }
 
 void PaintHoseInletB(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    if (dc.DrawsNothing()) return;  // it only draws
     const int cur = view.m_nCur;
     const double s = zoom / 5.0;
     COLORREF c = IsPickedOrSelected(view, cur) ? kRed : kBlue;
@@ -190,10 +192,10 @@ void PaintTerminalSquare(CZentorvikView& view, CDC& dc, double zoom, int x, int 
 void PaintTerminalRound(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kRoundTexts);
-    DrawTerminal(view, dc, s, x, y, "NUME,+005,+000,", LabelText(view, 1, " "));
+    DrawTerminal(view, dc, s, x, y, Terminal("NUME,+005,+000,"), LabelText(view, 1, " "));
     if (g_bIncrementalPaint == 0) {
         WhiteDisc(view, dc, s, x, y, 0);
-        view.DrawSymbolCommand(dc, "ELIP,-004,-004,+005,+005", s, x, y);
+        Draw(view, dc, s, x, y, symbol::Literal("ELIP,-004,-004,+005,+005"));
     }
 }
 
@@ -205,7 +207,7 @@ void PaintConnectorOut(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     const double s = BeginSymbol(dc, zoom);
     const std::string_view last = DrawTexts(view, dc, s, x, y, kConnectorOutTexts);
     DrawCommands(view, dc, s, x, y, kConnectorOutSymbol);
-    DrawTerminal(view, dc, s, x, y, "NUME,-025,+000,", last);
+    DrawTerminal(view, dc, s, x, y, Terminal("NUME,-025,+000,"), last);
     if (!Evaluates(view)) return;
     if (!CoupleConnector(view, FamilyIndex::Of(view), 4014)) return;
     // All-files mode publishes the letter as the connector's state.
@@ -216,7 +218,7 @@ void PaintConnectorIn(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     const double s = BeginSymbol(dc, zoom);
     const std::string_view last = DrawTexts(view, dc, s, x, y, kConnectorInTexts);
     DrawCommands(view, dc, s, x, y, kConnectorInSymbol);
-    DrawTerminal(view, dc, s, x, y, "NUME,+005,+000,", last);
+    DrawTerminal(view, dc, s, x, y, Terminal("NUME,+005,+000,"), last);
     if (!Evaluates(view)) return;
     const FamilyIndex& ix = FamilyIndex::Of(view);
     if (!CoupleConnector(view, ix, 4013)) return;

@@ -32,10 +32,10 @@ struct ConverterDef {
     int type;
     FamilyTexts texts;
     std::span<const ConverterTerminal> terminals;
-    std::span<const std::string_view> editList;
-    std::span<const std::string_view> staticList;
-    std::span<const std::string_view> stateList;
-    std::string_view bodyFill;
+    std::span<const symbol::Command> editList;
+    std::span<const symbol::Command> staticList;
+    std::span<const symbol::Command> stateList;
+    symbol::Command bodyFill;
     StateLook look;
 };
 
@@ -47,31 +47,31 @@ constexpr ConverterTerminal kTransformerTerminals[] = {
     {{"NUME,+005,+060,", "2"}, Role::Output},
     {{"NUME,+050,+060,", "4"}, Role::Output},
 };
-constexpr std::string_view kTransformerEdit[] = {
+constexpr symbol::Command kTransformerEdit[] = {
     "LINE,+000,+000,+000,+015", "LINE,+045,+000,+045,+015", "LINE,+000,+060,+000,+075",
     "LINE,+045,+060,+045,+075", "LINE,+000,+035,+045,+035", "LINE,+000,+040,+045,+040",
     "POLI,+000,+015,+045,+015,+045,+030,+000,+030", "POLI,+000,+045,+045,+045,+045,+060,+000,+060"};
-constexpr std::string_view kTransformerStatic[] = {
+constexpr symbol::Command kTransformerStatic[] = {
     "LINE,+000,+000,+000,+015", "LINE,+045,+000,+045,+015", "LINE,+000,+060,+000,+075",
     "LINE,+045,+060,+045,+075", "POLI,+000,+015,+045,+015,+045,+030,+000,+030",
     "POLI,+000,+045,+045,+045,+045,+060,+000,+060"};
-constexpr std::string_view kTransformerState[] = {"LINE,+000,+035,+045,+035", "LINE,+000,+040,+045,+040"};
+constexpr symbol::Command kTransformerState[] = {"LINE,+000,+035,+045,+035", "LINE,+000,+040,+045,+040"};
 
 constexpr ConverterTerminal kTransformer3Terminals[] = {
     {{"NUME,+005,+000,", "1"}, Role::Input},  {{"NUME,+035,+000,", "2"}, Role::Input},
     {{"NUME,+065,+000,", "3"}, Role::Input},  {{"NUME,+005,+060,", "4"}, Role::Output},
     {{"NUME,+035,+060,", "5"}, Role::Output}, {{"NUME,+065,+060,", "6"}, Role::Output},
 };
-constexpr std::string_view kTransformer3Edit[] = {
+constexpr symbol::Command kTransformer3Edit[] = {
     "LINE,+000,+000,+000,+015", "LINE,+030,+000,+030,+015", "LINE,+060,+000,+060,+015",
     "LINE,+000,+060,+000,+075", "LINE,+030,+060,+030,+075", "LINE,+060,+060,+060,+075",
     "LINE,+000,+035,+060,+035", "LINE,+000,+040,+060,+040", "POLI,+000,+015,+060,+015,+060,+030,+000,+030",
     "POLI,+000,+045,+060,+045,+060,+060,+000,+060"};
-constexpr std::string_view kTransformer3Static[] = {
+constexpr symbol::Command kTransformer3Static[] = {
     "LINE,+000,+000,+000,+015", "LINE,+030,+000,+030,+015", "LINE,+060,+000,+060,+015",
     "LINE,+000,+060,+000,+075", "LINE,+030,+060,+030,+075", "LINE,+060,+060,+060,+075",
     "POLI,+000,+015,+060,+015,+060,+030,+000,+030", "POLI,+000,+045,+060,+045,+060,+060,+000,+060"};
-constexpr std::string_view kTransformer3State[] = {"LINE,+000,+035,+060,+035", "LINE,+000,+040,+060,+040"};
+constexpr symbol::Command kTransformer3State[] = {"LINE,+000,+035,+060,+035", "LINE,+000,+040,+060,+040"};
 
 constexpr ConverterTerminal kRectifierTerminals[] = {
     {{"NUME,-040,+030,", "1"}, Role::Input},
@@ -79,18 +79,18 @@ constexpr ConverterTerminal kRectifierTerminals[] = {
     {{"NUME,+005,+000,", "3"}, Role::Output},
     {{"NUME,+005,+075,", "4"}, Role::Output},
 };
-constexpr std::string_view kRectifierEdit[] = {
+constexpr symbol::Command kRectifierEdit[] = {
     "LINE,+000,+000,+000,+015", "LINE,+030,+045,+045,+045", "LINE,+000,+075,+000,+090",
     "LINE,-045,+045,-030,+045", "LINE,+000,+015,+030,+045", "LINE,+030,+045,+000,+075",
     "LINE,+000,+075,-030,+045", "LINE,-030,+045,+000,+015", "LINE,-015,+045,+015,+045",
     "LINE,+007,+037,+007,+054", "POLI,-007,+037,+007,+045,+007,+045,-007,+054", "TEXT,-026,+038,~    ,0",
     "TEXT,+020,+038,~    ,0",   "TEXT,-003,+015,+    ,0",   "TEXT,-001,+060,-    ,0"};
-constexpr std::string_view kRectifierStatic[] = {
+constexpr symbol::Command kRectifierStatic[] = {
     "LINE,+000,+000,+000,+015", "LINE,+030,+045,+045,+045", "LINE,+000,+075,+000,+090",
     "LINE,-045,+045,-030,+045", "LINE,+000,+015,+030,+045", "LINE,+030,+045,+000,+075",
     "LINE,+000,+075,-030,+045", "LINE,-030,+045,+000,+015", "TEXT,-026,+038,~    ,0",
     "TEXT,+020,+038,~    ,0",   "TEXT,-003,+015,+    ,0",   "TEXT,-001,+060,-    ,0"};
-constexpr std::string_view kRectifierState[] = {"LINE,-015,+045,+015,+045", "LINE,+007,+037,+007,+054",
+constexpr symbol::Command kRectifierState[] = {"LINE,-015,+045,+015,+045", "LINE,+007,+037,+007,+054",
                                            "POLI,-007,+037,+007,+045,+007,+045,-007,+054"};
 
 constexpr ConverterTerminal kUnitTerminals[] = {
@@ -98,7 +98,7 @@ constexpr ConverterTerminal kUnitTerminals[] = {
     {{"NUME,+005,+075,", "3"}, Role::Output},  {{"NUME,+035,+075,", "4"}, Role::Output},
     {{"NUME,+050,+045,", "PE"}, Role::Earth},
 };
-constexpr std::string_view kUnitEdit[] = {
+constexpr symbol::Command kUnitEdit[] = {
     "LINE,+000,+000,+000,+015", "LINE,+030,+000,+030,+015", "LINE,+000,+075,+000,+090",
     "LINE,+030,+075,+030,+090", "LINE,+045,+045,+060,+045", "LINE,-015,+015,+045,+015",
     "LINE,+045,+015,+045,+075", "LINE,+045,+075,-015,+075", "LINE,-015,+075,-015,+015",
@@ -111,7 +111,7 @@ constexpr ConverterTerminal kUnit3Terminals[] = {
     {{"NUME,+065,+000,", "3"}, Role::Input},  {{"NUME,+020,+075,", "4"}, Role::Output},
     {{"NUME,+050,+075,", "5"}, Role::Output}, {{"NUME,+080,+045,", "PE"}, Role::Earth},
 };
-constexpr std::string_view kUnit3Edit[] = {
+constexpr symbol::Command kUnit3Edit[] = {
     "LINE,+000,+000,+000,+015", "LINE,+030,+000,+030,+015", "LINE,+060,+000,+060,+015",
     "LINE,+015,+075,+015,+090", "LINE,+045,+075,+045,+090", "LINE,+075,+045,+090,+045",
     "LINE,-015,+015,+075,+015", "LINE,+075,+015,+075,+075", "LINE,+075,+075,-015,+075",
@@ -163,7 +163,7 @@ void DrawEarthTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, in
         for (char c : label) padded[n++] = c;
         label = std::string_view(padded, n);
     }
-    DrawTerminal(view, dc, s, x, y, t.nume, label);
+    DrawTerminal(view, dc, s, x, y, t, label);
 }
 
 void PaintConverter(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const ConverterDef& def) {
@@ -181,7 +181,7 @@ void PaintConverter(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
         if (t.role == Role::Earth) {
             DrawEarthTerminal(view, dc, s, x, y, k, t.def);
         } else {
-            DrawTerminal(view, dc, s, x, y, k, t.def);
+            DrawTerminal(view, dc, s, x, y, k, t.def, ix);
             if (ix && SampleTerminal(view, *ix, k, LinkRecord::WireSlot) >= 0) found |= 1u << k;
             if (t.role == Role::Input && nInputs < 3) inputs[nInputs++] = TermOf(view, k)[cur][0];
         }
@@ -222,7 +222,7 @@ void PaintConverter(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
     } else if (state != view.m_nPrevState[cur]) {
         view.m_nPrevState[cur] = state;
         view.m_crPen = state == 1 ? kLightGrey : kWhite;
-        view.DrawSymbolCommand(dc, def.bodyFill, s, x, y);
+        Draw(view, dc, s, x, y, def.bodyFill);
         view.m_crPen = kBlack;
         DrawCommands(view, dc, s, x, y, def.editList);
     }
@@ -230,7 +230,7 @@ void PaintConverter(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
 
 constexpr TerminalDef kDiodeTerminals[] = {{"NUME,+005,+000,", "13"}, {"NUME,+005,+045,", "14"}};
 constexpr FamilyTexts kDiodeTexts{"-D", {"-020", "+022", '2'}, {"-020", "+037", '2'}};
-constexpr std::string_view kDiodeSymbol[] = {"LINE,+000,+000,+000,+060", "LINE,-012,+042,+013,+042",
+constexpr symbol::Command kDiodeSymbol[] = {"LINE,+000,+000,+000,+060", "LINE,-012,+042,+013,+042",
                                         "POLI,-012,+018,+013,+018,+000,+042,-012,+018"};
 
 }  // namespace

@@ -61,9 +61,7 @@ constexpr FuseDef kFuse3P{kTerminals3P, kPoles3, kLines3P};
 constexpr FuseDef kFuse3PN{kTerminals4P, kPoles4, kLines3PN};
 
 void Line(CZentorvikView& view, CDC& dc, double s, int x, int y, int x1, int y1, int x2, int y2) {
-    CommandLine line;
-    line.Command("LINE", {x1, y1, x2, y2});
-    view.DrawSymbolCommand(dc, line.View(), s, x, y);
+    Draw(view, dc, s, x, y, symbol::MakeCommand(symbol::Verb::Line, {x1, y1, x2, y2}));
 }
 
 void PoleLineOf(CZentorvikView& v, CDC& dc, double s, int x, int y, const PoleLine& p) {

@@ -15,7 +15,7 @@ using namespace fam;
 
 constexpr FamilyTexts kSocketTexts{"-TC", {"-010", "-003", '2'}, {"-010", "+012", '2'}};
 constexpr TerminalDef kSocketTerminals[] = {{"NUME,+005,+000,", ""}, {"NUME,+005,+045,", ""}};
-constexpr std::string_view kSocketSymbol[] = {"LINE,+000,+000,+000,+015", "LINE,+000,+045,+000,+060",
+constexpr symbol::Command kSocketSymbol[] = {"LINE,+000,+000,+000,+015", "LINE,+000,+045,+000,+060",
                                          "LINE,+015,+030,+030,+030", "ELIP,-015,+015,+015,+045",
                                          "ELIP,-005,+020,+000,+025", "ELIP,-005,+035,+000,+040",
                                          "ELIP,+005,+028,+010,+033"};
@@ -38,12 +38,12 @@ void PaintSocket(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kSocketTexts);
     // A connection mark beside the socket; nothing is joined there.
-    DrawTerminal(view, dc, s, x, y, "NUME,+000,+000,", " ");
+    DrawTerminal(view, dc, s, x, y, Terminal("NUME,+000,+000,"), " ");
 
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     char letters[2] = {0, 0};  // 0: no wire at the terminal in this call
     for (int k = 1; k <= 2; ++k) {
-        DrawTerminal(view, dc, s, x, y, k, kSocketTerminals[k - 1]);
+        DrawTerminal(view, dc, s, x, y, k, kSocketTerminals[k - 1], ix);
         if (!ix) continue;
         const std::span<const int> wires = WiresAtPin(*ix, view.m_nCur, k);
         if (!wires.empty()) letters[k - 1] = view.m_szPotential[wires.back()][0];

@@ -19,7 +19,7 @@ enum class Sign { None, Plus, Minus };
 
 struct SupplyTerminal {
     int column;        // x of the terminal's stroke, symbol units
-    std::string_view nume;  // the literal NUME command
+    symbol::Command nume;  // the literal NUME command
     char letter;
     COLORREF pen;      // pen while simulating
     Sign sign = Sign::None;
@@ -75,11 +75,11 @@ bool FeedTerminal(CZentorvikView& view, const FamilyIndex& ix, int k, char t) {
 }
 
 // The circle and stroke of a supply terminal at column 0, 30, 60, 90, 120.
-constexpr std::string_view kCircle[] = {"ELIP,-005,-020,+005,-010", "ELIP,+025,-020,+035,-010", "ELIP,+055,-020,+065,-010",
+constexpr symbol::Command kCircle[] = {"ELIP,-005,-020,+005,-010", "ELIP,+025,-020,+035,-010", "ELIP,+055,-020,+065,-010",
                                    "ELIP,+085,-020,+095,-010", "ELIP,+115,-020,+125,-010"};
-constexpr std::string_view kStroke[] = {"LINE,+000,-010,+000,+000", "LINE,+030,-010,+030,+000", "LINE,+060,-010,+060,+000",
+constexpr symbol::Command kStroke[] = {"LINE,+000,-010,+000,+000", "LINE,+030,-010,+030,+000", "LINE,+060,-010,+060,+000",
                                    "LINE,+090,-010,+090,+000", "LINE,+120,-010,+120,+000"};
-constexpr std::string_view kMinusBar[] = {"LINE,-005,-030,+005,-030", "LINE,+025,-030,+035,-030"};
+constexpr symbol::Command kMinusBar[] = {"LINE,-005,-030,+005,-030", "LINE,+025,-030,+035,-030"};
 
 void PaintSupply(CZentorvikView& view, CDC& dc, double zoom, int x, int y, std::span<const SupplyTerminal> terminals) {
     const double s = BeginSymbol(dc, zoom);
@@ -90,15 +90,15 @@ void PaintSupply(CZentorvikView& view, CDC& dc, double zoom, int x, int y, std::
         ++k;
         if (view.m_bSimulating == 1) view.m_crPen = t.pen;
         const int c = t.column / 30;
-        view.DrawSymbolCommand(dc, kCircle[c], s, x, y);
-        view.DrawSymbolCommand(dc, kStroke[c], s, x, y);
+        Draw(view, dc, s, x, y, kCircle[c]);
+        Draw(view, dc, s, x, y, kStroke[c]);
         if (t.sign == Sign::Plus) {
-            view.DrawSymbolCommand(dc, "LINE,-005,-030,+005,-030", s, x, y);
-            view.DrawSymbolCommand(dc, "LINE,+000,-035,+000,-025", s, x, y);
+            static constexpr symbol::Command kPlus[] = {"LINE,-005,-030,+005,-030", "LINE,+000,-035,+000,-025"};
+            DrawCommands(view, dc, s, x, y, kPlus);
         } else if (t.sign == Sign::Minus) {
-            view.DrawSymbolCommand(dc, kMinusBar[c], s, x, y);
+            Draw(view, dc, s, x, y, kMinusBar[c]);
         }
-        view.DrawSymbolCommand(dc, t.nume, s, x, y);
+        DrawTerminalCommand(view, dc, s, x, y, k, t.nume, ix);
         if (ix && !FeedTerminal(view, *ix, k, t.letter)) return;
     }
 }
@@ -134,10 +134,11 @@ void PaintEarth(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kEarthTexts);
     if (view.m_bSimulating == 1) view.m_crPen = kGreen;
-    static constexpr std::string_view kSymbol[] = {"LINE,+015,+000,+015,+015", "LINE,+000,+015,+030,+015",
+    static constexpr symbol::Command kSymbol[] = {"LINE,+015,+000,+015,+015", "LINE,+000,+015,+030,+015",
                                               "LINE,+005,+022,+025,+022", "LINE,+010,+029,+020,+029"};
     DrawCommands(view, dc, s, x, y, kSymbol);
-    view.DrawSymbolCommand(dc, "NUME,+020,+000,    ", s, x, y);
+    static constexpr symbol::Command kTerminal{"NUME,+020,+000,    "};
+    Draw(view, dc, s, x, y, kTerminal);
     if (Evaluates(view)) FeedTerminal(view, FamilyIndex::Of(view), 1, 'P');
 }
 
@@ -146,12 +147,12 @@ void PaintBattery(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     DrawTexts(view, dc, s, x, y, kBatteryTexts);
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     // The battery draws blank labels whatever its label members hold.
-    DrawTerminal(view, dc, s, x, y, "NUME,+020,+000,", " ");
+    DrawTerminal(view, dc, s, x, y, Terminal("NUME,+020,+000,"), " ");
     if (ix && !FeedTerminal(view, *ix, 1, '+')) return;
-    DrawTerminal(view, dc, s, x, y, "NUME,+020,+030,", " ");
+    DrawTerminal(view, dc, s, x, y, Terminal("NUME,+020,+030,"), " ");
     if (ix && !FeedTerminal(view, *ix, 2, '-')) return;
     if (view.m_bSimulating == 1) view.m_crPen = kBlack;
-    static constexpr std::string_view kSymbol[] = {"LINE,+015,+000,+015,+018", "LINE,+015,+027,+015,+045",
+    static constexpr symbol::Command kSymbol[] = {"LINE,+015,+000,+015,+018", "LINE,+015,+027,+015,+045",
                                               "LINE,+000,+018,+030,+018", "LINE,+005,+027,+025,+027"};
     DrawCommands(view, dc, s, x, y, kSymbol);
 }

@@ -16,6 +16,8 @@ CommandList& CommandList::operator=(const CommandList& other) {
 
 void CommandList::Seal() {
     views_.assign(text_.begin(), text_.end());
+    records_.clear();
+    for (const std::string& line : text_) records_.emplace_back(std::string_view(line));
 }
 
 CommandList& CommandList::Add(std::string_view line) {
@@ -100,23 +102,23 @@ void PaintDevice(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const
     if (ix && conducts && !ConductPoles(view, *ix, def.poles)) return;
 
     if (!simulating) {
-        DrawCommands(view, dc, s, x, y, def.edit.Lines());
+        DrawCommands(view, dc, s, x, y, def.edit.Records());
         return;
     }
     if (state == view.m_nPrevState[cur]) return;
     view.m_nPrevState[cur] = state;
     view.m_crPen = stateColour;
     if (def.redraw == Redraw::Recolour) {
-        DrawCommands(view, dc, s, x, y, def.edit.Lines());
+        DrawCommands(view, dc, s, x, y, def.edit.Records());
         return;
     }
-    DrawCommands(view, dc, s, x, y, def.fixed.Lines());
+    DrawCommands(view, dc, s, x, y, def.fixed.Records());
     const CommandList& gone = state == 1 ? def.open : def.closed;
     const CommandList& shown = state == 1 ? def.closed : def.open;
     view.m_crPen = kWhite;
-    DrawCommands(view, dc, s, x, y, gone.Lines());
+    DrawCommands(view, dc, s, x, y, gone.Records());
     view.m_crPen = stateColour;
-    DrawCommands(view, dc, s, x, y, shown.Lines());
+    DrawCommands(view, dc, s, x, y, shown.Records());
 }
 
 }  // namespace protection

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "families/common/family_frame.h"
+#include "engine/symbol_language.h"
 #include "families/common/poles.h"
 
 namespace protection {
 
-// Command lines kept as texts, with views on them for DrawCommands. Moving keeps the views;
-// a copy makes its own.
+// Command lines kept as texts and as the records DrawCommands draws, read once when the list is
+// built. Moving keeps the views; a copy makes its own.
 class CommandList {
 public:
     CommandList() = default;
@@ -33,12 +34,14 @@ public:
     CommandList& Append(const CommandList& other);
 
     std::span<const std::string_view> Lines() const { return views_; }
+    std::span<const symbol::Command> Records() const { return records_; }
     std::size_t Size() const { return text_.size(); }
 
 private:
     void Seal();
     std::vector<std::string> text_;
     std::vector<std::string_view> views_;
+    std::vector<symbol::Command> records_;
 };
 
 // Terminal labels and their NUME commands, kept with the member.

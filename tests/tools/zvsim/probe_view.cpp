@@ -65,12 +65,30 @@ void ProbeView::PaintPending(CDC& dc, const std::function<void()>& erase) {
     window.PaintNow(view, dc);
 }
 
+namespace {
+// While it lives, the window's UpdateWindow paints the view on dc at once.
+class Painter {
+public:
+    Painter(ProbeView& p, CDC& dc, const std::function<void()>& erase) : window_(p.window) {
+        window_.SetPainter(&p.view, &dc, erase);
+    }
+    ~Painter() { window_.SetPainter(nullptr, nullptr); }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+private:
+    HeadlessWindow& window_;
+};
+}  // namespace
+
 void ProbeView::Start(CDC& dc, const std::function<void()>& erase) {
+    const Painter painter(*this, dc, erase);
     view.OnModeSimulate();
     PaintPending(dc, erase);
 }
 
 void ProbeView::Tick(CDC& dc, const std::function<void()>& erase) {
+    const Painter painter(*this, dc, erase);
     view.OnTimer(1);
     PaintPending(dc, erase);
 }

@@ -33,7 +33,8 @@ public:
 
     // Simulate, then the paint it asks for, as the program does before the first timer tick.
     void Start(CDC& dc, const std::function<void()>& erase = {});
-    // One tick: the timer handler, then the paint it asks for (if any).
+    // One tick: the timer handler (whose UpdateWindow paints at once on dc, as the window
+    // does), then the paint it asks for (if any).
     void Tick(CDC& dc, const std::function<void()>& erase = {});
     // A paint when one is pending; `erase` is called first when the window asked for an erase.
     void PaintPending(CDC& dc, const std::function<void()>& erase = {});

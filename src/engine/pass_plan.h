@@ -1,0 +1,80 @@
+// What the passes of a simulating paint act on, worked out once per schematic: the joins of
+// the wire pass (which slots exchange letters), the slots a sweep of the evaluation passes
+// visits, and what lets a pass that would change nothing be left out.
+//
+// The table is a pure function of the slot table (types, removal flags, end points, numbers,
+// inlet designations, styles of codes with a picture form). It is checked against the slot
+// table at the first pass of a tick and rebuilt when anything it depends on changed; within a
+// tick only letters and states change.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/dispatch.h"
+
+class CZentorvikView;
+
+// The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
+struct WireJoinTable {
+    struct Lists {
+        std::vector<int> begin;  // slot i's entries are items[begin[i] .. begin[i + 1])
+        std::vector<int> items;
+        void Start(int n) {
+            begin.assign(static_cast<size_t>(n) + 1, 0);
+            items.clear();
+        }
+        void Close(int i) { begin[static_cast<size_t>(i) + 1] = static_cast<int>(items.size()); }
+        const int* First(int i) const { return items.data() + begin[static_cast<size_t>(i)]; }
+        const int* Last(int i) const { return items.data() + begin[static_cast<size_t>(i) + 1]; }
+    };
+    std::uint64_t fingerprint = 0;
+    int count = -1;
+    unsigned checkedInPaint = 0;  // the paint (PaintSerial) in which it was last checked
+    Lists wires;       // wire-like slot: the other wire-like slots whose ends touch its ends
+    Lists point;       // connection point, round terminal: wire-like slots through or ending at it
+    Lists inletNet;    // hose inlet: wire-like slots of its net
+    Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
+    Lists andAbove;    // AND bar: links of its net above it (b), steps standing on it (-1 - b)
+    Lists andBelow;    // AND bar: links of its net reaching below it
+    Lists initial;     // initial step: links with an end at its x and one at its y
+    // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
+    // point, hose, inlet or initial step), or the count; the pass skips the others.
+    std::vector<int> next;
+    int NextFrom(int i) const { return i >= 0 && i < count ? next[static_cast<size_t>(i)] : i; }
+
+    // A pass moves letters only, unless GRAFCET elements (whose tokens are states) take part.
+    // (The families it calls, the junction dot and the inlets, move letters and draw only; a
+    // family registered there that kept other state would have to clear this.)
+    bool lettersOnly = true;
+    // Whether some slot the pass visits sets the pen width, and the width the last one sets.
+    bool setsPenWidth = false;
+    int penWidth = 0;
+    // The letters (both bytes) of every slot when the last pass ended, and whether that pass
+    // changed none: a pass that starts from the same letters would change none either.
+    std::vector<std::uint16_t> lettersAfter;
+    std::vector<std::uint16_t> scratch;
+    bool lastQuiet = false;
+
+    // The sweeps of the evaluation passes: sweepNext[i] is the first live slot at or after i
+    // that is a drawing element or has a family the dispatch calls (the pilot light, evaluated
+    // in the lamp passes, and the terminal-loop types have none), or the count.
+    std::vector<int> sweepNext;
+    int SweepFrom(int i) const { return i >= 0 && i < count ? sweepNext[static_cast<size_t>(i)] : i; }
+    std::vector<FamilyFn> sweepFamily;  // per slot: the family the dispatch calls, or nullptr
+    FamilyFn SweepFamily(int i) const {
+        return i >= 0 && i < count ? sweepFamily[static_cast<size_t>(i)] : nullptr;
+    }
+    int lastLive = -1;         // the last live slot below the count, -1 for none
+    bool pilotLights = false;  // a live pilot light exists
+};
+
+
+// The table of the view's slot table, rebuilt when missing or when the count differs, and
+// with verify (the first pass of a tick) also when the schematic has changed.
+const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify);
+
+// A number for the paint in progress, new for every paint; 0 outside a paint. A check
+// against the slot table that is due at the first pass of a tick is made once per paint:
+// within a paint only letters and states change.
+unsigned PaintSerial();
