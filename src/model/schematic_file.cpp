@@ -492,9 +492,10 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
     return true;
 }
 
-void CZentorvikView::LoadSchematic() {
+CZentorvikView::LoadOutcome CZentorvikView::LoadSchematic() {
     CZentorvikDoc* doc = GetDocument();
     bool chosen = true;
+    bool read = false;
     if (g_bOpenWithoutDialog == 0) {
         std::string name = m_strPath;
         chosen = g_hooks.openDialog && g_hooks.openDialog(*this, name);
@@ -512,9 +513,9 @@ void CZentorvikView::LoadSchematic() {
             std::string bytes;
             if (!ReadWholeFile(m_strPath, bytes)) {
                 msgbox::Show(kMsgCannotOpenFile);
-                return;
+                return LoadOutcome::Failed;
             }
-            ParseSchematicText(bytes);
+            read = ParseSchematicText(bytes);
         } catch (const std::bad_alloc&) {
             ClearSlotTable();
             msgbox::Show(kMsgCannotReadFile);
@@ -530,4 +531,6 @@ void CZentorvikView::LoadSchematic() {
     m_bRubberBand = 0;
     m_bGroupSelected = 0;
     if (g_hooks.afterLoad) g_hooks.afterLoad(*this);
+    if (!chosen) return LoadOutcome::Cancelled;
+    return read ? LoadOutcome::Read : LoadOutcome::Failed;
 }

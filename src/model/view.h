@@ -136,8 +136,11 @@ public:
     // block, flags and trailer.
     std::string BuildSchematicText() const;
     // Reads a schematic into the view and its document: the open dialog first unless
-    // g_bOpenWithoutDialog is 1, then the file m_strPath.
-    void LoadSchematic();
+    // g_bOpenWithoutDialog is 1, then the file m_strPath. Answers whether the dialog was
+    // cancelled, the file was read, or its read failed (it could not be opened, had the wrong
+    // tag or content that cannot be read; the message has been shown).
+    enum class LoadOutcome { Cancelled, Read, Failed };
+    LoadOutcome LoadSchematic();
     // Clears the slot table and reads the text of a schematic file into it and the document.
     // Answers false, after "El archivo no es valido", when the text is not a complete
     // schematic; the records read before the fault are kept.

@@ -21,41 +21,12 @@ LifecycleHooks g_hooks;
 RecentFileList g_recentFiles;
 std::function<void()> g_recentListener;
 
-// What the running load did: whether a file was chosen (or named without a dialog), and
-// whether the reader got as far as its end steps with it.
-struct LoadTrace {
-    bool fileChosen = false;
-    bool fileRead = false;
-};
-LoadTrace g_load;
-
 void ClearCloseFlags() {
     g_bCloseFromDoc = 0;
     g_bExitPending = 0;
     g_bCloseAnswered = 0;
     g_bCloseStarted = 0;
 }
-
-// Passes every message box of a running load on to the program's message boxes and notes
-// whether the reader found the file invalid (wrong tag, content it cannot read): the reader
-// still ends such a load with its end steps.
-class InvalidFileWatch final : public MessageBoxBackend {
-public:
-    InvalidFileWatch() : inner_(msgbox::Backend()) { msgbox::SetBackend(this); }
-    ~InvalidFileWatch() override { msgbox::SetBackend(inner_); }
-    InvalidFileWatch(const InvalidFileWatch&) = delete;
-    InvalidFileWatch& operator=(const InvalidFileWatch&) = delete;
-
-    int Show(const std::string& text, const std::string& caption, unsigned flags) override {
-        if (text == kMsgInvalidFile) invalid_ = true;
-        return inner_->Show(text, caption, flags);
-    }
-    bool Invalid() const { return invalid_; }
-
-private:
-    MessageBoxBackend* inner_;
-    bool invalid_ = false;
-};
 
 // What binds a view to its file, taken before a read.
 struct Binding {
@@ -97,22 +68,12 @@ void Unbind(CZentorvikView& v, const Binding& before, std::string failed) {
 // cancelled dialog changes nothing; a read that failed unbinds the view.
 bool ReadIntoView(CZentorvikView& v, std::string path) {
     const Binding before = BindingOf(v);
-    g_load = {};
-    g_load.fileChosen = !path.empty();
     g_bOpenWithoutDialog = path.empty() ? 0 : 1;
     if (!path.empty()) v.m_strPath = path;
-    bool invalid = false;
-    {
-        InvalidFileWatch watch;
-        v.LoadSchematic();
-        invalid = watch.Invalid();
-    }
-    const bool chosen = g_load.fileChosen;
-    const bool read = g_load.fileRead && !invalid;
-    g_load = {};
-    if (read) NoteRecentFile(v.m_strPath);
-    else if (chosen) Unbind(v, before, v.m_strPath);
-    return read;
+    const CZentorvikView::LoadOutcome outcome = v.LoadSchematic();
+    if (outcome == CZentorvikView::LoadOutcome::Read) NoteRecentFile(v.m_strPath);
+    else if (outcome == CZentorvikView::LoadOutcome::Failed) Unbind(v, before, v.m_strPath);
+    return outcome == CZentorvikView::LoadOutcome::Read;
 }
 
 // The end steps of every load: the zoom step (the zoom lowered by one, then zoom in, which
@@ -120,7 +81,6 @@ bool ReadIntoView(CZentorvikView& v, std::string path) {
 // the simulation starts again with the loaded schematic: its nets are numbered and its
 // devices start from their rest states, in all-files mode and in file mode alike.
 void AfterSchematicLoad(CZentorvikView& v) {
-    g_load.fileRead = g_load.fileChosen;
     if (CZentorvikDoc* doc = v.GetDocument()) {
         doc->m_dZoom -= 1.0;
         v.OnViewZoomIn();
@@ -212,11 +172,7 @@ const LifecycleHooks& GetLifecycleHooks() { return g_hooks; }
 
 void InstallSchematicLoadHooks(std::function<bool(CZentorvikView& view, std::string& name)> openDialog) {
     SchematicLoadHooks h;
-    h.openDialog = [dialog = std::move(openDialog)](CZentorvikView& v, std::string& name) {
-        const bool chosen = dialog && dialog(v, name);
-        g_load.fileChosen = chosen;
-        return chosen;
-    };
+    h.openDialog = std::move(openDialog);
     h.afterLoad = AfterSchematicLoad;
     SetSchematicLoadHooks(std::move(h));
 }

@@ -97,10 +97,10 @@ protected:
     }
 
     // Loads the file name into a fresh view and document.
-    void Load(CZentorvikView& v, const std::string& name) {
+    CZentorvikView::LoadOutcome Load(CZentorvikView& v, const std::string& name) {
         v.m_strPath = name;
         g_bOpenWithoutDialog = 1;
-        v.LoadSchematic();
+        return v.LoadSchematic();
     }
 
     fs::path dir_, oldCwd_;
@@ -549,7 +549,8 @@ TEST_F(SchematicFile, LoadFlowDialogMessagesAndHooks) {
     view_.m_strPath = "*.cad";
     g_nCurrentTool = 4000;
     view_.m_bSelectAll = 1;
-    view_.LoadSchematic();
+    using Outcome = CZentorvikView::LoadOutcome;
+    EXPECT_EQ(view_.LoadSchematic(), Outcome::Cancelled);
     EXPECT_EQ(offered, "*.cad");
     EXPECT_EQ(view_.m_nCount, 1);
     EXPECT_EQ(afterLoads, 1);
@@ -558,7 +559,7 @@ TEST_F(SchematicFile, LoadFlowDialogMessagesAndHooks) {
 
     // Dialog confirmed: its name is loaded.
     answer = true;
-    view_.LoadSchematic();
+    EXPECT_EQ(view_.LoadSchematic(), Outcome::Read);
     EXPECT_EQ(view_.m_strPath, "motor.cad");
     EXPECT_EQ(view_.m_nType[0], CT_WIRE);
     EXPECT_EQ(doc_.GetTitle(), "motor.cad");
@@ -567,7 +568,7 @@ TEST_F(SchematicFile, LoadFlowDialogMessagesAndHooks) {
 
     // A file that cannot be opened: message, empty table, title and file field unchanged,
     // and nothing after.
-    Load(view_, "missing.cad");
+    EXPECT_EQ(Load(view_, "missing.cad"), Outcome::Failed);
     EXPECT_EQ(Messages(), std::vector<std::string>{"No se puede abrir el archivo"});
     EXPECT_EQ(view_.m_nCount, 0);
     EXPECT_EQ(view_.m_nType[0], 0);
@@ -580,7 +581,7 @@ TEST_F(SchematicFile, LoadFlowDialogMessagesAndHooks) {
     boxes_.Clear();
 
     // A wrong tag: message, empty table, but the title and file field take the name.
-    Load(view_, "wrong.cad");
+    EXPECT_EQ(Load(view_, "wrong.cad"), Outcome::Failed);
     EXPECT_EQ(Messages(), std::vector<std::string>{"El archivo no es valido"});
     EXPECT_EQ(view_.m_nCount, 0);
     EXPECT_EQ(doc_.GetTitle(), "wrong.cad");
