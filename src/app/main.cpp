@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -34,10 +36,25 @@ private:
     long long launchNs_;
 };
 
+// An event handler (a command, a key, a click, a timer) that runs out of memory stops there:
+// the shortage is reported and the program goes on with what it had.
+class ZentorvikApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            msgbox::Show(kMsgOutOfMemory);
+            return true;
+        }
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
+    ZentorvikApplication qapp(argc, argv);
     const QByteArray launch = qgetenv("ZV_EXIT_WHEN_SHOWN");
     ExitWhenShown exitWhenShown(launch.toLongLong());
     if (!launch.isEmpty()) qapp.installEventFilter(&exitWhenShown);

@@ -55,6 +55,9 @@ private:
     size_t next_ = 0;
 };
 
+// Shown when an operation could not get the memory it needed; the program goes on without it.
+inline const char* const kMsgOutOfMemory = "Memoria insuficiente: la operaci\xF3n no se ha completado";
+
 // The message-box service. A box requested while a paint runs is queued and shown right
 // after the outermost paint returns; the request answers IDOK at once.
 namespace msgbox {

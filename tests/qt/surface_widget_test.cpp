@@ -135,6 +135,25 @@ TEST_F(SurfaceTest, MessageBoxAskedDuringPaintIsShownAfterIt) {
     EXPECT_EQ(At(2, 2), kBlack);
 }
 
+TEST_F(SurfaceTest, APaintThatRunsOutOfMemoryEndsReportsAndLeavesTheNextPaintsAlone) {
+    RecordingMessageBox rec;
+    msgbox::SetBackend(&rec);
+    view.draw = [&](CDC& dc) {
+        dc.FillSolidRect(0, 0, 5, 5, kBlack);
+        if (view.draws == 1) throw std::bad_alloc();
+    };
+    widget.Invalidate(false);
+    ASSERT_TRUE(SpinUntil([&] { return !rec.Boxes().empty(); }));
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].text, kMsgOutOfMemory);
+    EXPECT_EQ(At(2, 2), kBlack);  // what was drawn before the shortage stays
+
+    widget.Invalidate(false);
+    ASSERT_TRUE(SpinUntil([&] { return view.draws == 2 && !widget.PaintPending(); }));
+    msgbox::SetBackend(nullptr);
+    EXPECT_EQ(rec.Boxes().size(), 1u);
+}
+
 TEST_F(SurfaceTest, ScrollingMovesTheOriginAndErases) {
     widget.SetScrollSizes(1000, 800);
     widget.ScrollToPosition({30, 40});

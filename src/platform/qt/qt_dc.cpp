@@ -565,6 +565,7 @@ void QtDC::StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, i
     if (outW <= 0 || outH <= 0) return;
 
     QImage q(src.size(), QImage::Format_RGB32);
+    if (q.isNull()) return;  // no memory for the scaled copy: the picture is not drawn
     for (int yy = 0; yy < src.height(); ++yy) {
         QRgb* line = reinterpret_cast<QRgb*>(q.scanLine(yy));
         for (int xx = 0; xx < src.width(); ++xx) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <new>
 
 #include "platform/qt/qt_dc.h"
 #include "platform/services.h"
@@ -97,15 +98,21 @@ void SurfaceWidget::PaintPendingNow() {
     {
         // Message boxes asked for during the paint are shown when this scope ends.
         PaintScope scope;
-        QtDC dc(surface_, region);
-        if (erase) {
-            client_->OnEraseBkgnd(dc);
-            dc.SetViewportOrg(0, 0);
-            for (const QRect& r : region) dc.FillSolidRect(r.x(), r.y(), r.width(), r.height(), 0xFFFFFF);
+        // A paint that runs out of memory ends there: what it drew so far is shown, the
+        // shortage is reported after the paint and the next paint runs as usual.
+        try {
+            QtDC dc(surface_, region);
+            if (erase) {
+                client_->OnEraseBkgnd(dc);
+                dc.SetViewportOrg(0, 0);
+                for (const QRect& r : region) dc.FillSolidRect(r.x(), r.y(), r.width(), r.height(), 0xFFFFFF);
+            }
+            CPoint scroll = GetScrollPosition();
+            dc.SetViewportOrg(-scroll.x, -scroll.y);
+            if (client_) client_->OnDraw(dc);
+        } catch (const std::bad_alloc&) {
+            msgbox::Show(kMsgOutOfMemory);
         }
-        CPoint scroll = GetScrollPosition();
-        dc.SetViewportOrg(-scroll.x, -scroll.y);
-        if (client_) client_->OnDraw(dc);
         viewport()->update(region);
         painting_ = false;
     }
