@@ -1,10 +1,11 @@
-// The contacts' entries in the dispatch table. Their mouse rules in simulation (buttons and
-// limit switches held while the button is down, control switches and the crossover switch
-// toggled, the selectors stepped, the thermal relay's contacts moved with the relay) are the
-// generic rules of the pointer table.
+// The contacts' entries in the dispatch table. Buttons and limit switches are held with the
+// mouse by rules of this folder (momentary.h); the other mouse rules in simulation (control
+// switches and the crossover switch toggled, the selectors stepped, the thermal relay's
+// contacts moved with the relay) are the generic rules of the pointer table.
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
 #include "families/contacts/contacts.h"
+#include "families/contacts/momentary.h"
 #include "families/registry.h"
 #include "model/view.h"
 
@@ -37,6 +38,7 @@ void RegisterContactFamilies(FamilyTable& table) {
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     FamilyIndex::RegisterHooks();
+    contacts::RegisterMomentaryRules();
 
     // The net records of terminals 3 and 4 outlive a run (the start clears only those of 1
     // and 2); a terminal that touches no wire in the new run must feed nothing.
