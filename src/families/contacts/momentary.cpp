@@ -24,10 +24,10 @@ struct Memory {
     unsigned servedPaint = 0;
 };
 
-std::map<const CZentorvikView*, Memory>& Memories() {
-    static std::map<const CZentorvikView*, Memory> m;
-    return m;
-}
+// Views with presses held; a view leaves the map once nothing of it is held.
+std::map<const CZentorvikView*, Memory> g_memories;
+
+std::map<const CZentorvikView*, Memory>& Memories() { return g_memories; }
 
 void Forget(CZentorvikView& view) { Memories().erase(&view); }
 
@@ -56,6 +56,7 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
                 return;
             }
             held.erase(h);
+            if (held.empty()) Memories().erase(m);
             Let(view, slot);
             return;
         }
@@ -67,8 +68,9 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
 }  // namespace
 
 void ServeHeldDevices(CZentorvikView& view) {
-    auto m = Memories().find(&view);
-    if (m == Memories().end() || m->second.held.empty()) return;
+    if (g_memories.empty()) return;
+    auto m = g_memories.find(&view);
+    if (m == g_memories.end()) return;
     Memory& memory = m->second;
     const unsigned paint = PaintSerial();
     if (paint == 0 || memory.servedPaint == paint) return;
@@ -82,6 +84,7 @@ void ServeHeldDevices(CZentorvikView& view) {
         h.seen = true;
         return false;
     });
+    if (memory.held.empty()) g_memories.erase(m);
     for (int slot : let)
         if (slot >= 0 && slot < view.ScanCount()) Let(view, slot);
 }
