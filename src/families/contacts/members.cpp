@@ -65,63 +65,43 @@ constexpr Command kNoNcOperated[] = {"LINE,+015,+015,+000,+045", "LINE,+040,+015
 constexpr Command kChangeoverRest[] = {"LINE,+015,+015,+003,+045"};
 constexpr Command kChangeoverOperated[] = {"LINE,+015,+015,+027,+045"};
 
-// ---- dashed operating lines at y 30, rest and operated --------------------------------------
+// ---- dashed operating lines at y 30, rest and operated ---------------------------------------
+// The dash next to the actuator belongs to the actuator (below); these are the others.
 
-constexpr Command kDashMakeRest[] = {"LINE,-030,+030,-020,+030", "LINE,-015,+030,-007,+030"};
-constexpr Command kDashMakePushed[] = {"LINE,-020,+030,-010,+030", "LINE,-005,+030,+001,+030"};
-constexpr Command kDashMakeLatched[] = {"LINE,-020,+030,-010,+030", "LINE,-005,+030,-001,+030"};
-constexpr Command kDashBreakRest[] = {"LINE,-030,+030,-020,+030", "LINE,-015,+030,-005,+030",
-                                      "LINE,+000,+030,+008,+030"};
-constexpr Command kDashBreakOperated[] = {"LINE,-020,+030,-010,+030", "LINE,-005,+030,+005,+030"};
-constexpr Command kDashNoNcRest[] = {"LINE,-030,+030,-020,+030", "LINE,-015,+030,-005,+030",
-                                     "LINE,+000,+030,+010,+030", "LINE,+015,+030,+025,+030",
-                                     "LINE,+030,+030,+038,+030"};
-constexpr Command kDashNoNcOperated[] = {"LINE,-020,+030,-010,+030", "LINE,-005,+030,+005,+030",
-                                         "LINE,+010,+030,+020,+030", "LINE,+025,+030,+035,+030",
-                                         "LINE,+040,+030,+048,+030"};
-constexpr Command kDashChangeoverRest[] = {"LINE,-030,+030,-020,+030", "LINE,-015,+030,-005,+030",
-                                           "LINE,+000,+030,+010,+030"};
-constexpr Command kDashChangeoverOperated[] = {"LINE,-020,+030,-010,+030", "LINE,-005,+030,+005,+030",
-                                               "LINE,+010,+030,+020,+030"};
-// The limit switches' first dash starts at the roller.
-constexpr Command kRollerDashMakeRest[] = {"LINE,-023,+030,-020,+030", "LINE,-015,+030,-007,+030"};
-constexpr Command kRollerDashMakeOperated[] = {"LINE,-013,+030,-010,+030", "LINE,-005,+030,+001,+030"};
-constexpr Command kRollerDashBreakRest[] = {"LINE,-023,+030,-020,+030", "LINE,-015,+030,-005,+030",
-                                            "LINE,+000,+030,+008,+030"};
-constexpr Command kRollerDashBreakOperated[] = {"LINE,-013,+030,-010,+030", "LINE,-005,+030,+005,+030"};
-constexpr Command kRollerDashNoNcRest[] = {"LINE,-023,+030,-020,+030", "LINE,-015,+030,-005,+030",
-                                           "LINE,+000,+030,+010,+030", "LINE,+015,+030,+025,+030",
-                                           "LINE,+030,+030,+038,+030"};
-constexpr Command kRollerDashNoNcOperated[] = {"LINE,-013,+030,-010,+030", "LINE,-005,+030,+005,+030",
-                                               "LINE,+010,+030,+020,+030", "LINE,+025,+030,+035,+030",
-                                               "LINE,+040,+030,+048,+030"};
-constexpr Command kRollerDashChangeoverRest[] = {"LINE,-023,+030,-020,+030", "LINE,-015,+030,-005,+030",
-                                                 "LINE,+000,+030,+010,+030"};
-constexpr Command kRollerDashChangeoverOperated[] = {"LINE,-013,+030,-010,+030", "LINE,-005,+030,+005,+030",
-                                                     "LINE,+010,+030,+020,+030"};
-// The thermal linkage: dashes and two short verticals at its left end.
-constexpr Command kThermalDashMakeRest[] = {"LINE,-030,+030,-020,+030", "LINE,-015,+030,-007,+030",
-                                            "LINE,-030,+030,-030,+040", "LINE,-023,+030,-023,+040"};
-constexpr Command kThermalDashMakeTripped[] = {"LINE,-020,+030,-010,+030", "LINE,-005,+030,+003,+030",
-                                               "LINE,-020,+030,-020,+040", "LINE,-013,+030,-013,+040"};
-constexpr Command kThermalVerticalsRest[] = {"LINE,-030,+030,-030,+040", "LINE,-023,+030,-023,+040"};
-constexpr Command kThermalVerticalsTripped[] = {"LINE,-020,+030,-020,+040", "LINE,-013,+030,-013,+040"};
+constexpr Command kDashMakeRest[] = {"LINE,-015,+030,-007,+030"};
+constexpr Command kDashMakePushed[] = {"LINE,-005,+030,+001,+030"};
+constexpr Command kDashMakeLatched[] = {"LINE,-005,+030,-001,+030"};
+constexpr Command kDashMakeTripped[] = {"LINE,-005,+030,+003,+030"};
+constexpr Command kDashBreakRest[] = {"LINE,-015,+030,-005,+030", "LINE,+000,+030,+008,+030"};
+constexpr Command kDashBreakOperated[] = {"LINE,-005,+030,+005,+030"};
+constexpr Command kDashNoNcRest[] = {"LINE,-015,+030,-005,+030", "LINE,+000,+030,+010,+030",
+                                     "LINE,+015,+030,+025,+030", "LINE,+030,+030,+038,+030"};
+constexpr Command kDashNoNcOperated[] = {"LINE,-005,+030,+005,+030", "LINE,+010,+030,+020,+030",
+                                         "LINE,+025,+030,+035,+030", "LINE,+040,+030,+048,+030"};
+constexpr Command kDashChangeoverRest[] = {"LINE,-015,+030,-005,+030", "LINE,+000,+030,+010,+030"};
+constexpr Command kDashChangeoverOperated[] = {"LINE,-005,+030,+005,+030", "LINE,+010,+030,+020,+030"};
 
-// ---- actuators -----------------------------------------------------------------------------------
+// ---- actuators, with the first dash of the linkage ----------------------------------------------
 
-constexpr Command kPushHeadRest[] = {"LINE,-030,+023,-030,+037", "LINE,-030,+023,-023,+023",
-                                     "LINE,-030,+037,-023,+037"};
-constexpr Command kPushHeadPressed[] = {"LINE,-020,+023,-020,+037", "LINE,-020,+023,-013,+023",
-                                        "LINE,-020,+037,-013,+037"};
-constexpr Command kMushroomRest[] = {"ARCO,-040,+020,-010,+040,-030,+020,-030,+040", "LINE,-030,+020,-030,+040"};
-constexpr Command kMushroomPressed[] = {"ARCO,-030,+020,+000,+040,-020,+020,-020,+040",
+constexpr Command kPushHeadRest[] = {"LINE,-030,+030,-020,+030", "LINE,-030,+023,-030,+037",
+                                     "LINE,-030,+023,-023,+023", "LINE,-030,+037,-023,+037"};
+constexpr Command kPushHeadPressed[] = {"LINE,-020,+030,-010,+030", "LINE,-020,+023,-020,+037",
+                                        "LINE,-020,+023,-013,+023", "LINE,-020,+037,-013,+037"};
+constexpr Command kMushroomRest[] = {"LINE,-030,+030,-020,+030", "ARCO,-040,+020,-010,+040,-030,+020,-030,+040",
+                                     "LINE,-030,+020,-030,+040"};
+constexpr Command kMushroomPressed[] = {"LINE,-020,+030,-010,+030", "ARCO,-030,+020,+000,+040,-020,+020,-020,+040",
                                         "LINE,-020,+020,-020,+040"};
-constexpr Command kLatchHeadRest[] = {"LINE,-030,+023,-030,+037", "LINE,-030,+023,-023,+023",
-                                      "LINE,-030,+037,-037,+037"};
-constexpr Command kLatchHeadOperated[] = {"LINE,-020,+023,-020,+037", "LINE,-020,+023,-013,+023",
-                                          "LINE,-020,+037,-027,+037"};
-constexpr Command kRollerRest[] = {"ELIP,-037,+023,-023,+037"};
-constexpr Command kRollerOperated[] = {"ELIP,-027,+023,-013,+037"};
+constexpr Command kLatchHeadRest[] = {"LINE,-030,+030,-020,+030", "LINE,-030,+023,-030,+037",
+                                      "LINE,-030,+023,-023,+023", "LINE,-030,+037,-037,+037"};
+constexpr Command kLatchHeadOperated[] = {"LINE,-020,+030,-010,+030", "LINE,-020,+023,-020,+037",
+                                          "LINE,-020,+023,-013,+023", "LINE,-020,+037,-027,+037"};
+constexpr Command kRollerRest[] = {"LINE,-023,+030,-020,+030", "ELIP,-037,+023,-023,+037"};
+constexpr Command kRollerOperated[] = {"LINE,-013,+030,-010,+030", "ELIP,-027,+023,-013,+037"};
+// The thermal linkage ends in two short verticals.
+constexpr Command kThermalRest[] = {"LINE,-030,+030,-020,+030", "LINE,-030,+030,-030,+040",
+                                    "LINE,-023,+030,-023,+040"};
+constexpr Command kThermalTripped[] = {"LINE,-020,+030,-010,+030", "LINE,-020,+030,-020,+040",
+                                       "LINE,-013,+030,-013,+040"};
 // The selectors' linkage and knob, which do not move.
 constexpr Command kKnob[] = {"LINE,-030,+030,-020,+030", "LINE,-015,+030,-005,+030", "LINE,+000,+030,+010,+030",
                              "LINE,-030,+023,-030,+037", "LINE,-030,+023,-023,+023", "LINE,-030,+037,-037,+037"};
@@ -180,22 +160,22 @@ constexpr Picture kLatchNoNc[] = {{kNoNcRest, kDashNoNcRest, kLatchHeadRest},
 constexpr Picture kLatchChangeover[] = {{kChangeoverRest, kDashChangeoverRest, kLatchHeadRest},
                                         {kChangeoverOperated, kDashChangeoverOperated, kLatchHeadOperated}};
 
-constexpr Picture kLimitNo[] = {{kMakeOpen, kRollerDashMakeRest, kRollerRest},
-                                {kMakeClosed, kRollerDashMakeOperated, kRollerOperated}};
-constexpr Picture kLimitNc[] = {{kBreakClosed, kRollerDashBreakRest, kRollerRest},
-                                {kBreakOpen, kRollerDashBreakOperated, kRollerOperated}};
-constexpr Picture kLimitNoNc[] = {{kNoNcRest, kRollerDashNoNcRest, kRollerRest},
-                                  {kNoNcOperated, kRollerDashNoNcOperated, kRollerOperated}};
-constexpr Picture kLimitChangeover[] = {{kChangeoverRest, kRollerDashChangeoverRest, kRollerRest},
-                                        {kChangeoverOperated, kRollerDashChangeoverOperated, kRollerOperated}};
+constexpr Picture kLimitNo[] = {{kMakeOpen, kDashMakeRest, kRollerRest},
+                                {kMakeClosed, kDashMakePushed, kRollerOperated}};
+constexpr Picture kLimitNc[] = {{kBreakClosed, kDashBreakRest, kRollerRest},
+                                {kBreakOpen, kDashBreakOperated, kRollerOperated}};
+constexpr Picture kLimitNoNc[] = {{kNoNcRest, kDashNoNcRest, kRollerRest},
+                                  {kNoNcOperated, kDashNoNcOperated, kRollerOperated}};
+constexpr Picture kLimitChangeover[] = {{kChangeoverRest, kDashChangeoverRest, kRollerRest},
+                                        {kChangeoverOperated, kDashChangeoverOperated, kRollerOperated}};
 
-constexpr Picture kThermalNo[] = {{kMakeOpen, kThermalDashMakeRest}, {kMakeClosed, kThermalDashMakeTripped}};
-constexpr Picture kThermalNc[] = {{kBreakClosed, kDashBreakRest, kThermalVerticalsRest},
-                                  {kBreakOpen, kDashBreakOperated, kThermalVerticalsTripped}};
-constexpr Picture kThermalNoNc[] = {{kNoNcRest, kDashNoNcRest, kThermalVerticalsRest},
-                                    {kNoNcOperated, kDashNoNcOperated, kThermalVerticalsTripped}};
-constexpr Picture kThermalChangeover[] = {{kChangeoverRest, kDashChangeoverRest, kThermalVerticalsRest},
-                                          {kChangeoverOperated, kDashChangeoverOperated, kThermalVerticalsTripped}};
+constexpr Picture kThermalNo[] = {{kMakeOpen, kDashMakeRest, kThermalRest}, {kMakeClosed, kDashMakeTripped, kThermalTripped}};
+constexpr Picture kThermalNc[] = {{kBreakClosed, kDashBreakRest, kThermalRest},
+                                  {kBreakOpen, kDashBreakOperated, kThermalTripped}};
+constexpr Picture kThermalNoNc[] = {{kNoNcRest, kDashNoNcRest, kThermalRest},
+                                    {kNoNcOperated, kDashNoNcOperated, kThermalTripped}};
+constexpr Picture kThermalChangeover[] = {{kChangeoverRest, kDashChangeoverRest, kThermalRest},
+                                          {kChangeoverOperated, kDashChangeoverOperated, kThermalTripped}};
 
 // Selector I-0-II: blades of positions 0, I and II about the pivot at x 15.
 constexpr Command kBlade0[] = {"LINE,+015,+015,+015,+045"};
