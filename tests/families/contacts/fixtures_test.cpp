@@ -65,21 +65,16 @@ void BuildAuxiliary(FamilyHarness& h) {
     Cell(h, 7003, "-K1", 220, 40);
 }
 
-// Control switches NO -S1 (0-3), NC -S2 (4-7), NO+NC -S3 (8-13), changeover -S4 (14-18).
-void BuildControlSwitches(FamilyHarness& h) {
-    Cell(h, 8008, "-S1", 40, 40);
-    Cell(h, 8009, "-S2", 80, 40);
-    Cell(h, 8010, "-S3", 120, 40);
-    Cell(h, 8011, "-S4", 180, 40);
+// The four contact sets of a group from `first` on: NO -S1 (0-3), NC -S2 (4-7), NO+NC -S3
+// (8-13), changeover -S4 (14-18).
+void BuildFourSets(FamilyHarness& h, int first) {
+    Cell(h, first, "-S1", 40, 40);
+    Cell(h, first + 1, "-S2", 80, 40);
+    Cell(h, first + 2, "-S3", 120, 40);
+    Cell(h, first + 3, "-S4", 180, 40);
 }
-
-// Limit switches NO -S1 (0-3), NC -S2 (4-7), NO+NC -S3 (8-13), changeover -S4 (14-18).
-void BuildLimitSwitches(FamilyHarness& h) {
-    Cell(h, 8012, "-S1", 40, 40);
-    Cell(h, 8013, "-S2", 80, 40);
-    Cell(h, 8014, "-S3", 120, 40);
-    Cell(h, 8015, "-S4", 180, 40);
-}
+void BuildControlSwitches(FamilyHarness& h) { BuildFourSets(h, 8008); }
+void BuildLimitSwitches(FamilyHarness& h) { BuildFourSets(h, 8012); }
 
 // The thermal relay -F1 (slot 0) and its contacts NO (1-4), NC (5-8), NO+NC (9-14) and
 // changeover (15-19), and an NC contact of another relay, -F2 (20-23).
