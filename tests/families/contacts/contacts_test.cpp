@@ -292,6 +292,45 @@ bool DrewInColour(const RecordingDC& rec, const std::string& geometry, const cha
     return false;
 }
 
+// The drawing state of the first primitive with this geometry ("" when none).
+std::string StateOf(const RecordingDC& rec, const std::string& geometry) {
+    for (const auto& r : rec.Records())
+        if (r.geometry == geometry) return r.state;
+    return "";
+}
+
+// A change of state redraws the picture of the new state: the actuated NC contact loses its
+// hook and keeps its blade red; the pressed panel button becomes a disc of its colour with a
+// red rim, and goes back to a ring around the disc.
+TEST(ContactDrawing, AChangeOfStateRedrawsItsPicture) {
+    FamilyHarness h(5.0);  // scale 1: symbol units are pixels
+    const int nc = h.Place(7001, 20, 20);
+    const int panel = h.Place(8023, 60, 20);
+    h.view.m_strText3[panel] = "2";  // yellow
+    h.Simulate();
+    h.Tick();
+    h.view.m_nState[nc] = 1;
+    h.view.m_nState[panel] = 1;
+    RecordingDC pressed;
+    h.view.OnTimer(1);
+    h.Paint(pressed);
+    EXPECT_TRUE(DrewInColour(pressed, "line 100 118 118 118", "FFFFFF"));
+    EXPECT_TRUE(DrewInColour(pressed, "line 115 115 100 145", "0000FF"));
+    EXPECT_NE(StateOf(pressed, "ellipse 280 80 320 120").find("0000FF brush=solid,00FFFF"), std::string::npos);
+    h.view.m_nState[panel] = 0;
+    RecordingDC released;
+    h.view.OnTimer(1);
+    h.Paint(released);
+    EXPECT_NE(StateOf(released, "ellipse 280 80 320 120").find("808080 brush=solid,FFFFFF"), std::string::npos);
+    EXPECT_NE(StateOf(released, "ellipse 285 85 315 115").find("808080 brush=solid,00FFFF"), std::string::npos);
+    // An unchanged state draws no part of the symbols.
+    RecordingDC unchanged;
+    h.view.OnTimer(1);
+    h.Paint(unchanged);
+    EXPECT_EQ(StateOf(unchanged, "ellipse 280 80 320 120"), "");
+    EXPECT_EQ(StateOf(unchanged, "line 115 115 100 145"), "");
+}
+
 // A position reached outside the click cycle (here I-II-III from III straight to I, as a
 // namesake sets it) erases every other blade.
 TEST(ContactDrawing, AJumpOverPositionsLeavesOneBlade) {
