@@ -42,9 +42,11 @@ void PaintPushButtonPanel(CZentorvikView& view, CDC& dc, double zoom, int x, int
     DrawTexts(view, dc, s, x, y, kPanelTexts);
     const int cur = view.m_nCur;
     if (view.m_bSimulating != 1) {
+        // The preview has no slot of its own: it shows the colour of a new button.
+        const COLORREF colour = view.m_bDrawPlaced == 1 ? CodeColour(view.m_strText3[cur]) : kGreen;
         view.m_crPen = kGrey;
         Draw(view, dc, s, x, y, kRing);
-        Filled(view, dc, s, x, y, kDisc, CodeColour(view.m_strText3[cur]));
+        Filled(view, dc, s, x, y, kDisc, colour);
         return;
     }
     const int state = view.m_nState[cur];
