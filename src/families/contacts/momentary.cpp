@@ -27,9 +27,7 @@ struct Memory {
 // Views with presses held; a view leaves the map once nothing of it is held.
 std::map<const CZentorvikView*, Memory> g_memories;
 
-std::map<const CZentorvikView*, Memory>& Memories() { return g_memories; }
-
-void Forget(CZentorvikView& view) { Memories().erase(&view); }
+void Forget(CZentorvikView& view) { g_memories.erase(&view); }
 
 void Let(CZentorvikView& view, int slot) {
     CopyStateToNamesakes(view, slot, 0, true);
@@ -39,15 +37,15 @@ void Let(CZentorvikView& view, int slot) {
 void PressHeld(CZentorvikView& view, int slot, double, double) {
     CopyStateToNamesakes(view, slot, 1, true);
     PublishOperatedDevice(view, slot);
-    std::vector<Held>& held = Memories()[&view].held;
+    std::vector<Held>& held = g_memories[&view].held;
     std::erase_if(held, [slot](const Held& h) { return h.slot == slot; });
     held.push_back({slot, false, false});
 }
 
 // Called for every live slot of the held types at the release, wherever the point lies.
 void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
-    auto m = Memories().find(&view);
-    if (m != Memories().end()) {
+    auto m = g_memories.find(&view);
+    if (m != g_memories.end()) {
         std::vector<Held>& held = m->second.held;
         auto h = std::find_if(held.begin(), held.end(), [slot](const Held& e) { return e.slot == slot; });
         if (h != held.end()) {
@@ -56,7 +54,7 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
                 return;
             }
             held.erase(h);
-            if (held.empty()) Memories().erase(m);
+            if (held.empty()) g_memories.erase(m);
             Let(view, slot);
             return;
         }
