@@ -53,4 +53,7 @@ BENCHMARK(BM_PowerSheetTickDrawing)->Unit(benchmark::kMicrosecond)->MinTime(0.5)
 void BM_ProtectionSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "protection_bench_999.cad"); }
 BENCHMARK(BM_ProtectionSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+void BM_ContactsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "contacts_bench_999.cad"); }
+BENCHMARK(BM_ContactsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

@@ -254,6 +254,12 @@ DeviceRule RegisterDeviceRule(DeviceEvent event, int type, DeviceRuleFn fn, int 
     return old;
 }
 
+DeviceRule RegisterReleaseAnywhereRule(int type, DeviceRuleFn fn) {
+    const DeviceRule old = RegisterDeviceRule(DeviceEvent::Release, type, fn);
+    if (type >= 0 && type < kFamilyCodeLimit) Rules()[static_cast<size_t>(type)].release.anywhere = true;
+    return old;
+}
+
 DeviceRule FindDeviceRule(DeviceEvent event, int type) {
     if (type < 0 || type >= kFamilyCodeLimit) return {};
     return Rules()[static_cast<size_t>(type)].For(event);
@@ -266,7 +272,7 @@ void OperateDevicesAt(CZentorvikView& v, DeviceEvent event, double mx, double my
     for (int i = 0; i < n; ++i) {
         if (!IsLive(v, i)) continue;
         const DeviceRule r = FindDeviceRule(event, v.m_nType[i]);
-        if (r.fn && InPickBox(v, i, mx, my, r.topMargin)) r.fn(v, i, mx, my);
+        if (r.fn && (r.anywhere || InPickBox(v, i, mx, my, r.topMargin))) r.fn(v, i, mx, my);
     }
 }
 

@@ -41,6 +41,9 @@ enum class DeviceEvent { Press, Release, RightPress };
 struct DeviceRule {
     DeviceRuleFn fn = nullptr;
     int topMargin = 1;  // top margin of the box test (the logic test input and preselector: -2)
+    // Called for every live slot of the type wherever the point lies (the rule tests the box
+    // itself where it needs to).
+    bool anywhere = false;
 };
 
 // Sets the rule of a type code for one event; answers the rule it replaces. Codes outside
@@ -55,6 +58,8 @@ inline DeviceRule RegisterReleaseRule(int type, DeviceRuleFn fn, int topMargin =
 inline DeviceRule RegisterRightPressRule(int type, DeviceRuleFn fn, int topMargin = 1) {
     return RegisterDeviceRule(DeviceEvent::RightPress, type, fn, topMargin);
 }
+// A release rule called for every live slot of the type, wherever the button comes up.
+DeviceRule RegisterReleaseAnywhereRule(int type, DeviceRuleFn fn);
 // The rule of a type code for an event (fn nullptr when the type has none).
 DeviceRule FindDeviceRule(DeviceEvent event, int type);
 

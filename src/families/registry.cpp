@@ -5,4 +5,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     //   RegisterPowerFamilies(table);
     RegisterPowerFamilies(table);
     RegisterProtectionFamilies(table);
+    RegisterContactFamilies(table);
 }

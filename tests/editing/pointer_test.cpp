@@ -8,6 +8,7 @@
 #include "editing/ghost_boxes.h"
 #include "editing/pointer.h"
 #include "editing/type_defaults.h"
+#include "platform/null_dc.h"
 #include "pointer_fixture.h"
 
 using pointertest::FeedbackOp;
@@ -312,18 +313,22 @@ TEST_F(PointerTest, DevicesAreOperatedByDesignationInSimulation) {
     const int looseContact = Put(7000, "", 150, 150);
     view.m_bSimulating = 1;
 
-    // Push button: pressed while held, released where it lies.
+    // Push button: pressed while held and let go wherever the button comes up; a click
+    // between two paints holds it through the next paint.
+    NullDC dc;
     ClickModel(57, 66);
+    EXPECT_EQ(view.m_nState[button], 1);
+    view.OnDraw(dc);
+    EXPECT_EQ(view.m_nState[button], 1);
+    view.OnDraw(dc);
     EXPECT_EQ(view.m_nState[button], 0);
     Press(D(57), D(66));
     EXPECT_EQ(view.m_nState[button], 1);
     EXPECT_EQ(view.m_nState[contact], 1);
     EXPECT_EQ(view.m_nState[coil], 0);
     EXPECT_EQ(view.m_nState[removed], 0);
-    Release(D(300), D(300));  // elsewhere: stays pushed
-    EXPECT_EQ(view.m_nState[button], 1);
-    Press(D(57), D(66));
-    Release(D(57), D(66));
+    view.OnDraw(dc);
+    Release(D(300), D(300));  // elsewhere
     EXPECT_EQ(view.m_nState[button], 0);
     EXPECT_EQ(view.m_nState[contact], 0);
 
@@ -332,6 +337,7 @@ TEST_F(PointerTest, DevicesAreOperatedByDesignationInSimulation) {
     EXPECT_EQ(view.m_nState[loose], 1);
     EXPECT_EQ(view.m_nState[looseContact], 0);
     EXPECT_EQ(view.m_nState[contact], 0);
+    view.OnDraw(dc);
     Release(D(57), D(156));
     EXPECT_EQ(view.m_nState[loose], 0);
 
@@ -452,6 +458,11 @@ TEST_F(PointerTest, AllFilesModeWritesOperatedDevicesIntoTheSharedTableAtOnce) {
     j = FindSharedSignal("-S3");
     ASSERT_GE(j, 0);
     EXPECT_EQ(g_nSharedState[static_cast<size_t>(j)], 1);
+    // A paint lets the press be seen (outside all-files mode, so that no import runs).
+    NullDC dc;
+    g_bAllFilesMode = 0;
+    view.OnDraw(dc);
+    g_bAllFilesMode = 1;
     Release(D(57), D(186));
     EXPECT_EQ(g_nSharedState[static_cast<size_t>(j)], 0);
     EXPECT_EQ(view.m_nState[button], 0);

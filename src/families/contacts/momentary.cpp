@@ -1,0 +1,103 @@
+#include "families/contacts/momentary.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "editing/pointer.h"
+#include "engine/pass_plan.h"
+#include "engine/simulation.h"
+#include "model/view.h"
+
+namespace contacts {
+
+namespace {
+
+struct Held {
+    int slot;
+    bool seen;     // a paint has evaluated the press
+    bool release;  // the button came up before that paint
+};
+
+struct Memory {
+    std::vector<Held> held;
+    unsigned servedPaint = 0;
+};
+
+// Views with presses held; a view leaves the map once nothing of it is held.
+std::map<const CZentorvikView*, Memory> g_memories;
+
+void Forget(CZentorvikView& view) { g_memories.erase(&view); }
+
+void Let(CZentorvikView& view, int slot) {
+    CopyStateToNamesakes(view, slot, 0, true);
+    PublishOperatedDevice(view, slot);
+}
+
+void PressHeld(CZentorvikView& view, int slot, double, double) {
+    CopyStateToNamesakes(view, slot, 1, true);
+    PublishOperatedDevice(view, slot);
+    std::vector<Held>& held = g_memories[&view].held;
+    std::erase_if(held, [slot](const Held& h) { return h.slot == slot; });
+    held.push_back({slot, false, false});
+}
+
+// Called for every live slot of the held types at the release, wherever the point lies.
+void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
+    auto m = g_memories.find(&view);
+    if (m != g_memories.end()) {
+        std::vector<Held>& held = m->second.held;
+        auto h = std::find_if(held.begin(), held.end(), [slot](const Held& e) { return e.slot == slot; });
+        if (h != held.end()) {
+            if (!h->seen) {
+                h->release = true;  // let go once a paint has seen the press
+                return;
+            }
+            held.erase(h);
+            if (held.empty()) g_memories.erase(m);
+            Let(view, slot);
+            return;
+        }
+    }
+    // A device the mouse did not press (a namesake pressed it) goes only under the pointer.
+    if (InPickBox(view, slot, mx, my)) Let(view, slot);
+}
+
+}  // namespace
+
+void ServeHeldDevices(CZentorvikView& view) {
+    if (g_memories.empty()) return;
+    auto m = g_memories.find(&view);
+    if (m == g_memories.end()) return;
+    Memory& memory = m->second;
+    const unsigned paint = PaintSerial();
+    if (paint == 0 || memory.servedPaint == paint) return;
+    memory.servedPaint = paint;
+    std::vector<int> let;
+    std::erase_if(memory.held, [&](Held& h) {
+        if (h.seen && h.release) {
+            let.push_back(h.slot);
+            return true;
+        }
+        h.seen = true;
+        return false;
+    });
+    if (memory.held.empty()) g_memories.erase(m);
+    for (int slot : let)
+        if (slot >= 0 && slot < view.ScanCount()) Let(view, slot);
+}
+
+void RegisterMomentaryRules() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (int type : {8000, 8001, 8002, 8003, 8004, 8005, 8006, 8007, 8012, 8013, 8014, 8015, 8023}) {
+        RegisterPressRule(type, PressHeld);
+        RegisterReleaseAnywhereRule(type, ReleaseHeld);
+    }
+    SimulationHooks& hooks = GetSimulationHooks();
+    hooks.afterReset.push_back(Forget);
+    hooks.onStop.push_back(Forget);
+}
+
+}  // namespace contacts
