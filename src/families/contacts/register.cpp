@@ -2,18 +2,11 @@
 // mouse by rules of this folder (momentary.h); the other mouse rules in simulation (control
 // switches and the crossover switch toggled, the selectors stepped, the thermal relay's
 // contacts moved with the relay) are the generic rules of the pointer table.
-#include "engine/simulation.h"
 #include "families/common/family_index.h"
 #include "families/contacts/contacts.h"
 #include "families/contacts/momentary.h"
 #include "families/registry.h"
 #include "model/view.h"
-
-namespace {
-
-bool IsSwitchingElement(int type) { return (type >= 7000 && type <= 7003) || (type >= 8000 && type <= 8022); }
-
-}  // namespace
 
 void RegisterContactFamilies(FamilyTable& table) {
     struct Entry {
@@ -39,12 +32,4 @@ void RegisterContactFamilies(FamilyTable& table) {
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     FamilyIndex::RegisterHooks();
     contacts::RegisterMomentaryRules();
-
-    // The net records of terminals 3 and 4 outlive a run (the start clears only those of 1
-    // and 2); a terminal that touches no wire in the new run must feed nothing.
-    GetSimulationHooks().resetSlot.push_back([](CZentorvikView& v, int i) {
-        if (!IsSwitchingElement(v.m_nType[i])) return;
-        v.m_nNet3[i] = 0;
-        v.m_nNet4[i] = 0;
-    });
 }

@@ -10,6 +10,7 @@
 #include "../common/family_harness.h"
 #include "editing/pointer.h"
 #include "engine/dispatch.h"
+#include "engine/simulation.h"
 #include "platform/recording_dc.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST(ContactConduction, ATerminalWithoutWireFeedsNothingInALaterRun) {
     h.Tick();
     h.Tick();
     EXPECT_EQ(h.Letter(other), '0');
-    EXPECT_EQ(h.view.m_nNet3[device], 0);
+    EXPECT_EQ(h.view.m_nNet3[device], kNoWire);
 }
 
 // ---- operation with the mouse, in ticks ---------------------------------------------------------------
