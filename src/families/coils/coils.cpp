@@ -57,10 +57,8 @@ struct Supply {
 
 bool Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts, bool couples,
            Supply& supply) {
-    DrawTexts(view, dc, s, x, y, texts);
+    const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, texts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     supply.a = DrawAndReadTerminal(view, dc, s, x, y, 1, kA1, ix);
     supply.b = DrawAndReadTerminal(view, dc, s, x, y, 2, kA2, ix);
     if (ix && couples) coils::CoupleState(view, view.m_nState[cur] == 1);
@@ -133,10 +131,8 @@ void PaintCoilBistable(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     static constexpr Command kFill[] = {kBody};
     static constexpr TerminalDef kCommon{"NUME,+005,+045,", "A2"};
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kCoilTexts);
+    const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kCoilTexts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     const char a1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kBistableA1, ix);
     const char b1 = DrawAndReadTerminal(view, dc, s, x, y, 2, kBistableB1, ix);
     if (ix) coils::CoupleState(view, view.m_nState[cur] == 1);

@@ -79,6 +79,12 @@ CouplingTable& TableOf(const CZentorvikView& view) {
 
 }  // namespace
 
+const FamilyIndex* BeginLoad(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts) {
+    fam::DrawTexts(view, dc, s, x, y, texts);
+    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
+    return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+}
+
 char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& t,
                          const FamilyIndex* ix, int* wire) {
     fam::DrawTerminal(view, dc, s, x, y, k, t, ix);

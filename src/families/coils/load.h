@@ -24,6 +24,11 @@ constexpr bool Energises(char a, char b) {
     return (a == '+' && b == '-') || (a == '-' && b == '+');
 }
 
+// The start of a load's call: the hollow brush, the designation and function texts, and the
+// colour of the state (red while m_nState is 1, grey otherwise) while simulating. Answers the
+// lookup tables when the call evaluates, else nullptr.
+const FamilyIndex* BeginLoad(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts);
+
 // Draws terminal k (its label and NUME command) and, when ix is given (the call evaluates),
 // answers the letter of the last wire in slot order ending on its point, or kNoLetter. Nothing
 // is recorded in the slot. wire, when given, receives that wire's slot (-1 for none).

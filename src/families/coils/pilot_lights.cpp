@@ -101,10 +101,8 @@ bool ApplyLetterRules(CZentorvikView& view, const FamilyIndex& ix, char x1, char
 // lit or unlit at the last lamp pass; m_nValue keeps whether it was lit through a chain.
 void PaintPilotLight(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kLampTexts);
+    const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kLampTexts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     int w1 = -1, w2 = -1;
     const char x1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kX1, ix, &w1);
     if (w1 >= 0) view.m_nNet1[cur] = w1;
@@ -136,10 +134,8 @@ void PaintPilotLight(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
 // count reads 3 to 5 at the evaluation of pass 7.
 void PaintPilotLightFlashing(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kLampTexts);
+    const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kLampTexts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     const char x1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kX1, ix);
     const char x2 = DrawAndReadTerminal(view, dc, s, x, y, 2, kX2, ix);
     if (ix && g_nPass == 7) {

@@ -73,10 +73,8 @@ void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const SounderDe
 
 void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const SounderDef& d) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, d.texts);
+    const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, d.texts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     const char x1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kX1, ix);
     const char x2 = DrawAndReadTerminal(view, dc, s, x, y, 2, kX2, ix);
     if (ix) {

@@ -17,71 +17,50 @@ namespace {
 using coiltest::FedBelow;
 using coiltest::Supply;
 
+// A column at x: L at (x, 12), wire, a two-terminal device of `top` named `topName` at
+// (x, 20), wire down to (x, 44), and, when `load` is not 0, a load of that type named
+// `loadName` at (x, 44) with a wire down to N: 4 slots, or 7 with the load (its fifth).
+void Column(FamilyHarness& h, int x, int top, const char* topName, int load = 0, const char* loadName = "") {
+    Supply(h, '1', x, 12);
+    h.Wire(x, 12, x, 20);
+    h.view.m_strName[h.Place(top, x, 20)] = topName;
+    h.Wire(x, 32, x, 44);
+    if (load == 0) return;
+    h.view.m_strName[h.Place(load, x, 44)] = loadName;
+    FedBelow(h, 'N', x, 56);
+}
+
 // The relay circuit: L (0), wire (1), push button -S1 (2), wire (3), coil -K1 (4), wire to N
 // (5, 6); L (7), wire (8), NO contact -K1 (9), wire (10), pilot light -H1 (11), wire to N
 // (12, 13).
 void BuildRelayCircuit(FamilyHarness& h) {
-    Supply(h, '1', 40, 12);
-    h.Wire(40, 12, 40, 20);
-    h.view.m_strName[h.Place(8000, 40, 20)] = "-S1";
-    h.Wire(40, 32, 40, 44);
-    h.view.m_strName[h.Place(9000, 40, 44)] = "-K1";
-    FedBelow(h, 'N', 40, 56);
-    Supply(h, '1', 90, 12);
-    h.Wire(90, 12, 90, 20);
-    h.view.m_strName[h.Place(7000, 90, 20)] = "-K1";
-    h.Wire(90, 32, 90, 44);
-    h.view.m_strName[h.Place(9008, 90, 44)] = "-H1";
-    FedBelow(h, 'N', 90, 56);
-}
-
-// A load of `type` at (x, 44) fed from a push button named `button` above and N below:
-// L, wire, button, wire, load, wire, N (7 slots, the load at the fifth).
-void ButtonLoad(FamilyHarness& h, int type, const char* button, const char* name, int x) {
-    Supply(h, '1', x, 12);
-    h.Wire(x, 12, x, 20);
-    h.view.m_strName[h.Place(8000, x, 20)] = button;
-    h.Wire(x, 32, x, 44);
-    h.view.m_strName[h.Place(type, x, 44)] = name;
-    FedBelow(h, 'N', x, 56);
+    Column(h, 40, 8000, "-S1", 9000, "-K1");
+    Column(h, 90, 7000, "-K1", 9008, "-H1");
 }
 
 // Step relay -K2 (4) fed by -S1, bistable coil -K3 (15) set by -S2 and reset by -S3, valve
 // coil -Y1 (22) fed by -S4, NO contacts -K2 (27) and -K3 (31) with their outputs (28, 32).
 void BuildCoilKinds(FamilyHarness& h) {
-    ButtonLoad(h, 9002, "-S1", "-K2", 40);  // 0-6
-    Supply(h, '1', 77, 12);                 // 7
-    h.Wire(77, 12, 77, 20);
-    h.view.m_strName[h.Place(8000, 77, 20)] = "-S2";  // 9
-    h.Wire(77, 32, 77, 44);
-    Supply(h, '1', 83, 0);  // 11
+    Column(h, 40, 8000, "-S1", 9002, "-K2");  // 0-6
+    Column(h, 77, 8000, "-S2");               // 7-10
+    Supply(h, '1', 83, 0);                    // 11
     h.Wire(83, 0, 83, 8);
     h.view.m_strName[h.Place(8000, 83, 8)] = "-S3";  // 13
     h.Wire(83, 20, 83, 44);
     h.view.m_strName[h.Place(9001, 80, 44)] = "-K3";  // 15
     FedBelow(h, 'N', 80, 56);
-    ButtonLoad(h, 9003, "-S4", "-Y1", 120);  // 18-24
-    for (const char* name : {"-K2", "-K3"}) {
-        const int x = name[2] == '2' ? 160 : 200;
-        Supply(h, '1', x, 12);
-        h.Wire(x, 12, x, 20);
-        h.view.m_strName[h.Place(7000, x, 20)] = name;
-        h.Wire(x, 32, x, 44);
-    }
+    Column(h, 120, 8000, "-S4", 9003, "-Y1");  // 18-24
+    Column(h, 160, 7000, "-K2");               // 25-28
+    Column(h, 200, 7000, "-K3");               // 29-32
 }
 
 // Flashing lamp -H1 (4), and lamps in series: L (7), wire, -H2 (9), joint (10), -H3 (11),
 // wire to N (12, 13); bell, buzzer, siren and horn -H4..-H7 fed by -S2 (loads at 18, 25, 32, 39).
 void BuildSignals(FamilyHarness& h) {
-    ButtonLoad(h, 9009, "-S1", "-H1", 40);
-    Supply(h, '1', 80, 12);
-    h.Wire(80, 12, 80, 20);
-    h.view.m_strName[h.Place(9008, 80, 20)] = "-H2";
-    h.Wire(80, 32, 80, 44);
-    h.view.m_strName[h.Place(9008, 80, 44)] = "-H3";
-    FedBelow(h, 'N', 80, 56);
+    Column(h, 40, 8000, "-S1", 9009, "-H1");
+    Column(h, 80, 9008, "-H2", 9008, "-H3");
     const char* names[] = {"-H4", "-H5", "-H6", "-H7"};
-    for (int k = 0; k < 4; ++k) ButtonLoad(h, 9010 + k, "-S2", names[k], 120 + 40 * k);
+    for (int k = 0; k < 4; ++k) Column(h, 120 + 40 * k, 8000, "-S2", 9010 + k, names[k]);
 }
 
 // 999 slots for the timing of ticks (zvsim bench): cells of each load kind in turn, fed
@@ -131,17 +110,10 @@ TEST(CoilsFixtures, Write) { WriteFixtureFiles("ZV_WRITE_COILS_FIXTURES", Fixtur
 class CoilsFixtureRun : public ::testing::TestWithParam<double> {};
 
 TEST_P(CoilsFixtureRun, FixturesRunWithoutFault) {
-    for (const FixtureFile& f : Fixtures()) {
-        SCOPED_TRACE(f.file);
-        FamilyHarness h;
-        LoadFixtureFile(h, f.file, GetParam());
-        h.Tick();
+    ExpectFixturesRunWithoutFault(Fixtures(), GetParam(), [](FamilyHarness& h) {
         for (int i = 0; i < h.view.m_nCount; ++i)
             if (h.view.m_nType[i] == 8000) h.view.m_nState[i] = 1;
-        for (int t = 0; t < 9; ++t) h.Tick();
-        EXPECT_TRUE(h.Messages().empty());
-        EXPECT_EQ(h.view.m_bSimulating, 1);
-    }
+    }, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, CoilsFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
