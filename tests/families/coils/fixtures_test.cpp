@@ -89,8 +89,10 @@ void BuildBenchSheet(FamilyHarness& h) {
             v.m_strName[sw] = contactRow ? "-K" + std::to_string(cell % 3) : "-S" + std::to_string(cell % 4);
         }
         h.Wire(x, y + 32, x, y + 44);
-        v.m_strName[h.Place(contactRow ? 9008 : type, x, y + 44)] = name;
-        FedBelow(h, 'N', x, y + 56);
+        // The bistable coil's set terminal A1 lies 3 units left of its common A2.
+        const int dx = !contactRow && type == 9001 ? 3 : 0;
+        v.m_strName[h.Place(contactRow ? 9008 : type, x + dx, y + 44)] = name;
+        FedBelow(h, 'N', x + dx, y + 56);
     }
 }
 
