@@ -28,22 +28,24 @@ struct SounderDef {
     FamilyTexts texts;
     FillKind kind;
     std::span<const Command> fill;
+    std::span<const Command> leads;  // drawn before the symbol
     std::span<const Command> symbol;
 };
 
 constexpr FamilyTexts Texts(std::string_view x) { return {"-H", {x, "+022", '2'}, {x, "+037", '2'}}; }
 
-#define ZV_SIX_LEADS "LINE,+000,+000,+000,+015", "LINE,+000,+045,+000,+060", "LINE,+000,+015,+000,+020", \
-                     "LINE,+000,+020,+020,+020", "LINE,+000,+040,+020,+040", "LINE,+000,+040,+000,+045"
+// The leads and the terminal bars of bell, buzzer and siren.
+constexpr Command kLeads[] = {"LINE,+000,+000,+000,+015", "LINE,+000,+045,+000,+060", "LINE,+000,+015,+000,+020",
+                              "LINE,+000,+020,+020,+020", "LINE,+000,+040,+020,+040", "LINE,+000,+040,+000,+045"};
 
 constexpr Command kBellFill[] = {"CUER,+005,+015,+035,+045,+020,+045,+020,+015"};
-constexpr Command kBellSymbol[] = {ZV_SIX_LEADS, "LINE,+020,+015,+020,+045",
+constexpr Command kBellSymbol[] = {"LINE,+020,+015,+020,+045",
                                    "ARCO,+005,+015,+035,+045,+020,+045,+020,+015"};
 constexpr Command kBuzzerFill[] = {"CUER,+015,+015,+045,+045,+030,+015,+030,+045"};
-constexpr Command kBuzzerSymbol[] = {ZV_SIX_LEADS, "LINE,+030,+015,+030,+045",
+constexpr Command kBuzzerSymbol[] = {"LINE,+030,+015,+030,+045",
                                      "ARCO,+015,+015,+045,+045,+030,+015,+030,+045"};
 constexpr Command kSirenFill[] = {"POLI,+020,+015,+020,+045,+040,+030,+020,+015"};
-constexpr Command kSirenSymbol[] = {ZV_SIX_LEADS, "LINE,+020,+015,+020,+045", "LINE,+020,+015,+040,+030",
+constexpr Command kSirenSymbol[] = {"LINE,+020,+015,+020,+045", "LINE,+020,+015,+040,+030",
                                     "LINE,+020,+045,+040,+030", "PUNT,+040,+030"};
 constexpr Command kHornFill[] = {"POLI,-010,+020,+010,+020,+010,+040,-010,+040",
                                  "POLI,+010,+027,+033,+022,+043,+038,+010,+033"};
@@ -53,12 +55,11 @@ constexpr Command kHornSymbol[] = {"LINE,+000,+000,+000,+015", "LINE,+000,+045,+
                                    "LINE,-010,+040,-010,+020", "LINE,+000,+040,+000,+045",
                                    "LINE,+010,+027,+033,+022", "LINE,+010,+033,+043,+038",
                                    "LINE,+033,+022,+043,+038"};
-#undef ZV_SIX_LEADS
 
-constexpr SounderDef kBell{Texts("-015"), FillKind::Brush, kBellFill, kBellSymbol};
-constexpr SounderDef kBuzzer{Texts("-015"), FillKind::Brush, kBuzzerFill, kBuzzerSymbol};
-constexpr SounderDef kSiren{Texts("-015"), FillKind::Pen, kSirenFill, kSirenSymbol};
-constexpr SounderDef kHorn{Texts("-025"), FillKind::Pen, kHornFill, kHornSymbol};
+constexpr SounderDef kBell{Texts("-015"), FillKind::Brush, kBellFill, kLeads, kBellSymbol};
+constexpr SounderDef kBuzzer{Texts("-015"), FillKind::Brush, kBuzzerFill, kLeads, kBuzzerSymbol};
+constexpr SounderDef kSiren{Texts("-015"), FillKind::Pen, kSirenFill, kLeads, kSirenSymbol};
+constexpr SounderDef kHorn{Texts("-025"), FillKind::Pen, kHornFill, {}, kHornSymbol};
 
 void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const SounderDef& d, bool energised) {
     const COLORREF colour = energised ? kLightGrey : kWhite;
@@ -98,6 +99,7 @@ void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, cons
             view.m_nPrevState[cur] = energised ? 1 : 0;
         }
     }
+    DrawCommands(view, dc, s, x, y, d.leads);
     DrawCommands(view, dc, s, x, y, d.symbol);
 }
 
