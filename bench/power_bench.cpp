@@ -56,4 +56,8 @@ BENCHMARK(BM_ProtectionSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_ContactsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "contacts_bench_999.cad"); }
 BENCHMARK(BM_ContactsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// Coils, pilot lights (with their lamp passes) and sounders, fed or through contacts.
+void BM_CoilsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "coils_bench_999.cad"); }
+BENCHMARK(BM_CoilsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

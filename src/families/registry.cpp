@@ -6,4 +6,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterPowerFamilies(table);
     RegisterProtectionFamilies(table);
     RegisterContactFamilies(table);
+    RegisterCoilFamilies(table);
 }

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <chrono>
 #include <deque>
 
 int RecordingMessageBox::Show(const std::string& text, const std::string& caption, unsigned flags) {
@@ -94,7 +95,16 @@ ClipboardService& Clipboard() { return g_clipboard ? *g_clipboard : g_memClipboa
 void SetClipboard(ClipboardService* c) { g_clipboard = c; }
 void MessageBeep(unsigned type) {
     ++g_beepCount;
-    if (g_beep) g_beep(type);
+    if (!g_beep) return;
+    // A sounder asks for a beep in every second pass of every tick: the sound is made at most
+    // four times a second, and an asked-for beep in between is dropped, never waited for.
+    static std::chrono::steady_clock::time_point last{};
+    static bool sounded = false;
+    const auto now = std::chrono::steady_clock::now();
+    if (sounded && now - last < std::chrono::milliseconds(250)) return;
+    sounded = true;
+    last = now;
+    g_beep(type);
 }
 void SetBeep(std::function<void(unsigned)> beep) { g_beep = std::move(beep); }
 int BeepCount() { return g_beepCount; }

@@ -132,7 +132,7 @@ ProfileStore& Profile();
 void SetProfile(ProfileStore* p);  // nullptr: an in-memory store
 ClipboardService& Clipboard();
 void SetClipboard(ClipboardService* c);  // nullptr: an in-memory clipboard
-void MessageBeep(unsigned type);
+void MessageBeep(unsigned type);  // sounds at most four times a second, never blocks
 void SetBeep(std::function<void(unsigned)> beep);  // nullptr: silent
 int BeepCount();                                   // beeps asked for since start (tests)
 }  // namespace services

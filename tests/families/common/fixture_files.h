@@ -43,3 +43,19 @@ inline void LoadFixtureFile(FamilyHarness& h, const char* file, double zoom) {
     h.doc.m_dZoom = zoom;
     h.Simulate();
 }
+
+// Loads every fixture at `zoom`, runs a tick, lets `operate` act on the sheet, runs `ticks`
+// more, and expects no message and a simulation still running.
+inline void ExpectFixturesRunWithoutFault(const std::vector<FixtureFile>& fixtures, double zoom,
+                                          const std::function<void(FamilyHarness&)>& operate, int ticks) {
+    for (const FixtureFile& f : fixtures) {
+        SCOPED_TRACE(f.file);
+        FamilyHarness h;
+        LoadFixtureFile(h, f.file, zoom);
+        h.Tick();
+        operate(h);
+        for (int t = 0; t < ticks; ++t) h.Tick();
+        EXPECT_TRUE(h.Messages().empty());
+        EXPECT_EQ(h.view.m_bSimulating, 1);
+    }
+}

@@ -136,19 +136,11 @@ TEST(ContactsFixtures, Write) { WriteFixtureFiles("ZV_WRITE_CONTACTS_FIXTURES", 
 class ContactsFixtureRun : public ::testing::TestWithParam<double> {};
 
 TEST_P(ContactsFixtureRun, FixturesRunWithoutFault) {
-    for (const FixtureFile& f : Fixtures()) {
-        SCOPED_TRACE(f.file);
-        FamilyHarness h;
-        LoadFixtureFile(h, f.file, GetParam());
-        h.Tick();
+    ExpectFixturesRunWithoutFault(Fixtures(), GetParam(), [](FamilyHarness& h) {
         for (int i = 0; i < h.view.m_nCount; ++i)
             if (h.view.m_nType[i] >= 7000 && h.view.m_nType[i] <= 8022)
                 OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] - 5, h.view.m_nY[i] + 5);
-        h.Tick();
-        h.Tick();
-        EXPECT_TRUE(h.Messages().empty());
-        EXPECT_EQ(h.view.m_bSimulating, 1);
-    }
+    }, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, ContactsFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {

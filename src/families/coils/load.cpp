@@ -1,0 +1,126 @@
+#include "families/coils/load.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/pass_plan.h"
+#include "families/common/terminals.h"
+#include "model/view.h"
+
+namespace coils {
+
+namespace {
+
+constexpr bool IsDriver(int type) { return type == 9000 || type == 9001 || type == 9002; }
+constexpr bool IsTarget(int type) {
+    return type == 2000 || type == 2001 || type == 2002 || type == 2006 || type == 2008 ||
+           (type >= 7000 && type <= 7003);
+}
+
+// Per view: the targets of every driver, and what they were worked out from (types, removal
+// flags, and the designations of drivers and targets). Checked once per paint against the slot
+// table, rebuilt when it differs.
+struct CouplingTable {
+    unsigned checkedInPaint = 0;
+    bool valid = false;
+    std::vector<int> type, deleted;
+    std::vector<std::string> name;  // of drivers and targets only
+    std::vector<int> begin;         // driver i's targets are items[begin[i] .. begin[i + 1])
+    std::vector<int> items;
+
+    bool Matches(const CZentorvikView& v) const {
+        const int n = v.ScanCount();
+        if (!valid || static_cast<int>(type.size()) != n) return false;
+        for (int i = 0; i < n; ++i) {
+            const auto u = static_cast<size_t>(i);
+            if (type[u] != v.m_nType[i] || deleted[u] != v.m_bDeleted[i]) return false;
+            if ((IsDriver(type[u]) || IsTarget(type[u])) && name[u] != v.m_strName[i]) return false;
+        }
+        return true;
+    }
+
+    void Rebuild(const CZentorvikView& v) {
+        const int n = v.ScanCount();
+        type.assign(static_cast<size_t>(n), 0);
+        deleted.assign(static_cast<size_t>(n), 0);
+        name.assign(static_cast<size_t>(n), std::string());
+        std::unordered_map<std::string, std::vector<int>> targets;
+        for (int i = 0; i < n; ++i) {
+            const auto u = static_cast<size_t>(i);
+            type[u] = v.m_nType[i];
+            deleted[u] = v.m_bDeleted[i];
+            if (IsDriver(type[u]) || IsTarget(type[u])) name[u] = v.m_strName[i];
+            if (IsTarget(type[u]) && deleted[u] == 0) targets[name[u]].push_back(i);
+        }
+        begin.assign(static_cast<size_t>(n) + 1, 0);
+        items.clear();
+        for (int i = 0; i < n; ++i) {
+            const auto u = static_cast<size_t>(i);
+            if (IsDriver(type[u]) && deleted[u] == 0) {
+                auto t = targets.find(name[u]);
+                if (t != targets.end()) items.insert(items.end(), t->second.begin(), t->second.end());
+            }
+            begin[u + 1] = static_cast<int>(items.size());
+        }
+        valid = true;
+    }
+};
+
+std::vector<std::pair<const CZentorvikView*, CouplingTable>> g_tables;
+
+CouplingTable& TableOf(const CZentorvikView& view) {
+    for (auto& [v, t] : g_tables)
+        if (v == &view) return t;
+    g_tables.emplace_back(&view, CouplingTable{});
+    return g_tables.back().second;
+}
+
+}  // namespace
+
+const FamilyIndex* BeginLoad(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts) {
+    fam::DrawTexts(view, dc, s, x, y, texts);
+    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
+    return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+}
+
+char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& t,
+                         const FamilyIndex* ix, int* wire) {
+    fam::DrawTerminal(view, dc, s, x, y, k, t, ix);
+    if (wire) *wire = -1;
+    if (!ix) return kNoLetter;
+    const std::span<const int> wires = fam::WiresAtPin(*ix, view.m_nCur, k);
+    if (wires.empty()) return kNoLetter;
+    if (wire) *wire = wires.back();
+    return view.m_szPotential[wires.back()][0];
+}
+
+std::span<const int> CouplingTargets(CZentorvikView& view, int slot) {
+    CouplingTable& t = TableOf(view);
+    const unsigned paint = PaintSerial();
+    if (paint == 0 || t.checkedInPaint != paint || !t.valid) {
+        t.checkedInPaint = paint;
+        if (!t.Matches(view)) t.Rebuild(view);
+    }
+    if (slot < 0 || static_cast<size_t>(slot) + 1 >= t.begin.size()) return {};
+    const auto u = static_cast<size_t>(slot);
+    return {t.items.data() + t.begin[u], static_cast<size_t>(t.begin[u + 1] - t.begin[u])};
+}
+
+void CoupleState(CZentorvikView& view, bool on) {
+    for (int j : CouplingTargets(view, view.m_nCur)) view.m_nState[j] = on ? 1 : 0;
+}
+
+void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF fill) {
+    if (dc.DrawsNothing()) return;
+    const CBrush old = dc.SelectBrush(CBrush::Solid(fill));
+    fam::Draw(view, dc, s, x, y, c);
+    dc.SelectBrush(old);
+}
+
+void ForgetCoupling(CZentorvikView& view) {
+    std::erase_if(g_tables, [&view](const auto& e) { return e.first == &view; });
+}
+
+}  // namespace coils

@@ -1,0 +1,52 @@
+// What the loads of this folder share: the supply-pair test, the letter at a terminal for the
+// current call only, the coupling of a driver's state into the slots of its designation, and
+// fills through a brush selected for one command.
+#pragma once
+
+#include <span>
+
+#include "engine/symbol_language.h"
+#include "families/common/family_frame.h"
+#include "families/common/family_index.h"
+
+namespace coils {
+
+// The letter of a terminal that no wire touches: neither '0' nor any potential letter.
+inline constexpr char kNoLetter = '\x01';
+
+constexpr bool IsPhase(char c) { return c == '1' || c == '2' || c == '3'; }
+
+// Whether the letters at a load's two terminals energise it: a phase against neutral, two
+// different phases, or the two d.c. poles, in either order.
+constexpr bool Energises(char a, char b) {
+    if (IsPhase(a)) return b == 'N' || (IsPhase(b) && b != a);
+    if (a == 'N') return IsPhase(b);
+    return (a == '+' && b == '-') || (a == '-' && b == '+');
+}
+
+// The start of a load's call: the hollow brush, the designation and function texts, and the
+// colour of the state (red while m_nState is 1, grey otherwise) while simulating. Answers the
+// lookup tables when the call evaluates, else nullptr.
+const FamilyIndex* BeginLoad(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts);
+
+// Draws terminal k (its label and NUME command) and, when ix is given (the call evaluates),
+// answers the letter of the last wire in slot order ending on its point, or kNoLetter. Nothing
+// is recorded in the slot. wire, when given, receives that wire's slot (-1 for none).
+char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& t,
+                         const FamilyIndex* ix, int* wire = nullptr);
+
+// The live slots that the driver in `slot` writes its state into: contactors 2000, 2001,
+// 2002, 2006, 2008 and auxiliary contacts 7000-7003 bearing its designation (exact, case
+// sensitive), in slot order. Empty for a slot that drives nothing.
+std::span<const int> CouplingTargets(CZentorvikView& view, int slot);
+
+// Writes 1 (on) or 0 into the state of every coupling target of the current slot.
+void CoupleState(CZentorvikView& view, bool on);
+
+// One command drawn with a solid brush of `fill`, the previous brush selected again after it.
+void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF fill);
+
+// Drops the view's coupling table (simulation start and stop).
+void ForgetCoupling(CZentorvikView& view);
+
+}  // namespace coils
