@@ -140,7 +140,6 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
     ends_.Build(endPairs, endSlots_);
     nets_.Build(netPairs, netSlots_);
 
-    pins_.assign(static_cast<size_t>(n) * 9, Pin{});
     slotPins_.assign(static_cast<size_t>(n), SlotPins{});
     pointRanges_.assign(static_cast<size_t>(n), Range{});
     pointLinks_.clear();

@@ -46,7 +46,16 @@ void PublishTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int 
         return;
     }
     symbol::Draw(view, dc, c, s, x, y);
-    p = {true, c.second, c.f[0], c.f[1], g_nPinX, g_nPinY, g_nPinModelX, g_nPinModelY};
+    // The wires found at the point stay valid while the model point is the same.
+    p.wiresKnown = p.wiresKnown && p.modelX == g_nPinModelX && p.modelY == g_nPinModelY;
+    p.known = true;
+    p.second = c.second;
+    p.f0 = c.f[0];
+    p.f1 = c.f[1];
+    p.x = g_nPinX;
+    p.y = g_nPinY;
+    p.modelX = g_nPinModelX;
+    p.modelY = g_nPinModelY;
 }
 
 bool IsPrefix(const TerminalDef& t) { return t.nume.size() == symbol::detail::kLabelColumn; }
@@ -88,9 +97,39 @@ unsigned DrawAndSampleTerminals(CZentorvikView& view, CDC& dc, double s, int x, 
     FamilyIndex::SlotPins* pins = symbol::PointReadsLabel(view.m_nType[view.m_nCur])
                                       ? nullptr
                                       : KnownPinsOf(view, dc, s, x, y, ix);
+    const int cur = view.m_nCur;
+    bool discarded = false;
     for (const TerminalDef& t : terminals) {
-        if (pins && k >= 1 && k <= 9 && IsPrefix(t))
-            PublishTerminal(view, dc, s, x, y, k, t.command, *pins);
+        const symbol::Command& c = t.command;
+        FamilyIndex::KnownPin* p = pins && k >= 1 && k <= 9 && IsPrefix(t) ? &pins->pin[k - 1] : nullptr;
+        if (p && p->known && c.verb == symbol::Verb::Nume && p->f0 == c.f[0] && p->f1 == c.f[1] &&
+            p->second == c.second) {
+            // The remembered point, published as PublishTerminal does; what the left-out
+            // command leaves in the view is the same for every terminal, so it is left once.
+            if (!discarded) {
+                symbol::Discard(view);
+                discarded = true;
+            }
+            g_nPinX = p->x;
+            g_nPinY = p->y;
+            g_nPinModelX = p->modelX;
+            g_nPinModelY = p->modelY;
+            if (ix) {
+                // SampleTerminal, with the wires remembered at the point.
+                const std::span<const int> wires =
+                    p->wiresKnown ? ix->WiresIn(p->wires) : ix->WiresAtTerminal(cur, k, p->modelX, p->modelY);
+                if (!wires.empty()) {
+                    const int w = wires.back();
+                    SetLetter(TermOf(view, k)[cur], view.m_szPotential[w][0]);
+                    NetOf(view, k)[cur] = record == LinkRecord::NetNumber ? view.m_nNet1[w] : w;
+                    found |= 1u << k;
+                }
+            }
+            ++k;
+            continue;
+        }
+        if (p)
+            PublishTerminal(view, dc, s, x, y, k, c, *pins);
         else
             DrawTerminal(view, dc, s, x, y, k, t, ix);
         if (ix && SampleTerminal(view, *ix, k, record) >= 0) found |= 1u << k;
