@@ -89,17 +89,16 @@ private:
     bool penSelected_ = false;
 };
 
-unsigned g_paintSerial = 0;
 unsigned g_paintCounter = 0;
 
 // Gives the paint in progress its number and puts back the one before it when it ends.
 class PaintNumber {
 public:
-    PaintNumber() : previous_(g_paintSerial) {
+    PaintNumber() : previous_(paint_detail::g_serial) {
         if (++g_paintCounter == 0) ++g_paintCounter;
-        g_paintSerial = g_paintCounter;
+        paint_detail::g_serial = g_paintCounter;
     }
-    ~PaintNumber() { g_paintSerial = previous_; }
+    ~PaintNumber() { paint_detail::g_serial = previous_; }
     PaintNumber(const PaintNumber&) = delete;
     PaintNumber& operator=(const PaintNumber&) = delete;
 
@@ -109,7 +108,7 @@ private:
 
 }  // namespace
 
-unsigned PaintSerial() { return g_paintSerial; }
+unsigned paint_detail::g_serial = 0;
 
 COLORREF CZentorvikView::FirstColourRule() const {
     const int i = m_nCur;
@@ -352,8 +351,14 @@ void CZentorvikView::OnDraw(CDC& dc) {
     if (m_bStepMode == 0 || m_bStepPending == 1) RunWirePass(dc);
     m_bStepPending = 0;
 
-    // 9. Terminals, drawn over the wires.
-    for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
+    // 9. Terminals, drawn over the wires. While simulating on a context that draws nothing
+    // only the slots of those types are visited; of the others only the pen the last live slot
+    // sets remains (and the placed flag, which every live slot leaves at 0 as the sweeps did).
+    const WireJoinTable* terminalPlan =
+        m_bSimulating == 1 && dc.DrawsNothing() ? &CurrentJoins(*this, false) : nullptr;
+    bool lastLivePassed = false;
+    for (m_nCur = terminalPlan ? terminalPlan->TerminalFrom(0) : 0;
+         m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
         const int i = m_nCur;
         if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
             m_crPen = SecondColourRule();
@@ -366,6 +371,20 @@ void CZentorvikView::OnDraw(CDC& dc) {
             }
             m_bDrawPlaced = 0;
         }
+        if (!terminalPlan) {
+            ++m_nCur;
+            continue;
+        }
+        const int from = m_nCur + 1;
+        m_nCur = terminalPlan->TerminalFrom(from);
+        lastLivePassed = from <= terminalPlan->lastLive && terminalPlan->lastLive < m_nCur;
+    }
+    if (lastLivePassed) {
+        const int end = m_nCur;
+        m_nCur = terminalPlan->lastLive;
+        m_crPen = SecondColourRule();
+        m_bDrawPlaced = 0;
+        m_nCur = end;
     }
 
     // 10. Lamp passes: the pilot lights of a simulating view decide their state after the

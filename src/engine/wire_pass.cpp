@@ -155,6 +155,7 @@ void CZentorvikView::BuildWireJoins() {
     t.next.assign(static_cast<size_t>(n) + 1, n);
     t.sweepNext.assign(static_cast<size_t>(n) + 1, n);
     t.sweepFamily.assign(static_cast<size_t>(n), nullptr);
+    t.terminalNext.assign(static_cast<size_t>(n) + 1, n);
     for (int w = n - 1; w >= 0; --w) {
         const int type = m_nType[w];
         const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose || type == kInitialStep;
@@ -164,6 +165,8 @@ void CZentorvikView::BuildWireJoins() {
         const bool sweeps = live(w) && SweepActsOn(*this, w);
         if (live(w)) t.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
         t.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweepNext[static_cast<size_t>(w) + 1];
+        t.terminalNext[static_cast<size_t>(w)] =
+            live(w) && IsTerminalLoopType(type) ? w : t.terminalNext[static_cast<size_t>(w) + 1];
         if (live(w) && t.lastLive < 0) t.lastLive = w;
         if (live(w) && type == CT_PILOT_LIGHT) t.pilotLights = true;
     }
@@ -245,6 +248,19 @@ static void GatherLetters(const CZentorvikView& v, std::vector<std::uint16_t>& o
     }
 }
 
+// Whether the letters of the slots below the count are those gathered in `letters`.
+static bool LettersAre(const CZentorvikView& v, const std::vector<std::uint16_t>& letters) {
+    const int n = v.ScanCount();
+    if (letters.size() != static_cast<size_t>(n)) return false;
+    for (int i = 0; i < n; ++i) {
+        const Letter15& l = v.m_szPotential[i];
+        const auto both = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) |
+                                                     static_cast<unsigned char>(l[1]) << 8);
+        if (both != letters[static_cast<size_t>(i)]) return false;
+    }
+    return true;
+}
+
 static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
     Letter15& point = v.m_szPotential[p];
     // The point takes a letter from the wires while it has none ...
@@ -288,12 +304,12 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     const bool mayLeaveOut = joins != nullptr && joins->lettersOnly && dc.DrawsNothing();
     if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
     if (mayLeaveOut) {
-        GatherLetters(*this, joins->scratch);
-        if (joins->lastQuiet && joins->scratch == joins->lettersAfter) {
+        if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter)) {
             if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
             m_nCur = ScanCount();
             return;
         }
+        GatherLetters(*this, joins->scratch);
     }
     const FamilyTable& families = Families();
 
