@@ -169,6 +169,8 @@ private:
         bool operator==(const SlotKey&) const = default;
     };
 
+    // Of when the tables may have to be made or checked.
+    [[gnu::noinline]] static FamilyIndex& Refresh(CZentorvikView& view, unsigned paint);
     static SlotKey KeyOf(const CZentorvikView& v, int i);
     bool Matches(const CZentorvikView& v) const;
     void Rebuild(const CZentorvikView& v);
