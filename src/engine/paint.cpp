@@ -110,12 +110,17 @@ private:
 
 unsigned paint_detail::g_serial = 0;
 
-COLORREF CZentorvikView::FirstColourRule() const {
-    const int i = m_nCur;
-    if (g_bComponentPicked == 1 && m_nPicked == i) return kRed;
-    if (m_bSelected[i] == 1 || m_bSelectAll == 1) return kRed;
+namespace {
+// FirstColourRule, inline for the sweeps.
+inline COLORREF FirstColour(const CZentorvikView& v) {
+    const int i = v.m_nCur;
+    if (g_bComponentPicked == 1 && v.m_nPicked == i) return kRed;
+    if (v.m_bSelected[i] == 1 || v.m_bSelectAll == 1) return kRed;
     return kBlack;
 }
+}  // namespace
+
+COLORREF CZentorvikView::FirstColourRule() const { return FirstColour(*this); }
 
 COLORREF CZentorvikView::SecondColourRule() const {
     const CZentorvikDoc* doc = GetDocument();
@@ -315,7 +320,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 const int type = m_nType[i];
                 if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
                     DrawDrawingElement(dc, i, z);
-                m_crPen = FirstColourRule();
+                m_crPen = FirstColour(*this);
                 if (!plan) {
                     DispatchComponent(dc, z);
                 } else if (FamilyFn family = plan->SweepFamily(i)) {

@@ -88,10 +88,14 @@ bool IsPrefix(const TerminalDef& t) { return t.nume.size() == symbol::detail::kL
 void DrawTerminalCommand(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const symbol::Command& c,
                          const FamilyIndex* ix) {
     FamilyIndex::SlotPins* pins = k >= 1 && k <= 9 ? KnownPinsOf(view, dc, s, x, y, ix) : nullptr;
-    if (pins)
-        PublishTerminal(view, dc, s, x, y, k, c, *pins);
-    else
+    if (!pins) {
         symbol::Draw(view, dc, c, s, x, y);
+    } else if (const FamilyIndex::KnownPin* p = RememberedPin(*pins, k, c)) {
+        symbol::Discard(view);
+        PublishRemembered(*p);
+    } else {
+        PublishTerminal(view, dc, s, x, y, k, c, *pins);
+    }
 }
 
 void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
