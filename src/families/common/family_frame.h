@@ -114,7 +114,8 @@ std::string_view DrawTextsOn(CZentorvikView& view, CDC& dc, double s, int x, int
 // Draws the designation (the preview's default, or the slot's when shown) and, for a placed
 // slot that shows it, the function text. Answers the text drawn last, for the families whose
 // labels repeat it.
-inline std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts) {
+[[gnu::always_inline]] inline std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y,
+                                                    const FamilyTexts& texts) {
     // On a context that draws nothing the texts are not even formatted, and the text answered
     // is read only where the caller uses it.
     if (dc.DrawsNothing()) {
