@@ -314,8 +314,12 @@ void CZentorvikView::OnDraw(CDC& dc) {
             plan = m_pWireJoins;
         }
         bool lastLiveSkipped = false;
+        // The plan's list of the sweep, read in order while the sweep index follows it.
+        const WireJoinTable::SweepStep* step = plan && !plan->sweepSteps.empty() ? plan->sweepSteps.data() : nullptr;
+        const WireJoinTable::SweepStep* const stepsEnd = step ? step + plan->sweepSteps.size() : nullptr;
         for (m_nCur = plan ? plan->SweepFrom(0) : 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
             const int i = m_nCur;
+            if (step && step->slot != i) step = nullptr;
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
                 const int type = m_nType[i];
                 if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
@@ -323,7 +327,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 m_crPen = FirstColour(*this);
                 if (!plan) {
                     DispatchComponent(dc, z);
-                } else if (FamilyFn family = plan->SweepFamily(i)) {
+                } else if (FamilyFn family = step ? step->family : plan->SweepFamily(i)) {
                     // The dispatch, with the family looked up when the plan was made.
                     family(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
                 }
@@ -334,7 +338,12 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 continue;
             }
             const int from = m_nCur + 1;
-            m_nCur = plan->SweepFrom(from);
+            // The next entry of the list is the next slot the sweep visits, as long as the
+            // index is still the entry's slot.
+            if (step && step->slot == m_nCur && step + 1 != stepsEnd)
+                m_nCur = (++step)->slot;
+            else
+                m_nCur = plan->SweepFrom(from);
             lastLiveSkipped = from <= plan->lastLive && plan->lastLive < m_nCur;
         }
         if (lastLiveSkipped) {

@@ -62,6 +62,12 @@ struct WireJoinTable {
     std::vector<int> sweepNext;
     int SweepFrom(int i) const { return i >= 0 && i < count ? sweepNext[static_cast<size_t>(i)] : i; }
     std::vector<FamilyFn> sweepFamily;  // per slot: the family the dispatch calls, or nullptr
+    // The slots a sweep visits (those sweepNext leads to), in order, each with its family.
+    struct SweepStep {
+        int slot;
+        FamilyFn family;
+    };
+    std::vector<SweepStep> sweepSteps;
     FamilyFn SweepFamily(int i) const {
         return i >= 0 && i < count ? sweepFamily[static_cast<size_t>(i)] : nullptr;
     }
