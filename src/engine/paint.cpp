@@ -305,6 +305,14 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // While simulating on a context that draws nothing, a sweep visits only the slots that
     // have something to do; of the others only the pen the last live slot sets remains.
     std::shared_ptr<WireJoinTable> plan;
+    // The pen that visiting live slot `last` leaves (by the colour rule given), for a pass that
+    // stepped over it; the sweep index is kept.
+    auto leavePenOf = [this](int last, COLORREF (CZentorvikView::*rule)() const) {
+        const int end = m_nCur;
+        m_nCur = last;
+        m_crPen = (this->*rule)();
+        m_nCur = end;
+    };
     for (;;) {
         g_nEdgeIndex = 0;
         m_bDrawPlaced = 1;
@@ -346,12 +354,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 m_nCur = plan->SweepFrom(from);
             lastLiveSkipped = from <= plan->lastLive && plan->lastLive < m_nCur;
         }
-        if (lastLiveSkipped) {
-            const int end = m_nCur;
-            m_nCur = plan->lastLive;
-            m_crPen = FirstColourRule();
-            m_nCur = end;
-        }
+        if (lastLiveSkipped) leavePenOf(plan->lastLive, &CZentorvikView::FirstColourRule);
         plan.reset();
         RunWirePass(dc);
         RunWirePass(dc);
@@ -367,7 +370,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
 
     // 9. Terminals, drawn over the wires. While simulating on a context that draws nothing
     // only the slots of those types are visited; of the others only the pen the last live slot
-    // sets remains (and the placed flag, which every live slot leaves at 0 as the sweeps did).
+    // sets remains (the placed flag they set and clear stays 0, as the sweeps left it).
     const WireJoinTable* terminalPlan =
         m_bSimulating == 1 && dc.DrawsNothing() ? &CurrentJoins(*this, false) : nullptr;
     bool lastLivePassed = false;
@@ -393,13 +396,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
         m_nCur = terminalPlan->TerminalFrom(from);
         lastLivePassed = from <= terminalPlan->lastLive && terminalPlan->lastLive < m_nCur;
     }
-    if (lastLivePassed) {
-        const int end = m_nCur;
-        m_nCur = terminalPlan->lastLive;
-        m_crPen = SecondColourRule();
-        m_bDrawPlaced = 0;
-        m_nCur = end;
-    }
+    if (lastLivePassed) leavePenOf(terminalPlan->lastLive, &CZentorvikView::SecondColourRule);
 
     // 10. Lamp passes: the pilot lights of a simulating view decide their state after the
     // wires of the tick have settled.
