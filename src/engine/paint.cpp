@@ -89,17 +89,16 @@ private:
     bool penSelected_ = false;
 };
 
-unsigned g_paintSerial = 0;
 unsigned g_paintCounter = 0;
 
 // Gives the paint in progress its number and puts back the one before it when it ends.
 class PaintNumber {
 public:
-    PaintNumber() : previous_(g_paintSerial) {
+    PaintNumber() : previous_(paint_detail::g_serial) {
         if (++g_paintCounter == 0) ++g_paintCounter;
-        g_paintSerial = g_paintCounter;
+        paint_detail::g_serial = g_paintCounter;
     }
-    ~PaintNumber() { g_paintSerial = previous_; }
+    ~PaintNumber() { paint_detail::g_serial = previous_; }
     PaintNumber(const PaintNumber&) = delete;
     PaintNumber& operator=(const PaintNumber&) = delete;
 
@@ -109,14 +108,19 @@ private:
 
 }  // namespace
 
-unsigned PaintSerial() { return g_paintSerial; }
+unsigned paint_detail::g_serial = 0;
 
-COLORREF CZentorvikView::FirstColourRule() const {
-    const int i = m_nCur;
-    if (g_bComponentPicked == 1 && m_nPicked == i) return kRed;
-    if (m_bSelected[i] == 1 || m_bSelectAll == 1) return kRed;
+namespace {
+// FirstColourRule, inline for the sweeps.
+inline COLORREF FirstColour(const CZentorvikView& v) {
+    const int i = v.m_nCur;
+    if (g_bComponentPicked == 1 && v.m_nPicked == i) return kRed;
+    if (v.m_bSelected[i] == 1 || v.m_bSelectAll == 1) return kRed;
     return kBlack;
 }
+}  // namespace
+
+COLORREF CZentorvikView::FirstColourRule() const { return FirstColour(*this); }
 
 COLORREF CZentorvikView::SecondColourRule() const {
     const CZentorvikDoc* doc = GetDocument();
@@ -301,6 +305,14 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // While simulating on a context that draws nothing, a sweep visits only the slots that
     // have something to do; of the others only the pen the last live slot sets remains.
     std::shared_ptr<WireJoinTable> plan;
+    // The pen that visiting live slot `last` leaves (by the colour rule given), for a pass that
+    // stepped over it; the sweep index is kept.
+    auto leavePenOf = [this](int last, COLORREF (CZentorvikView::*rule)() const) {
+        const int end = m_nCur;
+        m_nCur = last;
+        m_crPen = (this->*rule)();
+        m_nCur = end;
+    };
     for (;;) {
         g_nEdgeIndex = 0;
         m_bDrawPlaced = 1;
@@ -310,16 +322,20 @@ void CZentorvikView::OnDraw(CDC& dc) {
             plan = m_pWireJoins;
         }
         bool lastLiveSkipped = false;
+        // The plan's list of the sweep, read in order while the sweep index follows it.
+        const WireJoinTable::SweepStep* step = plan && !plan->sweepSteps.empty() ? plan->sweepSteps.data() : nullptr;
+        const WireJoinTable::SweepStep* const stepsEnd = step ? step + plan->sweepSteps.size() : nullptr;
         for (m_nCur = plan ? plan->SweepFrom(0) : 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
             const int i = m_nCur;
+            if (step && step->slot != i) step = nullptr;
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
                 const int type = m_nType[i];
                 if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
                     DrawDrawingElement(dc, i, z);
-                m_crPen = FirstColourRule();
+                m_crPen = FirstColour(*this);
                 if (!plan) {
                     DispatchComponent(dc, z);
-                } else if (FamilyFn family = plan->SweepFamily(i)) {
+                } else if (FamilyFn family = step ? step->family : plan->SweepFamily(i)) {
                     // The dispatch, with the family looked up when the plan was made.
                     family(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
                 }
@@ -330,15 +346,15 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 continue;
             }
             const int from = m_nCur + 1;
-            m_nCur = plan->SweepFrom(from);
+            // The next entry of the list is the next slot the sweep visits, as long as the
+            // index is still the entry's slot.
+            if (step && step->slot == m_nCur && step + 1 != stepsEnd)
+                m_nCur = (++step)->slot;
+            else
+                m_nCur = plan->SweepFrom(from);
             lastLiveSkipped = from <= plan->lastLive && plan->lastLive < m_nCur;
         }
-        if (lastLiveSkipped) {
-            const int end = m_nCur;
-            m_nCur = plan->lastLive;
-            m_crPen = FirstColourRule();
-            m_nCur = end;
-        }
+        if (lastLiveSkipped) leavePenOf(plan->lastLive, &CZentorvikView::FirstColourRule);
         plan.reset();
         RunWirePass(dc);
         RunWirePass(dc);
@@ -352,8 +368,14 @@ void CZentorvikView::OnDraw(CDC& dc) {
     if (m_bStepMode == 0 || m_bStepPending == 1) RunWirePass(dc);
     m_bStepPending = 0;
 
-    // 9. Terminals, drawn over the wires.
-    for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
+    // 9. Terminals, drawn over the wires. While simulating on a context that draws nothing
+    // only the slots of those types are visited; of the others only the pen the last live slot
+    // sets remains (the placed flag they set and clear stays 0, as the sweeps left it).
+    const WireJoinTable* terminalPlan =
+        m_bSimulating == 1 && dc.DrawsNothing() ? &CurrentJoins(*this, false) : nullptr;
+    bool lastLivePassed = false;
+    for (m_nCur = terminalPlan ? terminalPlan->TerminalFrom(0) : 0;
+         m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
         const int i = m_nCur;
         if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
             m_crPen = SecondColourRule();
@@ -366,7 +388,15 @@ void CZentorvikView::OnDraw(CDC& dc) {
             }
             m_bDrawPlaced = 0;
         }
+        if (!terminalPlan) {
+            ++m_nCur;
+            continue;
+        }
+        const int from = m_nCur + 1;
+        m_nCur = terminalPlan->TerminalFrom(from);
+        lastLivePassed = from <= terminalPlan->lastLive && terminalPlan->lastLive < m_nCur;
     }
+    if (lastLivePassed) leavePenOf(terminalPlan->lastLive, &CZentorvikView::SecondColourRule);
 
     // 10. Lamp passes: the pilot lights of a simulating view decide their state after the
     // wires of the tick have settled.

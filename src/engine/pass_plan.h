@@ -62,9 +62,19 @@ struct WireJoinTable {
     std::vector<int> sweepNext;
     int SweepFrom(int i) const { return i >= 0 && i < count ? sweepNext[static_cast<size_t>(i)] : i; }
     std::vector<FamilyFn> sweepFamily;  // per slot: the family the dispatch calls, or nullptr
+    // The slots a sweep visits (those sweepNext leads to), in order, each with its family.
+    struct SweepStep {
+        int slot;
+        FamilyFn family;
+    };
+    std::vector<SweepStep> sweepSteps;
     FamilyFn SweepFamily(int i) const {
         return i >= 0 && i < count ? sweepFamily[static_cast<size_t>(i)] : nullptr;
     }
+    // The terminal drawing after the sweeps: terminalNext[i] is the first live slot at or after
+    // i of a type drawn there (IsTerminalLoopType), or the count.
+    std::vector<int> terminalNext;
+    int TerminalFrom(int i) const { return i >= 0 && i < count ? terminalNext[static_cast<size_t>(i)] : i; }
     int lastLive = -1;         // the last live slot below the count, -1 for none
     bool pilotLights = false;  // a live pilot light exists
 };
@@ -74,7 +84,11 @@ struct WireJoinTable {
 // with verify (the first pass of a tick) also when the schematic has changed.
 const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify);
 
+namespace paint_detail {
+extern unsigned g_serial;  // the number of the paint in progress (PaintSerial)
+}
+
 // A number for the paint in progress, new for every paint; 0 outside a paint. A check
 // against the slot table that is due at the first pass of a tick is made once per paint:
 // within a paint only letters and states change.
-unsigned PaintSerial();
+inline unsigned PaintSerial() { return paint_detail::g_serial; }

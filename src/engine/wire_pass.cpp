@@ -87,29 +87,45 @@ namespace {
 
 // A digest of everything the joins depend on, so that a changed schematic is noticed.
 std::uint64_t JoinFingerprint(const CZentorvikView& v) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 1099511628211ull; };
-    const int n = v.ScanCount();
-    mix(static_cast<std::uint64_t>(n));
-    for (int i = 0; i < n; ++i) {
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    auto mix = [](std::uint64_t& h, std::uint64_t x) { h = (h ^ x) * kPrime; };
+    const FamilyTable& families = Families();
+    auto slot = [&](std::uint64_t& h, int i) __attribute__((always_inline)) {
         const int t = v.m_nType[i];
-        mix(static_cast<std::uint32_t>(t) ^ (static_cast<std::uint64_t>(v.m_bDeleted[i]) << 32));
-        if (!IsJoinType(t)) continue;
-        mix(static_cast<std::uint32_t>(v.m_nX[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nY[i])) << 32));
-        mix(static_cast<std::uint32_t>(v.m_nX2[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nY2[i])) << 32));
+        mix(h, static_cast<std::uint32_t>(t) ^ (static_cast<std::uint64_t>(v.m_bDeleted[i]) << 32));
+        // The style picks the family of a code that has a picture form.
+        if (families.At(t).picture != nullptr) mix(h, static_cast<std::uint32_t>(v.m_nVariant[i]));
+        if (!IsJoinType(t)) return;
+        mix(h, static_cast<std::uint32_t>(v.m_nX[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nY[i])) << 32));
+        mix(h, static_cast<std::uint32_t>(v.m_nX2[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nY2[i])) << 32));
         // Numbers decide the joins of wires and inlets only (components keep run-time values
         // in their net members).
         if (IsWireLikeType(t) || IsInlet(t))
-            mix(static_cast<std::uint32_t>(v.m_nNet1[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nNet2[i])) << 32));
+            mix(h, static_cast<std::uint32_t>(v.m_nNet1[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nNet2[i])) << 32));
         if (IsInlet(t))
-            for (unsigned char c : v.m_strName[i]) mix(c);
+            for (unsigned char c : v.m_strName[i]) mix(h, c);
+    };
+    // Four hashes, slot i going into hash i % 4, so that the multiplications of neighbouring
+    // slots do not wait for each other; they are folded into one at the end.
+    const int n = v.ScanCount();
+    constexpr std::uint64_t kBasis = 1469598103934665603ull;
+    std::uint64_t h0 = kBasis, h1 = kBasis ^ 1, h2 = kBasis ^ 2, h3 = kBasis ^ 3;
+    mix(h0, static_cast<std::uint64_t>(n));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        slot(h0, i);
+        slot(h1, i + 1);
+        slot(h2, i + 2);
+        slot(h3, i + 3);
     }
-    // The style picks the family of a code that has a picture form.
-    const FamilyTable& families = Families();
-    for (int i = 0; i < n; ++i) {
-        if (families.At(v.m_nType[i]).picture != nullptr) mix(static_cast<std::uint32_t>(v.m_nVariant[i]));
-    }
-    return h;
+    if (i < n) slot(h0, i++);
+    if (i < n) slot(h1, i++);
+    if (i < n) slot(h2, i++);
+    std::uint64_t d = h0;
+    mix(d, h1);
+    mix(d, h2);
+    mix(d, h3);
+    return d;
 }
 
 }  // namespace
@@ -155,6 +171,7 @@ void CZentorvikView::BuildWireJoins() {
     t.next.assign(static_cast<size_t>(n) + 1, n);
     t.sweepNext.assign(static_cast<size_t>(n) + 1, n);
     t.sweepFamily.assign(static_cast<size_t>(n), nullptr);
+    t.terminalNext.assign(static_cast<size_t>(n) + 1, n);
     for (int w = n - 1; w >= 0; --w) {
         const int type = m_nType[w];
         const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose || type == kInitialStep;
@@ -164,9 +181,13 @@ void CZentorvikView::BuildWireJoins() {
         const bool sweeps = live(w) && SweepActsOn(*this, w);
         if (live(w)) t.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
         t.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweepNext[static_cast<size_t>(w) + 1];
+        t.terminalNext[static_cast<size_t>(w)] =
+            live(w) && IsTerminalLoopType(type) ? w : t.terminalNext[static_cast<size_t>(w) + 1];
         if (live(w) && t.lastLive < 0) t.lastLive = w;
         if (live(w) && type == CT_PILOT_LIGHT) t.pilotLights = true;
     }
+    for (int w = 0; w < n; ++w)
+        if (t.sweepNext[static_cast<size_t>(w)] == w) t.sweepSteps.push_back({w, t.sweepFamily[static_cast<size_t>(w)]});
     for (int w = 0; w < n; ++w) {
         const int type = m_nType[w];
         if (live(w)) {
@@ -245,6 +266,19 @@ static void GatherLetters(const CZentorvikView& v, std::vector<std::uint16_t>& o
     }
 }
 
+// Whether the letters of the slots below the count are those gathered in `letters`.
+static bool LettersAre(const CZentorvikView& v, const std::vector<std::uint16_t>& letters) {
+    const int n = v.ScanCount();
+    if (letters.size() != static_cast<size_t>(n)) return false;
+    for (int i = 0; i < n; ++i) {
+        const Letter15& l = v.m_szPotential[i];
+        const auto both = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) |
+                                                     static_cast<unsigned char>(l[1]) << 8);
+        if (both != letters[static_cast<size_t>(i)]) return false;
+    }
+    return true;
+}
+
 static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
     Letter15& point = v.m_szPotential[p];
     // The point takes a letter from the wires while it has none ...
@@ -288,12 +322,12 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     const bool mayLeaveOut = joins != nullptr && joins->lettersOnly && dc.DrawsNothing();
     if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
     if (mayLeaveOut) {
-        GatherLetters(*this, joins->scratch);
-        if (joins->lastQuiet && joins->scratch == joins->lettersAfter) {
+        if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter)) {
             if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
             m_nCur = ScanCount();
             return;
         }
+        GatherLetters(*this, joins->scratch);
     }
     const FamilyTable& families = Families();
 

@@ -76,20 +76,11 @@ void TextCommand(CommandLine& line, const TextSpot& at, std::string_view text) {
     line.Add(text).Add(',').Add(at.align);
 }
 
-std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts) {
-    const int cur = view.m_nCur;
-    std::string_view name;
-    if (view.m_bDrawPlaced == 1)
-        name = view.m_bShowName[cur] == 1 ? std::string_view(view.m_strName[cur]) : std::string_view();
-    else
-        name = texts.ghostName;
-    const bool function = view.m_bDrawPlaced == 1 && view.m_bShowFunction[cur] == 1;
-    const std::string_view last = function ? std::string_view(view.m_strFunction[cur]) : name;
-    // On a context that draws nothing the texts are not even formatted.
-    if (dc.DrawsNothing()) {
-        symbol::Discard(view);
-        return last;
-    }
+namespace detail {
+std::string_view DrawTextsOn(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts) {
+    const std::string_view name = NameText(view, texts);
+    const bool function = ShowsFunction(view);
+    const std::string_view last = function ? std::string_view(view.m_strFunction[view.m_nCur]) : name;
     const TextSpot& n = texts.name;
     symbol::Draw(view, dc, symbol::TextCommandOf(n.x, n.y, n.align, name), s, x, y);
     if (function) {
@@ -98,6 +89,7 @@ std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y
     }
     return last;
 }
+}  // namespace detail
 
 namespace {
 // The NUME line with the label's first four characters (ending at its end or at a NUL).

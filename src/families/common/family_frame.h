@@ -96,10 +96,35 @@ inline double BeginSymbol(CDC& dc, double zoom) {
 // five characters, so that the alignment digit keeps its column.
 void TextCommand(CommandLine& line, const TextSpot& at, std::string_view text);
 
+namespace detail {
+// The designation DrawTexts draws: the preview's default, or the slot's when shown.
+inline std::string_view NameText(const CZentorvikView& view, const FamilyTexts& texts) {
+    if (view.m_bDrawPlaced != 1) return texts.ghostName;
+    const int cur = view.m_nCur;
+    return view.m_bShowName[cur] == 1 ? std::string_view(view.m_strName[cur]) : std::string_view();
+}
+// Whether DrawTexts draws the function text too.
+inline bool ShowsFunction(const CZentorvikView& view) {
+    return view.m_bDrawPlaced == 1 && view.m_bShowFunction[view.m_nCur] == 1;
+}
+// DrawTexts on a context that draws.
+std::string_view DrawTextsOn(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts);
+}  // namespace detail
+
 // Draws the designation (the preview's default, or the slot's when shown) and, for a placed
 // slot that shows it, the function text. Answers the text drawn last, for the families whose
 // labels repeat it.
-std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts);
+[[gnu::always_inline]] inline std::string_view DrawTexts(CZentorvikView& view, CDC& dc, double s, int x, int y,
+                                                    const FamilyTexts& texts) {
+    // On a context that draws nothing the texts are not even formatted, and the text answered
+    // is read only where the caller uses it.
+    if (dc.DrawsNothing()) {
+        symbol::Discard(view);
+        return detail::ShowsFunction(view) ? std::string_view(view.m_strFunction[view.m_nCur])
+                                           : detail::NameText(view, texts);
+    }
+    return detail::DrawTextsOn(view, dc, s, x, y, texts);
+}
 
 namespace detail {
 using TextMember = SlotArray<std::string> CZentorvikView::*;

@@ -47,21 +47,31 @@ void FamilyIndex::RangeMap::Build(std::vector<std::pair<std::uint64_t, int>>& pa
 }
 
 FamilyIndex& FamilyIndex::Of(CZentorvikView& view) {
-    if (!view.m_pFamilyIndex) view.m_pFamilyIndex = std::make_shared<FamilyIndex>();
-    FamilyIndex& ix = *view.m_pFamilyIndex;
+    FamilyIndex* ix = view.m_pFamilyIndex.get();
     // Within a paint only letters and states change, so the tables are checked against the
     // slot table in the first pass of a tick (at the start of its sweep and of each of its
     // wire passes), whenever the count changed, and after Simulate dropped them.
     // Inside a paint the check is made once.
     const unsigned paint = PaintSerial();
+    const int cur = view.m_nCur;
+    if (!ix || !ix->valid_ || static_cast<size_t>(view.ScanCount()) != ix->snapshot_.size() ||
+        (g_nPass == 0 && (paint == 0 || ix->checkedInPaint_ != paint) && (g_nPass != ix->lastPass_ || cur <= ix->lastCur_)))
+        [[unlikely]]
+        ix = &Refresh(view, paint);
+    ix->lastPass_ = g_nPass;
+    ix->lastCur_ = cur;
+    return *ix;
+}
+
+FamilyIndex& FamilyIndex::Refresh(CZentorvikView& view, unsigned paint) {
+    if (!view.m_pFamilyIndex) view.m_pFamilyIndex = std::make_shared<FamilyIndex>();
+    FamilyIndex& ix = *view.m_pFamilyIndex;
     const bool newSweep = g_nPass != ix.lastPass_ || view.m_nCur <= ix.lastCur_;
     const bool due = g_nPass == 0 && newSweep && (paint == 0 || ix.checkedInPaint_ != paint);
     if (!ix.valid_ || due || static_cast<size_t>(view.ScanCount()) != ix.snapshot_.size()) {
         if (!ix.valid_ || !ix.Matches(view)) ix.Rebuild(view);
         ix.checkedInPaint_ = paint;
     }
-    ix.lastPass_ = g_nPass;
-    ix.lastCur_ = view.m_nCur;
     return ix;
 }
 
@@ -140,7 +150,6 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
     ends_.Build(endPairs, endSlots_);
     nets_.Build(netPairs, netSlots_);
 
-    pins_.assign(static_cast<size_t>(n) * 9, Pin{});
     slotPins_.assign(static_cast<size_t>(n), SlotPins{});
     pointRanges_.assign(static_cast<size_t>(n), Range{});
     pointLinks_.clear();

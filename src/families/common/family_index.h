@@ -45,6 +45,12 @@ struct PointLink {
 
 class FamilyIndex {
 public:
+    // A run of a flat slot list.
+    struct Range {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+
     // The tables of the view's slot table as it is now. Call once per family call: the check
     // against the slot table runs when a new sweep over the slots begins.
     static FamilyIndex& Of(CZentorvikView& view);
@@ -57,13 +63,22 @@ public:
     }
     // The same for terminal k (1..9) of slot `slot` whose point is (x, y): remembered per
     // terminal, since a terminal publishes the same point in every pass.
+    // The range is kept with the terminal's remembered point (see SlotPins).
     std::span<const int> WiresAtTerminal(int slot, int k, int x, int y) const {
-        const size_t at = static_cast<size_t>(slot) * 9 + static_cast<size_t>(k - 1);
-        if (slot < 0 || k < 1 || k > 9 || at >= pins_.size()) return WiresAt(x, y);
-        Pin& p = pins_[at];
-        if (!p.known || p.x != x || p.y != y) p = Pin{x, y, ends_.Find(PointKey(x, y)), true};
-        return {endSlots_.data() + p.range.begin, p.range.end - p.range.begin};
+        if (slot < 0 || k < 1 || k > 9 || static_cast<size_t>(slot) >= slotPins_.size()) return WiresAt(x, y);
+        KnownPin& p = slotPins_[static_cast<size_t>(slot)].pin[k - 1];
+        if (!p.wiresKnown || p.modelX != x || p.modelY != y) {
+            // A remembered point is not overwritten by another one looked up here.
+            if (p.known && (p.modelX != x || p.modelY != y)) return WiresAt(x, y);
+            p.modelX = x;
+            p.modelY = y;
+            p.wires = ends_.Find(PointKey(x, y));
+            p.wiresKnown = true;
+        }
+        return {endSlots_.data() + p.wires.begin, p.wires.end - p.wires.begin};
     }
+    // The wires of a range a KnownPin holds.
+    std::span<const int> WiresIn(Range r) const { return {endSlots_.data() + r.begin, r.end - r.begin}; }
     // Live wires and connection dots whose net number is `net`, slot order.
     std::span<const int> NetTargets(int net) const {
         const Range r = nets_.Find(static_cast<std::uint64_t>(static_cast<std::uint32_t>(net)));
@@ -90,6 +105,10 @@ public:
         char second = 0;
         std::int16_t f0 = 0, f1 = 0;  // the command's offset fields
         int x = 0, y = 0, modelX = 0, modelY = 0;
+        // The wires ending at (modelX, modelY), once looked up (also while `known` is false:
+        // the point is then only the key of this lookup).
+        bool wiresKnown = false;
+        Range wires;
     };
     struct SlotPins {
         PinKey key;
@@ -114,10 +133,6 @@ public:
     FamilyIndex& operator=(const FamilyIndex&) = delete;
 
 private:
-    struct Range {
-        std::uint32_t begin = 0;
-        std::uint32_t end = 0;
-    };
     static std::uint64_t PointKey(int x, int y) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
     }
@@ -154,6 +169,8 @@ private:
         bool operator==(const SlotKey&) const = default;
     };
 
+    // Of when the tables may have to be made or checked.
+    [[gnu::noinline]] static FamilyIndex& Refresh(CZentorvikView& view, unsigned paint);
     static SlotKey KeyOf(const CZentorvikView& v, int i);
     bool Matches(const CZentorvikView& v) const;
     void Rebuild(const CZentorvikView& v);
@@ -167,12 +184,6 @@ private:
     std::vector<SlotKey> snapshot_;
     std::vector<std::string> connectorNames_;
 
-    struct Pin {
-        int x = 0, y = 0;
-        Range range;
-        bool known = false;
-    };
-    mutable std::vector<Pin> pins_;  // per slot below the count and terminal 1..9
     mutable std::vector<SlotPins> slotPins_;  // per slot below the count
 
     RangeMap ends_;

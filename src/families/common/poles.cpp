@@ -28,7 +28,8 @@ bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const P
 
     if (rule.clash) {
         for (const Pole& p : poles) {
-            view.CheckPotentialConflict(letter(p.a), letter(p.b));
+            const char a = letter(p.a), b = letter(p.b);
+            if (a != b) view.CheckPotentialConflict(a, b);  // equal letters never clash
             if (view.m_bSimulating != 1) return false;
         }
     }

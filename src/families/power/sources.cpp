@@ -85,18 +85,23 @@ void PaintSupply(CZentorvikView& view, CDC& dc, double zoom, int x, int y, std::
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kSupplyTexts);
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+    // On a context that draws nothing the strokes would only set the pen width, which the
+    // terminal command after them sets the same way.
+    const bool draws = !dc.DrawsNothing();
     int k = 0;
     for (const SupplyTerminal& t : terminals) {
         ++k;
         if (view.m_bSimulating == 1) view.m_crPen = t.pen;
         const int c = t.column / 30;
-        Draw(view, dc, s, x, y, kCircle[c]);
-        Draw(view, dc, s, x, y, kStroke[c]);
-        if (t.sign == Sign::Plus) {
-            static constexpr symbol::Command kPlus[] = {"LINE,-005,-030,+005,-030", "LINE,+000,-035,+000,-025"};
-            DrawCommands(view, dc, s, x, y, kPlus);
-        } else if (t.sign == Sign::Minus) {
-            Draw(view, dc, s, x, y, kMinusBar[c]);
+        if (draws) {
+            Draw(view, dc, s, x, y, kCircle[c]);
+            Draw(view, dc, s, x, y, kStroke[c]);
+            if (t.sign == Sign::Plus) {
+                static constexpr symbol::Command kPlus[] = {"LINE,-005,-030,+005,-030", "LINE,+000,-035,+000,-025"};
+                DrawCommands(view, dc, s, x, y, kPlus);
+            } else if (t.sign == Sign::Minus) {
+                Draw(view, dc, s, x, y, kMinusBar[c]);
+            }
         }
         DrawTerminalCommand(view, dc, s, x, y, k, t.nume, ix);
         if (ix && !FeedTerminal(view, *ix, k, t.letter)) return;
