@@ -240,18 +240,9 @@ TEST(TimeSwitch, WeekdaysSupplyAndTheSundayBoxThroughAFile) {
 
 // ---- pulse counter ---------------------------------------------------------------------------
 
-// A counter -C1 at (40, 40) fed at A1 through -S1 (slot in sw[0]); C, D and R fed from L
-// through -S2, -S3, -S4 (sw[1..3]); A2 on N.
 int FedCounter(FamilyHarness& h, int sw[4]) {
-    using coiltest::Switched;
-    sw[0] = Switched(h, '1', 40, 40, "-S1");
-    sw[1] = Switched(h, '1', 46, 40, "-S2");
-    sw[2] = Switched(h, '1', 49, 40, "-S3");
-    sw[3] = Switched(h, '1', 52, 40, "-S4");
-    const int c = h.Place(9016, 40, 40);
-    h.view.m_strName[c] = "-C1";
-    coiltest::FedBelow(h, 'N', 46, 52);
-    return c;
+    static const char* const kNames[4] = {"-S1", "-S2", "-S3", "-S4"};
+    return timertest::FedCounter(h, 40, sw, kNames);
 }
 
 struct CountStep {
