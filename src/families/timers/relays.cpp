@@ -4,6 +4,7 @@
 #include <span>
 
 #include "families/coils/load.h"
+#include "families/timers/relay.h"
 #include "families/timers/timers.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -30,6 +31,18 @@ int BoundedValue(std::string_view text, int lo, int hi) {
     return static_cast<int>(v < lo ? lo : (v > hi ? hi : v));
 }
 
+RelayStart BeginRelay(CZentorvikView& view, CDC& dc, double s, int x, int y) {
+    static constexpr fam::TerminalDef kA1{"NUME,+005,+000,", "A1"};
+    static constexpr fam::TerminalDef kA2{"NUME,+005,+045,", "A2"};
+    static constexpr fam::FamilyTexts kTexts{"-K", {"-030", "+022", '2'}, {"-030", "+037", '2'}};
+    const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kTexts);
+    const char a1 = coils::DrawAndReadTerminal(view, dc, s, x, y, 1, kA1, ix);
+    const char a2 = coils::DrawAndReadTerminal(view, dc, s, x, y, 2, kA2, ix);
+    if (!ix) return {};
+    coils::CoupleState(view, view.m_nState[view.m_nCur] == 1);
+    return {true, coils::Energises(a1, a2)};
+}
+
 }  // namespace timers
 
 namespace {
@@ -37,10 +50,6 @@ namespace {
 using namespace fam;
 using coils::Coupling;
 using symbol::Command;
-
-constexpr TerminalDef kA1{"NUME,+005,+000,", "A1"};
-constexpr TerminalDef kA2{"NUME,+005,+045,", "A2"};
-constexpr FamilyTexts kTexts{"-K", {"-030", "+022", '2'}, {"-030", "+037", '2'}};
 
 constexpr Command kMarkOnDelay[] = {"LINE,-005,+020,-005,+040", "LINE,-020,+040,-005,+020", "LINE,-020,+020,-005,+040"};
 constexpr Command kMarkOffDelay[] = {"POLI,-020,+020,-005,+020,-005,+040,-020,+040"};
@@ -173,16 +182,12 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
 
 void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind kind, std::span<const Command> mark) {
     const double s = BeginSymbol(dc, zoom);
-    const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kTexts);
+    const timers::RelayStart start = timers::BeginRelay(view, dc, s, x, y);
     const int cur = view.m_nCur;
-    const char a1 = coils::DrawAndReadTerminal(view, dc, s, x, y, 1, kA1, ix);
-    const char a2 = coils::DrawAndReadTerminal(view, dc, s, x, y, 2, kA2, ix);
-    if (ix) {
-        coils::CoupleState(view, view.m_nState[cur] == 1);
+    if (start.evaluates) {
         const bool delayed = Pulses(kind) ? view.m_nState[cur] == 1 : view.m_nNet8[cur] == 1;
         for (int j : coils::CouplingTargets(view, cur, Coupling::Delayed)) view.m_nState[j] = delayed ? 1 : 0;
-        const bool energised = coils::Energises(a1, a2);
-        if (g_nPass == 7) Tick(view, dc, s, x, y, kind, energised);
+        if (g_nPass == 7) Tick(view, dc, s, x, y, kind, start.fed);
         if (Pulses(kind) && view.m_nValue[cur] == 1) view.m_crPen = kRed;
     }
     DrawCommands(view, dc, s, x, y, coils::kCoilOutline);

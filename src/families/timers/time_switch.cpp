@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "families/coils/load.h"
+#include "families/timers/relay.h"
 #include "families/timers/timers.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -17,9 +18,6 @@ namespace {
 using namespace fam;
 using symbol::Command;
 
-constexpr TerminalDef kA1{"NUME,+005,+000,", "A1"};
-constexpr TerminalDef kA2{"NUME,+005,+045,", "A2"};
-constexpr FamilyTexts kTexts{"-K", {"-030", "+022", '2'}, {"-030", "+037", '2'}};
 constexpr Command kClockFace[] = {"ELIP,-010,+020,+010,+040", "LINE,+000,+020,+000,+030", "LINE,+000,+030,+010,+030"};
 constexpr Command kDisplayBox = symbol::Literal("POLI,+024,+023,+052,+023,+052,+037,+024,+037");
 
@@ -70,20 +68,13 @@ void ShowClock(CZentorvikView& view, CDC& dc, double s, int x, int y, const Cloc
 
 void PaintTimeSwitch(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kTexts);
-    const int cur = view.m_nCur;
-    const char a1 = coils::DrawAndReadTerminal(view, dc, s, x, y, 1, kA1, ix);
-    const char a2 = coils::DrawAndReadTerminal(view, dc, s, x, y, 2, kA2, ix);
-    if (ix) {
-        coils::CoupleState(view, view.m_nState[cur] == 1);
-        if (g_nPass == 7) {
-            const bool fed = coils::Energises(a1, a2);
-            ClockTime now = services::LocalClock();
-            now.hour = now.hour < 0 || now.hour > 23 ? 0 : now.hour;
-            now.minute = now.minute < 0 || now.minute > 59 ? 0 : now.minute;
-            if (fed && DayEnabled(view, cur, now.weekday)) Switch(view, cur, now);
-            ShowClock(view, dc, s, x, y, now, fed);
-        }
+    const timers::RelayStart start = timers::BeginRelay(view, dc, s, x, y);
+    if (start.evaluates && g_nPass == 7) {
+        ClockTime now = services::LocalClock();
+        now.hour = now.hour < 0 || now.hour > 23 ? 0 : now.hour;
+        now.minute = now.minute < 0 || now.minute > 59 ? 0 : now.minute;
+        if (start.fed && DayEnabled(view, view.m_nCur, now.weekday)) Switch(view, view.m_nCur, now);
+        ShowClock(view, dc, s, x, y, now, start.fed);
     }
     DrawCommands(view, dc, s, x, y, coils::kCoilOutline);
     DrawCommands(view, dc, s, x, y, kClockFace);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/preview_check.h"
 #include "circuit.h"
 #include "engine/dispatch.h"
 #include "families/coils/load.h"
@@ -318,28 +319,11 @@ TEST(CoilsDrawing, EditModeAndPreviewDrawTheOutline) {
                             {9012, "-H", "X1"}, {9013, "-H", "X2"}};
     for (const Ghost& g : ghosts) {
         SCOPED_TRACE(g.type);
-        FamilyHarness h;
-        h.Place(g.type, 20, 20);
-        RecordingDC placed;
-        h.Paint(placed);
-        EXPECT_GE(placed.Lines().size(), 5u);
-        RecordingDC preview;
-        g_nCurrentTool = g.type;
-        h.view.m_nCur = h.view.m_nCount;
-        h.view.m_bDrawPlaced = 0;
-        const FamilyFn fn = Families().ForSlot(g.type, 0);
-        ASSERT_NE(fn, nullptr);
-        fn(h.view, preview, 3.0, 60, 60);
-        g_nCurrentTool = 0;
-        bool named = false, labelled = false, filled = false;
-        for (const std::string& l : preview.Lines()) {
-            named = named || l.find(std::string(g.name) + "\"") != std::string::npos;
-            labelled = labelled || l.find(std::string(g.label) + "\"") != std::string::npos;
-            filled = filled || l.find("brush=solid") != std::string::npos;
-        }
-        EXPECT_TRUE(named);
-        EXPECT_TRUE(labelled);
-        EXPECT_FALSE(filled);
+        const DrawnSymbol seen = DrawPlacedAndPreview(g.type, g.name, g.label);
+        EXPECT_GE(seen.placedLines, 5u);
+        EXPECT_TRUE(seen.named);
+        EXPECT_TRUE(seen.labelled);
+        EXPECT_FALSE(seen.filled);
     }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/preview_check.h"
 #include "circuit.h"
-#include "engine/dispatch.h"
 #include "families/timers/timers.h"
 #include "model/globals.h"
 #include "platform/null_dc.h"
@@ -329,26 +329,10 @@ TEST(TimersDrawing, EditModeAndPreviewDrawTheSymbol) {
     for (int c = 7004; c <= 7015; ++c) ghosts.push_back({c, "-KA", (c - 7004) % 4 == 0 ? "67" : "55"});
     for (const Ghost& g : ghosts) {
         SCOPED_TRACE(g.type);
-        FamilyHarness h;
-        h.Place(g.type, 20, 20);
-        RecordingDC placed;
-        h.Paint(placed);
-        EXPECT_GE(placed.Lines().size(), 5u);
-        RecordingDC preview;
-        g_nCurrentTool = g.type;
-        h.view.m_nCur = h.view.m_nCount;
-        h.view.m_bDrawPlaced = 0;
-        const FamilyFn fn = Families().ForSlot(g.type, 0);
-        ASSERT_NE(fn, nullptr);
-        fn(h.view, preview, 3.0, 60, 60);
-        g_nCurrentTool = 0;
-        bool named = false, labelled = false;
-        for (const std::string& l : preview.Lines()) {
-            named = named || l.find(std::string(g.name) + "\"") != std::string::npos;
-            labelled = labelled || l.find(std::string(g.label) + "\"") != std::string::npos;
-        }
-        EXPECT_TRUE(named);
-        EXPECT_TRUE(labelled);
+        const DrawnSymbol seen = DrawPlacedAndPreview(g.type, g.name, g.label);
+        EXPECT_GE(seen.placedLines, 5u);
+        EXPECT_TRUE(seen.named);
+        EXPECT_TRUE(seen.labelled);
     }
 }
 

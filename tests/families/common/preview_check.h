@@ -1,0 +1,40 @@
+// A component drawn placed in edit mode and as the preview of its palette tool, as the family
+// tests check it: the lines of the placed symbol, and whether the preview shows the given
+// designation and label and any solid fill.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/dispatch.h"
+#include "family_harness.h"
+#include "platform/recording_dc.h"
+
+struct DrawnSymbol {
+    size_t placedLines = 0;
+    bool named = false, labelled = false, filled = false;
+};
+
+inline DrawnSymbol DrawPlacedAndPreview(int type, const char* name, const char* label) {
+    DrawnSymbol seen;
+    FamilyHarness h;
+    h.Place(type, 20, 20);
+    RecordingDC placed;
+    h.Paint(placed);
+    seen.placedLines = placed.Lines().size();
+    RecordingDC preview;
+    g_nCurrentTool = type;
+    h.view.m_nCur = h.view.m_nCount;
+    h.view.m_bDrawPlaced = 0;
+    const FamilyFn fn = Families().ForSlot(type, 0);
+    EXPECT_NE(fn, nullptr) << type;
+    if (fn) fn(h.view, preview, 3.0, 60, 60);
+    g_nCurrentTool = 0;
+    for (const std::string& l : preview.Lines()) {
+        seen.named = seen.named || l.find(std::string(name) + "\"") != std::string::npos;
+        seen.labelled = seen.labelled || l.find(std::string(label) + "\"") != std::string::npos;
+        seen.filled = seen.filled || l.find("brush=solid") != std::string::npos;
+    }
+    return seen;
+}
