@@ -9,7 +9,6 @@
 
 #include "../common/preview_check.h"
 #include "circuit.h"
-#include "engine/dispatch.h"
 #include "families/coils/load.h"
 #include "platform/recording_dc.h"
 
@@ -309,22 +308,10 @@ TEST(Sounders, BeepEverySecondFedPassAndFillWhileFed) {
 // Every code of the folder draws in edit mode and as the preview, with the preview's
 // designation and its first label, and no fill.
 TEST(CoilsDrawing, EditModeAndPreviewDrawTheOutline) {
-    struct Ghost {
-        int type;
-        const char* name;
-        const char* label;
-    };
-    const Ghost ghosts[] = {{9000, "-K", "A1"}, {9001, "-K", "B1"}, {9002, "-KA", "A1"}, {9003, "-EV", "A1"},
+    const std::vector<Ghost> ghosts = {{9000, "-K", "A1"}, {9001, "-K", "B1"}, {9002, "-KA", "A1"}, {9003, "-EV", "A1"},
                             {9008, "-H", "X1"}, {9009, "-H", "X2"}, {9010, "-H", "X1"}, {9011, "-H", "X1"},
                             {9012, "-H", "X1"}, {9013, "-H", "X2"}};
-    for (const Ghost& g : ghosts) {
-        SCOPED_TRACE(g.type);
-        const DrawnSymbol seen = DrawPlacedAndPreview(g.type, g.name, g.label);
-        EXPECT_GE(seen.placedLines, 5u);
-        EXPECT_TRUE(seen.named);
-        EXPECT_TRUE(seen.labelled);
-        EXPECT_FALSE(seen.filled);
-    }
+    ExpectPlacedAndPreview(ghosts, true);
 }
 
 }  // namespace

@@ -6,10 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/dispatch.h"
 #include "family_harness.h"
 #include "platform/recording_dc.h"
+
+// A type code with the designation and a label its preview shows.
+struct Ghost {
+    int type;
+    const char* name;
+    const char* label;
+};
 
 struct DrawnSymbol {
     size_t placedLines = 0;
@@ -37,4 +45,19 @@ inline DrawnSymbol DrawPlacedAndPreview(int type, const char* name, const char* 
         seen.filled = seen.filled || l.find("brush=solid") != std::string::npos;
     }
     return seen;
+}
+
+// Each code draws at least five lines placed, and its preview shows its designation and label
+// (and, when noFill, no solid fill).
+inline void ExpectPlacedAndPreview(const std::vector<Ghost>& ghosts, bool noFill) {
+    for (const Ghost& g : ghosts) {
+        SCOPED_TRACE(g.type);
+        const DrawnSymbol seen = DrawPlacedAndPreview(g.type, g.name, g.label);
+        EXPECT_GE(seen.placedLines, 5u);
+        EXPECT_TRUE(seen.named);
+        EXPECT_TRUE(seen.labelled);
+        if (noFill) {
+            EXPECT_FALSE(seen.filled);
+        }
+    }
 }

@@ -319,21 +319,10 @@ TEST(PulseCounter, EndsOfTheCountAndTheEdgeMemoryAtStart) {
 // Every code of these families draws in edit mode and as the preview, with the preview's
 // designation and its first label.
 TEST(TimersDrawing, EditModeAndPreviewDrawTheSymbol) {
-    struct Ghost {
-        int type;
-        const char* name;
-        const char* label;
-    };
     std::vector<Ghost> ghosts = {{9004, "-K", "A1"}, {9005, "-K", "A1"}, {9006, "-K", "A1"}, {9007, "-K", "A1"},
                                  {9014, "-K", "A1"}, {9015, "-K", "A1"}, {9016, "-C", "A1"}};
     for (int c = 7004; c <= 7015; ++c) ghosts.push_back({c, "-KA", (c - 7004) % 4 == 0 ? "67" : "55"});
-    for (const Ghost& g : ghosts) {
-        SCOPED_TRACE(g.type);
-        const DrawnSymbol seen = DrawPlacedAndPreview(g.type, g.name, g.label);
-        EXPECT_GE(seen.placedLines, 5u);
-        EXPECT_TRUE(seen.named);
-        EXPECT_TRUE(seen.labelled);
-    }
+    ExpectPlacedAndPreview(ghosts, false);
 }
 
 }  // namespace
