@@ -60,4 +60,7 @@ BENCHMARK(BM_ContactsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_CoilsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "coils_bench_999.cad"); }
 BENCHMARK(BM_CoilsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+void BM_TimersSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "timers_bench_999.cad"); }
+BENCHMARK(BM_TimersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

@@ -34,6 +34,11 @@ bool IsLongRecord(int type) {
     return type == 1052 || type == 1073 || (type >= 10500 && type <= 10550);
 }
 
+// The time switch keeps its Sunday box (m_nParam9) in the short record's second net field,
+// which it does not use otherwise; a file without it reads as Sunday disabled.
+constexpr int kTimeSwitch = 9014;
+constexpr int kWeekdayEnabled = 49;
+
 // A decimal integer, right-aligned in `width` characters with leading blanks ("%*d").
 void AppendInt(std::string& out, long long v, size_t width = 0) {
     char buf[24];
@@ -210,7 +215,7 @@ void AppendRecord(const CZentorvikView& v, int i, std::string& out) {
     number(v.m_bShowName[i]);
     number(v.m_bShowFunction[i]);
     number(v.m_nNet1[i]);
-    number(v.m_nNet2[i]);
+    number(v.m_nType[i] == kTimeSwitch && !isLong ? v.m_nParam9[i] : v.m_nNet2[i]);
     text(v.m_strContent[i]);
 }
 
@@ -241,6 +246,7 @@ void StoreRecord(CZentorvikView& v, int i, const Record& r) {
     v.m_bShowFunction[i] = r.number[n++];
     v.m_nNet1[i] = r.number[n++];
     v.m_nNet2[i] = r.number[n++];
+    if (r.type == kTimeSwitch && !r.isLong) v.m_nParam9[i] = v.m_nNet2[i] == kWeekdayEnabled ? kWeekdayEnabled : 0;
     v.m_strContent[i].assign(r.content);
 }
 

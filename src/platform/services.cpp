@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include <chrono>
+#include <ctime>
 #include <deque>
 
 int RecordingMessageBox::Show(const std::string& text, const std::string& caption, unsigned flags) {
@@ -86,6 +87,7 @@ MemoryClipboard g_memClipboard;
 ClipboardService* g_clipboard = nullptr;
 std::function<void(unsigned)> g_beep;
 int g_beepCount = 0;
+std::function<ClockTime()> g_clock;
 }  // namespace
 
 namespace services {
@@ -108,4 +110,12 @@ void MessageBeep(unsigned type) {
 }
 void SetBeep(std::function<void(unsigned)> beep) { g_beep = std::move(beep); }
 int BeepCount() { return g_beepCount; }
+ClockTime LocalClock() {
+    if (g_clock) return g_clock();
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    if (!localtime_r(&now, &t)) return {};
+    return {t.tm_hour, t.tm_min, t.tm_wday};
+}
+void SetClock(std::function<ClockTime()> clock) { g_clock = std::move(clock); }
 }  // namespace services

@@ -127,6 +127,13 @@ private:
     PixelImage image_;
 };
 
+// The local wall-clock time the time switches read.
+struct ClockTime {
+    int hour = 0;     // 0..23
+    int minute = 0;   // 0..59
+    int weekday = 0;  // 0..6, 0 = Sunday
+};
+
 namespace services {
 ProfileStore& Profile();
 void SetProfile(ProfileStore* p);  // nullptr: an in-memory store
@@ -135,4 +142,6 @@ void SetClipboard(ClipboardService* c);  // nullptr: an in-memory clipboard
 void MessageBeep(unsigned type);  // sounds at most four times a second, never blocks
 void SetBeep(std::function<void(unsigned)> beep);  // nullptr: silent
 int BeepCount();                                   // beeps asked for since start (tests)
+ClockTime LocalClock();                            // the computer's local time, or the one set
+void SetClock(std::function<ClockTime()> clock);   // nullptr: the computer's clock
 }  // namespace services

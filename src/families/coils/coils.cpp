@@ -31,13 +31,10 @@ constexpr FamilyTexts kCoilTexts{"-K", kName, kFunction};
 constexpr FamilyTexts kStepTexts{"-KA", kName, kFunction};
 constexpr FamilyTexts kValveTexts{"-EV", kName, kFunction};
 
-constexpr Command kBody = symbol::Literal("POLI,-020,+020,+020,+020,+020,+040,-020,+040");
+using coils::kCoilOutline;
+constexpr Command kBody = coils::kCoilBody;
 constexpr Command kValveMark = symbol::Literal("POLI,+025,+015,+035,+045,+025,+045,+035,+015");
 
-constexpr Command kCoilOutline[] = {"LINE,+000,+000,+000,+015", "LINE,+000,+045,+000,+060",
-                                    "LINE,+000,+015,+000,+020", "LINE,+000,+040,+000,+045",
-                                    "LINE,-020,+020,+020,+020", "LINE,-020,+040,+020,+040",
-                                    "LINE,-020,+020,-020,+040", "LINE,+020,+020,+020,+040"};
 constexpr Command kValveExtra[] = {"LINE,-010,+040,+010,+020", "LINE,+020,+030,+030,+030",
                                    "LINE,+025,+015,+035,+045", "LINE,+025,+045,+035,+015",
                                    "LINE,+025,+015,+035,+015", "LINE,+025,+045,+035,+045"};

@@ -13,10 +13,25 @@ namespace coils {
 
 namespace {
 
-constexpr bool IsDriver(int type) { return type == 9000 || type == 9001 || type == 9002; }
-constexpr bool IsTarget(int type) {
-    return type == 2000 || type == 2001 || type == 2002 || type == 2006 || type == 2008 ||
-           (type >= 7000 && type <= 7003);
+constexpr bool IsDriver(int type) {
+    return (type >= 9000 && type <= 9002) || (type >= 9004 && type <= 9007) || (type >= 9014 && type <= 9016);
+}
+constexpr bool IsContactor(int type) {
+    return type == 2000 || type == 2001 || type == 2002 || type == 2006 || type == 2008;
+}
+constexpr bool IsTarget(int type) { return IsContactor(type) || (type >= 7000 && type <= 7015); }
+
+// Whether a driver writes its state into a target of its designation.
+constexpr bool CouplesInstant(int driver, int target) {
+    if (target >= 7000 && target <= 7003) return true;
+    return IsContactor(target) && driver != 9014 && driver != 9016;
+}
+// Whether a driver writes its delayed output into a timed contact: each delay timer its own
+// kind's four, the flasher and the pulse generator all twelve.
+constexpr bool CouplesDelayed(int driver, int target) {
+    if (target < 7004 || target > 7015) return false;
+    if (driver >= 9004 && driver <= 9006) return (target - 7004) / 4 == driver - 9004;
+    return driver == 9007 || driver == 9015;
 }
 
 // Per view: the targets of every driver, and what they were worked out from (types, removal
@@ -27,8 +42,9 @@ struct CouplingTable {
     bool valid = false;
     std::vector<int> type, deleted;
     std::vector<std::string> name;  // of drivers and targets only
-    std::vector<int> begin;         // driver i's targets are items[begin[i] .. begin[i + 1])
-    std::vector<int> items;
+    // Driver i's targets of each kind are items[k][begin[k][i] .. begin[k][i + 1]).
+    std::vector<int> begin[2];
+    std::vector<int> items[2];
 
     bool Matches(const CZentorvikView& v) const {
         const int n = v.ScanCount();
@@ -54,15 +70,22 @@ struct CouplingTable {
             if (IsDriver(type[u]) || IsTarget(type[u])) name[u] = v.m_strName[i];
             if (IsTarget(type[u]) && deleted[u] == 0) targets[name[u]].push_back(i);
         }
-        begin.assign(static_cast<size_t>(n) + 1, 0);
-        items.clear();
+        for (int k = 0; k < 2; ++k) {
+            begin[k].assign(static_cast<size_t>(n) + 1, 0);
+            items[k].clear();
+        }
         for (int i = 0; i < n; ++i) {
             const auto u = static_cast<size_t>(i);
             if (IsDriver(type[u]) && deleted[u] == 0) {
                 auto t = targets.find(name[u]);
-                if (t != targets.end()) items.insert(items.end(), t->second.begin(), t->second.end());
+                if (t != targets.end())
+                    for (int j : t->second) {
+                        const int tt = type[static_cast<size_t>(j)];
+                        if (CouplesInstant(type[u], tt)) items[0].push_back(j);
+                        if (CouplesDelayed(type[u], tt)) items[1].push_back(j);
+                    }
             }
-            begin[u + 1] = static_cast<int>(items.size());
+            for (int k = 0; k < 2; ++k) begin[k][u + 1] = static_cast<int>(items[k].size());
         }
         valid = true;
     }
@@ -96,16 +119,18 @@ char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, 
     return view.m_szPotential[wires.back()][0];
 }
 
-std::span<const int> CouplingTargets(CZentorvikView& view, int slot) {
+std::span<const int> CouplingTargets(CZentorvikView& view, int slot, Coupling kind) {
     CouplingTable& t = TableOf(view);
     const unsigned paint = PaintSerial();
     if (paint == 0 || t.checkedInPaint != paint || !t.valid) {
         t.checkedInPaint = paint;
         if (!t.Matches(view)) t.Rebuild(view);
     }
-    if (slot < 0 || static_cast<size_t>(slot) + 1 >= t.begin.size()) return {};
+    const int k = kind == Coupling::Delayed ? 1 : 0;
+    const std::vector<int>& begin = t.begin[k];
+    if (slot < 0 || static_cast<size_t>(slot) + 1 >= begin.size()) return {};
     const auto u = static_cast<size_t>(slot);
-    return {t.items.data() + t.begin[u], static_cast<size_t>(t.begin[u + 1] - t.begin[u])};
+    return {t.items[k].data() + begin[u], static_cast<size_t>(begin[u + 1] - begin[u])};
 }
 
 void CoupleState(CZentorvikView& view, bool on) {

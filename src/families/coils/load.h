@@ -11,6 +11,14 @@
 
 namespace coils {
 
+// The coil body every relay of the coils and timers draws: its fill and its outline with the
+// leads of A1 (top) and A2 (bottom).
+inline constexpr symbol::Command kCoilBody = symbol::Literal("POLI,-020,+020,+020,+020,+020,+040,-020,+040");
+inline constexpr symbol::Command kCoilOutline[] = {
+    "LINE,+000,+000,+000,+015", "LINE,+000,+045,+000,+060", "LINE,+000,+015,+000,+020",
+    "LINE,+000,+040,+000,+045", "LINE,-020,+020,+020,+020", "LINE,-020,+040,+020,+040",
+    "LINE,-020,+020,-020,+040", "LINE,+020,+020,+020,+040"};
+
 // The letter of a terminal that no wire touches: neither '0' nor any potential letter.
 inline constexpr char kNoLetter = '\x01';
 
@@ -35,10 +43,16 @@ const FamilyIndex* BeginLoad(CZentorvikView& view, CDC& dc, double s, int x, int
 char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& t,
                          const FamilyIndex* ix, int* wire = nullptr);
 
-// The live slots that the driver in `slot` writes its state into: contactors 2000, 2001,
-// 2002, 2006, 2008 and auxiliary contacts 7000-7003 bearing its designation (exact, case
+// What a driver writes into the slots of its designation: its state (contactors 2000, 2001,
+// 2002, 2006, 2008 and auxiliary contacts 7000-7003; the time switch and the pulse counter the
+// contacts only), or its delayed output (the timed contacts 7004-7015 of a timer's kind; the
+// flasher and the pulse generator all twelve).
+enum class Coupling { Instant, Delayed };
+
+// The live slots that the driver in `slot` (coils 9000-9002, timers 9004-9007 and 9015, time
+// switch 9014, pulse counter 9016) writes into, bearing its designation (exact, case
 // sensitive), in slot order. Empty for a slot that drives nothing.
-std::span<const int> CouplingTargets(CZentorvikView& view, int slot);
+std::span<const int> CouplingTargets(CZentorvikView& view, int slot, Coupling kind = Coupling::Instant);
 
 // Writes 1 (on) or 0 into the state of every coupling target of the current slot.
 void CoupleState(CZentorvikView& view, bool on);

@@ -208,6 +208,78 @@ constexpr Command kCrossed[] = {"LINE,+003,+015,+027,+045", "LINE,+027,+015,+003
 constexpr Command kStraight[] = {"LINE,+003,+015,+003,+045", "LINE,+027,+015,+027,+045"};
 constexpr Picture kCross[] = {{kCrossed}, {kStraight}};
 
+// ---- timed contacts: the delay mark left of the contact ------------------------------------------
+// Stroke and arcs per delay kind; the operated mark stands 10 units further right.
+
+constexpr TerminalDef kTermTimedNo[] = {{"NUME,+005,+000,", "67"}, {"NUME,+005,+045,", "68"}};
+constexpr TerminalDef kTermTimedNc[] = {{"NUME,+005,+000,", "55"}, {"NUME,+005,+045,", "56"}};
+constexpr TerminalDef kTermTimedNoNc[] = {{"NUME,+005,+000,", "55"}, {"NUME,+050,+000,", "57"},
+                                          {"NUME,+005,+045,", "56"}, {"NUME,+050,+045,", "58"}};
+constexpr TerminalDef kTermTimedChangeover[] = {{"NUME,+020,+000,", "55"}, {"NUME,+005,+045,", "56"},
+                                                {"NUME,+035,+045,", "58"}};
+constexpr FamilyTexts kTimedTexts{"-KA", {"-040", "+022", '2'}, {"-040", "+037", '2'}};
+
+constexpr Command kDelayStrokeRest[] = {"LINE,-030,+030,-020,+030"};
+constexpr Command kDelayStrokeOperated[] = {"LINE,-020,+030,-010,+030"};
+constexpr Command kOnDelayArcRest[] = {"ARCO,-030,+020,-010,+040,-020,+020,-020,+040"};
+constexpr Command kOnDelayArcOperated[] = {"ARCO,-020,+020,+000,+040,-010,+020,-010,+040"};
+constexpr Command kOffDelayArcRest[] = {"ARCO,-040,+020,-020,+040,-030,+040,-030,+020"};
+constexpr Command kOffDelayArcOperated[] = {"ARCO,-030,+020,-010,+040,-020,+040,-020,+020"};
+constexpr Command kBothStrokeRest[] = {"LINE,-035,+030,-025,+030"};
+constexpr Command kBothStrokeOperated[] = {"LINE,-025,+030,-015,+030"};
+constexpr Command kBothArcsRest[] = {"ARCO,-035,+020,-015,+040,-027,+020,-027,+040",
+                                     "ARCO,-035,+020,-015,+040,-023,+040,-023,+020"};
+constexpr Command kBothArcsOperated[] = {"ARCO,-025,+020,-005,+040,-017,+020,-017,+040",
+                                         "ARCO,-025,+020,-005,+040,-013,+040,-013,+020"};
+
+// Linkage of the on-delay and off-delay marks where it differs from the push heads' one.
+constexpr Command kDashTimedNoNcOperated[] = {"LINE,-005,+030,+005,+030", "LINE,+010,+030,+020,+030",
+                                              "LINE,+025,+030,+035,+030"};
+// Linkage of the on- and off-delay mark, which starts 5 units further left.
+constexpr Command kDashBothNoRest[] = {"LINE,-020,+030,-010,+030"};
+constexpr Command kDashBothNoOperated[] = {"LINE,-010,+030,+000,+030"};
+constexpr Command kDashBothNcRest[] = {"LINE,-020,+030,-010,+030", "LINE,-005,+030,+005,+030"};
+constexpr Command kDashBothNoNcRest[] = {"LINE,-020,+030,-010,+030", "LINE,-005,+030,+005,+030",
+                                         "LINE,+010,+030,+020,+030", "LINE,+025,+030,+035,+030"};
+constexpr Command kDashBothNoNcOperated[] = {"LINE,-010,+030,+000,+030", "LINE,+005,+030,+015,+030",
+                                             "LINE,+020,+030,+030,+030", "LINE,+035,+030,+045,+030"};
+constexpr Command kDashBothChangeoverOperated[] = {"LINE,-010,+030,+000,+030", "LINE,+005,+030,+015,+030"};
+
+// The two pictures of a timed contact: contact lines, then stroke, linkage and arcs.
+struct DelayMark {
+    Cmds strokeRest, arcsRest, strokeOperated, arcsOperated;
+};
+constexpr DelayMark kOnDelayMark{kDelayStrokeRest, kOnDelayArcRest, kDelayStrokeOperated, kOnDelayArcOperated};
+constexpr DelayMark kOffDelayMark{kDelayStrokeRest, kOffDelayArcRest, kDelayStrokeOperated, kOffDelayArcOperated};
+constexpr DelayMark kBothMark{kBothStrokeRest, kBothArcsRest, kBothStrokeOperated, kBothArcsOperated};
+
+struct TimedPictures {
+    Picture p[2];
+};
+constexpr TimedPictures Timed(const DelayMark& m, Cmds restContact, Cmds restDash, Cmds operatedContact,
+                              Cmds operatedDash) {
+    return {{{restContact, m.strokeRest, restDash, m.arcsRest},
+             {operatedContact, m.strokeOperated, operatedDash, m.arcsOperated}}};
+}
+
+constexpr TimedPictures kOnNo = Timed(kOnDelayMark, kMakeOpen, kDashMakeRest, kMakeClosed, kDashMakeTripped);
+constexpr TimedPictures kOnNc = Timed(kOnDelayMark, kBreakClosed, kDashBreakRest, kBreakOpen, kDashBreakOperated);
+constexpr TimedPictures kOnNoNc = Timed(kOnDelayMark, kNoNcRest, kDashNoNcRest, kNoNcOperated, kDashTimedNoNcOperated);
+constexpr TimedPictures kOnChangeover =
+    Timed(kOnDelayMark, kChangeoverRest, kDashChangeoverRest, kChangeoverOperated, kDashChangeoverOperated);
+constexpr TimedPictures kOffNo = Timed(kOffDelayMark, kMakeOpen, kDashMakeRest, kMakeClosed, kDashMakeTripped);
+constexpr TimedPictures kOffNc = Timed(kOffDelayMark, kBreakClosed, kDashBreakRest, kBreakOpen, kDashBreakOperated);
+constexpr TimedPictures kOffNoNc =
+    Timed(kOffDelayMark, kNoNcRest, kDashNoNcRest, kNoNcOperated, kDashTimedNoNcOperated);
+constexpr TimedPictures kOffChangeover =
+    Timed(kOffDelayMark, kChangeoverRest, kDashChangeoverRest, kChangeoverOperated, kDashChangeoverOperated);
+constexpr TimedPictures kBothNo = Timed(kBothMark, kMakeOpen, kDashBothNoRest, kMakeClosed, kDashBothNoOperated);
+constexpr TimedPictures kBothNc = Timed(kBothMark, kBreakClosed, kDashBothNcRest, kBreakOpen, kDashBothNoOperated);
+constexpr TimedPictures kBothNoNc =
+    Timed(kBothMark, kNoNcRest, kDashBothNoNcRest, kNoNcOperated, kDashBothNoNcOperated);
+constexpr TimedPictures kBothChangeover =
+    Timed(kBothMark, kChangeoverRest, kDashBothNcRest, kChangeoverOperated, kDashBothChangeoverOperated);
+
 // ---- members -------------------------------------------------------------------------------------
 
 constexpr SwitchDef kContactNo{kAuxTexts, kTermMake, kPathMake, {kLeads}, kAuxNo};
@@ -253,6 +325,21 @@ constexpr SwitchDef kSelectorIIIIIDef{kSelectorTexts,  kTermSelectorIIIII, kPath
                                       kMarksIIIII};
 constexpr SwitchDef kCrossSwitchDef{kCrossTexts, kTermCross, kPathCross, {kCrossFixed, kKnob}, kCross};
 
+constexpr SwitchDef kTimed[] = {
+    {kTimedTexts, kTermTimedNo, kPathMake, {kLeads}, kOnNo.p},
+    {kTimedTexts, kTermTimedNc, kPathBreak, {kLeads}, kOnNc.p},
+    {kTimedTexts, kTermTimedNoNc, kPathNoNc, {kLeads4}, kOnNoNc.p},
+    {kTimedTexts, kTermTimedChangeover, kPathChangeover, {kChangeoverFixed}, kOnChangeover.p},
+    {kTimedTexts, kTermTimedNo, kPathMake, {kLeads}, kOffNo.p},
+    {kTimedTexts, kTermTimedNc, kPathBreak, {kLeads}, kOffNc.p},
+    {kTimedTexts, kTermTimedNoNc, kPathNoNc, {kLeads4}, kOffNoNc.p},
+    {kTimedTexts, kTermTimedChangeover, kPathChangeover, {kChangeoverFixed}, kOffChangeover.p},
+    {kTimedTexts, kTermTimedNo, kPathMake, {kLeads}, kBothNo.p},
+    {kTimedTexts, kTermTimedNc, kPathBreak, {kLeads}, kBothNc.p},
+    {kTimedTexts, kTermTimedNoNc, kPathNoNc, {kLeads4}, kBothNoNc.p},
+    {kTimedTexts, kTermTimedChangeover, kPathChangeover, {kChangeoverFixed}, kBothChangeover.p},
+};
+
 }  // namespace
 
 #define ZV_SWITCH(fn, def) \
@@ -285,6 +372,18 @@ ZV_SWITCH(PaintThermalAuxChangeover, kThermalAuxChangeover)
 ZV_SWITCH(PaintSelector0II, kSelector0IIDef)
 ZV_SWITCH(PaintSelectorIIToIII, kSelectorIIIIIDef)
 ZV_SWITCH(PaintCrossSwitch, kCrossSwitchDef)
+ZV_SWITCH(PaintContactOnDelayNo, kTimed[0])
+ZV_SWITCH(PaintContactOnDelayNc, kTimed[1])
+ZV_SWITCH(PaintContactOnDelayNoNc, kTimed[2])
+ZV_SWITCH(PaintContactOnDelayChangeover, kTimed[3])
+ZV_SWITCH(PaintContactOffDelayNo, kTimed[4])
+ZV_SWITCH(PaintContactOffDelayNc, kTimed[5])
+ZV_SWITCH(PaintContactOffDelayNoNc, kTimed[6])
+ZV_SWITCH(PaintContactOffDelayChangeover, kTimed[7])
+ZV_SWITCH(PaintContactOnOffDelayNo, kTimed[8])
+ZV_SWITCH(PaintContactOnOffDelayNc, kTimed[9])
+ZV_SWITCH(PaintContactOnOffDelayNoNc, kTimed[10])
+ZV_SWITCH(PaintContactOnOffDelayChangeover, kTimed[11])
 #undef ZV_SWITCH
 
 const SwitchDef* contacts::SwitchOf(int type) {
@@ -298,6 +397,7 @@ const SwitchDef* contacts::SwitchOf(int type) {
     };
     static constexpr const SwitchDef* kAux[] = {&kContactNo, &kContactNc, &kContactNoNc, &kContactChangeover};
     if (type >= 7000 && type <= 7003) return kAux[type - 7000];
+    if (type >= 7004 && type <= 7015) return &kTimed[type - 7004];
     if (type >= 8000 && type <= 8022) return kByCode[type - 8000];
     return nullptr;
 }

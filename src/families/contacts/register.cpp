@@ -16,6 +16,12 @@ void RegisterContactFamilies(FamilyTable& table) {
     static constexpr Entry kEntries[] = {
         {7000, PaintContactNo},           {7001, PaintContactNc},
         {7002, PaintContactNoNc},         {7003, PaintContactChangeover},
+        {7004, PaintContactOnDelayNo},    {7005, PaintContactOnDelayNc},
+        {7006, PaintContactOnDelayNoNc},  {7007, PaintContactOnDelayChangeover},
+        {7008, PaintContactOffDelayNo},   {7009, PaintContactOffDelayNc},
+        {7010, PaintContactOffDelayNoNc}, {7011, PaintContactOffDelayChangeover},
+        {7012, PaintContactOnOffDelayNo}, {7013, PaintContactOnOffDelayNc},
+        {7014, PaintContactOnOffDelayNoNc}, {7015, PaintContactOnOffDelayChangeover},
         {8000, PaintPushButtonNo},        {8001, PaintPushButtonNc},
         {8002, PaintPushButtonNoNc},      {8003, PaintPushButtonChangeover},
         {8004, PaintMushroomButtonNo},    {8005, PaintMushroomButtonNc},

@@ -15,6 +15,7 @@ void DrawPicture(CZentorvikView& view, CDC& dc, double s, int x, int y, const Pi
     DrawCommands(view, dc, s, x, y, p.a);
     DrawCommands(view, dc, s, x, y, p.b);
     DrawCommands(view, dc, s, x, y, p.c);
+    DrawCommands(view, dc, s, x, y, p.d);
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ namespace contacts {
 
 using Cmds = std::span<const symbol::Command>;
 
-// Up to three command lists drawn in turn (contact lines, linkage, actuator).
+// Up to four command lists drawn in turn (contact lines, linkage, actuator; the timed contacts
+// draw their delay mark as stroke, linkage and arcs).
 struct Picture {
-    Cmds a{}, b{}, c{};
+    Cmds a{}, b{}, c{}, d{};
 };
 
 // A pair of terminals that conducts while the state equals `state`.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/preview_check.h"
 #include "circuit.h"
-#include "engine/dispatch.h"
 #include "families/coils/load.h"
 #include "platform/recording_dc.h"
 
@@ -308,39 +308,10 @@ TEST(Sounders, BeepEverySecondFedPassAndFillWhileFed) {
 // Every code of the folder draws in edit mode and as the preview, with the preview's
 // designation and its first label, and no fill.
 TEST(CoilsDrawing, EditModeAndPreviewDrawTheOutline) {
-    struct Ghost {
-        int type;
-        const char* name;
-        const char* label;
-    };
-    const Ghost ghosts[] = {{9000, "-K", "A1"}, {9001, "-K", "B1"}, {9002, "-KA", "A1"}, {9003, "-EV", "A1"},
+    const std::vector<Ghost> ghosts = {{9000, "-K", "A1"}, {9001, "-K", "B1"}, {9002, "-KA", "A1"}, {9003, "-EV", "A1"},
                             {9008, "-H", "X1"}, {9009, "-H", "X2"}, {9010, "-H", "X1"}, {9011, "-H", "X1"},
                             {9012, "-H", "X1"}, {9013, "-H", "X2"}};
-    for (const Ghost& g : ghosts) {
-        SCOPED_TRACE(g.type);
-        FamilyHarness h;
-        h.Place(g.type, 20, 20);
-        RecordingDC placed;
-        h.Paint(placed);
-        EXPECT_GE(placed.Lines().size(), 5u);
-        RecordingDC preview;
-        g_nCurrentTool = g.type;
-        h.view.m_nCur = h.view.m_nCount;
-        h.view.m_bDrawPlaced = 0;
-        const FamilyFn fn = Families().ForSlot(g.type, 0);
-        ASSERT_NE(fn, nullptr);
-        fn(h.view, preview, 3.0, 60, 60);
-        g_nCurrentTool = 0;
-        bool named = false, labelled = false, filled = false;
-        for (const std::string& l : preview.Lines()) {
-            named = named || l.find(std::string(g.name) + "\"") != std::string::npos;
-            labelled = labelled || l.find(std::string(g.label) + "\"") != std::string::npos;
-            filled = filled || l.find("brush=solid") != std::string::npos;
-        }
-        EXPECT_TRUE(named);
-        EXPECT_TRUE(labelled);
-        EXPECT_FALSE(filled);
-    }
+    ExpectPlacedAndPreview(ghosts, true);
 }
 
 }  // namespace
