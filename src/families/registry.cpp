@@ -7,4 +7,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterProtectionFamilies(table);
     RegisterContactFamilies(table);
     RegisterCoilFamilies(table);
+    RegisterSensorsFamilies(table);
 }

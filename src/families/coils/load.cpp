@@ -13,7 +13,13 @@ namespace coils {
 
 namespace {
 
-constexpr bool IsDriver(int type) { return type == 9000 || type == 9001 || type == 9002; }
+constexpr bool IsDriver(int type) {
+    return type == 9000 || type == 9001 || type == 9002 || (type >= 9040 && type <= 9043);
+}
+// The phase relays write auxiliary contacts only, the coils contactors as well.
+constexpr bool Drives(int driver, int target) {
+    return !(driver >= 9040 && driver <= 9043) || (target >= 7000 && target <= 7003);
+}
 constexpr bool IsTarget(int type) {
     return type == 2000 || type == 2001 || type == 2002 || type == 2006 || type == 2008 ||
            (type >= 7000 && type <= 7003);
@@ -60,7 +66,9 @@ struct CouplingTable {
             const auto u = static_cast<size_t>(i);
             if (IsDriver(type[u]) && deleted[u] == 0) {
                 auto t = targets.find(name[u]);
-                if (t != targets.end()) items.insert(items.end(), t->second.begin(), t->second.end());
+                if (t != targets.end())
+                    for (int j : t->second)
+                        if (Drives(type[u], v.m_nType[j])) items.push_back(j);
             }
             begin[u + 1] = static_cast<int>(items.size());
         }

@@ -37,7 +37,8 @@ char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, 
 
 // The live slots that the driver in `slot` writes its state into: contactors 2000, 2001,
 // 2002, 2006, 2008 and auxiliary contacts 7000-7003 bearing its designation (exact, case
-// sensitive), in slot order. Empty for a slot that drives nothing.
+// sensitive), in slot order; of a phase relay (9040-9043) the auxiliary contacts only. Empty
+// for a slot that drives nothing.
 std::span<const int> CouplingTargets(CZentorvikView& view, int slot);
 
 // Writes 1 (on) or 0 into the state of every coupling target of the current slot.
