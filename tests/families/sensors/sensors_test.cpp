@@ -7,15 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "../coils/circuit.h"
+#include "rig.h"
 #include "editing/pointer.h"
 #include "engine/dispatch.h"
-#include "families/sensors/sensors.h"
 #include "platform/recording_dc.h"
 
 namespace {
 
 using coiltest::Supply;
+using sensortest::IsNc;
+using sensortest::IsSide;
+using sensortest::WiringOf;
+
+int Rig(FamilyHarness& h, int type, char a, char b) { return sensortest::Rig(h, type, 40, 40, a, b); }
 
 // Every switching code: the sixty sensors and the twelve receivers.
 std::vector<int> SwitchingCodes() {
@@ -24,37 +28,6 @@ std::vector<int> SwitchingCodes() {
         for (int k = 0; k < 6; ++k) codes.push_back(base + k);
     for (int t = 7553; t <= 7564; ++t) codes.push_back(t);
     return codes;
-}
-
-bool IsReceiver(int type) { return type >= 7553 && type <= 7564; }
-bool IsSide(int type) {
-    if (IsReceiver(type)) return type == 7556 || type == 7557 || type == 7558 || type >= 7562;
-    return sensors::DecodeSensor(type).offset >= 3;
-}
-bool IsNc(int type) { return IsReceiver(type) ? type >= 7559 : sensors::DecodeSensor(type).nc; }
-// 0 two-wire, 1 PNP, 2 NPN.
-int WiringOf(int type) { return IsReceiver(type) ? (type - 7553) % 3 : sensors::DecodeSensor(type).offset % 3; }
-
-// A switching code at (40, 40) with letter a fed to terminal 1 and b to terminal 2 (' ' for
-// none): a two-wire device's terminal 2 wire is its output; a three-wire device's output wire
-// starts at terminal 3. Answers the output wire.
-int Rig(FamilyHarness& h, int type, char a, char b) {
-    const bool side = IsSide(type);
-    // Terminal points in model units: front (0,0), (0,12), (9,6); side (3,0), (3,6), (3,3).
-    const int t1x = side ? 43 : 40, t1y = 40;
-    const int t2x = side ? 43 : 40, t2y = side ? 46 : 52;
-    const int ox = side ? 43 : 49, oy = side ? 43 : 46;
-    h.Place(type, 40, 40);
-    // Feeds run right of a side-connected symbol, along the leads of a front one.
-    auto feed = [&](int x, int y, int dx, int dy, char c) {
-        const int w = h.Wire(x, y, x + dx, y + dy);
-        if (c != ' ') Supply(h, c, x + dx, y + dy);
-        return w;
-    };
-    if (a != ' ') feed(t1x, t1y, side ? 8 : 0, side ? 0 : -8, a);
-    if (WiringOf(type) == 0) return feed(t2x, t2y, side ? 8 : 0, side ? 0 : 8, ' ');
-    if (b != ' ') feed(t2x, t2y, side ? 8 : 0, side ? 0 : 8, b);
-    return h.Wire(ox, oy, ox + 8, oy + (side ? 0 : 8));
 }
 
 TEST(Sensors, OutputPerStateAndWiringForEveryCode) {
