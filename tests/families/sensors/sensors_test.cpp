@@ -9,7 +9,6 @@
 
 #include "rig.h"
 #include "editing/pointer.h"
-#include "engine/dispatch.h"
 #include "platform/recording_dc.h"
 
 namespace {
@@ -293,13 +292,7 @@ TEST(SensorsDrawing, EditModeAndPreview) {
                              type == 7550 || type == 7551 || type == 7553 || type == 7559 || type >= 9040;
         if (!palette) continue;
         RecordingDC preview;
-        g_nCurrentTool = type;
-        h.view.m_nCur = h.view.m_nCount;
-        h.view.m_bDrawPlaced = 0;
-        const FamilyFn fn = Families().ForSlot(type, 0);
-        ASSERT_NE(fn, nullptr);
-        fn(h.view, preview, 3.0, 60, 60);
-        g_nCurrentTool = 0;
+        ASSERT_TRUE(h.DrawPreview(type, preview));
         const std::string name = type >= 9040 ? "-C\"" : "-B\"";
         const std::string label = type >= 9040 ? "L1\"" : "1\"";
         bool named = false, labelled = false, pressureMark = false;
