@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rig.h"
@@ -125,6 +126,36 @@ TEST(Sensors, TerminalRecordsStartFromNoWire) {
     EXPECT_EQ(h.view.m_nNet4[reflex], 0);
     EXPECT_EQ(h.view.m_nNet5[reflex], 0);
     EXPECT_EQ(h.view.m_nNet3[pnp], -1);
+}
+
+// In a run a sensor draws its symbol only when its state changed: actuated, the body is filled
+// light grey and the rest blade is drawn over in light grey before the operated blade in red;
+// while the state stays, a paint draws none of it.
+TEST(Sensors, RedrawOnlyOnChange) {
+    for (int type : {7500, 7559}) {
+        SCOPED_TRACE(type);
+        FamilyHarness h;
+        Rig(h, type, '+', ' ');
+        h.Simulate();
+        h.Tick();
+        h.view.m_nState[0] = 1;
+        auto paint = [&h]() {
+            RecordingDC rec;
+            h.view.OnTimer(1);
+            h.Paint(rec);
+            int body = 0, greyStrokes = 0;
+            for (const std::string& l : rec.FullLines()) {
+                if (l.rfind("polygon", 0) == 0 && l.find("brush=solid,C0C0C0") != std::string::npos) ++body;
+                if (l.rfind("line", 0) == 0 && l.find("pen=solid,1,C0C0C0") != std::string::npos) ++greyStrokes;
+            }
+            return std::pair(body, greyStrokes);
+        };
+        const auto changed = paint();
+        EXPECT_EQ(changed.first, 1);
+        EXPECT_GE(changed.second, 1);
+        EXPECT_EQ(paint(), std::pair(0, 0));
+        EXPECT_EQ(h.view.m_nPrevState[0], 1);
+    }
 }
 
 // ---- photoelectric barriers --------------------------------------------------------------
