@@ -324,6 +324,11 @@ TEST(SensorsDrawing, EditModeAndPreview) {
         if (!palette) continue;
         RecordingDC preview;
         ASSERT_TRUE(h.DrawPreview(type, preview));
+        // Placed, the relays with a neutral terminal show its label.
+        if (type == 9040 || type == 9042) {
+            EXPECT_EQ(h.view.m_strText4[0], "N");
+            EXPECT_EQ(h.view.m_nParam4[0], 1);
+        }
         const std::string name = type >= 9040 ? "-C\"" : "-B\"";
         const std::string label = type >= 9040 ? "L1\"" : "1\"";
         bool named = false, labelled = false, pressureMark = false;
