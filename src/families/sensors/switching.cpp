@@ -60,7 +60,7 @@ void DrawBlade(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<
 
 void ResetTerminalRecords(CZentorvikView& view, int slot) {
     const int type = view.m_nType[slot];
-    if (type < 7500 || type > 7600) return;
+    if (!DecodeSensor(type).valid && (type < 7550 || type > 7564)) return;
     // Terminal 3 of a three-wire device records a wire's slot, where -1 is "no wire"; the
     // other records are net numbers, where 0 is.
     view.m_nNet3[slot] = HasOutputTerminal(type) ? -1 : 0;
