@@ -63,4 +63,8 @@ BENCHMARK(BM_CoilsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_TimersSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "timers_bench_999.cad"); }
 BENCHMARK(BM_TimersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// Sensors of every wiring and layout, photoelectric barriers and phase relays with contacts.
+void BM_SensorsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "sensors_bench_999.cad"); }
+BENCHMARK(BM_SensorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

@@ -8,4 +8,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterContactFamilies(table);
     RegisterCoilFamilies(table);
     RegisterTimersFamilies(table);
+    RegisterSensorsFamilies(table);
 }

@@ -13,8 +13,9 @@ void RegisterAllFamilies(FamilyTable& table);
 void RegisterPowerFamilies(FamilyTable& table);             // power/: 3000-3020, 4001-4017, 5000-5004
 void RegisterProtectionFamilies(FamilyTable& table);        // protection/: 5005-5009, 6000-6014
 void RegisterContactFamilies(FamilyTable& table);           // contacts/: 7000-7015, 8000-8023
-void RegisterCoilFamilies(FamilyTable& table);              // coils/: 9000-9043, 7500-7593
+void RegisterCoilFamilies(FamilyTable& table);              // coils/: 9000-9003, 9008-9013
 void RegisterTimersFamilies(FamilyTable& table);            // timers/: 9004-9007, 9014-9016
+void RegisterSensorsFamilies(FamilyTable& table);           // sensors/: 7500-7593, 9040-9043
 void RegisterMotorFamilies(FamilyTable& table);             // motors/: 1000-1073, 2000-2008
 void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10111
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208

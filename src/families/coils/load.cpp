@@ -14,17 +14,19 @@ namespace coils {
 namespace {
 
 constexpr bool IsDriver(int type) {
-    return (type >= 9000 && type <= 9002) || (type >= 9004 && type <= 9007) || (type >= 9014 && type <= 9016);
+    return (type >= 9000 && type <= 9002) || (type >= 9004 && type <= 9007) || (type >= 9014 && type <= 9016) ||
+           (type >= 9040 && type <= 9043);
 }
 constexpr bool IsContactor(int type) {
     return type == 2000 || type == 2001 || type == 2002 || type == 2006 || type == 2008;
 }
 constexpr bool IsTarget(int type) { return IsContactor(type) || (type >= 7000 && type <= 7015); }
 
-// Whether a driver writes its state into a target of its designation.
+// Whether a driver writes its state into a target of its designation: the time switch, the
+// pulse counter and the phase relays write auxiliary contacts only.
 constexpr bool CouplesInstant(int driver, int target) {
     if (target >= 7000 && target <= 7003) return true;
-    return IsContactor(target) && driver != 9014 && driver != 9016;
+    return IsContactor(target) && driver != 9014 && driver != 9016 && !(driver >= 9040 && driver <= 9043);
 }
 // Whether a driver writes its delayed output into a timed contact: each delay timer its own
 // kind's four, the flasher and the pulse generator all twelve.

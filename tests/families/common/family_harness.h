@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editing/type_defaults.h"
+#include "engine/dispatch.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -66,6 +67,18 @@ public:
     }
     // One paint without the tick's reset.
     void Paint(CDC& target) { view.OnDraw(target); }
+    // Draws the red preview of palette tool `type` at (60, 60), zoom 3, as the paint routine
+    // does while not simulating. False when no family serves the code.
+    bool DrawPreview(int type, CDC& target) {
+        const FamilyFn fn = Families().ForSlot(type, 0);
+        if (!fn) return false;
+        g_nCurrentTool = type;
+        view.m_nCur = view.m_nCount;
+        view.m_bDrawPlaced = 0;
+        fn(view, target, 3.0, 60, 60);
+        g_nCurrentTool = 0;
+        return true;
+    }
 
     char Letter(int slot) const { return view.m_szPotential[slot][0]; }
     char Term(int slot, int k) { return view.Term(k)[slot][0]; }
