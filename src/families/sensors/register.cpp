@@ -36,8 +36,4 @@ void RegisterSensorsFamilies(FamilyTable& table) {
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     FamilyIndex::RegisterHooks();
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    GetSimulationHooks().resetSlot.push_back(sensors::ResetTerminalRecords);
 }

@@ -101,7 +101,5 @@ bool RedrawOnChange(CZentorvikView& view, CDC& dc, double s, int x, int y, const
 void DrawBlade(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<const symbol::Command> open,
                std::span<const symbol::Command> closed, bool nc);
 
-// The terminal records of a sensor, barrier or receiver that the start of a run clears.
-void ResetTerminalRecords(CZentorvikView& view, int slot);
 
 }  // namespace sensors

@@ -58,14 +58,4 @@ void DrawBlade(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span<
     view.m_crPen = pen;
 }
 
-void ResetTerminalRecords(CZentorvikView& view, int slot) {
-    const int type = view.m_nType[slot];
-    if (!DecodeSensor(type).valid && (type < 7550 || type > 7564)) return;
-    // Terminal 3 of a three-wire device records a wire's slot, where -1 is "no wire"; the
-    // other records are net numbers, where 0 is.
-    view.m_nNet3[slot] = HasOutputTerminal(type) ? -1 : 0;
-    view.m_nNet4[slot] = 0;
-    view.m_nNet5[slot] = 0;
-}
-
 }  // namespace sensors

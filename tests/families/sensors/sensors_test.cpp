@@ -4,6 +4,8 @@
 // by designation, and the phase relays for every phase order.
 #include <gtest/gtest.h>
 
+#include "engine/simulation.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,10 +124,11 @@ TEST(Sensors, TerminalRecordsStartFromNoWire) {
     const int pnp = h.Place(7501, 100, 40);
     for (int i : {reflex, pnp}) h.view.m_nNet3[i] = h.view.m_nNet4[i] = h.view.m_nNet5[i] = 7;
     h.Simulate();
-    EXPECT_EQ(h.view.m_nNet3[reflex], 0);
-    EXPECT_EQ(h.view.m_nNet4[reflex], 0);
-    EXPECT_EQ(h.view.m_nNet5[reflex], 0);
-    EXPECT_EQ(h.view.m_nNet3[pnp], -1);
+    for (int i : {reflex, pnp}) {
+        EXPECT_EQ(h.view.m_nNet3[i], kNoWire);
+        EXPECT_EQ(h.view.m_nNet4[i], kNoWire);
+        EXPECT_EQ(h.view.m_nNet5[i], kNoWire);
+    }
 }
 
 // In a run a sensor draws its symbol only when its state changed: actuated, the body is filled

@@ -6,7 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 
 # At rest only the normally closed three-wire sensors (-B4, -B5) drive their outputs.
 zv_family_fixture(sensors at_rest sensors_proximity.cad ARGS --ticks 1
-  EXPECT 3=0 9=0 15=0 21=+ 27=+ 31=0 4.nets=9,0,0,-2,-2,-2,-2 22.terms=+-+000000)
+  EXPECT 3=0 9=0 15=0 21=+ 27=+ 31=0 4.nets=9,-2,-2,-2,-2,-2,-2 22.terms=+-+000000)
 # Actuated: the two-wire sensors pass '+', PNP drives '+', NPN '-', the NC ones let go.
 zv_family_fixture(sensors actuated sensors_proximity.cad
   ARGS --ticks 1 --click=-B1@1 --click=-B2@1 --click=-B3@1 --click=-B4@1 --click=-B5@1 --click=-B6@1
@@ -34,7 +34,7 @@ zv_family_fixture(sensors barrier_pair_released sensors_barriers.cad ARGS --tick
   EXPECT 9.state=0 17=0 23=+)
 # Side-connected PNP receiver -B12 (24) drives its output wire (29).
 zv_family_fixture(sensors side_receiver sensors_barriers.cad ARGS --ticks 1 --click=-B12@1
-  EXPECT 24.state=1 24.nets=29,0,0,-2,-2,-2,-2 29=+)
+  EXPECT 24.state=1 24.nets=29,-2,-2,-2,-2,-2,-2 29=+)
 
 # Phase relays: -K1 9040 1-2-3-N (6) and -K2 9041 3-1-2 (19) accept; -K3 9042 2-3-1-N (30),
 # -K4 9043 1-3-2 (43) and -K5 9041 without L3 (52) refuse, in the paint that starts the run.
