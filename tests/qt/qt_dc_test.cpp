@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "platform/qt/qt_dc.h"
 #include "qt_test_util.h"
@@ -479,4 +480,16 @@ TEST(QtDC, TextKeepsInsideAComplexClip) {
     EXPECT_FALSE(DarkBox(im.copy(80, 0, 40, 40)).isEmpty());
     EXPECT_TRUE(NonWhiteBox(im.copy(40, 0, 40, 40)).isEmpty());
     EXPECT_TRUE(NonWhiteBox(im.copy(120, 0, 80, 40)).isEmpty());
+}
+
+TEST(QtDC, TextWiderThanThirtyTwoThousandPixelsShowsItsVisiblePart) {
+    // A long text right-aligned on x 150: its last letters, some 40000 pixels from its start,
+    // show from the image's left edge up to the anchor.
+    const std::string text(5000, 'W');
+    QImage im(200, 40, QImage::Format_RGB32);
+    const QRect ink = TextInk(im, 150, 5, TA_RIGHT | TA_TOP, Arial(12), text.c_str());
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.left(), 5);
+    EXPECT_GE(ink.right(), 140);
+    EXPECT_LE(ink.right(), 150);
 }

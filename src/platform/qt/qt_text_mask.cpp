@@ -93,7 +93,7 @@ TextMask RenderTextMask(const QtDC::ResolvedFont& font, int escapement, unsigned
                 end = x + 1;
             }
         }
-        m.rows[static_cast<size_t>(y)] = {static_cast<int16_t>(std::min(first, end)), static_cast<int16_t>(end)};
+        m.rows[static_cast<size_t>(y)] = {std::min(first, end), end};
     }
     return m;
 }

@@ -30,10 +30,10 @@ struct TextMask {
     QPoint origin;
     int width = 0, height = 0;
     std::vector<uint8_t> coverage;
-    std::vector<std::pair<int16_t, int16_t>> rows;
+    std::vector<std::pair<int, int>> rows;
 
     QRect Box() const { return {origin, QSize(width, height)}; }
-    size_t Bytes() const { return sizeof(TextMask) + coverage.size() + rows.size() * 4 + text.size() * 2; }
+    size_t Bytes() const { return sizeof(TextMask) + coverage.size() + rows.size() * sizeof(rows[0]) + text.size() * 2; }
     // Draws the text with its anchor at anchor on the 32-bit pixels of area (device units,
     // inside the surface and the box). Each pixel moves towards ink by its coverage and no
     // further than the coverage allows: on white this is the usual blend, and the result of
