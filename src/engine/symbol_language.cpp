@@ -50,6 +50,11 @@ DrawSettings SettingsOf(const CZentorvikDoc* doc) {
     return s;
 }
 
+// The width of every command's pen: doubled print line width when printing, else 1.
+int CommandPenWidth(const CZentorvikView& v, const DrawSettings& doc) {
+    return v.m_bPrinting == 1 ? 2 * doc.printLineWidth : 1;
+}
+
 struct Pt {
     int x;
     int y;
@@ -282,8 +287,7 @@ namespace symbol {
 bool PointReadsLabel(int type) { return IsSupply(type); }
 
 void Discard(CZentorvikView& v) {
-    const CZentorvikDoc* doc = v.GetDocument();
-    v.m_nPenWidth = v.m_bPrinting == 1 ? 2 * (doc ? doc->m_nPrintLineWidth : DrawSettings{}.printLineWidth) : 1;
+    v.m_nPenWidth = CommandPenWidth(v, SettingsOf(v.GetDocument()));
 }
 
 Command MakeCommand(Verb verb, std::initializer_list<int> fields) {
@@ -341,7 +345,7 @@ Command TextCommandOf(std::string_view x, std::string_view y, char align, std::s
 void Draw(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0) {
     const DrawSettings doc = SettingsOf(v.GetDocument());
     const bool blackPrint = v.m_bPrinting == 1 && doc.colorPrint == 0;
-    const int width = v.m_bPrinting == 1 ? 2 * doc.printLineWidth : 1;
+    const int width = CommandPenWidth(v, doc);
     v.m_nPenWidth = width;
     if (dc.DrawsNothing()) {
         // Nothing to draw: only the terminal point is published.
