@@ -32,12 +32,7 @@ FamilyTable& Families() {
 void CZentorvikView::DispatchComponent(CDC& dc, double z) {
     const int i = m_nCur;
     if (i < 0 || i >= kSlotCount) return;
-    const int code = m_nType[i];
-    // The terminals have their own loop after the wires; the pilot light of a simulating
-    // view is evaluated in the lamp passes only.
-    if (IsTerminalLoopType(code)) return;
-    if (code == CT_PILOT_LIGHT && m_bSimulating == 1) return;
-    FamilyFn family = Families().ForSlot(code, m_nVariant[i]);
+    const FamilyFn family = DispatchedFamily(m_nType[i], m_nVariant[i], m_bSimulating == 1);
     if (family == nullptr) return;
     const CZentorvikDoc* doc = GetDocument();
     const int ox = doc ? doc->m_nOffsetX : 0;

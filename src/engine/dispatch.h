@@ -67,3 +67,12 @@ private:
 // The program's table, filled by every family folder on first use (families/registry.cpp).
 FamilyTable& Families();
 
+// The family the evaluation sweeps call for a live slot of this code and picture style:
+// none for the terminal-loop types (drawn in their own loop) and, while the view simulates,
+// for the pilot light (evaluated in the lamp passes only).
+inline FamilyFn DispatchedFamily(int code, int style, bool simulating) {
+    if (IsTerminalLoopType(code)) return nullptr;
+    if (code == CT_PILOT_LIGHT && simulating) return nullptr;
+    return Families().ForSlot(code, style);
+}
+

@@ -131,11 +131,7 @@ std::uint64_t JoinFingerprint(const CZentorvikView& v) {
 }  // namespace
 
 // The family the dispatch of a simulating sweep calls for live slot i, or nullptr.
-static FamilyFn SweepFamilyOf(const CZentorvikView& v, int i) {
-    const int type = v.m_nType[i];
-    if (IsTerminalLoopType(type) || type == CT_PILOT_LIGHT) return nullptr;
-    return Families().ForSlot(type, v.m_nVariant[i]);
-}
+static FamilyFn SweepFamilyOf(const CZentorvikView& v, int i) { return DispatchedFamily(v.m_nType[i], v.m_nVariant[i], true); }
 
 // Whether a sweep of the evaluation passes has anything to do at live slot i: a drawing
 // element, or a family that the dispatch calls.
