@@ -409,11 +409,8 @@ void CZentorvikView::OnDraw(CDC& dc) {
         // count, the sweep index at the end and the pen of the last live slot.
         const WireJoinTable* lampPlan = dc.DrawsNothing() ? &CurrentJoins(*this, false) : nullptr;
         if (lampPlan && !lampPlan->pilotLights) {
-            if (lampPlan->lastLive >= 0 && lampPlan->lastLive < kSlotCount) {
-                m_nCur = lampPlan->lastLive;
-                m_crPen = SecondColourRule();
-            }
-            m_nCur = m_nCount < 0 ? 0 : (m_nCount > kSlotCount ? kSlotCount : m_nCount);
+            if (lampPlan->lastLive >= 0) leavePenOf(lampPlan->lastLive, &CZentorvikView::SecondColourRule);
+            m_nCur = ScanCount();
             g_nLampPass = kLampPasses;
         }
         for (int k = lampPlan && !lampPlan->pilotLights ? kLampPasses : 0; k < kLampPasses; ++k) {
