@@ -12,6 +12,7 @@
 
 #include "../common/fixture_files.h"
 #include "editing/pointer.h"
+#include "platform/recording_dc.h"
 #include "rig.h"
 
 namespace {
@@ -181,16 +182,110 @@ void BuildBenchSheet(FamilyHarness& h) {
     }
 }
 
+// Every type code of the folder: each motor fed straight from supplies so that it runs (slots
+// in the order of the list below, each motor followed by its feeds), then the contactors and
+// switches unwired.
+void BuildKinds(FamilyHarness& h) {
+    struct Fed {
+        int type;
+        const char* letters;
+        int x, y;
+    };
+    static const Fed kMotors[] = {
+        {1000, "123P", 20, 80},    {1010, "1N0P", 60, 80},    {1001, "123P123", 100, 80},
+        {1003, "132P000", 140, 80}, {1005, "000P123", 180, 80}, {1004, "123P000", 220, 80},
+        {1002, "1NP", 20, 220},    {1008, "1NPN1", 60, 220},  {1006, "+-P", 110, 200},
+        {1007, "+-P+-", 160, 200}, {1009, "1NP", 250, 200},
+    };
+    for (const Fed& m : kMotors) motortest::FedMotor(h, m.type, m.letters, m.x, m.y);
+    int x = 30;
+    for (int type : {2006, 2000, 2001, 2008, 2002, 2007, 2003, 2004, 2005}) {
+        h.Place(type, x, 290);
+        x += type == 2002 || type == 2005 ? 40 : 30;
+    }
+}
+
 const std::vector<FixtureFile>& Fixtures() {
     static const std::vector<FixtureFile> f = {
         {"motors_direct_on_line.cad", BuildDirectOnLine},
         {"motors_reversing.cad", BuildReversing},
         {"motors_star_delta.cad", BuildStarDelta},
         {"motors_bench_999.cad", BuildBenchSheet},
+        {"motors_kinds.cad", BuildKinds},
     };
     return f;
 }
 
 TEST(MotorsFixtures, Write) { WriteFixtureFiles("ZV_WRITE_MOTORS_FIXTURES", Fixtures()); }
+
+// ---- loading and running -------------------------------------------------------------------------
+
+class MotorsFixtureRun : public ::testing::TestWithParam<double> {
+protected:
+    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
+    void Click(const char* name) {
+        const int i = h.view.FindByName(name);
+        ASSERT_GE(i, 0) << name;
+        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
+    }
+    // One tick painted on a recording context: the number of light grey fills drawn.
+    int TickCountingGreyFills() {
+        RecordingDC rec;
+        h.view.OnTimer(1);
+        h.view.OnDraw(rec);
+        int fills = 0;
+        for (const DrawRecord& r : rec.Records())
+            if (r.geometry.rfind("ellipse", 0) == 0 && r.state.find("brush=solid,C0C0C0") != std::string::npos) ++fills;
+        return fills;
+    }
+    FamilyHarness h;
+};
+
+// Each motor of the sheet shows the run state of its letters after two ticks.
+TEST_P(MotorsFixtureRun, EveryMotorShowsItsRunState) {
+    Load("motors_kinds.cad");
+    h.Tick();
+    h.Tick();
+    EXPECT_TRUE(h.Messages().empty());
+    struct Expect {
+        int type, prev;
+    };
+    const Expect expected[] = {{1000, 1}, {1010, 1}, {1001, 1}, {1003, 2}, {1005, 3}, {1004, 1},
+                               {1002, 1}, {1008, 2}, {1006, 1}, {1007, 1}, {1009, 1}};
+    for (const Expect& e : expected) {
+        int slot = -1;
+        for (int i = 0; i < h.view.m_nCount && slot < 0; ++i)
+            if (h.view.m_nType[i] == e.type) slot = i;
+        ASSERT_GE(slot, 0) << e.type;
+        EXPECT_EQ(h.view.m_nPrevState[slot], e.prev) << e.type;
+    }
+}
+
+// The reversing starter's power circuit with its contactors changed over in one tick (the coils
+// renamed, so that the test sets the contactors): the motor that changes direction without
+// stopping has its body filled again under the new arrowhead in that tick, and not after it.
+TEST_P(MotorsFixtureRun, ReversalRefillsTheBodyOnce) {
+    Load("motors_reversing.cad");
+    const int motor = h.view.FindByName("-M1");
+    const int km1 = h.view.FindByName("-KM1"), km2 = h.view.FindByName("-KM2");
+    ASSERT_EQ(h.view.m_nType[km1], 2001);
+    ASSERT_EQ(h.view.m_nType[km2], 2001);
+    for (int i = 0; i < h.view.m_nCount; ++i)
+        if (h.view.m_nType[i] == 9000) h.view.m_strName[i] = "-K";
+    h.view.m_nState[km1] = 1;
+    h.Tick();
+    ASSERT_EQ(h.view.m_nPrevState[motor], 1);
+    EXPECT_EQ(TickCountingGreyFills(), 0);
+    h.view.m_nState[km1] = 0;
+    h.view.m_nState[km2] = 1;
+    EXPECT_EQ(TickCountingGreyFills(), 1);
+    EXPECT_EQ(h.view.m_nPrevState[motor], 2);
+    EXPECT_EQ(TickCountingGreyFills(), 0);
+    EXPECT_TRUE(h.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, MotorsFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
+    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
+});
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "../common/preview_check.h"
 #include "rig.h"
 
 namespace {
@@ -160,6 +161,38 @@ TEST(Motors, UnfedWindingMarkGivesWayToAFeed) {
     h.Paint(h.dc);
     EXPECT_EQ(std::string({h.Letter(leads[0]), h.Letter(leads[1]), h.Letter(leads[2])}), "123");
     EXPECT_EQ(h.view.m_nPrevState[m], 1);
+}
+
+// High speed of the Dahlander motor: fed on its lower row, it marks its upper row for the star
+// point ('Y' on U1, 'y' on V1 and W1) and runs fast once a contactor joins the three.
+TEST(Motors, DahlanderHighSpeedThroughTheStarContactor) {
+    FamilyHarness h;
+    const int star = h.Place(2001, 60, 76);
+    h.Wire(60, 76, 66, 76);
+    h.Wire(66, 76, 72, 76);
+    std::vector<int> upper;
+    for (int j = 0; j < 3; ++j) upper.push_back(h.Wire(60 + 6 * j, 88, 60 + 6 * j, 100));
+    const int m = FedMotor(h, 1003, "    123");
+    h.Simulate();
+    h.Tick();
+    EXPECT_EQ(std::string({h.Letter(upper[0]), h.Letter(upper[1]), h.Letter(upper[2])}), "Yyy");
+    EXPECT_EQ(h.view.m_nValue[m], 0);
+    h.view.m_nState[star] = 1;
+    h.Tick();
+    EXPECT_EQ(std::string({h.Letter(upper[0]), h.Letter(upper[1]), h.Letter(upper[2])}), "YYY");
+    EXPECT_EQ(h.view.m_nValue[m], 3);
+    EXPECT_EQ(h.view.m_nPrevState[m], 3);
+}
+
+// Every code draws its symbol placed, and its palette preview shows the default designation
+// and first label.
+TEST(Motors, EveryCodeDrawsItsSymbolAndPreview) {
+    ExpectPlacedAndPreview({{1000, "-M", "U1"}, {1001, "-M", "W2"}, {1002, "-M", "V1"}, {1003, "-M", "U2"},
+                            {1004, "-M", "K"}, {1005, "-M", "W2"}, {1006, "-M", "A1"}, {1007, "-M", "F2"},
+                            {1008, "-M", "U2"}, {1009, "-Fr", "PE"}, {1010, "-M", "W1"}, {2000, "-KM", "4"},
+                            {2001, "-KM", "5"}, {2002, "-KM", "8"}, {2006, "-KM", "2"}, {2008, "-KM", "6"},
+                            {2003, "-S", "3"}, {2004, "-S", "6"}, {2005, "-S", "7"}, {2007, "-S", "1"}},
+                           true);
 }
 
 }  // namespace

@@ -35,3 +35,11 @@ zv_family_fixture(motors star_delta_delta motors_star_delta.cad ARGS --ticks 8 -
 # The 999-slot sheet with -KM1 picked up and -Q1 closed: no fault, the first cell's motor runs.
 zv_family_fixture(motors bench_sheet motors_bench_999.cad ARGS --ticks 3 --click=-S1@1 --click=-Q1@1
   EXPECT 11.state=1 12.terms=000*00000 12.pot=1 15.prev=1)
+
+# Every motor fed straight from supplies (motors_kinds.cad): three-phase (0), as single-phase
+# with W1 floating (9), star-delta in delta (17), Dahlander low reverse (32), two-speed high
+# forward (44), wound rotor with its rotor in star (56), single-phase (68), capacitor motor
+# reversed (75), d.c. motors (86, 93) and the brake (104, energised).
+zv_family_fixture(motors kinds motors_kinds.cad ARGS --ticks 2
+  EXPECT 0.prev=1 9.terms=1NZP00000 9.prev=1 17.prev=1 32.prev=2 32.value=2 44.prev=3 44.value=3
+         56.terms=123PYYY00 56.prev=1 68.prev=1 75.prev=2 86.prev=1 93.prev=1 104.state=1 104.prev=1)
