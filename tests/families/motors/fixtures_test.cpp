@@ -82,18 +82,25 @@ void BuildDirectOnLine(FamilyHarness& h) {
     FedBelow(h, 'N', 40, 82);
 }
 
+// Three vertical runs from y1 to y2 at x, x + 6, x + 12, run j branching at its own height
+// at + step * j to (bx + 6 * j, at + step * j) and from there to (bx + 6 * j, by): no branch
+// crosses another run at an end.
+void Branches(FamilyHarness& h, int x, int y1, int y2, int at, int step, int bx, int by) {
+    for (int j = 0; j < 3; ++j) {
+        const int rx = x + 6 * j, ry = at + step * j, bj = bx + 6 * j;
+        h.Wire(rx, y1, rx, ry);
+        h.Wire(rx, ry, rx, y2);
+        h.Wire(rx, ry, bj, ry);
+        h.Wire(bj, ry, bj, by);
+    }
+}
+
 // Reversing starter: -KM1 forward and -KM2 reverse (L1 and L3 exchanged), each coil switched by
 // -S1 or -S2 through the other's normally closed contact.
 void BuildReversing(FamilyHarness& h) {
     FusedSupply(h);
     // Each phase branches at its own height to the reverse contactor at x 140.
-    for (int j = 0; j < 3; ++j) {
-        const int x = 100 + 6 * j, at = 38 - 2 * j;
-        h.Wire(x, 32, x, at);
-        h.Wire(x, at, x, 44);
-        h.Wire(x, at, 140 + 6 * j, at);
-        h.Wire(140 + 6 * j, at, 140 + 6 * j, 44);
-    }
+    Branches(h, 100, 32, 44, 38, -2, 140, 44);
     h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
     h.view.m_strName[h.Place(2001, 140, 44)] = "-KM2";
     // The reverse contactor's pole j joins the motor terminal 2 - j at its own height.
@@ -117,25 +124,13 @@ void BuildReversing(FamilyHarness& h) {
 // -KM2).
 void BuildStarDelta(FamilyHarness& h) {
     FusedSupply(h);
-    for (int j = 0; j < 3; ++j) {
-        const int x = 100 + 6 * j, at = 38 - 2 * j;
-        h.Wire(x, 32, x, at);
-        h.Wire(x, at, x, 44);
-        h.Wire(x, at, 160 + 6 * j, at);
-        h.Wire(160 + 6 * j, at, 160 + 6 * j, 80);
-    }
+    Branches(h, 100, 32, 44, 38, -2, 160, 80);
     h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
     for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 56, 100 + 6 * j, 70);
     EarthedMotor(h, 1001, 70);
     // Lower row W2 U2 V2 down to the star contactor, branching at its own height to the delta
     // contactor at x 160, whose line side carries L1 L2 L3.
-    for (int j = 0; j < 3; ++j) {
-        const int x = 100 + 6 * j, at = 98 + 2 * j;
-        h.Wire(x, 94, x, at);
-        h.Wire(x, at, x, 110);
-        h.Wire(x, at, 160 + 6 * j, at);
-        h.Wire(160 + 6 * j, at, 160 + 6 * j, 92);
-    }
+    Branches(h, 100, 94, 110, 98, 2, 160, 92);
     h.view.m_strName[h.Place(2001, 160, 80)] = "-KM2";
     h.view.m_strName[h.Place(2001, 100, 110)] = "-KM3";
     h.Wire(100, 122, 106, 122);
@@ -281,6 +276,29 @@ TEST_P(MotorsFixtureRun, ReversalRefillsTheBodyOnce) {
     EXPECT_EQ(TickCountingGreyFills(), 1);
     EXPECT_EQ(h.view.m_nPrevState[motor], 2);
     EXPECT_EQ(TickCountingGreyFills(), 0);
+    EXPECT_TRUE(h.Messages().empty());
+}
+
+// Star-delta with the timer: the motor starts in star (lower row joined at 'Y'), keeps turning
+// forward through the change-over and ends in delta; the star and delta contactors are never
+// closed together.
+TEST_P(MotorsFixtureRun, StarDeltaChangesOverAfterTheTimer) {
+    Load("motors_star_delta.cad");
+    const int motor = h.view.FindByName("-M1");
+    const int delta = h.view.FindByName("-KM2"), star = h.view.FindByName("-KM3");
+    ASSERT_EQ(h.view.m_nType[delta], 2001);
+    Click("-S1");
+    std::string seen;
+    for (int t = 1; t <= 9; ++t) {
+        h.Tick();
+        ASSERT_FALSE(h.view.m_nState[star] == 1 && h.view.m_nState[delta] == 1) << t;
+        if (t >= 2) {
+            EXPECT_EQ(h.view.m_nPrevState[motor], 1) << t;
+        }
+        seen += h.view.m_nState[star] == 1 ? 'S' : h.view.m_nState[delta] == 1 ? 'D' : '-';
+    }
+    EXPECT_EQ(seen, "-SSSSSDDD");
+    EXPECT_EQ(std::string({h.Term(motor, 5), h.Term(motor, 6), h.Term(motor, 7)}), "123");
     EXPECT_TRUE(h.Messages().empty());
 }
 
