@@ -67,4 +67,8 @@ BENCHMARK(BM_TimersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_SensorsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "sensors_bench_999.cad"); }
 BENCHMARK(BM_SensorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// Contactors and power switches of one to four poles, each feeding a motor.
+void BM_MotorsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "motors_bench_999.cad"); }
+BENCHMARK(BM_MotorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

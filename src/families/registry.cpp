@@ -9,4 +9,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterCoilFamilies(table);
     RegisterTimersFamilies(table);
     RegisterSensorsFamilies(table);
+    RegisterMotorFamilies(table);
 }

@@ -1,0 +1,105 @@
+#include "families/motors/motor.h"
+
+#include "families/common/family_index.h"
+#include "families/common/terminals.h"
+#include "model/globals.h"
+#include "model/view.h"
+
+namespace motors {
+
+using namespace fam;
+
+Reading::Reading(CZentorvikView& v, unsigned touched, char untouched) : view(v), touched_(touched) {
+    const int cur = view.m_nCur;
+    for (int k = 1; k <= 9; ++k) letters_[k] = (touched & (1u << k)) ? TermOf(view, k)[cur][0] : untouched;
+}
+
+void Reading::Write(int k, char letter) const {
+    if (!(touched_ & (1u << k))) return;
+    const int w = NetOf(view, k)[view.m_nCur];
+    if (w >= 0 && w < kSlotCount) SetLetter(view.m_szPotential[w], letter);
+}
+
+namespace {
+
+void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF colour) {
+    const CBrush old = dc.SelectBrush(CBrush::Solid(colour));
+    Draw(view, dc, s, x, y, c);
+    dc.SelectBrush(old);
+}
+
+// Pass 7: what the run state shows. The drawn state is remembered as the run state itself, so
+// that a change of speed or direction without a stop fills the body again and no old mark
+// stays under the new one.
+void ShowRunState(CZentorvikView& view, CDC& dc, double s, int x, int y, const MotorDef& d, int run) {
+    const int cur = view.m_nCur;
+    const int prev = view.m_nPrevState[cur];
+    if (run > 0) {
+        // A motor that starts makes the rest of this paint a full one: its fill covers lines
+        // drawn before it.
+        if (prev != run) g_bIncrementalPaint = 0;
+        if (g_bIncrementalPaint == 0) Fill(view, dc, s, x, y, d.fill, kLightGrey);
+        view.m_nPrevState[cur] = run;
+        if (run < 5) DrawCommands(view, dc, s, x, y, d.marks[run]);
+    } else {
+        if (g_bIncrementalPaint == 0 || prev != 0) Fill(view, dc, s, x, y, d.fill, kWhite);
+        view.m_nPrevState[cur] = 0;
+    }
+}
+
+void ShowShoe(CZentorvikView& view, CDC& dc, double s, int x, int y, const MotorDef& d, int run) {
+    const int cur = view.m_nCur;
+    const int prev = view.m_nPrevState[cur];
+    const COLORREF pen = view.m_crPen;
+    if (run > 0 && prev != 1) {
+        view.m_nState[cur] = 1;
+        view.m_crPen = kLightGrey;
+        Draw(view, dc, s, x, y, d.fill);
+    } else if (run == 0 && prev != 0) {
+        view.m_nState[cur] = 0;
+        view.m_crPen = kWhite;
+        Draw(view, dc, s, x, y, d.fill);
+    }
+    view.m_crPen = pen;
+    view.m_nPrevState[cur] = run > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void PaintMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const MotorDef& d) {
+    const double s = BeginSymbol(dc, zoom);
+    if (d.typeText.verb != symbol::Verb::None) Draw(view, dc, s, x, y, d.typeText);
+    DrawTexts(view, dc, s, x, y, d.texts);
+    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+    const unsigned touched = DrawAndSampleTerminals(view, dc, s, x, y, d.terminals, ix, LinkRecord::WireSlot);
+
+    if (ix && g_nPass >= d.firstPass) {
+        const Reading r(view, touched, d.untouched);
+        const char earth = (touched & (1u << d.earth)) ? r[d.earth] : static_cast<char>(POT_NONE);
+        if (earth != POT_PE && earth != POT_NONE) {
+            view.PoweredEarthFault();
+            return;
+        }
+        const int run = d.rule(r);
+        if (d.floating && g_nPass == 4)
+            for (int k = 1; k <= 3; ++k)
+                if (r[k] == POT_NONE) r.Write(k, POT_FLOATING);
+        if (g_nPass == 7) {
+            if (d.indicator) {
+                const COLORREF pen = view.m_crPen;
+                view.m_crPen = d.indicator(r) ? kRed : kGrey;
+                DrawCommands(view, dc, s, x, y, d.indicatorLines);
+                view.m_crPen = pen;
+            }
+            if (d.show == Show::Shoe)
+                ShowShoe(view, dc, s, x, y, d, run);
+            else
+                ShowRunState(view, dc, s, x, y, d, run);
+            if (d.value) view.m_nValue[view.m_nCur] = run;
+        }
+    }
+    DrawCommands(view, dc, s, x, y, d.body);
+    if (view.m_bSimulating != 1) DrawCommands(view, dc, s, x, y, d.editExtra);
+}
+
+}  // namespace motors
