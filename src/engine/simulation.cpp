@@ -198,6 +198,7 @@ void CZentorvikView::OnModeStop() {
         m_nNet7[i] = 0;
         m_nNet8[i] = 0;
         m_nNet9[i] = 0;
+        for (const auto& hook : GetSimulationHooks().stopSlot) hook(*this, i);
     }
 
     g_nPinX = 0;

@@ -39,5 +39,8 @@ struct SimulationHooks {
     std::vector<std::function<void(CZentorvikView&, int slot)>> startSlot;
     // Stop (the drive speed panel).
     std::vector<std::function<void(CZentorvikView&)>> onStop;
+    // Stop, during the reset sweep: once per slot below the scan count, after the engine's own
+    // reset of that slot.
+    std::vector<std::function<void(CZentorvikView&, int slot)>> stopSlot;
 };
 SimulationHooks& GetSimulationHooks();

@@ -1,8 +1,10 @@
 // The dispatch entries of contactors, power switches and motors. The mouse toggles power
 // switches by the generic rule of the pointer table; nothing else here is operated by hand.
+#include "engine/simulation.h"
 #include "families/common/family_index.h"
 #include "families/motors/motors.h"
 #include "families/registry.h"
+#include "model/view.h"
 
 void RegisterMotorFamilies(FamilyTable& table) {
     struct Entry {
@@ -20,4 +22,15 @@ void RegisterMotorFamilies(FamilyTable& table) {
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     FamilyIndex::RegisterHooks();
+
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    // Stop leaves every terminal of these devices as Simulate starts it: no letter, no wire.
+    GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
+        const int type = v.m_nType[i];
+        if (!((type >= 1000 && type <= 1010) || (type >= 2000 && type <= 2008))) return;
+        SetLetter(v.m_szTerm9[i], POT_NONE);
+        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+    });
 }

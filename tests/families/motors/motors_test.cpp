@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../common/preview_check.h"
+#include "engine/simulation.h"
 #include "rig.h"
 
 namespace {
@@ -68,6 +69,30 @@ TEST(Switching, FeedsUpwardsAndStopsOnAClash) {
     EXPECT_EQ(clash.view.m_bSimulating, 0);
     ASSERT_EQ(clash.Messages().size(), 1u);
     EXPECT_EQ(clash.Messages()[0], kShortCircuit);
+}
+
+// Stop leaves every terminal of a contactor and of a motor as Simulate starts it: no letter and
+// no wire, the letters and net records of the run gone.
+TEST(Switching, StopLeavesEveryTerminalWithoutLetterOrWire) {
+    FamilyHarness h;
+    const int km = h.Place(2001, 60, 100);
+    for (int j = 0; j < 3; ++j) {
+        Feed(h, "123"[j], 60 + 6 * j, 100, j);
+        h.Wire(60 + 6 * j, 112, 60 + 6 * j, 130);
+    }
+    const int motor = h.Place(1000, 200, 100);
+    h.Simulate();
+    h.view.m_nState[km] = 1;
+    h.Tick();
+    ASSERT_NE(h.view.m_nNet4[km], kNoWire);
+    h.view.OnModeStop();
+    for (int slot : {km, motor}) {
+        SCOPED_TRACE(slot);
+        for (int k = 1; k <= 9; ++k) {
+            EXPECT_EQ(h.view.Net(k)[slot], kNoWire) << k;
+            EXPECT_EQ(h.view.Term(k)[slot][0], '0') << k;
+        }
+    }
 }
 
 // ---- motors on the letters at their terminals ------------------------------------------------
