@@ -396,3 +396,11 @@ enum : char {
     POT_L2_CHAIN = 'B',
     POT_L3_CHAIN = 'C',
 };
+
+// Whether a side holding `to` takes the letter `from` when the two meet (a closed pole, touching
+// wire ends, a connection point): a side with no letter takes any letter, and a winding end a
+// motor marked as unfed ('Z') is fed over like one with none, so the mark never holds off a
+// supply that reaches it later in the tick.
+constexpr bool TakesLetter(char to, char from) {
+    return from != POT_NONE && (to == POT_NONE || (to == POT_FLOATING && from != POT_FLOATING));
+}

@@ -74,10 +74,35 @@ TEST_F(WirePassTest, WireEndOnTheMiddleOfAWireJoinsOnlyThroughAConnectionPoint) 
     EXPECT_EQ(Letters({terminated, terminal}), "++");
 }
 
+// A wire that a motor marked as an unfed winding end ('Z') takes a letter that reaches it later,
+// over touching ends and through a connection point alike; a 'Z' itself takes nothing over a
+// live letter and clashes with none.
+TEST_F(WirePassTest, UnfedMarkGivesWayToALaterFeed) {
+    const int marked = s.Wire(0, 0, 10, 0);
+    const int fed = s.Wire(10, 0, 20, 0);
+    const int markedAtDot = s.Wire(0, 100, 10, 100);
+    const int dot = s.Dot(10, 100);
+    const int fedAtDot = s.Wire(10, 100, 20, 100);
+    const int markedOnly = s.Wire(0, 200, 10, 200);
+    const int alsoMarked = s.Wire(10, 200, 20, 200);
+    Start();
+    for (int w : {marked, markedAtDot, markedOnly, alsoMarked}) s.SetLetterOf(w, 'Z');
+    s.SetLetterOf(fed, '2');
+    s.SetLetterOf(fedAtDot, '3');
+    JoinPass();
+    JoinPass();
+    EXPECT_EQ(Letters({marked, fed}), "22");
+    EXPECT_EQ(Letters({markedAtDot, dot, fedAtDot}), "333");
+    EXPECT_EQ(Letters({markedOnly, alsoMarked}), "ZZ");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(s.view.m_bSimulating, 1);
+}
+
 // Two letters meeting at touching ends.
 struct ClashCase {
     char a, b;
-    const char* message;  // nullptr: no stop, both keep their letters
+    const char* message;  // nullptr: no stop, the first keeps its letter
+    char bAfter = 0;      // the second's letter after the pass when there is no stop (0: b)
 };
 
 class WirePassClash : public WirePassTest, public ::testing::WithParamInterface<ClashCase> {};
@@ -101,13 +126,13 @@ TEST_P(WirePassClash, StopsOnlyForClashingLetters) {
         EXPECT_TRUE(Messages().empty());
         EXPECT_EQ(s.view.m_bSimulating, 1);
         EXPECT_EQ(s.Letter(w1), c.a);
-        EXPECT_EQ(s.Letter(w2), c.b);
+        EXPECT_EQ(s.Letter(w2), c.bAfter ? c.bAfter : c.b);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, WirePassClash,
                          ::testing::Values(ClashCase{'1', '2', kShortCircuitText}, ClashCase{'N', 'P', kEarthLeakageText},
-                                           ClashCase{'+', '-', kShortCircuitText}, ClashCase{'1', 'Z', nullptr},
+                                           ClashCase{'+', '-', kShortCircuitText}, ClashCase{'1', 'Z', nullptr, '1'},
                                            ClashCase{'1', 'R', nullptr}, ClashCase{'3', '3', nullptr}));
 
 // Colours and styles of the drawn wire-like slots.
@@ -363,7 +388,8 @@ void ReferencePass(CZentorvikView& v) {
         char& lw = v.m_szPotential[w][0];
         if (wireLike(w)) {
             for (int c = 0; c < v.m_nCount; ++c)
-                if (wireLike(c) && v.WireEndsTouch(w, c) && lw == '0') lw = v.m_szPotential[c][0];
+                if (wireLike(c) && v.WireEndsTouch(w, c) && TakesLetter(lw, v.m_szPotential[c][0]))
+                    lw = v.m_szPotential[c][0];
         } else if (v.m_nType[w] == 4001) {
             const int px = v.m_nX[w], py = v.m_nY[w];
             auto on = [&](int c) {
@@ -371,9 +397,9 @@ void ReferencePass(CZentorvikView& v) {
                                        (v.m_nY[c] <= py && py <= v.m_nY2[c] && v.m_nX[c] == px));
             };
             for (int c = 0; c < v.m_nCount; ++c)
-                if (on(c) && lw == '0') lw = v.m_szPotential[c][0];
+                if (on(c) && TakesLetter(lw, v.m_szPotential[c][0])) lw = v.m_szPotential[c][0];
             for (int c = 0; c < v.m_nCount; ++c)
-                if (on(c) && v.m_szPotential[c][0] == '0') v.m_szPotential[c][0] = lw;
+                if (on(c) && TakesLetter(v.m_szPotential[c][0], lw)) v.m_szPotential[c][0] = lw;
         }
     }
 }

@@ -41,14 +41,11 @@ bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const P
         else if (a == 'y' && b == 'Y')
             FeedNet(view, ix, net(p.a), 'Y', rule.fedMark ? p.a : 0);
     }
-    // A winding end that a motor marked as unfed ('Z') is fed over like an unfed one, so that
-    // the mark never holds off a supply that reaches the pole later in the tick.
-    auto takes = [](char to, char from) { return from != '0' && (to == '0' || (to == 'Z' && from != 'Z')); };
     for (const Pole& p : poles) {
         const char a = letter(p.a), b = letter(p.b);
-        if (takes(b, a))
+        if (TakesLetter(b, a))
             FeedNet(view, ix, net(p.b), a, rule.fedMark ? p.b : 0);
-        else if (takes(a, b))
+        else if (TakesLetter(a, b))
             FeedNet(view, ix, net(p.a), b, rule.fedMark ? p.a : 0);
     }
     return true;
