@@ -60,6 +60,19 @@ std::array<std::string, kSharedSignalCount> g_strSharedOutBits;
 
 int g_bColouredWire = 0;
 int g_nLineSize = 0;
+int g_nEditType = 0;
+std::string g_strEditName, g_strEditFunction;
+int g_nEditParam1 = 0, g_nEditParam2 = 0, g_nEditParam3 = 0, g_nEditParam4 = 0, g_nEditParam5 = 0,
+    g_nEditParam6 = 0, g_nEditParam9 = 0;
+int g_nEditVariant = 0;
+std::string g_strEditContent;
+std::string g_strEditNextText1, g_strEditNextText2, g_strEditNextText3, g_strEditNextText4,
+    g_strEditNextText5, g_strEditNextText6;
+int g_nEditNextParam1 = 0, g_nEditNextParam2 = 0, g_nEditNextParam3 = 0, g_nEditNextParam4 = 0,
+    g_nEditNextParam5 = 0, g_nEditNextParam6 = 0;
+int g_bEditTextExisting = 0;
+int g_nEditNet2 = 0, g_nEditState = 0, g_nEditAux1 = 0, g_nEditAux2 = 0, g_nEditAux3 = 0,
+    g_nEditAux4 = 0, g_nEditAux5 = 0, g_nEditAux6 = 0;
 int g_nEditNet1 = 0;
 int g_nEditOrientation = 0;
 int g_nEditLineSize = 0;

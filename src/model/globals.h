@@ -89,7 +89,23 @@ extern std::array<std::string, kSharedSignalCount> g_strSharedOutBits;
 extern int g_bColouredWire;  // the wire tool 4000 draws in the current colour
 extern int g_nLineSize;      // line size 0..3 of new lines, shapes, wires, hoses and bundles
 
-// Component edit buffer: the members that the text tool and the placement read or clear.
+// Component edit buffer: one set for the whole program. A double click copies the picked slot
+// into it, the property dialog of the slot's type reads and writes only these, and OK copies
+// them back. Nothing clears it: a field the last fill did not touch keeps its older value.
+extern int g_nEditType;
+extern std::string g_strEditName, g_strEditFunction;
+extern int g_nEditParam1, g_nEditParam2, g_nEditParam3, g_nEditParam4, g_nEditParam5, g_nEditParam6,
+    g_nEditParam9;
+extern int g_nEditVariant;         // colour of shapes and wires, picture style, module byte, valve
+extern std::string g_strEditContent;  // text, picture path, parameter string, receptivity, address
+// The continuation slot (index + 1) of the a.c. drive with control terminals.
+extern std::string g_strEditNextText1, g_strEditNextText2, g_strEditNextText3, g_strEditNextText4,
+    g_strEditNextText5, g_strEditNextText6;
+extern int g_nEditNextParam1, g_nEditNextParam2, g_nEditNextParam3, g_nEditNextParam4,
+    g_nEditNextParam5, g_nEditNextParam6;
+extern int g_bEditTextExisting;  // the text dialog edits a placed text element
+extern int g_nEditNet2, g_nEditState, g_nEditAux1, g_nEditAux2, g_nEditAux3, g_nEditAux4, g_nEditAux5,
+    g_nEditAux6;
 extern int g_nEditNet1;          // text: font height
 extern int g_nEditOrientation;   // text: font width
 extern int g_nEditLineSize;      // text: font escapement; PLC modules: link flag
