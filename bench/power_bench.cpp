@@ -71,4 +71,8 @@ BENCHMARK(BM_SensorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_MotorsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "motors_bench_999.cad"); }
 BENCHMARK(BM_MotorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// Solid-state contactors (forward and reversing) each feeding a motor, and a.c. and d.c. relays.
+void BM_SolidStateSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "solid_state_bench_999.cad"); }
+BENCHMARK(BM_SolidStateSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace
