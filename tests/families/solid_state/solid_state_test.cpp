@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "../common/preview_check.h"
@@ -347,6 +348,40 @@ TEST(SolidState, RelayMarksLieInsideTheBox) {
     }
     EXPECT_EQ(plus, 2);
     EXPECT_EQ(minus, 1);
+}
+
+// Devices at the ends of the coordinate range, with wires ending at their terminal points, and
+// a full table whose last slot is a reversing contactor: drawn, previewed and simulated without
+// a fault, and nothing written past the table.
+TEST(SolidState, SurvivesExtremeCoordinatesAndAFullTable) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    FamilyHarness h;
+    int x = 0;
+    for (int type : {1070, 1071, 1072, 1073}) {
+        for (const sstest::Point& at : {sstest::Point{kMax - x, kMax}, sstest::Point{kMin + x, kMin}}) {
+            h.Place(type, at.first, at.second);
+            for (const sstest::Point& p : sstest::TerminalPoints(type))
+                h.Wire(at.first + (at.first > 0 ? -p.first : p.first), at.second, at.first, at.second);
+        }
+        x += 40;
+    }
+    for (int i = 0; h.view.m_nCount < CZentorvikView::kMaxCount - 1; ++i) h.Wire(3 * i, 200, 3 * i + 1, 200);
+    const int last = Fed(h, 1073, "", 10, 10);
+    ASSERT_EQ(last, CZentorvikView::kMaxCount - 1);
+    h.view.m_strText9[last] = std::string(5000, 'A');
+    RecordingDC edit;
+    h.Paint(edit);
+    h.Simulate();
+    for (int t = 0; t < 3; ++t) h.Tick();
+    RecordingDC run;
+    h.view.OnTimer(1);
+    h.view.OnDraw(run);
+    EXPECT_TRUE(h.Messages().empty());
+    EXPECT_EQ(h.view.m_nCount, CZentorvikView::kMaxCount);
+    for (int type : {1070, 1071, 1072, 1073}) {
+        RecordingDC preview;
+        EXPECT_TRUE(h.DrawPreview(type, preview));
+    }
 }
 
 }  // namespace
