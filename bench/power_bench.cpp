@@ -71,4 +71,8 @@ BENCHMARK(BM_SensorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_MotorsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "motors_bench_999.cad"); }
 BENCHMARK(BM_MotorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// Starting resistors, autotransformers and soft starters with their controllers, feeding motors.
+void BM_StartersSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "starters_bench_999.cad"); }
+BENCHMARK(BM_StartersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

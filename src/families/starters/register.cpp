@@ -52,6 +52,7 @@ void RegisterStartersFamilies(FamilyTable& table) {
     hooks.stopSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];
         if (!IsStarter(type) && !IsController(type)) return;
+        SetLetter(v.m_szTerm9[i], POT_NONE);
         for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
         ClearRunMembers(v, i);
     });
