@@ -12,6 +12,7 @@
 
 namespace {
 
+using coiltest::Supply;
 using startertest::Fed;
 using startertest::WiresDown;
 
@@ -125,6 +126,32 @@ TEST(Resistors, MotorRecognisesTheDropLetters) {
     }
 }
 
+// A d.c. motor counts '+' behind up to three resistors as positive and '-' likewise as
+// negative: one or three resistors on A1 and two on A2 still run it forward; a fourth on A1
+// stops it.
+TEST(Resistors, DcMotorBehindResistors) {
+    for (int extra : {0, 2, 3}) {
+        SCOPED_TRACE(extra);
+        FamilyHarness h;
+        const int motor = h.Place(1006, 60, 100);
+        // A1 (60, 100): '+' through 1 + extra resistors from above; A2 (78, 100): '-' through 2.
+        auto column = [&](char letter, int x, int count) {
+            const int top = 100 - 20 * count;
+            Fed(h, 1050, std::string(1, letter), x, top);
+            for (int i = 0; i < count; ++i) {
+                if (i > 0) h.Place(1050, x, top + 20 * i);
+                h.Wire(x, top + 20 * i + 15, x, top + 20 * i + 20);
+            }
+        };
+        column('+', 60, 1 + extra);
+        column('-', 78, 2);
+        h.Simulate();
+        for (int t = 0; t < 3; ++t) h.Tick();
+        EXPECT_EQ(h.view.m_nPrevState[motor], extra < 3 ? 1 : 0);
+        EXPECT_EQ(h.Term(motor, 2), 'I');
+    }
+}
+
 // The three-pole block passes each pole's letter unchanged, with the fed mark, either way; a
 // pole across a supply pair or a neutral at any terminal stops all three.
 TEST(Resistors, ThreePoleBlock) {
@@ -208,8 +235,18 @@ TEST(Autotransformer, StarPointRunStateAndTaps) {
     EXPECT_EQ(lone.Letter(tap3), '3');
 }
 
-// A tap joins its wire through the clash check: another phase there stops the run.
+// A tap joins its wire through the clash check: another phase there stops the run. A tap whose
+// line carries no letter writes none over what its wire carries.
 TEST(Autotransformer, TapJoinsThroughTheClashCheck) {
+    FamilyHarness idle;
+    Fed(idle, 1052, "000", 60, 40);
+    const int fed = idle.Wire(63, 49, 63, 57);
+    Supply(idle, '2', 63, 57);
+    idle.Simulate();
+    idle.Tick();
+    EXPECT_EQ(idle.Letter(fed), '2');
+    EXPECT_TRUE(idle.Messages().empty());
+
     FamilyHarness h;
     Fed(h, 1052, "123", 60, 40);
     motortest::Feed(h, '2', 63, 49, 0, true);
