@@ -233,19 +233,17 @@ void PaintUnit(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const U
                 seen = command ? 1 : 0;
                 const bool on = reversing ? (state == 1 || state == 2) : state == 1;
                 if (on && phase == 0) {
-                    counter -= 1;
-                    if (counter <= 0) {
+                    counter = counter > 0 ? counter - 1 : 0;
+                    if (counter == 0) {
                         phase = 1;
-                        counter = 0;
                     }
                     DrawDisplay(view, dc, s, x, y, u, false, starters::StartRampDisplay(p, counter));
                 }
                 if (on && phase == 1 && command) counter = p.stopTicks;
                 if (on && phase == 1 && !command) {
-                    counter -= 1;
-                    if (counter <= 0) {
+                    counter = counter > 0 ? counter - 1 : 0;
+                    if (counter == 0) {
                         phase = 0;
-                        counter = 0;
                         state = 0;
                     }
                     DrawDisplay(view, dc, s, x, y, u, true, starters::StopRampDisplay(p, counter));
