@@ -496,6 +496,28 @@ TEST(ControlledSoftStarter, StartRampTable) {
     }
 }
 
+// The RUN lamp, drawn at pass 7 before the ramp steps: it shows the counter of the tick
+// before, lit while its bit 1 is clear, so it blinks two ticks lit, two unlit during the
+// start ramp; while running it holds the stop ticks (30: steadily unlit for 3 s).
+TEST(ControlledSoftStarter, RunLampBlinksDuringARamp) {
+    FamilyHarness h;
+    SwitchedUnit(h, "005/030/003/400");
+    StartWithSwitchOn(h);
+    // The unit at (20, 100), zoom 3: the RUN lamp's first corner (-5, 75) lies at (57, 345).
+    std::string lamp;
+    for (int t = 1; t <= 56; ++t) {
+        RecordingDC rec;
+        h.view.OnTimer(1);
+        h.view.OnDraw(rec);
+        char seen = '?';
+        for (const DrawRecord& r : rec.Records())
+            if (r.geometry.rfind("polygon 57 345 ", 0) == 0)
+                seen = r.state.find("brush=solid,008000") != std::string::npos ? 'G' : 'w';
+        if (t <= 6 || t >= 51) lamp += seen;
+    }
+    EXPECT_EQ(lamp, "wGGwwG" "wwwwww");
+}
+
 // Stop ramp of 5 s: the first tick without IN shows 4 s in the lower row, 86 percent and
 // 344 V; the unit stops in the fiftieth tick of the stop ramp.
 TEST(ControlledSoftStarter, StopRampTable) {
