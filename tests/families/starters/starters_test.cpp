@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../common/preview_check.h"
+#include "engine/simulation.h"
 #include "families/starters/starters.h"
 #include "platform/recording_dc.h"
 #include "rig.h"
@@ -657,6 +658,38 @@ TEST(ReversingSoftStarter, InterlockAndReversal) {
     EXPECT_EQ(std::string({h.Term(g, 4), h.Term(g, 5), h.Term(g, 6)}), "132");
     EXPECT_EQ(h.view.m_nPrevState[motor], 2);
     EXPECT_TRUE(h.Messages().empty());
+}
+
+// Stop leaves every terminal of every type as Simulate starts it: no letter and no wire; the
+// power section forgets its controller and the phase order it wrote.
+TEST(Starters, StopLeavesEveryTerminalWithoutLetterOrWire) {
+    struct Case {
+        int type;
+        const char* letters;
+    };
+    for (const Case c : {Case{1050, "1"}, Case{1051, "123"}, Case{1052, "123000123"}, Case{1053, "123000P"},
+                         Case{1062, "11N"}, Case{1063, "101N"}}) {
+        SCOPED_TRACE(c.type);
+        FamilyHarness h;
+        if (c.type == 1053) Fed(h, 1062, "11N", 120, 100, "-G");
+        const int slot = Fed(h, c.type, c.letters, 60, 100, "-G");
+        h.Simulate();
+        h.Tick();
+        h.Tick();
+        EXPECT_EQ(h.Term(slot, 1), '1');
+        h.view.OnModeStop();
+        for (int k = 1; k <= 9; ++k) {
+            EXPECT_EQ(h.Term(slot, k), '0') << k;
+            if (k < 7 || c.type <= 1052) {
+                EXPECT_EQ(h.view.Net(k)[slot], kNoWire) << k;
+            }
+        }
+        EXPECT_EQ(h.view.m_nState[slot], 0);
+        if (c.type >= 1053) {
+            EXPECT_EQ(h.view.m_nNet7[slot], 0);
+            EXPECT_EQ(h.view.m_nNet8[slot], 0);
+        }
+    }
 }
 
 // ---- drawing ---------------------------------------------------------------------------------------
