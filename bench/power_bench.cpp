@@ -74,5 +74,8 @@ BENCHMARK(BM_MotorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // Solid-state contactors (forward and reversing) each feeding a motor, and a.c. and d.c. relays.
 void BM_SolidStateSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "solid_state_bench_999.cad"); }
 BENCHMARK(BM_SolidStateSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// Starting resistors, autotransformers and soft starters with their controllers, feeding motors.
+void BM_StartersSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "starters_bench_999.cad"); }
+BENCHMARK(BM_StartersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -11,4 +11,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterSensorsFamilies(table);
     RegisterMotorFamilies(table);
     RegisterSolidStateFamilies(table);
+    RegisterStartersFamilies(table);
 }
