@@ -71,4 +71,8 @@ BENCHMARK(BM_SensorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_MotorsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "motors_bench_999.cad"); }
 BENCHMARK(BM_MotorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// D.c. drives of every power part, each with its control unit ramping and a motor turning.
+void BM_DcDrivesSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "dc_drives_bench_999.cad"); }
+BENCHMARK(BM_DcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace
