@@ -367,10 +367,10 @@ TEST(DcControl, EraseKeepsTheRampStopClearsIt) {
     MemoryStatusBar bar;
     h.view.m_pStatusBar = &bar;
     h.Simulate();
-    bar.SetPaneText(0, "ready");
     h.view.m_nState[d.runSwitch] = 1;
     for (int t = 0; t < 10; ++t) h.Tick();
     ASSERT_EQ(h.view.m_nValue[d.control], 1000);
+    bar.SetPaneText(0, "ready");
     h.view.OnEraseBkgnd(h.dc);
     EXPECT_EQ(h.view.m_nPrevState[d.control], -1);
     h.Tick();

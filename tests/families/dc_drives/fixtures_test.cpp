@@ -32,8 +32,12 @@ void DriveCell(FamilyHarness& h, int type, const char* supply, const char* name,
 }
 
 // The acceptance circuit: the three-phase drive with field outputs -G1 on a separately
-// excited motor, started by -S1.
-void BuildCircuit(FamilyHarness& h) { DriveCell(h, 1060, "123P", "-G1", "-S1", 60, 100); }
+// excited motor, started by -S1; its ready contact passes L1 from RA to a wire at RC.
+void BuildCircuit(FamilyHarness& h) {
+    DriveCell(h, 1060, "123P", "-G1", "-S1", 60, 100);
+    dctest::Feed(h, '1', 63, 250, 0);
+    h.Wire(75, 250, 75, 236);
+}
 
 // Every code: the four power parts, each with its own control unit and run switch.
 void BuildKinds(FamilyHarness& h) {
