@@ -10,10 +10,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 zv_family_fixture(dc_drives idle dc_drives_circuit.cad ARGS --ticks 2
   EXPECT 0.state=1 0.terms=123P00000 26.state=1 26.terms=110+00000 26.value=0 26.variant=50 34=1
          9=0 10=0 13.prev=0)
-# Started: 1 V a tick (and in the paint that the click causes) up to the set voltage 50 V,
-# the outputs '+' '-' '+' '-' from the first tick above 0 V, the motor turning forward.
+# Started: 1 V a tick up to the set voltage 50 V, the outputs '+' '-' '+' '-' from the first
+# tick above 0 V, the motor turning forward.
 zv_family_fixture(dc_drives ramp_up dc_drives_circuit.cad ARGS --ticks 10 --click=-S1@1
-  EXPECT 0.terms=123P+-+-1 26.terms=11++00001 26.value=1100 9=+ 10=- 11=+ 12=- 13.prev=1)
+  EXPECT 0.terms=123P+-+-1 26.terms=11++00001 26.value=1000 9=+ 10=- 11=+ 12=- 13.prev=1)
 zv_family_fixture(dc_drives at_set_voltage dc_drives_circuit.cad ARGS --ticks 60 --click=-S1@1
   EXPECT 26.value=5000 0.terms=123P+-+-1 13.prev=1)
 # Stopped after 10 ticks: down 1 V a tick, still forward at 0.5 V, stopped at 0 V.
@@ -30,6 +30,7 @@ zv_family_fixture(dc_drives kinds dc_drives_kinds.cad
          16.value=5000 46.value=5000 70.value=5000 102.value=5000
          9.prev=1 33.prev=1 63.prev=1 89.prev=1)
 
-# The 999-slot sheet with every run switch closed: no fault, the first drive ramps.
+# The 999-slot sheet with every run switch closed: no fault, the first drive ramps (the sheet's
+# size defers the erase of Simulate to the first tick, whose extra paint ramps once more).
 zv_family_fixture(dc_drives bench_sheet dc_drives_bench_999.cad ARGS --ticks 4 --click=-S1@1
   EXPECT 26.value=500 13.prev=1)
