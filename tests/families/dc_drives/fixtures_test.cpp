@@ -23,12 +23,15 @@ using dctest::FedPowerPart;
 
 // A power part at (x, y) named `name` fed `supply`, its outputs joined to a d.c. motor below
 // (separately excited on four outputs, permanent-magnet on two), and its control unit at
-// (x, y + 130) with the run switch `sw` between V+ and IN.
+// (x, y + 150) with the run switch `sw` between V+ and IN (IN wired to V+ without `sw`).
 void DriveCell(FamilyHarness& h, int type, const char* supply, const char* name, const char* sw, int x, int y) {
     std::vector<int> out;
     FedPowerPart(h, type, supply, name, x, y, &out);
     dctest::MotorOnOutputs(h, out, x, y + 80);
-    ControlWithRunSwitch(h, name, x, y + 150, nullptr, sw);
+    if (sw)
+        ControlWithRunSwitch(h, name, x, y + 150, nullptr, sw);
+    else
+        dctest::ControlAlwaysRunning(h, name, x, y + 150);
 }
 
 // The acceptance circuit: the three-phase drive with field outputs -G1 on a separately
@@ -48,7 +51,8 @@ void BuildKinds(FamilyHarness& h) {
 }
 
 // 999 slots for the timing of ticks (zvsim bench): drive cells of every power part, each with
-// its control unit, run switch and motor; wires fill the last slots.
+// its motor and its control unit, which runs from the start (the first cell's by the switch
+// -S1); wires fill the last slots.
 void BuildBenchSheet(FamilyHarness& h) {
     static const int kTypes[] = {1060, 1057, 1059, 1058};
     static const char* const kSupply[] = {"123P", "1NP", "231P", "N3P"};
@@ -61,7 +65,7 @@ void BuildBenchSheet(FamilyHarness& h) {
             continue;
         }
         const std::string name = "-G" + std::to_string(cell);
-        DriveCell(h, kTypes[cell % 4], kSupply[cell % 4], name.c_str(), "-S1", x, y);
+        DriveCell(h, kTypes[cell % 4], kSupply[cell % 4], name.c_str(), cell == 0 ? "-S1" : nullptr, x, y);
     }
 }
 
@@ -121,7 +125,8 @@ TEST_P(DcDrivesFixtureRun, EveryDriveStartsAndStops) {
     EXPECT_TRUE(h.Messages().empty());
 }
 
-// The bench sheet runs without a fault, each first drive of a name driving its motor.
+// The bench sheet runs without a fault: the drives wired to run ramp from the first tick, the
+// first one once its switch closes, and their motors turn.
 TEST_P(DcDrivesFixtureRun, BenchSheetRuns) {
     Load("dc_drives_bench_999.cad");
     h.Tick();
@@ -129,8 +134,10 @@ TEST_P(DcDrivesFixtureRun, BenchSheetRuns) {
     for (int t = 0; t < 3; ++t) h.Tick();
     EXPECT_TRUE(h.Messages().empty());
     EXPECT_EQ(h.view.m_bSimulating, 1);
-    EXPECT_EQ(h.view.m_nValue[Slot(1061)], 300);
-    EXPECT_EQ(h.view.m_nPrevState[Slot(1007)], 1);
+    EXPECT_EQ(h.view.m_nValue[Slot(1061, 0)], 300);
+    EXPECT_EQ(h.view.m_nValue[Slot(1061, 1)], 400);
+    EXPECT_EQ(h.view.m_nPrevState[Slot(1007, 0)], 1);
+    EXPECT_EQ(h.view.m_nPrevState[Slot(1006, 0)], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, DcDrivesFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {

@@ -92,4 +92,15 @@ inline int ControlWithRunSwitch(FamilyHarness& h, const char* name, int x, int y
     return c;
 }
 
+// A control unit named `name` at (x, y) whose run input IN is wired straight to V+: it runs
+// from the first tick its power part is fed.
+inline int ControlAlwaysRunning(FamilyHarness& h, const char* name, int x, int y) {
+    const int c = h.Place(1061, x, y);
+    h.view.m_strName[c] = name;
+    h.Wire(x + 30, y, x + 30, y - 10);
+    h.Wire(x + 30, y - 10, x + 24, y - 10);
+    h.Wire(x + 24, y - 10, x + 24, y);
+    return c;
+}
+
 }  // namespace dctest
