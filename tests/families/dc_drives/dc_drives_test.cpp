@@ -118,6 +118,27 @@ TEST(DcPowerPart, OutputWritesAreChecked) {
     }
 }
 
+// The body is filled at pass 7 only when the fed state changed since it was last drawn, and
+// again after an erase.
+TEST(DcPowerPart, FillsTheBodyOnAChangeOnly) {
+    FamilyHarness h;
+    FedPowerPart(h, 1058, "1NP");
+    h.Simulate();
+    auto greyFills = [&h] {
+        RecordingDC rec;
+        h.view.OnTimer(1);
+        h.view.OnDraw(rec);
+        int fills = 0;
+        for (const DrawRecord& r : rec.Records())
+            if (r.geometry.rfind("polygon", 0) == 0 && r.state.find("brush=solid,C0C0C0") != std::string::npos) ++fills;
+        return fills;
+    };
+    EXPECT_EQ(greyFills(), 1);
+    EXPECT_EQ(greyFills(), 0);
+    h.view.OnEraseBkgnd(h.dc);
+    EXPECT_EQ(greyFills(), 1);
+}
+
 // ---- the ramp and the parameter string ----------------------------------------------------------
 
 TEST(DcRamp, ParametersAreReadByPositionAndBounded) {
@@ -416,6 +437,30 @@ TEST(DcControl, SurvivesAnyParameterStringAndSetVoltage) {
             EXPECT_GE(h.view.m_nValue[d.control], 0);
             EXPECT_LE(h.view.m_nValue[d.control], static_cast<int>(dcdrive::kMaxSetVolts * 100));
         }
+    }
+}
+
+// Every code at the far ends of the coordinate range, with wires there: drawn, simulated and
+// stopped without a fault or a write outside the table.
+TEST(DcDrives, ExtremePositions) {
+    for (int far : {INT_MAX, INT_MIN, 2000000000, -2000000000}) {
+        SCOPED_TRACE(far);
+        FamilyHarness h;
+        for (int type = 1057; type <= 1061; ++type) {
+            h.view.m_strName[h.Place(type, far, far)] = "-G";
+            h.Wire(far, far, far, 0);
+        }
+        h.view.m_strName[h.Place(1060, 0, 0)] = "-G";
+        RecordingDC rec;
+        h.Paint(rec);
+        h.Simulate();
+        for (int t = 0; t < 3; ++t) {
+            h.view.OnTimer(1);
+            h.view.OnDraw(rec);
+        }
+        h.view.OnModeStop();
+        h.Paint(rec);
+        EXPECT_TRUE(h.Messages().empty());
     }
 }
 
