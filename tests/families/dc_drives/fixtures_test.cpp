@@ -12,6 +12,8 @@
 
 #include "../common/fixture_files.h"
 #include "editing/pointer.h"
+#include "platform/null_dc.h"
+#include "platform/recording_dc.h"
 #include "rig.h"
 
 namespace {
@@ -138,6 +140,32 @@ TEST_P(DcDrivesFixtureRun, BenchSheetRuns) {
     EXPECT_EQ(h.view.m_nValue[Slot(1061, 1)], 400);
     EXPECT_EQ(h.view.m_nPrevState[Slot(1007, 0)], 1);
     EXPECT_EQ(h.view.m_nPrevState[Slot(1006, 0)], 1);
+}
+
+// On a context that draws nothing the sheet runs exactly as on one that draws.
+TEST_P(DcDrivesFixtureRun, RunsAlikeOnAContextThatDrawsNothing) {
+    auto run = [this](CDC& dc) {
+        FamilyHarness r;
+        LoadFixtureFile(r, "dc_drives_kinds.cad", GetParam());
+        std::string seen;
+        for (int t = 1; t <= 8; ++t) {
+            if (t == 2)
+                for (int i = 0; i < r.view.m_nCount; ++i)
+                    if (r.view.m_nType[i] == 8008) r.view.m_nState[i] = 1;
+            r.view.OnTimer(1);
+            r.view.OnDraw(dc);
+            for (int i = 0; i < r.view.m_nCount; ++i) {
+                seen += r.Letter(i);
+                for (int k = 1; k <= 9; ++k) seen += r.Term(i, k);
+                seen += std::to_string(r.view.m_nState[i]) + std::to_string(r.view.m_nPrevState[i]) + ',' +
+                        std::to_string(r.view.m_nValue[i]) + ' ';
+            }
+        }
+        return seen;
+    };
+    NullDC nothing;
+    RecordingDC drawing;
+    EXPECT_EQ(run(nothing), run(drawing));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, DcDrivesFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
