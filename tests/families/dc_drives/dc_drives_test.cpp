@@ -278,22 +278,30 @@ TEST(DcControl, RampsUpAndDownWithTheRunInput) {
     EXPECT_TRUE(h.Messages().empty());
 }
 
-// The displays at pass 7: set voltage, output voltage and the speed 2000 x 50 / 230 r.p.m.
+// The displays at pass 7: set voltage, output voltage and the speed 2000 x 50 / 230 r.p.m.;
+// without a maximum voltage the speed shows 0.
 TEST(DcControl, DisplaysShowSetOutputAndSpeed) {
-    FamilyHarness h;
-    Drive d(h);
-    h.Simulate();
-    h.view.m_nState[d.runSwitch] = 1;
-    for (int t = 0; t < 51; ++t) h.Tick();
-    RecordingDC rec;
-    h.view.OnTimer(1);
-    h.view.OnDraw(rec);
-    std::string texts;
-    for (const std::string& l : rec.Lines())
-        if (l.rfind("text", 0) == 0) texts += l.substr(l.find('"')) + ' ';
+    auto displays = [](const char* content) {
+        FamilyHarness h;
+        Drive d(h, content);
+        h.Simulate();
+        h.view.m_nState[d.runSwitch] = 1;
+        for (int t = 0; t < 51; ++t) h.Tick();
+        RecordingDC rec;
+        h.view.OnTimer(1);
+        h.view.OnDraw(rec);
+        std::string texts;
+        for (const std::string& l : rec.Lines())
+            if (l.rfind("text", 0) == 0) texts += l.substr(l.find('"')) + ' ';
+        return texts;
+    };
+    const std::string texts = displays("0-050-230-0050-2000-05-05");
     EXPECT_NE(texts.find("\"CONS:\" \" 50 V\""), std::string::npos) << texts;
     EXPECT_NE(texts.find("\"TENS:\" \" 50 V\""), std::string::npos) << texts;
     EXPECT_NE(texts.find("\"VELO:\" \" 435 \" \"r.p.m\" \".    \""), std::string::npos) << texts;
+    const std::string unscaled = displays("0-050-000-0050-2000-05-05");
+    EXPECT_NE(unscaled.find("\"TENS:\" \" 50 V\""), std::string::npos) << unscaled;
+    EXPECT_NE(unscaled.find("\"VELO:\" \"   0 \""), std::string::npos) << unscaled;
 }
 
 // Without a power part of its name the unit is never fed: open ready contact, nothing on V+,
@@ -407,6 +415,8 @@ TEST(DcControl, EraseKeepsTheRampStopClearsIt) {
         for (int k = 1; k <= 9; ++k) EXPECT_EQ(h.view.Net(k)[slot], kNoWire) << k;
     }
     h.view.m_nState[d.runSwitch] = 0;
+    // A mode left in the slot (as by a run that ended without Stop) is cleared by Simulate too.
+    SetLetter(h.view.m_szTerm9[d.part], '1');
     h.Simulate();
     h.Tick();
     EXPECT_EQ(Letters(h, d.outputs), "0000");
