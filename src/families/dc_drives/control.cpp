@@ -129,10 +129,12 @@ void DrawDisplays(CZentorvikView& view, CDC& dc, double s, int x, int y, bool fe
     DrawCommands(view, dc, s, x, y, kSpeedUnit);
 }
 
+// The parameter string of the slot drawn; the preview draws the placement default, which
+// shows no potentiometer, whatever a blank slot may hold.
 const std::string& ContentOf(const CZentorvikView& view) {
     static const std::string none;
     const int cur = view.m_nCur;
-    return cur >= 0 && cur < kSlotCount ? view.m_strContent[cur] : none;
+    return view.m_bDrawPlaced == 1 && cur >= 0 && cur < kSlotCount ? view.m_strContent[cur] : none;
 }
 
 // The work of one evaluating call up to the symbol. False when a fault stopped the simulation.

@@ -200,7 +200,7 @@ TEST(DcRamp, ValuesAtGivenTicks) {
         {"0-000-230-0050-2000-05-05", 0, false, 5000, 1, 4540},
         {"0-000-230-0050-2000-05-05", 0, true, 5000, 1, 4540},
         {"0-000-000-0050-2000-05-05", 0, false, 5000, 1, 0},
-        // A lowered set voltage: one step down, then held there.
+        // A lowered set voltage: down by its own step a tick, then held there.
         {"0-000-230-0050-2000-05-05", 40, true, 5000, 1, 4920},
         {"0-000-230-0050-2000-05-05", 40, true, 5000, 20, 4000},
     };
