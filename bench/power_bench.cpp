@@ -77,5 +77,8 @@ BENCHMARK(BM_SolidStateSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // Starting resistors, autotransformers and soft starters with their controllers, feeding motors.
 void BM_StartersSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "starters_bench_999.cad"); }
 BENCHMARK(BM_StartersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// D.c. drives of every power part, each with its control unit ramping and a motor turning.
+void BM_DcDrivesSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "dc_drives_bench_999.cad"); }
+BENCHMARK(BM_DcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -1,4 +1,5 @@
 // zvsim run and zvsim bench: a schematic simulated headless, tick by tick.
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -84,9 +85,15 @@ void Dump(CZentorvikView& v) {
         for (int k = 1; k <= 9; ++k) terms += v.Term(k)[i][0];
         std::string nets;
         for (int k = 3; k <= 9; ++k) nets += (k > 3 ? "," : "") + std::to_string(v.Net(k)[i]);
-        std::printf("slot=%d type=%d name=%s state=%d pot=%c terms=%s net1=%d net2=%d value=%d nets=%s prev=%d\n", i,
-                    v.m_nType[i], cp1252::ToUtf8(v.m_strName[i]).c_str(), v.m_nState[i], v.m_szPotential[i][0],
-                    terms.c_str(), v.m_nNet1[i], v.m_nNet2[i], v.m_nValue[i], nets.c_str(), v.m_nPrevState[i]);
+        // Written without the locale's decimal mark.
+        char position[32];
+        const auto end = std::to_chars(position, position + sizeof position - 1, v.m_fPosition[i]).ptr;
+        *end = '\0';
+        std::printf("slot=%d type=%d name=%s state=%d pot=%c terms=%s net1=%d net2=%d value=%d nets=%s prev=%d "
+                    "variant=%d position=%s\n",
+                    i, v.m_nType[i], cp1252::ToUtf8(v.m_strName[i]).c_str(), v.m_nState[i], v.m_szPotential[i][0],
+                    terms.c_str(), v.m_nNet1[i], v.m_nNet2[i], v.m_nValue[i], nets.c_str(), v.m_nPrevState[i],
+                    v.m_nVariant[i], position);
     }
 }
 

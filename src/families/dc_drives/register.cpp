@@ -1,0 +1,36 @@
+// The dispatch entries of the d.c. drives and what Simulate and Stop clear of them: the
+// power part's output mode and the control unit's run command, ramp and coupling, so that no
+// output is live in a new run before a run command, and every terminal without letter or wire.
+#include "engine/simulation.h"
+#include "families/common/family_index.h"
+#include "families/dc_drives/dc_drives.h"
+#include "families/dc_drives/drive.h"
+#include "families/registry.h"
+#include "model/view.h"
+
+namespace {
+
+void ClearRunMemories(CZentorvikView& v, int i) {
+    if (!dcdrive::IsDcDrive(v.m_nType[i])) return;
+    SetLetter(v.m_szTerm9[i], POT_NONE);
+    v.m_nValue[i] = 0;
+    v.m_fPosition[i] = 0.0f;
+    for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+}
+
+}  // namespace
+
+void RegisterDcDriveFamilies(FamilyTable& table) {
+    table.Add(1057, PaintDcDrive1Ph);
+    table.Add(1058, PaintDcDrive1PhField);
+    table.Add(1059, PaintDcDrive3Ph);
+    table.Add(1060, PaintDcDrive3PhField);
+    table.Add(1061, PaintDcDriveControl);
+    FamilyIndex::RegisterHooks();
+
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    GetSimulationHooks().resetSlot.push_back(ClearRunMemories);
+    GetSimulationHooks().stopSlot.push_back(ClearRunMemories);
+}
