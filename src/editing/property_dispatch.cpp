@@ -11,9 +11,9 @@
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
-#include "model/picture_paths.h"
 #include "model/types.h"
 #include "model/view.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/saturate.h"
 #include "platform/services.h"
@@ -159,13 +159,14 @@ bool EditPicture(CZentorvikView& v, int p, double z) {
     g_strEditContent = v.m_strContent[p];
     if (!RunDialog(PropertyDialog::Picture)) return false;
 
-    // The new picture takes a free entry of the document's table; the one it replaces is
-    // released when no other element shows it.
-    const std::string file = ResolvePicturePath(v.m_strPath, g_strEditContent);
+    // The path the dialog left (Windows-1252) names the file; the new picture takes a free
+    // entry of the document's table, and the one it replaces is released when no other element
+    // shows it.
     const int entry = v.NextFreeBitmapEntry();
     auto dib = std::make_shared<CDIB>();
     std::string bytes;
-    if (entry < 0 || !ReadWholeFile(file, bytes) || !dib->Read(bytes, PicturePixelsLeft(*doc, entry))) {
+    if (entry < 0 || !ReadWholeFile(cp1252::ToUtf8(g_strEditContent), bytes) ||
+        !dib->Read(bytes, PicturePixelsLeft(*doc, entry))) {
         msgbox::Show(kMsgCannotReadPicture);
         return true;
     }
@@ -177,7 +178,7 @@ bool EditPicture(CZentorvikView& v, int p, double z) {
         doc->m_pBitmap[static_cast<size_t>(old)].reset();
     v.m_nX2[p] = SatAdd(v.m_nX[p], SaturateInt(dib->Width() / z));
     v.m_nY2[p] = SatAdd(v.m_nY[p], SaturateInt(dib->Height() / z));
-    v.m_strContent[p] = StoredPicturePath(v.m_strPath, file);
+    v.m_strContent[p] = g_strEditContent;
     g_nBitmapSlot = (entry + 1) % kBitmapEntries;
     v.Invalidate(true);
     MarkModifiedIfChanged(v, p, before);

@@ -16,7 +16,6 @@
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
-#include "model/picture_paths.h"
 #include "platform/saturate.h"
 #include "model/view.h"
 #include "platform/file_io.h"
@@ -251,8 +250,7 @@ void StoreRecord(CZentorvikView& v, int i, const Record& r) {
     v.m_strContent[i].assign(r.content);
 }
 
-// The picture of a picture record: the .bmp file named by its content (relative to the
-// schematic's folder, or to the working directory as older files were read) goes into the
+// The picture of a picture record: the .bmp file named by its content goes into the
 // document's picture entry m_nVariant. On any failure the slot becomes a free slot.
 void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i) {
     const int entry = v.m_nVariant[i];
@@ -266,7 +264,7 @@ void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i) {
         return;
     }
     std::string bytes;
-    if (!ReadWholeFile(ResolvePicturePath(v.m_strPath, v.m_strContent[i]), bytes)) {
+    if (!ReadWholeFile(v.m_strContent[i], bytes)) {
         msgbox::Show(kMsgCannotOpenFile);
         v.m_nType[i] = CT_NONE;
         return;

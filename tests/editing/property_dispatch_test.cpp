@@ -570,7 +570,6 @@ protected:
         std::filesystem::create_directories(dir / "fotos");
         PixelImage im{400, 300, std::vector<COLORREF>(400 * 300, RGB(10, 20, 30))};
         ASSERT_TRUE(CDIB(im, 24).Write((dir / "fotos" / "placa.bmp").string()));
-        view.m_strPath = (dir / "esquema.cad").string();
     }
     void TearDown() override {
         std::filesystem::remove_all(dir);
@@ -579,7 +578,7 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(PictureDispatch, NewFileSetsTheCornerAndAPathRelativeToTheSchematic) {
+TEST_F(PictureDispatch, NewFileSetsTheCornerAndReleasesTheOldPicture) {
     const int i = view.AppendSlot();
     view.m_nType[i] = CT_PICTURE;
     view.m_nX[i] = 10;
@@ -588,25 +587,22 @@ TEST_F(PictureDispatch, NewFileSetsTheCornerAndAPathRelativeToTheSchematic) {
     doc.m_pBitmap[5] = std::make_shared<CDIB>();
     const std::string chosen = (dir / "fotos" / "placa.bmp").string();
     PropertyDialogHook(PropertyDialog::Picture) = [chosen] {
+        EXPECT_EQ(g_strEditContent, "old.bmp");
         g_strEditContent = chosen;
         return IDOK;
     };
+    view.m_strContent[i] = "old.bmp";
     g_nBitmapSlot = 999;
     EXPECT_TRUE(EditElementProperties(view, i));
     EXPECT_EQ(view.m_nX2[i], 10 + 200);
     EXPECT_EQ(view.m_nY2[i], 20 + 150);
-    EXPECT_EQ(view.m_strContent[i], "fotos/placa.bmp");
+    EXPECT_EQ(view.m_strContent[i], chosen);
     EXPECT_EQ(view.m_nVariant[i], 999);
-    EXPECT_EQ(g_nBitmapSlot, 0);  // the table goes round, never past its end
+    EXPECT_EQ(g_nBitmapSlot, 0);     // the table goes round, never past its end
     EXPECT_FALSE(doc.m_pBitmap[5]);  // the replaced picture is released
     ASSERT_TRUE(doc.m_pBitmap[999]);
     EXPECT_EQ(doc.m_pBitmap[999]->Width(), 400);
     EXPECT_TRUE(doc.IsModified());
-
-    // Outside the schematic's folder the full path is kept.
-    view.m_strPath = (dir / "fotos" / "sub" / "esquema.cad").string();
-    EXPECT_TRUE(EditElementProperties(view, i));
-    EXPECT_EQ(view.m_strContent[i], chosen);
 
     // A file that cannot be read leaves the element as it was.
     doc.SetModifiedFlag(false);
@@ -614,30 +610,16 @@ TEST_F(PictureDispatch, NewFileSetsTheCornerAndAPathRelativeToTheSchematic) {
         g_strEditContent = (dir / "none.bmp").string();
         return IDOK;
     };
-    const int variant = view.m_nVariant[i];
     EXPECT_TRUE(EditElementProperties(view, i));
-    ASSERT_FALSE(boxes.Boxes().empty());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes().back().text, "No se puede leer el archivo");
     EXPECT_EQ(view.m_strContent[i], chosen);
-    EXPECT_EQ(view.m_nVariant[i], variant);
+    EXPECT_EQ(view.m_nVariant[i], 999);
     EXPECT_FALSE(doc.IsModified());
-}
-
-// A schematic read from another working directory finds its pictures beside it.
-TEST_F(PictureDispatch, RelativePictureIsReadFromTheSchematicsFolder) {
-    const int i = view.AppendSlot();
-    view.m_nType[i] = CT_PICTURE;
-    view.m_nX2[i] = 200;
-    view.m_nY2[i] = 150;
-    view.m_strContent[i] = "fotos/placa.bmp";
-    const std::string text = view.BuildSchematicText();
-    CZentorvikDoc doc2;
-    CZentorvikView other;
-    other.SetDocument(&doc2);
-    other.m_strPath = view.m_strPath;
-    ASSERT_TRUE(other.ParseSchematicText(text));
-    EXPECT_EQ(other.m_nType[0], CT_PICTURE);
-    ASSERT_TRUE(doc2.m_pBitmap[static_cast<size_t>(other.m_nVariant[0])]);
+    // Cancel reads nothing.
+    PropertyDialogHook(PropertyDialog::Picture) = [] { return IDCANCEL; };
+    EXPECT_FALSE(EditElementProperties(view, i));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 // Extreme positions and the last slot: nothing overflows, nothing is written past the table.
