@@ -9,8 +9,10 @@
 #include "app/main_frame.h"
 #include "app/toolbar_icons.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/component_dialogs.h"
 #include "dialogs/text_dialog.h"
 #include "dialogs/file_dialogs.h"
+#include "editing/property_dispatch.h"
 #include "model/globals.h"
 #include "model/schematic_file.h"
 #include "model/view.h"
@@ -35,6 +37,7 @@ CZentorvikApp::~CZentorvikApp() {
     // The hooks reach the main window, which goes with this object.
     g_fnRequestSplash = nullptr;
     g_fnRunTextDialog = nullptr;
+    ClearPropertyDialogHooks();
     SetLifecycleHooks({});
     SetSchematicLoadHooks({});
 }
@@ -72,6 +75,8 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     frame->RegisterCommand(ID_FILE_NEW, [frame] { frame->NewDocument(); });
     frame->RegisterCommand(ID_FILE_PRINT_SETUP, [frame] { file_dialogs::PrinterSetup(frame, frame->Printer()); });
     g_fnRunTextDialog = RunTextDialog;
+    // The property dialogs that a double click on an element opens.
+    InstallComponentDialogs();
     // The first paint asks for the splash; it opens once that paint has returned.
     g_fnRequestSplash = [frame] {
         QMetaObject::invokeMethod(frame, [frame] { frame->ShowSplash(); }, Qt::QueuedConnection);

@@ -233,6 +233,9 @@ public:
     void OnLButtonUp(unsigned flags, CPoint point) override;
     void OnMouseMove(unsigned flags, CPoint point) override;
     void OnRButtonDown(unsigned flags, CPoint point) override;
+    // The double click opens the property dialog of the element its press picked
+    // (editing/property_dispatch.cpp).
+    void OnLButtonDblClk(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     // The text tool's element, written at the press at the press point. False (after the

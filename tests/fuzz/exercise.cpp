@@ -1,5 +1,7 @@
 #include "exercise.h"
 
+#include "editing/component_dialogs.h"
+#include "editing/property_dispatch.h"
 #include "engine/all_files.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -16,6 +18,26 @@ void ResetEditGlobals() {
     g_nSelectedCount = 0;
     g_nBitmapSlot = 0;
     g_bOpenWithoutDialog = 0;
+}
+
+// Every dialog confirmed as it opens, as a user pressing OK at once; the drawing elements'
+// dialogs hand the buffer back as they found it.
+template <class M>
+int ConfirmModel(M m) {
+    m.Open();
+    return m.Confirm() ? IDCANCEL : IDOK;
+}
+void InstallConfirmingDialogs() {
+    PropertyDialogHook(PropertyDialog::Generic) = [] { return ConfirmModel(GenericDialogModel()); };
+    PropertyDialogHook(PropertyDialog::ContactGate) = [] { return ConfirmModel(ContactGateDialogModel()); };
+    PropertyDialogHook(PropertyDialog::Sensor) = [] { return ConfirmModel(SensorDialogModel()); };
+    PropertyDialogHook(PropertyDialog::Timer) = [] { return ConfirmModel(TimerDialogModel(false)); };
+    PropertyDialogHook(PropertyDialog::PulseTimer) = [] { return ConfirmModel(TimerDialogModel(true)); };
+    PropertyDialogHook(PropertyDialog::PilotLight) = [] { return ConfirmModel(PilotLightDialogModel()); };
+    PropertyDialogHook(PropertyDialog::Counter) = [] { return ConfirmModel(CounterDialogModel()); };
+    PropertyDialogHook(PropertyDialog::TimeSwitch) = [] { return ConfirmModel(TimeSwitchDialogModel()); };
+    for (PropertyDialog d : {PropertyDialog::WireShape, PropertyDialog::TextElement, PropertyDialog::Picture})
+        PropertyDialogHook(d) = [] { return static_cast<int>(IDOK); };
 }
 
 }  // namespace
@@ -51,6 +73,12 @@ void ExerciseSchematic(std::string_view bytes, const std::function<void(CZentorv
             draw();
         }
         view.OnModeStop();
+
+        // The property dialog of every element, confirmed.
+        InstallConfirmingDialogs();
+        for (int i = 0; i < view.ScanCount(); ++i) EditElementProperties(view, i);
+        ClearPropertyDialogHooks();
+        draw();
 
         view.OnEditSelectAllElements();
         draw();

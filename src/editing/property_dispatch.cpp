@@ -1,0 +1,353 @@
+// The double click of the view: the component edit buffer filled from the picked slot, the
+// dialog of its type, and the slot written back after OK.
+#include "editing/property_dispatch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "model/dib.h"
+#include "model/doc.h"
+#include "model/globals.h"
+#include "model/types.h"
+#include "model/view.h"
+#include "platform/cp1252.h"
+#include "platform/file_io.h"
+#include "platform/saturate.h"
+#include "platform/services.h"
+
+namespace {
+
+const char* const kMsgCannotReadPicture = "No se puede leer el archivo";
+constexpr int kBitmapEntries = 1000;
+constexpr int kLineSizes = 4;  // line size 0..3
+
+std::array<std::function<int()>, static_cast<size_t>(PropertyDialog::Count)> g_hooks;
+
+// The component rows, tested in this order; a code in none of them gets the generic dialog.
+struct DispatchRow {
+    int first, last;
+    PropertyDialog dialog;
+};
+constexpr DispatchRow kRows[] = {
+    {4000, 4000, PropertyDialog::WireShape},    {4009, 4010, PropertyDialog::WireShape},
+    {4018, 4019, PropertyDialog::WireShape},    {8023, 8023, PropertyDialog::PilotLight},
+    {9008, 9009, PropertyDialog::PilotLight},   {10072, 10073, PropertyDialog::PilotLight},
+    {9004, 9007, PropertyDialog::Timer},        {9015, 9015, PropertyDialog::PulseTimer},
+    {7000, 7001, PropertyDialog::ContactGate},  {7500, 7549, PropertyDialog::Sensor},
+    {7551, 7600, PropertyDialog::Sensor},       {10000, 10033, PropertyDialog::ContactGate},
+    {10063, 10063, PropertyDialog::Counter},    {10075, 10075, PropertyDialog::Counter},
+    {10066, 10068, PropertyDialog::Timer},      {10069, 10069, PropertyDialog::PulseTimer},
+    {9014, 9014, PropertyDialog::TimeSwitch},   {9016, 9016, PropertyDialog::Counter},
+};
+
+bool RunDialog(PropertyDialog d) {
+    const std::function<int()>& hook = PropertyDialogHook(d);
+    return hook && hook() == IDOK;
+}
+
+CPoint ScrollOf(const CZentorvikView& v) { return v.Window() ? v.Window()->GetScrollPosition() : CPoint{}; }
+
+// Device rectangle of two model points at zoom z, less the scroll position.
+CRect DeviceRect(int x1, int y1, int x2, int y2, double z, CPoint s) {
+    return {SatSub(ScaleTrunc(x1, z), s.x), SatSub(ScaleTrunc(y1, z), s.y), SatSub(ScaleTrunc(x2, z), s.x),
+            SatSub(ScaleTrunc(y2, z), s.y)};
+}
+
+// Everything the dispatch may write into slot p and its continuation slot, to tell whether
+// an OK changed the schematic.
+struct SlotImage {
+    int type, variant, orientation, lineSize, showName, showFunction, net1, x2, y2;
+    std::array<int, 4> box;
+    std::string name, function, content;
+    std::array<std::string, 9> text;
+    std::array<int, 9> param;
+    std::array<std::string, 6> nextText;
+    std::array<int, 6> nextParam;
+
+    static SlotImage Of(CZentorvikView& v, int p) {
+        SlotImage m{v.m_nType[p], v.m_nVariant[p], v.m_nOrientation[p], v.m_nLineSize[p], v.m_bShowName[p],
+                    v.m_bShowFunction[p], v.m_nNet1[p], v.m_nX2[p], v.m_nY2[p],
+                    {v.m_nBoxX1[p], v.m_nBoxY1[p], v.m_nBoxX2[p], v.m_nBoxY2[p]}, v.m_strName[p],
+                    v.m_strFunction[p], v.m_strContent[p], {}, {}, {}, {}};
+        for (int k = 1; k <= 9; ++k) {
+            m.text[k - 1] = v.Text(k)[p];
+            m.param[k - 1] = v.Param(k)[p];
+        }
+        for (int k = 1; k <= 6; ++k) {
+            m.nextText[k - 1] = v.Text(k)[p + 1];
+            m.nextParam[k - 1] = v.Param(k)[p + 1];
+        }
+        return m;
+    }
+    bool operator==(const SlotImage&) const = default;
+};
+
+void MarkModifiedIfChanged(CZentorvikView& v, int p, const SlotImage& before) {
+    if (!(SlotImage::Of(v, p) == before))
+        if (CZentorvikDoc* d = v.GetDocument()) d->SetModifiedFlag(true);
+}
+
+// The slot of a.c. drive p keeps its extra labels in the continuation slot that follows it.
+bool HasContinuation(const CZentorvikView& v, int p) {
+    return p + 1 < kSlotCount && v.m_nType[p + 1] == CT_CONTINUATION;
+}
+
+std::string* const kBufferText[9] = {&g_strEditText1, &g_strEditText2, &g_strEditText3, &g_strEditText4, &g_strEditText5,
+                                     &g_strEditText6, &g_strEditText7, &g_strEditText8, &g_strEditText9};
+int* const kBufferParam[9] = {&g_nEditParam1, &g_nEditParam2, &g_nEditParam3, &g_nEditParam4, &g_nEditParam5,
+                              &g_nEditParam6, &g_nEditParam7, &g_nEditParam8, &g_nEditParam9};
+std::string* const kBufferNextText[6] = {&g_strEditNextText1, &g_strEditNextText2, &g_strEditNextText3,
+                                         &g_strEditNextText4, &g_strEditNextText5, &g_strEditNextText6};
+int* const kBufferNextParam[6] = {&g_nEditNextParam1, &g_nEditNextParam2, &g_nEditNextParam3,
+                                  &g_nEditNextParam4, &g_nEditNextParam5, &g_nEditNextParam6};
+
+// ---- drawing elements -------------------------------------------------------------------------
+
+bool EditText(CZentorvikView& v, int p, double z) {
+    g_bEditTextExisting = 1;
+    g_strEditContent = v.m_strContent[p];
+    g_nEditNet1 = v.m_nNet1[p];
+    g_nEditOrientation = v.m_nOrientation[p];
+    g_nEditLineSize = v.m_nLineSize[p];
+    g_bEditShowName = v.m_bShowName[p];
+    g_bEditShowFunction = v.m_bShowFunction[p];
+    for (int k = 1; k <= 9; ++k) *kBufferText[k - 1] = v.Text(k)[p];
+    if (!RunDialog(PropertyDialog::TextElement)) return false;
+
+    const SlotImage before = SlotImage::Of(v, p);
+    v.m_strContent[p] = g_strEditContent;
+    v.m_nNet1[p] = g_nEditNet1;
+    v.m_nOrientation[p] = g_nEditOrientation;
+    v.m_nLineSize[p] = g_nEditLineSize;
+    v.m_bShowName[p] = g_bEditShowName;
+    v.m_bShowFunction[p] = g_bEditShowFunction;
+    for (int k = 1; k <= 9; ++k) v.Text(k)[p] = *kBufferText[k - 1];
+    const CPoint s = ScrollOf(v);
+    v.InvalidateRect(DeviceRect(v.m_nX[p], v.m_nY[p], v.m_nX2[p], v.m_nY2[p], z, s), true);
+    TextElementExtent(v.m_nX[p], v.m_nY[p], static_cast<int>(v.m_strContent[p].size()), v.m_nNet1[p], z, v.m_nX2[p],
+                      v.m_nY2[p]);
+    v.InvalidateRect(DeviceRect(v.m_nX[p], v.m_nY[p], v.m_nX2[p], v.m_nY2[p], z, s), true);
+    MarkModifiedIfChanged(v, p, before);
+    return true;
+}
+
+bool EditShape(CZentorvikView& v, int p) {
+    g_nEditVariant = v.m_nVariant[p];
+    g_nEditLineSize = v.m_nLineSize[p];
+    g_nEditType = v.m_nType[p];
+    if (!RunDialog(PropertyDialog::WireShape)) return false;
+    const SlotImage before = SlotImage::Of(v, p);
+    v.m_nVariant[p] = g_nEditVariant;
+    v.m_nLineSize[p] = std::clamp(g_nEditLineSize, 0, kLineSizes - 1);
+    v.Invalidate(true);
+    MarkModifiedIfChanged(v, p, before);
+    return true;
+}
+
+// Whether any slot but p refers to picture entry e (removed ones too: undo brings them back).
+bool EntryInUseElsewhere(const CZentorvikView& v, int p, int e) {
+    for (int i = 0; i < kSlotCount; ++i)
+        if (i != p && v.m_nType[i] == CT_PICTURE && v.m_nVariant[i] == e) return true;
+    return false;
+}
+
+bool EditPicture(CZentorvikView& v, int p, double z) {
+    CZentorvikDoc* doc = v.GetDocument();
+    g_strEditContent = v.m_strContent[p];
+    if (!RunDialog(PropertyDialog::Picture)) return false;
+
+    // The path the dialog left (Windows-1252) names the file; the new picture takes a free
+    // entry of the document's table, and the one it replaces is released when no other element
+    // shows it.
+    const int entry = v.NextFreeBitmapEntry();
+    auto dib = std::make_shared<CDIB>();
+    std::string bytes;
+    if (entry < 0 || !ReadWholeFile(cp1252::ToUtf8(g_strEditContent), bytes) ||
+        !dib->Read(bytes, PicturePixelsLeft(*doc, entry))) {
+        msgbox::Show(kMsgCannotReadPicture);
+        return true;
+    }
+    const SlotImage before = SlotImage::Of(v, p);
+    const int old = v.m_nVariant[p];
+    doc->m_pBitmap[static_cast<size_t>(entry)] = dib;
+    v.m_nVariant[p] = entry;
+    if (old >= 0 && old < kBitmapEntries && old != entry && !EntryInUseElsewhere(v, p, old))
+        doc->m_pBitmap[static_cast<size_t>(old)].reset();
+    v.m_nX2[p] = SatAdd(v.m_nX[p], SaturateInt(dib->Width() / z));
+    v.m_nY2[p] = SatAdd(v.m_nY[p], SaturateInt(dib->Height() / z));
+    v.m_strContent[p] = g_strEditContent;
+    g_nBitmapSlot = (entry + 1) % kBitmapEntries;
+    v.Invalidate(true);
+    MarkModifiedIfChanged(v, p, before);
+    return true;
+}
+
+// ---- components -------------------------------------------------------------------------------
+
+void FillComponent(CZentorvikView& v, int p, PropertyDialog d) {
+    const int type = v.m_nType[p];
+    g_nEditType = type;
+    g_strEditName = v.m_strName[p];
+    g_strEditFunction = v.m_strFunction[p];
+    for (int k = 1; k <= 9; ++k) {
+        *kBufferText[k - 1] = v.Text(k)[p];
+        *kBufferParam[k - 1] = v.Param(k)[p];
+    }
+    g_bEditShowName = v.m_bShowName[p];
+    g_bEditShowFunction = v.m_bShowFunction[p];
+    if (type == 1056) {
+        g_strEditContent = v.m_strContent[p];
+        if (HasContinuation(v, p))
+            for (int k = 1; k <= 6; ++k) {
+                *kBufferNextText[k - 1] = v.Text(k)[p + 1];
+                *kBufferNextParam[k - 1] = v.Param(k)[p + 1];
+            }
+    }
+    if (type == 1061 || type == 10102 || type == 10103) g_strEditContent = v.m_strContent[p];
+    if (d == PropertyDialog::WireShape) {
+        g_nEditVariant = v.m_nVariant[p];
+        g_nEditLineSize = v.m_nLineSize[p];
+    }
+}
+
+// The box of the symbol a sensor or gate code draws, when the code changes it.
+bool SymbolBox(int type, std::array<int, 4>& box) {
+    if (type == 7551) return box = {-18, -3, 9, 15}, true;
+    if (type == 7552) return box = {-30, -3, 9, 9}, true;
+    if (PropertyDialogOf(type) == PropertyDialog::Sensor) {
+        // Families of six codes from the bases below: two wires, three wires PNP and NPN, and
+        // the same three with the lateral connection.
+        static const int kBases[] = {7500, 7506, 7512, 7520, 7526, 7532, 7553, 7559, 7570, 7576, 7582, 7588};
+        for (int b : kBases)
+            if (type >= b && type <= b + 5) {
+                const int v = type - b;
+                if (v >= 3) box = {-30, -3, 9, 9};
+                else if (v == 0) box = {-18, -3, 9, 15};
+                else box = {-18, -3, 15, 15};
+                return true;
+            }
+        return false;
+    }
+    return false;
+}
+
+bool IsGateCode(int type) { return type >= 10000 && type <= 10033 && type % 10 <= 3; }
+
+bool EditComponent(CZentorvikView& v, int p, double z) {
+    const int oldType = v.m_nType[p];
+    const PropertyDialog d = PropertyDialogOf(oldType);
+    FillComponent(v, p, d);
+    if (d == PropertyDialog::Sensor) v.Invalidate(true);
+    if (!RunDialog(d)) return false;
+
+    const SlotImage before = SlotImage::Of(v, p);
+    // A dialog may change the code only within its own kind (a sensor's connection, a gate's
+    // number of inputs).
+    const int newType = PropertyDialogOf(g_nEditType) == d ? g_nEditType : oldType;
+    v.m_nType[p] = newType;
+    v.m_strName[p] = g_strEditName;
+    v.m_strFunction[p] = g_strEditFunction;
+    for (int k = 1; k <= 9; ++k) {
+        v.Text(k)[p] = *kBufferText[k - 1];
+        v.Param(k)[p] = *kBufferParam[k - 1];
+    }
+    v.m_bShowName[p] = g_bEditShowName;
+    v.m_bShowFunction[p] = g_bEditShowFunction;
+    if (newType == 1056) {
+        v.m_strContent[p] = g_strEditContent;
+        if (HasContinuation(v, p))
+            for (int k = 1; k <= 6; ++k) {
+                v.Text(k)[p + 1] = *kBufferNextText[k - 1];
+                v.Param(k)[p + 1] = *kBufferNextParam[k - 1];
+            }
+    }
+    if (newType == 1061 || newType == 10102 || newType == 10103) v.m_strContent[p] = g_strEditContent;
+    if (d == PropertyDialog::WireShape) {
+        v.m_nVariant[p] = g_nEditVariant;
+        v.m_nLineSize[p] = std::clamp(g_nEditLineSize, 0, kLineSizes - 1);
+    }
+
+    std::array<int, 4> box{};
+    bool boxChanged = false;
+    if (SymbolBox(newType, box)) {
+        v.m_nBoxX1[p] = box[0];
+        v.m_nBoxY1[p] = box[1];
+        v.m_nBoxX2[p] = box[2];
+        v.m_nBoxY2[p] = box[3];
+        boxChanged = true;
+    } else if (IsGateCode(newType)) {
+        v.m_nBoxY2[p] = 15 + 6 * (newType % 10);  // 2, 3, 4, 5 inputs: 15, 21, 27, 33
+        boxChanged = true;
+    }
+    v.Invalidate(true);
+    if (boxChanged) {
+        // The highlight follows the new box; the slot stays picked.
+        v.m_nHiliteX1 = ScaleTrunc(SatAdd(v.m_nX[p], v.m_nBoxX1[p]), z);
+        v.m_nHiliteY1 = ScaleTrunc(SatAdd(v.m_nY[p], v.m_nBoxY1[p]), z);
+        v.m_nHiliteX2 = ScaleTrunc(SatAdd(v.m_nX[p], v.m_nBoxX2[p]), z);
+        v.m_nHiliteY2 = ScaleTrunc(SatAdd(v.m_nY[p], v.m_nBoxY2[p]), z);
+    }
+    MarkModifiedIfChanged(v, p, before);
+    return true;
+}
+
+}  // namespace
+
+PropertyDialog PropertyDialogOf(int type) {
+    if (type == CT_TEXT) return PropertyDialog::TextElement;
+    if (type == CT_PICTURE) return PropertyDialog::Picture;
+    if (type >= 1 && type <= 7) return PropertyDialog::WireShape;
+    if (type < 1000) return PropertyDialog::None;
+    for (const DispatchRow& r : kRows)
+        if (type >= r.first && type <= r.last) return r.dialog;
+    return PropertyDialog::Generic;
+}
+
+std::function<int()>& PropertyDialogHook(PropertyDialog dialog) {
+    const auto i = static_cast<size_t>(dialog);
+    return g_hooks[i < g_hooks.size() ? i : 0];
+}
+
+void ClearPropertyDialogHooks() {
+    for (auto& h : g_hooks) h = nullptr;
+}
+
+void TextElementExtent(int x, int y, int n, int h, double z, int& x2, int& y2) {
+    // Width of a text cell per whole zoom (4 and 5 a little narrower than twice the zoom).
+    double w = 0;
+    if (z >= 1 && z <= 20 && z == static_cast<int>(z)) {
+        const int zi = static_cast<int>(z);
+        w = zi == 4 ? 7.0 : (zi == 5 ? 9.0 : 2.0 * zi);
+    }
+    // The font scales the cell by its height over 12 units, kept as a fraction so that small
+    // fonts keep a box that can be picked.
+    const double f = h == 0 ? 1.0 : std::abs(static_cast<double>(h)) / 12.0;
+    const double zz = z > 0 ? z : 1.0;
+    x2 = SaturateInt(x + n * w * f / zz);
+    y2 = SaturateInt(y + 2 * w * f / zz);
+}
+
+bool EditElementProperties(CZentorvikView& v, int p) {
+    if (p < 0 || p >= kSlotCount || p >= v.ScanCount() || v.m_bDeleted[p] != 0) return false;
+    CZentorvikDoc* doc = v.GetDocument();
+    if (!doc) return false;
+    const double z = doc->m_dZoom > 0 ? doc->m_dZoom : 1.0;
+    switch (PropertyDialogOf(v.m_nType[p])) {
+    case PropertyDialog::None: return false;
+    case PropertyDialog::TextElement: return EditText(v, p, z);
+    case PropertyDialog::Picture: return EditPicture(v, p, z);
+    case PropertyDialog::WireShape:
+        if (v.m_nType[p] < 1000) return EditShape(v, p);
+        return EditComponent(v, p, z);
+    default: return EditComponent(v, p, z);
+    }
+}
+
+void CZentorvikView::OnLButtonDblClk(unsigned flags, CPoint point) {
+    (void)flags;
+    (void)point;  // the press of the double click has picked the element
+    if (g_bComponentPicked == 1) EditElementProperties(*this, m_nPicked);
+}

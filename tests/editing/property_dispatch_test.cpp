@@ -1,0 +1,667 @@
+// The double click: which dialog each type code opens, the round trip of the component edit
+// buffer through every dialog kind (the dialogs' models stand in for the widgets), the boxes
+// that change with a code, the text extent and the picture path.
+#include "editing/property_dispatch.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+
+#include "editing/component_dialogs.h"
+#include "editing/type_defaults.h"
+#include "model/dib.h"
+#include "model/title_block_dialog_model.h"
+#include "model/types.h"
+#include "pointer_fixture.h"
+
+namespace {
+
+using pointertest::PointerFixture;
+
+// The dialog of a code as the dispatch table lists it, row by row in its order.
+PropertyDialog Expected(int t) {
+    if (t == 8) return PropertyDialog::TextElement;
+    if (t == 9) return PropertyDialog::Picture;
+    if (t >= 1 && t <= 7) return PropertyDialog::WireShape;
+    if (t < 1000) return PropertyDialog::None;
+    if (t == 4000 || t == 4009 || t == 4010 || t == 4018 || t == 4019) return PropertyDialog::WireShape;
+    if (t == 8023 || t == 9008 || t == 9009 || t == 10072 || t == 10073) return PropertyDialog::PilotLight;
+    if ((t >= 9004 && t <= 9007) || (t >= 10066 && t <= 10068)) return PropertyDialog::Timer;
+    if (t == 9015 || t == 10069) return PropertyDialog::PulseTimer;
+    if (t == 7000 || t == 7001 || (t >= 10000 && t <= 10033)) return PropertyDialog::ContactGate;
+    if (t >= 7500 && t <= 7600 && t != 7550) return PropertyDialog::Sensor;
+    if (t == 10063 || t == 10075 || t == 9016) return PropertyDialog::Counter;
+    if (t == 9014) return PropertyDialog::TimeSwitch;
+    return PropertyDialog::Generic;
+}
+
+TEST(PropertyDispatchTable, EveryTypeCodeOpensTheDialogOfItsRow) {
+    for (int t = -2; t <= 11000; ++t) EXPECT_EQ(PropertyDialogOf(t), Expected(t)) << t;
+    // Every code that can be placed has a dialog.
+    int box[4];
+    for (int t = 1; t <= 11000; ++t)
+        if (DefaultBox(t, box)) {
+            EXPECT_NE(PropertyDialogOf(t), PropertyDialog::None) << t;
+        }
+    // The reflex barrier and the codes whose own dialogs come later take the generic one.
+    for (int t : {7550, 1056, 1061, 1062, 1063, 10102, 10103, 10200, 10202, 10206, 10500, 10550})
+        EXPECT_EQ(PropertyDialogOf(t), PropertyDialog::Generic) << t;
+}
+
+class PropertyDispatch : public PointerFixture {
+protected:
+    void SetUp() override {
+        PointerFixture::SetUp();
+        ClearPropertyDialogHooks();
+    }
+    void TearDown() override {
+        ClearPropertyDialogHooks();
+        PointerFixture::TearDown();
+    }
+
+    // A component of `type` with its defaults at (x, y), model units.
+    int Put(int type, int x = 100, int y = 100) {
+        const int i = view.AppendSlot();
+        ApplyTypeDefaults(view, i, type);
+        view.m_nType[i] = type;
+        view.m_nX[i] = x;
+        view.m_nY[i] = y;
+        int box[4] = {-10, -10, 10, 10};
+        DefaultBox(type, box);
+        view.m_nBoxX1[i] = box[0];
+        view.m_nBoxY1[i] = box[1];
+        view.m_nBoxX2[i] = box[2];
+        view.m_nBoxY2[i] = box[3];
+        return i;
+    }
+
+    // Installs a hook running model M: opened, changed, then confirmed (OK) or dropped.
+    template <class M>
+    void Hook(PropertyDialog d, std::function<M()> make, std::function<void(M&)> change, bool ok = true) {
+        PropertyDialogHook(d) = [=, this] {
+            M m = make();
+            m.Open();
+            change(m);
+            ++runs;
+            if (!ok) return IDCANCEL;
+            EXPECT_FALSE(m.Confirm());
+            return IDOK;
+        };
+    }
+    template <class M>
+    void Hook(PropertyDialog d, std::function<void(M&)> change, bool ok = true) {
+        Hook<M>(d, [] { return M(); }, std::move(change), ok);
+    }
+
+    int runs = 0;
+};
+
+// The double click edits what the press picked; on empty sheet it opens nothing.
+TEST_F(PropertyDispatch, DoubleClickEditsThePickedElementOnly) {
+    const int k = Put(2001);
+    Hook<GenericDialogModel>(PropertyDialog::Generic, [](GenericDialogModel& m) { m.m_strName = "KM9"; });
+    Press(D(300), D(300));
+    view.OnLButtonDblClk(0, CPoint{D(300), D(300)});
+    EXPECT_EQ(runs, 0);
+    Press(D(101), D(100));
+    ASSERT_EQ(g_bComponentPicked, 1);
+    view.OnLButtonDblClk(0, CPoint{D(101), D(100)});
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(view.m_strName[k], "KM9");
+    EXPECT_TRUE(doc.IsModified());
+    // Removed, free and continuation slots open nothing.
+    view.m_bDeleted[k] = 1;
+    EXPECT_FALSE(EditElementProperties(view, k));
+    EXPECT_FALSE(EditElementProperties(view, 500));
+    view.m_bDeleted[k] = 0;
+    view.m_nType[k] = CT_CONTINUATION;
+    EXPECT_FALSE(EditElementProperties(view, k));
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(PropertyDispatch, GenericRoundTripAndCancel) {
+    const int k = Put(2001);
+    view.m_nParam7[k] = 1;
+    Hook<GenericDialogModel>(PropertyDialog::Generic, [](GenericDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Contactor III");
+        for (int r = 0; r < 9; ++r) EXPECT_EQ(m.m_bRowShown[r], r < 6) << r;
+        m.m_strName = "KM2";
+        m.m_strFunction = "Bomba";
+        m.m_strLabel[8] = "99";
+        m.m_nLabelVisible[6] = 0;
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nType[k], 2001);
+    EXPECT_EQ(view.m_strName[k], "KM2");
+    EXPECT_EQ(view.m_strFunction[k], "Bomba");
+    EXPECT_EQ(view.m_strText9[k], "99");
+    EXPECT_EQ(view.m_nParam7[k], 0);
+    EXPECT_TRUE(doc.IsModified());
+
+    // Cancel writes nothing back, whatever the buffer holds.
+    doc.SetModifiedFlag(false);
+    PropertyDialogHook(PropertyDialog::Generic) = [] {
+        g_strEditName = std::string("Q9");
+        g_nEditParam1 = 0;
+        return IDCANCEL;
+    };
+    EXPECT_FALSE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strName[k], "KM2");
+    EXPECT_FALSE(doc.IsModified());
+    // OK without a change leaves the document unmodified.
+    PropertyDialogHook(PropertyDialog::Generic) = [] { return IDOK; };
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_FALSE(doc.IsModified());
+    // Without a dialog installed, the double click cancels.
+    ClearPropertyDialogHooks();
+    EXPECT_FALSE(EditElementProperties(view, k));
+}
+
+TEST_F(PropertyDispatch, GenericRowsByType) {
+    struct Case {
+        int type;
+        const char* description;
+        int rows;
+    } cases[] = {{3000, "Alimentación L", 0}, {4001, "Conexión", 0}, {10050, "Contacto NA", 0},
+                 {8000, "Contacto pulsador NA", 2}, {9001, "Bobina biestable", 3}, {1000, "Motor trifásico", 4},
+                 {3014, "Fuente de alimentacióm", 5}, {6007, "Relé térmico", 6}, {1053, "Arrancador electrónico", 7},
+                 {2002, "Contactor IIII", 8}, {1052, "Autotransformador III", 9}, {9040, "", 9}, {8016, "", 9}};
+    for (const Case& c : cases) {
+        g_nEditType = c.type;
+        GenericDialogModel m;
+        m.Open();
+        EXPECT_EQ(m.m_strDescription, c.description) << c.type;
+        for (int r = 0; r < 9; ++r) EXPECT_EQ(m.m_bRowShown[r], r < c.rows) << c.type << " row " << r + 1;
+    }
+}
+
+TEST_F(PropertyDispatch, GateSizeChangesTheCodeAndTheBoxOnOkOnly) {
+    const int k = Put(10010);
+    Hook<ContactGateDialogModel>(PropertyDialog::ContactGate, [](ContactGateDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Función lógica OR 2");
+        EXPECT_EQ(m.m_items, (std::vector<std::string>{"OR 2", "OR 3", "OR 4", "OR 5"}));
+        m.Choose("OR 4");
+        EXPECT_EQ(m.m_strDescription, "Función lógica OR 4");
+        m.Choose("AND 5");  // not offered: nothing changes
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nType[k], 10012);
+    EXPECT_EQ(view.m_nBoxY2[k], 27);
+    EXPECT_EQ(view.m_nHiliteY2, D(100 + 27));
+
+    Hook<ContactGateDialogModel>(PropertyDialog::ContactGate, [](ContactGateDialogModel& m) { m.Choose("OR 5"); }, false);
+    EXPECT_FALSE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nType[k], 10012);
+    EXPECT_EQ(view.m_nBoxY2[k], 27);
+}
+
+TEST_F(PropertyDispatch, ContactPairSetsTheTwoLabels) {
+    const int k = Put(7000);
+    Hook<ContactGateDialogModel>(PropertyDialog::ContactGate, [](ContactGateDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Contacto auxiliar NA");
+        EXPECT_EQ(m.m_items.front(), ".3-.4");  // sorted
+        m.m_strName = "KA1";                    // typed before the choice: kept
+        m.Choose("23-24");
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strText1[k], "23");
+    EXPECT_EQ(view.m_strText2[k], "24");
+    EXPECT_EQ(view.m_strName[k], "KA1");
+    EXPECT_EQ(view.m_nType[k], 7000);
+}
+
+TEST_F(PropertyDispatch, SensorConnectionSelectsTheCode) {
+    const int k = Put(7500);
+    Hook<SensorDialogModel>(PropertyDialog::Sensor, [](SensorDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Det. inductivo NA 2 hilos");
+        EXPECT_FALSE(m.m_bRowShown[2]);
+        m.ClickThreeWires();
+        EXPECT_TRUE(m.m_bRowShown[2]);
+        m.ClickNpn();
+        m.ClickLateral();
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nType[k], 7505);
+    EXPECT_EQ(view.m_strText1[k], "+");
+    EXPECT_EQ(view.m_strText3[k], "S");
+    EXPECT_EQ((std::array{view.m_nBoxX1[k], view.m_nBoxY1[k], view.m_nBoxX2[k], view.m_nBoxY2[k]}),
+              (std::array{-30, -3, 9, 9}));
+
+    // Three wires PNP without lateral; the box of a three-wire sensor.
+    view.m_nType[k] = 7570;
+    Hook<SensorDialogModel>(PropertyDialog::Sensor, [](SensorDialogModel& m) { m.ClickThreeWires(); });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nType[k], 7571);
+    EXPECT_EQ(view.m_nBoxX2[k], 15);
+    EXPECT_EQ(view.m_nBoxY2[k], 15);
+
+    // An output type cannot be chosen for two wires; Cancel keeps the code.
+    view.m_nType[k] = 7500;
+    Hook<SensorDialogModel>(PropertyDialog::Sensor, [](SensorDialogModel& m) {
+        m.ClickPnp();
+        EXPECT_FALSE(m.m_bPnp || m.m_bNpn || m.m_bThreeWires);
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nType[k], 7500);
+    Hook<SensorDialogModel>(PropertyDialog::Sensor, [](SensorDialogModel& m) { m.ClickLateral(); }, false);
+    EXPECT_FALSE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nType[k], 7500);
+}
+
+TEST_F(PropertyDispatch, SensorOpeningAndEmitter) {
+    struct Case {
+        int type;
+        const char* description;
+        int two, three, pnp, npn, lateral;
+    } cases[] = {{7517, "Det. magnético NA 3 hilos NPN", 0, 1, 0, 1, 1},
+                 {7516, "Det. magnético NA 3 hilos PNP", 0, 1, 1, 0, 1},
+                 {7583, "Presostato NC 3 hilos PNP", 0, 1, 1, 0, 0},
+                 {7503, "Det. inductivo NA 2 hilos", 1, 0, 0, 0, 1}};
+    for (const Case& c : cases) {
+        g_nEditType = c.type;
+        SensorDialogModel m;
+        m.Open();
+        EXPECT_EQ(m.m_strDescription, c.description) << c.type;
+        EXPECT_EQ((std::array{m.m_bTwoWires, m.m_bThreeWires, m.m_bPnp, m.m_bNpn, m.m_bLateral}),
+                  (std::array{c.two, c.three, c.pnp, c.npn, c.lateral}))
+            << c.type;
+    }
+    const int k = Put(7551);
+    Hook<SensorDialogModel>(PropertyDialog::Sensor, [](SensorDialogModel& m) {
+        EXPECT_TRUE(m.m_bEmitter);
+        EXPECT_EQ(m.m_strDescription, "Barrera foto. emisor");
+        EXPECT_FALSE(m.m_bRowShown[2]);
+        m.ClickLateral();
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nType[k], 7552);
+    EXPECT_EQ(view.m_nBoxX1[k], -30);
+}
+
+TEST_F(PropertyDispatch, TimerBasesRoundTrip) {
+    const int k = Put(9004);
+    view.m_strText3[k] = "1";
+    view.m_strText4[k] = "5";
+    Hook<TimerDialogModel>(
+        PropertyDialog::Timer, [] { return TimerDialogModel(false); },
+        [](TimerDialogModel& m) {
+            EXPECT_EQ(m.m_strDescription, "Temporizador a la conexión");
+            EXPECT_EQ(m.m_nBase[0], 2);  // "10 倍"
+            m.ClickBase(0, 0);
+            m.ClickBase(0, 3);  // "60 倍"
+            m.m_strTime[0] = "120";
+        });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strText3[k], "2");
+    EXPECT_EQ(view.m_strText4[k], "120");
+
+    // A code that is none of the four opens with no button and stays.
+    view.m_strText3[k] = "x";
+    Hook<TimerDialogModel>(
+        PropertyDialog::Timer, [] { return TimerDialogModel(false); },
+        [](TimerDialogModel& m) { EXPECT_EQ(m.m_nBase[0], -1); });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strText3[k], "x");
+
+    const int p = Put(9015);
+    Hook<TimerDialogModel>(
+        PropertyDialog::PulseTimer, [] { return TimerDialogModel(true); },
+        [](TimerDialogModel& m) {
+            EXPECT_EQ(m.m_strDescription, "Temporizador generador de pulsos");
+            m.ClickBase(0, 0);
+            m.ClickBase(1, 3);
+            m.m_strTime[1] = "7";
+        });
+    EXPECT_TRUE(EditElementProperties(view, p));
+    EXPECT_EQ(view.m_strText3[p], "3");
+    EXPECT_EQ(view.m_strText5[p], "2");
+    EXPECT_EQ(view.m_strText6[p], "7");
+
+    g_nEditType = 10068;
+    TimerDialogModel logic(false);
+    logic.Open();
+    EXPECT_EQ(logic.m_strDescription, "Temporizador intermitente");
+}
+
+TEST_F(PropertyDispatch, PilotLightColourAndShiftedLabels) {
+    const int k = Put(9008);
+    view.m_strText3[k] = "4";
+    Hook<PilotLightDialogModel>(PropertyDialog::PilotLight, [](PilotLightDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Señalización óptica");
+        EXPECT_EQ(m.m_nColour, 4);
+        m.ClickColour(3);
+        m.ClickColour(2);
+        m.m_strLabel[2] = "X3";  // label 3 lives in text 4
+        m.m_nLabelVisible[7] = 1;
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strText3[k], "2");
+    EXPECT_EQ(view.m_strText4[k], "X3");
+    EXPECT_EQ(view.m_nParam9[k], 1);
+
+    // A push button shows no visible check box; an unknown colour selects none and stays.
+    const int b = Put(8023);
+    view.m_strText3[b] = "9";
+    view.m_nParam2[b] = 1;
+    Hook<PilotLightDialogModel>(PropertyDialog::PilotLight, [](PilotLightDialogModel& m) {
+        EXPECT_EQ(m.m_bRowShown, (std::array<bool, 8>{}));
+        EXPECT_EQ(m.m_nColour, -1);
+    });
+    EXPECT_TRUE(EditElementProperties(view, b));
+    EXPECT_EQ(view.m_strText3[b], "9");
+    EXPECT_EQ(view.m_nParam2[b], 1);
+
+    g_nEditType = 10072;
+    PilotLightDialogModel bcd;
+    bcd.Open();
+    EXPECT_EQ(bcd.m_bRowShown, (std::array<bool, 8>{true, true, true, true}));
+}
+
+TEST_F(PropertyDispatch, CounterLimitsAndFifthLabel) {
+    const int k = Put(9016);
+    view.m_strText5[k] = "5";
+    view.m_strText6[k] = "0";
+    view.m_strText7[k] = "A2";
+    view.m_nParam7[k] = 1;
+    Hook<CounterDialogModel>(PropertyDialog::Counter, [](CounterDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "");
+        EXPECT_EQ(m.m_strLimit1, "5");
+        EXPECT_EQ(m.m_strLimit2, "0");
+        EXPECT_EQ(m.m_strLabel[4], "A2");
+        m.m_strLimit1 = "12345";
+        m.m_strLabel[4] = "B1";
+        m.m_nLabelVisible[4] = 0;
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strText5[k], "12345");
+    EXPECT_EQ(view.m_strText7[k], "B1");
+    EXPECT_EQ(view.m_nParam7[k], 0);
+
+    const int c = Put(10063);
+    view.m_strText7[c] = "Q";
+    Hook<CounterDialogModel>(PropertyDialog::Counter, [](CounterDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Contador de pulsos");
+        EXPECT_EQ(m.m_strLabel[4], "");
+        m.m_strLabel[4] = "ZZ";  // dropped for a logic counter
+    });
+    EXPECT_TRUE(EditElementProperties(view, c));
+    EXPECT_EQ(view.m_strText7[c], "Q");
+}
+
+TEST_F(PropertyDispatch, TimeSwitchFlagsAndDays) {
+    const int k = Put(9014);
+    view.m_strText5[k] = "1";
+    view.m_strText8[k] = "0";
+    view.m_nParam3[k] = 49;
+    view.m_nParam4[k] = 1;  // anything but 49 is a disabled day
+    Hook<TimeSwitchDialogModel>(PropertyDialog::TimeSwitch, [](TimeSwitchDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Interruptor horario");
+        EXPECT_EQ(m.m_bOnInactive, 1);
+        EXPECT_EQ(m.m_bOffInactive, 0);
+        EXPECT_EQ(m.m_bDay[0], 1);
+        EXPECT_EQ(m.m_bDay[1], 0);
+        m.m_bDay[6] = 1;
+        m.m_strTime[TimeSwitchDialogModel::OnHour] = "";
+        m.m_strTime[TimeSwitchDialogModel::OffMinute] = "45";
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strText5[k], "1");
+    EXPECT_EQ(view.m_strText8[k], "0");
+    EXPECT_EQ(view.m_nParam3[k], 49);
+    EXPECT_EQ(view.m_nParam4[k], 48);
+    EXPECT_EQ(view.m_nParam9[k], 49);
+    EXPECT_EQ(view.m_strText3[k], "");
+    EXPECT_EQ(view.m_strText7[k], "45");
+}
+
+TEST(TimeSwitchFields, OutOfRangeIsRefusedWithTheFieldsMessage) {
+    using F = TimeSwitchDialogModel::Field;
+    struct Case {
+        F field;
+        const char* text;
+        const char* message;  // "" accepted
+    } cases[] = {{F::OnMinute, "60", "El minuto de conexi\xF3n no es correcto (0-59)"},
+                 {F::OffHour, "24", "La hora de desconexi\xF3n no es correcta (0-23)"},
+                 {F::OnHour, "-5", "La hora de conexi\xF3n no es correcta (0-23)"},
+                 {F::OffMinute, "99", "El minuto de desconexi\xF3n no es correcto (0-59)"},
+                 {F::OnHour, "-", ""}, {F::OnHour, "23", ""}, {F::OnMinute, "7a", ""}, {F::OffHour, "", ""}};
+    for (const Case& c : cases) {
+        TimeSwitchDialogModel m;
+        m.m_strTime[c.field] = c.text;
+        EXPECT_EQ(m.CheckTimeField(c.field), c.message) << c.text;
+        EXPECT_EQ(m.m_strTime[c.field], *c.message ? "0" : c.text) << c.text;
+    }
+}
+
+// Every text is bounded by its field and refuses what the file cannot hold; a refused OK
+// leaves the buffer as it was.
+TEST_F(PropertyDispatch, TextsAreBoundedAndCheckedBeforeTheyReachTheBuffer) {
+    std::string out;
+    EXPECT_EQ(CheckComponentText("KM1", kNameChars, out), "");
+    EXPECT_EQ(out, "KM1");
+    EXPECT_EQ(CheckComponentText("Señal", kNameChars, out), "");  // five characters, six bytes of UTF-8
+    EXPECT_EQ(out, "Se\xF1" "al");
+    EXPECT_EQ(CheckComponentText("KM123", kNameChars, out), "");
+    EXPECT_EQ(CheckComponentText("KM1234", kNameChars, out), "Escriba no m\xE1s de 5 caracteres.");
+    for (const char* bad : {"A#", "*", "$1", "\t", "\xE2\x86\x92"})
+        EXPECT_EQ(CheckComponentText(bad, kNameChars, out), kMsgBadFileText) << bad;
+
+    g_nEditType = 2001;
+    g_strEditName = "KM1";
+    GenericDialogModel m;
+    m.Open();
+    m.m_strName = "Q";
+    m.m_strLabel[3] = "123";
+    const DialogRefusal r = m.Confirm();
+    EXPECT_EQ(r.message, "Escriba no m\xE1s de 2 caracteres.");
+    EXPECT_EQ(r.controlId, 1048);
+    EXPECT_EQ(g_strEditName, "KM1");
+
+    // A text the file gave longer than the field is shown whole and must be shortened.
+    g_strEditName = "MOTOR1";
+    CounterDialogModel c;
+    c.Open();
+    EXPECT_EQ(c.m_strName, "MOTOR1");
+    EXPECT_EQ(c.Confirm().controlId, 1043);
+    c.m_strName = "M1";
+    c.m_strLimit2 = "123456";
+    EXPECT_EQ(c.Confirm().controlId, 1113);
+
+    g_strEditName = "M1";
+    TimerDialogModel t(false);
+    t.Open();
+    t.m_strTime[0] = "1000";
+    EXPECT_EQ(t.Confirm().controlId, 1076);
+    TimeSwitchDialogModel s;
+    s.Open();
+    s.m_strTime[TimeSwitchDialogModel::OffMinute] = "123";
+    EXPECT_EQ(s.Confirm().controlId, 1049);
+}
+
+TEST_F(PropertyDispatch, TextElementExtentFollowsTheFont) {
+    int x2 = 0, y2 = 0;
+    TextElementExtent(50, 60, 10, -24, 4.0, x2, y2);
+    EXPECT_EQ(x2, 50 + 35);
+    EXPECT_EQ(y2, 60 + 7);
+    TextElementExtent(50, 60, 10, 0, 2.0, x2, y2);
+    EXPECT_EQ(x2, 70);
+    EXPECT_EQ(y2, 64);
+    // A small font keeps a box that can be picked.
+    TextElementExtent(50, 60, 4, -8, 2.0, x2, y2);
+    EXPECT_GT(x2, 50);
+    EXPECT_GT(y2, 60);
+    TextElementExtent(2000000000, 2000000000, 30, -2000000000, 1.0, x2, y2);
+    EXPECT_EQ(x2, INT_MAX);
+
+    // The round trip: the buffer carries the text and its font; OK sets the new extent.
+    doc.m_dZoom = 4.0;
+    const int i = view.AppendSlot();
+    view.m_nType[i] = CT_TEXT;
+    view.m_nX[i] = 50;
+    view.m_nY[i] = 60;
+    view.m_strContent[i] = "Hola";
+    view.m_nNet1[i] = -12;
+    view.m_strText9[i] = "Arial";
+    PropertyDialogHook(PropertyDialog::TextElement) = [] {
+        EXPECT_EQ(g_bEditTextExisting, 1);
+        EXPECT_EQ(g_strEditContent, "Hola");
+        EXPECT_EQ(g_strEditText9, "Arial");
+        g_bEditTextExisting = 0;
+        g_strEditContent = g_strNewText = "Bomba de ag";
+        g_nEditNet1 = -24;
+        g_strEditText9 = "Liberation Serif";
+        return IDOK;
+    };
+    EXPECT_TRUE(EditElementProperties(view, i));
+    EXPECT_EQ(view.m_strContent[i], "Bomba de ag");
+    EXPECT_EQ(view.m_nNet1[i], -24);
+    EXPECT_EQ(view.m_strText9[i], "Liberation Serif");
+    EXPECT_EQ(view.m_nX2[i], 50 + 11 * 7 * 2 / 4);
+    EXPECT_TRUE(doc.IsModified());
+
+    doc.SetModifiedFlag(false);
+    PropertyDialogHook(PropertyDialog::TextElement) = [] {
+        g_strEditContent = "nada";
+        return IDCANCEL;
+    };
+    EXPECT_FALSE(EditElementProperties(view, i));
+    EXPECT_EQ(view.m_strContent[i], "Bomba de ag");
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(PropertyDispatch, ShapesAndWiresKeepColourAndLineSize) {
+    const int s = view.AppendSlot();
+    view.m_nType[s] = 2;
+    view.m_strName[s] = "keep";
+    PropertyDialogHook(PropertyDialog::WireShape) = [] {
+        EXPECT_EQ(g_nEditType, 2);
+        g_nEditVariant = RGB(0, 0, 255);
+        g_nEditLineSize = 9;  // beyond the four sizes
+        g_strEditName = "lost";
+        return IDOK;
+    };
+    EXPECT_TRUE(EditElementProperties(view, s));
+    EXPECT_EQ(view.m_nVariant[s], static_cast<int>(RGB(0, 0, 255)));
+    EXPECT_EQ(view.m_nLineSize[s], 3);
+    EXPECT_EQ(view.m_strName[s], "keep");  // shapes store no designation
+
+    const int w = Put(4000);
+    view.m_nLineSize[w] = 2;
+    PropertyDialogHook(PropertyDialog::WireShape) = [] {
+        EXPECT_EQ(g_nEditType, 4000);
+        EXPECT_EQ(g_nEditLineSize, 2);
+        g_nEditLineSize = 0;
+        g_strEditName = "L1";
+        return IDOK;
+    };
+    EXPECT_TRUE(EditElementProperties(view, w));
+    EXPECT_EQ(view.m_nLineSize[w], 0);
+    EXPECT_EQ(view.m_strName[w], "L1");
+}
+
+class PictureDispatch : public PropertyDispatch {
+protected:
+    void SetUp() override {
+        PropertyDispatch::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("zv_picture_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "fotos");
+        PixelImage im{400, 300, std::vector<COLORREF>(400 * 300, RGB(10, 20, 30))};
+        ASSERT_TRUE(CDIB(im, 24).Write((dir / "fotos" / "placa.bmp").string()));
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        PropertyDispatch::TearDown();
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(PictureDispatch, NewFileSetsTheCornerAndReleasesTheOldPicture) {
+    const int i = view.AppendSlot();
+    view.m_nType[i] = CT_PICTURE;
+    view.m_nX[i] = 10;
+    view.m_nY[i] = 20;
+    view.m_nVariant[i] = 5;
+    doc.m_pBitmap[5] = std::make_shared<CDIB>();
+    const std::string chosen = (dir / "fotos" / "placa.bmp").string();
+    PropertyDialogHook(PropertyDialog::Picture) = [chosen] {
+        EXPECT_EQ(g_strEditContent, "old.bmp");
+        g_strEditContent = chosen;
+        return IDOK;
+    };
+    view.m_strContent[i] = "old.bmp";
+    g_nBitmapSlot = 999;
+    EXPECT_TRUE(EditElementProperties(view, i));
+    EXPECT_EQ(view.m_nX2[i], 10 + 200);
+    EXPECT_EQ(view.m_nY2[i], 20 + 150);
+    EXPECT_EQ(view.m_strContent[i], chosen);
+    EXPECT_EQ(view.m_nVariant[i], 999);
+    EXPECT_EQ(g_nBitmapSlot, 0);     // the table goes round, never past its end
+    EXPECT_FALSE(doc.m_pBitmap[5]);  // the replaced picture is released
+    ASSERT_TRUE(doc.m_pBitmap[999]);
+    EXPECT_EQ(doc.m_pBitmap[999]->Width(), 400);
+    EXPECT_TRUE(doc.IsModified());
+
+    // A file that cannot be read leaves the element as it was.
+    doc.SetModifiedFlag(false);
+    PropertyDialogHook(PropertyDialog::Picture) = [this] {
+        g_strEditContent = (dir / "none.bmp").string();
+        return IDOK;
+    };
+    EXPECT_TRUE(EditElementProperties(view, i));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().back().text, "No se puede leer el archivo");
+    EXPECT_EQ(view.m_strContent[i], chosen);
+    EXPECT_EQ(view.m_nVariant[i], 999);
+    EXPECT_FALSE(doc.IsModified());
+    // Cancel reads nothing.
+    PropertyDialogHook(PropertyDialog::Picture) = [] { return IDCANCEL; };
+    EXPECT_FALSE(EditElementProperties(view, i));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// Extreme positions and the last slot: nothing overflows, nothing is written past the table.
+TEST_F(PropertyDispatch, HostileSlotsStayInBounds) {
+    for (int i = 0; i < 999; ++i) view.AppendSlot();
+    view.m_nType[998] = 7500;
+    view.m_nX[998] = INT_MAX - 5;
+    view.m_nY[998] = INT_MIN + 5;
+    view.m_nType[999] = 1056;  // the last slot: its continuation would lie past the table
+    view.m_nCount = 1000;
+    PropertyDialogHook(PropertyDialog::Sensor) = [] {
+        g_nEditType = 7505;
+        return IDOK;
+    };
+    PropertyDialogHook(PropertyDialog::Generic) = [] {
+        g_strEditNextText1 = "R+";
+        g_nEditType = 7500;  // a code of another kind is not taken
+        return IDOK;
+    };
+    EXPECT_TRUE(EditElementProperties(view, 998));
+    EXPECT_EQ(view.m_nType[998], 7505);
+    EXPECT_EQ(view.m_nHiliteX2, INT_MAX);
+    EXPECT_TRUE(EditElementProperties(view, 999));
+    EXPECT_EQ(view.m_nType[999], 1056);
+    EXPECT_FALSE(EditElementProperties(view, 1000));
+    EXPECT_FALSE(EditElementProperties(view, -1));
+}
+
+// The drive with control terminals carries its continuation slot's labels through the buffer.
+TEST_F(PropertyDispatch, DriveLabelsOfTheContinuationSlotRoundTrip) {
+    const int d = Put(1056);
+    const int c = Put(CT_CONTINUATION);
+    view.m_strText2[c] = "R-";
+    PropertyDialogHook(PropertyDialog::Generic) = [] {
+        EXPECT_EQ(g_strEditNextText2, "R-");
+        g_strEditNextText2 = "Q-";
+        g_nEditNextParam3 = 0;
+        return IDOK;
+    };
+    EXPECT_TRUE(EditElementProperties(view, d));
+    EXPECT_EQ(view.m_strText2[c], "Q-");
+    EXPECT_EQ(view.m_nParam3[c], 0);
+}
+
+}  // namespace
