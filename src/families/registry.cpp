@@ -10,4 +10,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterTimersFamilies(table);
     RegisterSensorsFamilies(table);
     RegisterMotorFamilies(table);
+    RegisterAcDriveFamilies(table);
 }

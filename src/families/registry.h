@@ -17,6 +17,7 @@ void RegisterCoilFamilies(FamilyTable& table);              // coils/: 9000-9003
 void RegisterTimersFamilies(FamilyTable& table);            // timers/: 9004-9007, 9014-9016
 void RegisterSensorsFamilies(FamilyTable& table);           // sensors/: 7500-7593, 9040-9043
 void RegisterMotorFamilies(FamilyTable& table);             // motors/: 1000-1073, 2000-2008
+void RegisterAcDriveFamilies(FamilyTable& table);          // ac_drives/: 1054-1056
 void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10111
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
