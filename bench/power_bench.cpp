@@ -71,4 +71,8 @@ BENCHMARK(BM_SensorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_MotorsSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "motors_bench_999.cad"); }
 BENCHMARK(BM_MotorsSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// A.c. drives, three- and single-phase, each with its control unit running forward and a motor.
+void BM_AcDrivesSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "ac_drives_bench_999.cad"); }
+BENCHMARK(BM_AcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

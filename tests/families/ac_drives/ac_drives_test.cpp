@@ -360,7 +360,7 @@ TEST(AcDriveControl, NoPowerPartAndNoContinuationSlot) {
 
     // A unit in the last slot of a full table.
     FamilyHarness full;
-    while (full.view.m_nCount < CZentorvikView::kMaxCount - 1) full.Wire(0, 0, 3, 0);
+    for (int k = 0; full.view.m_nCount < CZentorvikView::kMaxCount - 1; ++k) full.Wire(4 * k, 0, 4 * k + 3, 0);
     const int last = full.Place(1056, 120, 100);
     ASSERT_EQ(last, CZentorvikView::kMaxCount - 1);
     full.Simulate();

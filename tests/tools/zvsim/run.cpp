@@ -84,9 +84,11 @@ void Dump(CZentorvikView& v) {
         for (int k = 1; k <= 9; ++k) terms += v.Term(k)[i][0];
         std::string nets;
         for (int k = 3; k <= 9; ++k) nets += (k > 3 ? "," : "") + std::to_string(v.Net(k)[i]);
-        std::printf("slot=%d type=%d name=%s state=%d pot=%c terms=%s net1=%d net2=%d value=%d nets=%s prev=%d\n", i,
-                    v.m_nType[i], cp1252::ToUtf8(v.m_strName[i]).c_str(), v.m_nState[i], v.m_szPotential[i][0],
-                    terms.c_str(), v.m_nNet1[i], v.m_nNet2[i], v.m_nValue[i], nets.c_str(), v.m_nPrevState[i]);
+        std::printf("slot=%d type=%d name=%s state=%d pot=%c terms=%s net1=%d net2=%d value=%d nets=%s prev=%d "
+                    "variant=%d aux=%d,%d,%d,%d\n",
+                    i, v.m_nType[i], cp1252::ToUtf8(v.m_strName[i]).c_str(), v.m_nState[i], v.m_szPotential[i][0],
+                    terms.c_str(), v.m_nNet1[i], v.m_nNet2[i], v.m_nValue[i], nets.c_str(), v.m_nPrevState[i],
+                    v.m_nVariant[i], v.m_nAux1[i], v.m_nAux2[i], v.m_nAux3[i], v.m_nAux4[i]);
     }
 }
 
