@@ -103,7 +103,8 @@ unsigned DrawBottomRow(CZentorvikView& view, CDC& dc, double s, int x, int y, co
         }
         DrawTerminalCommand(view, dc, s, x, y, t.pin, c, ix);
         if (!ix || cont < 0) continue;
-        const std::span<const int> wires = ix->WiresAt(g_nPinModelX, g_nPinModelY);
+        // The wires found at the point are remembered with the continuation slot's terminal.
+        const std::span<const int> wires = ix->WiresAtTerminal(cont, k, g_nPinModelX, g_nPinModelY);
         if (wires.empty()) continue;
         const int w = wires.back();
         SetLetter(TermOf(view, k)[cont], view.m_szPotential[w][0]);

@@ -12,6 +12,13 @@ char At(std::string_view t, std::size_t i) { return i < t.size() ? t[i] : ' '; }
 // The number in columns [from, from + width): leading blanks, an optional sign, digits up to
 // the first other character. At most three digits, so no value overflows.
 int Number(std::string_view t, std::size_t from, std::size_t width) {
+    // The usual form: digits only (leading zeros), within the string.
+    if (from + width <= t.size()) {
+        int v = 0;
+        std::size_t i = from;
+        for (; i < from + width && t[i] >= '0' && t[i] <= '9'; ++i) v = v * 10 + (t[i] - '0');
+        if (i == from + width) return v;
+    }
     std::size_t i = from;
     const std::size_t end = from + width;
     while (i < end && At(t, i) == ' ') ++i;
