@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../common/preview_check.h"
+#include "platform/recording_dc.h"
 #include "families/ac_drives/ac_drives.h"
 #include "rig.h"
 
@@ -407,6 +408,69 @@ TEST(AcDriveControl, RampNeverPassesItsTarget) {
     acdrive::RampToward(v, f, 0, 0, 5);  // no reference: at once
     EXPECT_EQ(v, 0);
     EXPECT_EQ(f, 0);
+}
+
+// At pass 7 the unit shows set point, frequency, speed (frequency x 60 / pole pairs) and brake
+// over light grey boxes while fed; the potentiometer is drawn when the string asks for it.
+TEST(AcDriveControl, DisplayAndPotentiometer) {
+    Drive d("2-1-0-000-200-050-025-010-05-05-00-0", 50);
+    d.Set(1, 1);
+    d.Run(9);
+    RecordingDC rec;
+    d.h.Tick();
+    d.h.Paint(rec);  // one more tick, drawn
+    auto shows = [&](const std::string& text) {
+        for (const std::string& l : rec.Lines())
+            if (l.find('"' + text + '"') != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows("CONS:"));
+    EXPECT_TRUE(shows(" 50Hz"));
+    EXPECT_TRUE(shows(" 11Hz"));
+    EXPECT_TRUE(shows(" 330 "));  // 11 Hz, 2 pole pairs
+    EXPECT_TRUE(shows("OFF  "));
+    bool grey = false;
+    for (const DrawRecord& r : rec.Records())
+        grey = grey || (r.geometry.rfind("polygon", 0) == 0 && r.state.find("brush=solid,C0C0C0") != std::string::npos);
+    EXPECT_TRUE(grey);
+
+    FamilyHarness edit;
+    const int u = ControlUnit(edit, 60, 60, "-G1", "1-1-0-001-200-010-025-050-05-05-00-0");
+    RecordingDC withPot, without;
+    edit.Paint(withPot);
+    edit.view.m_strContent[u][2] = '0';
+    edit.Paint(without);
+    EXPECT_EQ(withPot.Lines().size(), without.Lines().size() + 10);
+}
+
+// Extreme positions, labels and values: drawn, simulated and edited without a fault, and the
+// slot after the last unit never written.
+TEST(AcDriveControl, ExtremesDrawSimulateAndEdit) {
+    FamilyHarness h;
+    std::vector<int> out;
+    PowerPart(h, 1055, "123", out, INT_MAX - 10, INT_MIN + 10, "-G1");
+    const int u = ControlUnit(h, INT_MIN, INT_MAX, "-G1", "4-1-1-999-999-999-999-999-99-99-99-1xxxxxxxxxxxxxxxx");
+    h.view.m_nVariant[u] = INT_MAX;
+    h.view.m_strText1[u + 1] = std::string(300, 'L');
+    h.view.m_nOrientation[u] = 7;
+    const int lone = h.Place(1056, 0, 0);  // last: no continuation
+    h.view.m_strContent[lone] = "-";
+    h.view.m_nVariant[lone] = INT_MIN;
+    RecordingDC rec;
+    h.Paint(rec);
+    h.Simulate();
+    for (int t = 0; t < 5; ++t) h.Tick();
+    h.Paint(rec);
+    EXPECT_EQ(h.view.m_bSimulating, 1);
+    h.view.OnModeStop();
+    h.view.OnEditSelectAllElements();
+    h.view.OnEditCopy();
+    h.view.OnEditPaste();
+    h.view.OnEditUndo();
+    h.view.OnEditRedo();
+    h.Simulate();
+    h.Tick();
+    EXPECT_EQ(h.view.m_bSimulating, 1);
 }
 
 // Every code draws its symbol placed and its preview shows the default designation and label.
