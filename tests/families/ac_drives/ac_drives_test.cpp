@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../common/preview_check.h"
+#include "model/schematic_file.h"
 #include "platform/recording_dc.h"
 #include "families/ac_drives/ac_drives.h"
 #include "rig.h"
@@ -448,8 +449,9 @@ TEST(AcDriveControl, DisplayAndPotentiometer) {
 TEST(AcDriveControl, ExtremesDrawSimulateAndEdit) {
     FamilyHarness h;
     std::vector<int> out;
-    PowerPart(h, 1055, "123", out, INT_MAX - 10, INT_MIN + 10, "-G1");
-    const int u = ControlUnit(h, INT_MIN, INT_MAX, "-G1", "4-1-1-999-999-999-999-999-99-99-99-1xxxxxxxxxxxxxxxx");
+    // Positions at the limits a schematic file holds.
+    PowerPart(h, 1055, "123", out, kCoordinateLimit - 20, -kCoordinateLimit + 60, "-G1");
+    const int u = ControlUnit(h, -kCoordinateLimit, kCoordinateLimit, "-G1", "4-1-1-999-999-999-999-999-99-99-99-1xxxxxxxxxxxxxxxx");
     h.view.m_nVariant[u] = INT_MAX;
     h.view.m_strText1[u + 1] = std::string(300, 'L');
     h.view.m_nOrientation[u] = 7;
