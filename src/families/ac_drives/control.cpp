@@ -92,16 +92,35 @@ int ContinuationOf(const CZentorvikView& view, int cur) {
 // them into it. Answers a mask with bit k (1..6) for each terminal a wire touched.
 unsigned DrawBottomRow(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIndex* ix, int cont) {
     unsigned touched = 0;
+    // On a context that draws nothing only the points of the terminals matter. The row's
+    // points lie on one line at x = 0, 60, 120, 150, 180, 240 symbol units, so the points of
+    // R+ and R- (remembered with the unit's terminals 8 and 9) give the other four: turned by
+    // the orientation, 60 symbol units along the row are 12 model units along one axis.
+    const bool pointsOnly = ix && dc.DrawsNothing();
+    int rowX = 0, rowY = 0, stepX = 0, stepY = 0;  // R+ and the model step per 60 symbol units
     int k = 0;
     for (const BottomTerminal& t : kBottom) {
         ++k;
-        Command c = t.def.command;
-        if (!dc.DrawsNothing() || !ix) {
-            std::string_view label = t.def.ghostLabel;
-            if (cont >= 0) label = view.Param(k)[cont] == 1 ? std::string_view(view.Text(k)[cont]) : " ";
-            t.def.command.WithLabel(label, c);
+        if (pointsOnly && k > 2) {
+            const int along = t.def.command.f[0] - 5;  // 120, 150, 180, 240
+            g_nPinModelX = rowX + stepX * along / 60;
+            g_nPinModelY = rowY + stepY * along / 60;
+        } else {
+            Command c = t.def.command;
+            if (!pointsOnly) {
+                std::string_view label = t.def.ghostLabel;
+                if (cont >= 0) label = view.Param(k)[cont] == 1 ? std::string_view(view.Text(k)[cont]) : " ";
+                t.def.command.WithLabel(label, c);
+            }
+            DrawTerminalCommand(view, dc, s, x, y, t.pin, c, ix);
+            if (k == 1) {
+                rowX = g_nPinModelX;
+                rowY = g_nPinModelY;
+            } else if (k == 2) {
+                stepX = g_nPinModelX - rowX;
+                stepY = g_nPinModelY - rowY;
+            }
         }
-        DrawTerminalCommand(view, dc, s, x, y, t.pin, c, ix);
         if (!ix || cont < 0) continue;
         // The wires found at the point are remembered with the continuation slot's terminal.
         const std::span<const int> wires = ix->WiresAtTerminal(cont, k, g_nPinModelX, g_nPinModelY);

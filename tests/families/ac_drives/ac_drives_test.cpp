@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 #include "../common/preview_check.h"
@@ -369,6 +370,39 @@ TEST(AcDriveControl, NoPowerPartAndNoContinuationSlot) {
     full.Tick();
     EXPECT_EQ(full.view.m_bSimulating, 1);
     EXPECT_EQ(full.view.m_szTerm1[last + 1][0], '0');
+}
+
+// In every orientation the bottom row joins the wires that end at the points the interpreter
+// marks for it (the headless run works those points out from R+ and R-).
+TEST(AcDriveControl, BottomRowJoinsInEveryOrientation) {
+    for (int o = 0; o < 8; ++o) {
+        SCOPED_TRACE(o);
+        FamilyHarness h;
+        const int unit = ControlUnit(h, 200, 200);
+        const int cont = unit + 1;
+        h.view.m_nOrientation[unit] = o;
+        h.doc.m_bShowConnections = 1;
+        RecordingDC rec;
+        h.Paint(rec);
+        std::vector<std::pair<int, int>> points;  // marker centres in model units (zoom 3)
+        for (const DrawRecord& r : rec.Records()) {
+            int x1, y1, x2, y2;
+            if (std::sscanf(r.geometry.c_str(), "ellipse %d %d %d %d", &x1, &y1, &x2, &y2) == 4)
+                points.push_back({(x1 + x2) / 6, (y1 + y2) / 6});
+        }
+        ASSERT_EQ(points.size(), 13u);
+        int wires[7] = {};
+        for (int k = 1; k <= 6; ++k) {
+            const auto [px, py] = points[static_cast<size_t>(6 + k)];
+            wires[k] = h.Wire(px, py, px + 1000 + 7 * k, py + 1000);
+        }
+        h.Simulate();
+        h.Tick();
+        for (int k = 1; k <= 6; ++k) {
+            const bool slotLink = k == 1 || k == 2 || k == 5;
+            EXPECT_EQ(h.view.Net(k)[cont], slotLink ? wires[k] : h.view.m_nNet1[wires[k]]) << k;
+        }
+    }
 }
 
 // Malformed or short strings and extreme stored set points: bounded values, no division by 0.
