@@ -372,6 +372,14 @@ TEST_F(EditCommands, UndoAndRedoTakeTheDriveAndItsContinuationTogether) {
     view_.OnEditRedo();
     EXPECT_EQ(view_.m_nCount, 3);
 
+    // Cutting a selected group (the Delete key) takes the continuation along.
+    SelectGroup({d});
+    view_.OnEditCut();
+    EXPECT_EQ(view_.m_bDeleted[d], 1);
+    EXPECT_EQ(view_.m_bDeleted[c], 1);
+    EXPECT_EQ(view_.m_bDeleted[w], 0);
+    view_.m_bDeleted[d] = view_.m_bDeleted[c] = 0;
+
     // A continuation whose drive is gone does not come back alone.
     view_.OnEditUndo();
     view_.m_nCount = 2;

@@ -181,6 +181,15 @@ TEST(AcDriveControl, SpeedSourcesAndMinimumFrequency) {
         d.Set(4, c.i4);
         EXPECT_EQ(d.Run(2), c.hundredths);
     }
+    // Three-wire control: I4 chooses preset 2.
+    Drive three(Params(0, 0, 0, '0', '1'), 30);
+    three.Set(1, 1);
+    three.Set(2, 1);
+    three.Set(4, 1);
+    EXPECT_EQ(three.Run(1), 5000);
+    three.Set(4, 0);
+    EXPECT_EQ(three.Run(1), 3000);
+
     // A new unit (set point 0) runs at the minimum frequency of its string.
     Drive fresh("1-0-0-005-200-010-025-050-00-05-00-0", 0);
     fresh.Set(1, 1);
@@ -298,6 +307,23 @@ TEST(AcDriveControl, ThreeWireLatchesAndStopClearsIt) {
     d.h.Simulate();  // I1 still closed, no start pulse
     d.Set(1, 1);
     EXPECT_EQ(d.Run(3), 0);
+    EXPECT_EQ(d.Mode(), '0');
+    EXPECT_EQ(Letters(d.h, d.out), "000");
+}
+
+// The power part loses its supply: for the rest of that tick the unit still supplies "+" and
+// keeps frequency and mode; at pass 7 of the next tick the mode is stop and the frequency 0.
+TEST(AcDriveControl, LossOfSupplyStopsOneTickLater) {
+    Drive d(Params(0, 0, 0), 50);
+    d.Set(1, 1);
+    EXPECT_EQ(d.Run(3), 5000);
+    d.h.view.m_bDeleted[d.part + 1] = 1;  // the supply of L1
+    EXPECT_EQ(d.Run(1), 5000);
+    EXPECT_EQ(d.h.view.m_nState[d.unit], 0);
+    EXPECT_EQ(d.h.view.m_nState[d.part], 0);
+    EXPECT_EQ(d.Mode(), '1');
+    EXPECT_EQ(d.h.view.m_nPrevState[d.unit], 0);
+    EXPECT_EQ(d.Run(1), 0);
     EXPECT_EQ(d.Mode(), '0');
     EXPECT_EQ(Letters(d.h, d.out), "000");
 }
