@@ -80,5 +80,8 @@ BENCHMARK(BM_StartersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // D.c. drives of every power part, each with its control unit ramping and a motor turning.
 void BM_DcDrivesSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "dc_drives_bench_999.cad"); }
 BENCHMARK(BM_DcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// A.c. drives, three- and single-phase, each with its control unit running forward and a motor.
+void BM_AcDrivesSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "ac_drives_bench_999.cad"); }
+BENCHMARK(BM_AcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -4,7 +4,7 @@
 //
 // The drive with control terminals (1056) keeps its extra terminals in a continuation slot
 // right after its own: copy takes that slot along into the next entry, paste keeps the two
-// together, and cut removes both.
+// together, cut removes both, and undo and redo take or give back both at once.
 #include <algorithm>
 #include <vector>
 
@@ -344,6 +344,12 @@ void CZentorvikView::OnEditUndo() {
     m_nCount = m_nCount - 1;
     if (m_nCount <= 0) m_nCount = 0;
     m_bDeleted[m_nCount] = 1;
+    // A drive's continuation slot goes back with the drive, never alone.
+    if (hadSlots && m_nCount >= 1 && m_nCount < kSlotCount && m_nType[m_nCount] == CT_CONTINUATION &&
+        m_nType[m_nCount - 1] == CT_AC_DRIVE_CONTROL) {
+        --m_nCount;
+        m_bDeleted[m_nCount] = 1;
+    }
     Invalidate(true);
     if (hadSlots && GetDocument()) GetDocument()->SetModifiedFlag();
 }
@@ -352,8 +358,16 @@ void CZentorvikView::OnEditRedo() {
     // The count never passes the highest count that placement and loading take.
     if (m_bEditEnabled != 1 || g_bComponentPicked != 0) return;
     if (m_nCount < 0 || m_nCount >= kMaxCount || m_bDeleted[m_nCount] != 1) return;
-    m_bDeleted[m_nCount] = 0;
-    m_nCount = m_nCount + 1;
+    // A drive comes back with its continuation slot, or not at all; a continuation slot only
+    // behind its drive.
+    const int n = m_nCount;
+    const bool pair = HasContinuation(*this, n);
+    if (pair && !CanAppend(2)) return;
+    if (m_nType[n] == CT_CONTINUATION && !(n >= 1 && m_nType[n - 1] == CT_AC_DRIVE_CONTROL && m_bDeleted[n - 1] == 0))
+        return;
+    m_bDeleted[n] = 0;
+    if (pair) m_bDeleted[n + 1] = 0;
+    m_nCount = n + (pair ? 2 : 1);
     Invalidate(false);
     if (GetDocument()) GetDocument()->SetModifiedFlag();
 }

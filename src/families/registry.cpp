@@ -13,4 +13,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterSolidStateFamilies(table);
     RegisterStartersFamilies(table);
     RegisterDcDriveFamilies(table);
+    RegisterAcDriveFamilies(table);
 }

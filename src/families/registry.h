@@ -20,6 +20,7 @@ void RegisterMotorFamilies(FamilyTable& table);             // motors/: 1000-107
 void RegisterSolidStateFamilies(FamilyTable& table);        // solid_state/: 1070-1073
 void RegisterStartersFamilies(FamilyTable& table);          // starters/: 1050-1053, 1062, 1063
 void RegisterDcDriveFamilies(FamilyTable& table);           // dc_drives/: 1057-1061
+void RegisterAcDriveFamilies(FamilyTable& table);          // ac_drives/: 1054-1056
 void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10111
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503

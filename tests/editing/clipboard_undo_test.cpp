@@ -348,6 +348,56 @@ TEST_F(EditCommands, TheDriveAndItsContinuationSlotStayTogether) {
     EXPECT_EQ(view_.m_nY[7], view_.m_nY[6]);
 }
 
+// Undo takes a drive and its continuation slot back in one step, redo gives both back, and
+// neither leaves a drive without its continuation or a continuation alone.
+TEST_F(EditCommands, UndoAndRedoTakeTheDriveAndItsContinuationTogether) {
+    const int w = AddWire(0, 0, 10, 0);
+    const int d = view_.AppendSlot();
+    view_.m_nType[d] = 1056;
+    const int c = view_.AppendSlot();
+    view_.m_nType[c] = -1;
+    view_.OnEditUndo();
+    EXPECT_EQ(view_.m_nCount, 1);
+    EXPECT_EQ(view_.m_bDeleted[d], 1);
+    EXPECT_EQ(view_.m_bDeleted[c], 1);
+    view_.OnEditRedo();
+    EXPECT_EQ(view_.m_nCount, 3);
+    EXPECT_EQ(view_.m_bDeleted[d], 0);
+    EXPECT_EQ(view_.m_bDeleted[c], 0);
+    view_.OnEditUndo();
+    view_.OnEditUndo();
+    EXPECT_EQ(view_.m_nCount, 0);
+    EXPECT_EQ(view_.m_bDeleted[w], 1);
+    view_.OnEditRedo();
+    view_.OnEditRedo();
+    EXPECT_EQ(view_.m_nCount, 3);
+
+    // Cutting a selected group (the Delete key) takes the continuation along.
+    SelectGroup({d});
+    view_.OnEditCut();
+    EXPECT_EQ(view_.m_bDeleted[d], 1);
+    EXPECT_EQ(view_.m_bDeleted[c], 1);
+    EXPECT_EQ(view_.m_bDeleted[w], 0);
+    view_.m_bDeleted[d] = view_.m_bDeleted[c] = 0;
+
+    // A continuation whose drive is gone does not come back alone.
+    view_.OnEditUndo();
+    view_.m_nCount = 2;
+    view_.OnEditRedo();
+    EXPECT_EQ(view_.m_nCount, 2);
+    EXPECT_EQ(view_.m_bDeleted[c], 1);
+
+    // At the top of the table a drive whose pair does not fit stays removed.
+    view_.m_nCount = CZentorvikView::kMaxCount - 1;
+    view_.m_nType[view_.m_nCount] = 1056;
+    view_.m_bDeleted[view_.m_nCount] = 1;
+    view_.m_nType[view_.m_nCount + 1] = -1;
+    view_.m_bDeleted[view_.m_nCount + 1] = 1;
+    view_.OnEditRedo();
+    EXPECT_EQ(view_.m_nCount, CZentorvikView::kMaxCount - 1);
+    EXPECT_EQ(view_.m_bDeleted[CZentorvikView::kMaxCount - 1], 1);
+}
+
 TEST_F(EditCommands, CopyPutsThePictureOfTheWindowOnTheSystemClipboard) {
     const int a = AddContact(30, 30, "-K1");
     // Headless: no picture, no message.

@@ -94,15 +94,20 @@ Output:
   message: MESSAGE   any other message box
 With --dump, one line per live slot (type not 0, not removed), in slot order:
   slot=I type=T name=NAME state=S pot=C terms=CCCCCCCCC net1=A net2=B value=V
-       nets=N3,N4,N5,N6,N7,N8,N9 prev=P variant=R position=F
+       nets=N3,N4,N5,N6,N7,N8,N9 prev=P variant=R position=F aux=A1,A2,A3,A4
     pot    the slot's potential letter (first character of m_szPotential)
     terms  the first letter of m_szTerm1 .. m_szTerm9
     net1, net2, value   m_nNet1, m_nNet2, m_nValue
     nets   m_nNet3 .. m_nNet9 (the net records of terminals 3 to 9)
     prev   m_nPrevState (the state last drawn; -1 after an erase)
-    variant    m_nVariant (a drive's set point, which a run may raise)
+    variant    m_nVariant (a drive control unit's stored set point, raised to its
+               minimum while it runs)
     position   m_fPosition (a cylinder's position; the part of a hundredth
                that a d.c. drive's voltage ramp has gathered)
+    aux    m_nAux1 .. m_nAux4, run-time memories of the families (a.c. drive
+           control unit: fraction of the frequency below a hundredth, fed state
+           at the last pass 7, power part found + 1, lookup stamp; a.c. power
+           part: the output letters it wrote in this tick, one byte each)
 Exit code 1 (message on stderr) when the file cannot be read or written, NAME names
 no live slot, or the view has no pointer handlers for --click / --release.
 )",

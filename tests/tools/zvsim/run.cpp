@@ -90,10 +90,10 @@ void Dump(CZentorvikView& v) {
         const auto end = std::to_chars(position, position + sizeof position - 1, v.m_fPosition[i]).ptr;
         *end = '\0';
         std::printf("slot=%d type=%d name=%s state=%d pot=%c terms=%s net1=%d net2=%d value=%d nets=%s prev=%d "
-                    "variant=%d position=%s\n",
+                    "variant=%d position=%s aux=%d,%d,%d,%d\n",
                     i, v.m_nType[i], cp1252::ToUtf8(v.m_strName[i]).c_str(), v.m_nState[i], v.m_szPotential[i][0],
                     terms.c_str(), v.m_nNet1[i], v.m_nNet2[i], v.m_nValue[i], nets.c_str(), v.m_nPrevState[i],
-                    v.m_nVariant[i], position);
+                    v.m_nVariant[i], position, v.m_nAux1[i], v.m_nAux2[i], v.m_nAux3[i], v.m_nAux4[i]);
     }
 }
 
