@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -537,4 +538,26 @@ bool CZentorvikView::ExportSheetImage(const std::string& path, const PixelImage&
     }
     doc->m_pExportDib = dib;
     return dib->Write(path);
+}
+
+// ---- the shared bitmap file ---------------------------------------------------------------------
+
+BitmapFile g_fileBitmap;
+
+bool BitmapFile::Open(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    if (path.empty() || !std::filesystem::is_regular_file(p, ec)) return false;
+    const auto size = std::filesystem::file_size(p, ec);
+    if (ec || size > static_cast<std::uintmax_t>(kMaxBytes)) return false;
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    m_bytes = std::move(bytes);
+    m_bOpen = true;
+    return true;
+}
+
+void BitmapFile::Close() {
+    m_bOpen = false;
+    std::string().swap(m_bytes);
 }

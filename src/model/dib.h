@@ -84,3 +84,26 @@ private:
     int m_nPaletteSize = 0;
     mutable std::shared_ptr<const PixelImage> m_pixels;  // decoded on first use
 };
+
+// The shared bitmap file: the .bmp file that the picture dialog opened for reading, held whole
+// until the caller that reads the picture from it closes it. One for the whole program.
+class BitmapFile {
+public:
+    // The most bytes a file may have: the largest picture Read accepts at 32 bits per pixel,
+    // with room for its headers and colour table.
+    static constexpr std::int64_t kMaxBytes = (std::int64_t{1} << 27) + (std::int64_t{1} << 20);
+
+    // Opens the regular file at path (as the file system spells it) and reads it. False when
+    // it cannot be opened or read or is larger than kMaxBytes; the file held before stays
+    // open then.
+    bool Open(const std::string& path);
+    bool IsOpen() const { return m_bOpen; }
+    // The file's bytes; empty while no file is open.
+    const std::string& Bytes() const { return m_bytes; }
+    void Close();
+
+private:
+    bool m_bOpen = false;
+    std::string m_bytes;
+};
+extern BitmapFile g_fileBitmap;
