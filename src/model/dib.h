@@ -18,6 +18,7 @@ struct CSize {
 };
 
 class CZentorvikDoc;
+class CZentorvikView;
 
 // The pixels all pictures of a document may decode to together: 2^24, 64 MiB of pixels.
 inline constexpr std::int64_t kDocumentPicturePixels = std::int64_t{1} << 24;
@@ -107,3 +108,13 @@ private:
     std::string m_bytes;
 };
 extern BitmapFile g_fileBitmap;
+
+// Gives picture element i of the view the picture held in g_fileBitmap, and path (Windows-1252)
+// as its file: the picture goes into the element's own table entry when no other element
+// shares it, else into the next free entry, so the table neither fills up with pictures nobody
+// shows nor is written past its end. Its second corner becomes its first plus the picture's
+// size at the document's zoom. When no file is open, the bytes are no usable picture or no
+// entry is free, "No se puede leer el archivo" is shown (after the picture's own message,
+// where it has one) and the element and the table stay as they were. Closes g_fileBitmap
+// either way.
+bool ReplacePictureFromBitmapFile(CZentorvikView& v, int i, const std::string& path);
