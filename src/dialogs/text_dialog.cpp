@@ -44,8 +44,8 @@ QFont CTexto::ChosenFont() {
     QFont f;
     f.setFamily(platform::FromCp1252(w.face.view()));
     // Heights are character heights (negative) or cell heights at 96 dots per inch.
-    const int h = w.height < 0 ? -w.height : w.height;
-    if (h > 0) f.setPixelSize(std::clamp(h, 1, 8192));
+    const long long h = w.height < 0 ? -static_cast<long long>(w.height) : w.height;
+    if (h > 0) f.setPixelSize(static_cast<int>(std::clamp(h, 1LL, 8192LL)));
     if (w.weight > 0) f.setWeight(static_cast<QFont::Weight>(std::clamp(w.weight, 1, 1000)));
     f.setItalic(w.italic);
     f.setUnderline(w.underline);

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QRadioButton>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -278,4 +279,24 @@ TEST_F(PictureDialog, FailuresCancelAndOkWithoutChoice) {
                                                [](QDialog* d) { Button(d, 1)->click(); }));
     EXPECT_EQ(g_strEditContent, "/old/pic.bmp");
     EXPECT_FALSE(g_fileBitmap.IsOpen());
+}
+
+// A text element from a hostile file: extreme font numbers and a face of the longest kind
+// open and come back bounded.
+TEST_F(ElementDialogs, TextElementWithExtremeFontValues) {
+    g_strEditContent = std::string(500, 'x');
+    g_nEditNet1 = INT_MIN;
+    g_bEditShowFunction = INT_MAX;
+    g_strEditText4 = "99999999999";
+    g_strEditText9 = std::string(40, 'F');
+    EXPECT_TRUE(qttest::RunWithDialog<CTexto>([] { return RunTextElementDialog() == 1; }, [](QDialog* d) {
+        EXPECT_EQ(Field(d, 1040)->text().size(), 30);
+        OnNextDialog<QFontDialog>([](QFontDialog* f) { f->reject(); });
+        Button(d, 1042)->click();
+        Button(d, 1)->click();
+    }));
+    EXPECT_EQ(g_strEditContent, std::string(30, 'x'));
+    EXPECT_EQ(g_nEditNet1, INT_MIN);
+    EXPECT_EQ(g_strEditText4, "255");
+    EXPECT_EQ(g_strEditText9, std::string(31, 'F'));
 }
