@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "model/element_dialog_model.h"
 #include "platform/qt/qt_text.h"
+#include "platform/services.h"
 
 namespace picture_dialogs {
 
@@ -29,8 +31,18 @@ bool Run(QWidget* parent, QFileDialog::AcceptMode mode, QString& chosen) {
 bool ChooseBitmapFile(QWidget* parent, std::string& path, std::string& name) {
     QString chosen;
     if (!Run(parent, QFileDialog::AcceptOpen, chosen)) return false;
-    path = QFile::encodeName(chosen).toStdString();
-    name = platform::ToCp1252(QFileInfo(chosen).fileName());
+    const QString full = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    bool ok = false;
+    name = platform::ToCp1252(full, &ok);
+    if (!ok || name.find_first_of("#*$") != std::string::npos) {
+        msgbox::Show(kMsgBadPicturePath);
+        return false;
+    }
+    if (name.size() > kPicturePathMax) {
+        msgbox::Show(kMsgLongPicturePath);
+        return false;
+    }
+    path = QFile::encodeName(full).toStdString();
     return true;
 }
 

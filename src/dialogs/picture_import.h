@@ -12,7 +12,8 @@ namespace picture_dialogs {
 
 // Open dialog for a bitmap file: default extension "bmp", initial name "*.bmp", no filter
 // list. On OK the file's folder becomes the current directory; path is the file to read and
-// name its name without the folder, in Windows-1252, as a picture element stores it.
+// name its full path in Windows-1252, as a picture element keeps it. A path a schematic
+// cannot hold is refused with a message.
 bool ChooseBitmapFile(QWidget* parent, std::string& path, std::string& name);
 
 // Save dialog of the sheet export: default extension "bmp", initial name "*.bmp", no filter

@@ -1,7 +1,7 @@
 #include "dialogs/text_dialog.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <QFontDialog>
 #include <QLineEdit>
@@ -10,74 +10,83 @@
 
 #include "dialogs/dialog_util.h"
 #include "model/globals.h"
-#include "model/title_block_dialog_model.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 
 namespace {
 
-std::string TwoDigits(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", v < 0 ? 0 : (v > 99 ? 99 : v));
-    return buf;
-}
+const char* const kMsgBadFace = "El nombre de la fuente no se puede guardar en el archivo";
 
 }  // namespace
 
-CTexto::CTexto(QWidget* parent) : QDialog(parent), m_editText(new QLineEdit), m_font(QStringLiteral("Arial"), 10) {
+CTexto::CTexto(QWidget* parent) : QDialog(parent), m_editText(new QLineEdit) {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("文本"));
     m_editText->setObjectName(QString::number(IDC_TEXT));
-    m_editText->setMaxLength(30);
+    m_editText->setMaxLength(static_cast<int>(kTextElementMax));
     m_editText->setMinimumWidth(260);
-    auto* font = MakeButton(QStringLiteral("字体..."), IDC_FONT, this);
+    auto* font = MakeButton(QStringLiteral("字体"), IDC_FONT, this);
     connect(font, &QPushButton::clicked, this, &CTexto::OnFont);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(m_editText);
     top->addWidget(font);
     top->addLayout(MakeOkCancelRow(this));
+
+    // The initialisation: the text of an existing element and its font, or an empty text.
+    m_form.Load();
+    m_editText->setText(platform::FromCp1252(m_form.text));
+}
+
+QFont CTexto::ChosenFont() {
+    const CFontSpec& w = g_lfTextWork;
+    QFont f;
+    f.setFamily(platform::FromCp1252(w.face.view()));
+    // Heights are character heights (negative) or cell heights at 96 dots per inch.
+    const long long h = w.height < 0 ? -static_cast<long long>(w.height) : w.height;
+    if (h > 0) f.setPixelSize(static_cast<int>(std::clamp(h, 1LL, 8192LL)));
+    if (w.weight > 0) f.setWeight(static_cast<QFont::Weight>(std::clamp(w.weight, 1, 1000)));
+    f.setItalic(w.italic);
+    f.setUnderline(w.underline);
+    f.setStrikeOut(w.strikeOut);
+    return f;
+}
+
+bool CTexto::SetChosenFont(const QFont& font) {
+    std::string face;
+    const std::string family = font.family().toStdString();
+    if (family.find_first_of("#*$") != std::string::npos || !cp1252::FromUtf8(family, face)) {
+        msgbox::Show(kMsgBadFace, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    // What the font dialog sets; the fields it does not offer keep their values.
+    CFontSpec& w = g_lfTextWork;
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    w.height = pixels > 0 ? -static_cast<int>(std::lround(std::min(pixels, 8192.0))) : 0;
+    w.weight = font.weight();
+    w.italic = font.italic();
+    w.underline = font.underline();
+    w.strikeOut = font.strikeOut();
+    w.face = face;
+    return true;
 }
 
 void CTexto::OnFont() {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, m_font, this);
-    if (ok) m_font = f;
+    QFontDialog dialog(ChosenFont(), nullptr);
+    dialog.setObjectName(QStringLiteral("font"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() == QDialog::Accepted) SetChosenFont(dialog.selectedFont());
 }
 
 void CTexto::accept() {
-    std::string text;
-    const std::string message = CheckFileText(m_editText->text().toStdString(), 30, text);
+    const std::string message = m_form.Store(m_editText->text().toStdString());
     if (!message.empty()) {
         msgbox::Show(message, MB_OK | MB_ICONEXCLAMATION);
         m_editText->setFocus();
         return;
     }
-    g_strNewText = text;
-    StoreTextFont(m_font);
     QDialog::accept();
-}
-
-void StoreTextFont(const QFont& font) {
-    // Point sizes become character heights at 96 dots per inch, as a logical font holds them.
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
-    g_nEditNet1 = -static_cast<int>(std::lround(points * 96.0 / 72.0));
-    g_nEditOrientation = 0;
-    g_nEditLineSize = 0;
-    g_bEditShowName = 0;
-    g_bEditShowFunction = font.weight();  // 100..900, as the old weights
-    g_strEditText1 = TwoDigits(font.italic() ? 1 : 0);
-    g_strEditText2 = TwoDigits(font.underline() ? 1 : 0);
-    g_strEditText3 = TwoDigits(font.strikeOut() ? 1 : 0);
-    g_strEditText4 = TwoDigits(0);  // character set
-    g_strEditText5 = TwoDigits(0);  // output precision
-    g_strEditText6 = TwoDigits(0);  // clip precision
-    g_strEditText7 = TwoDigits(0);  // quality
-    g_strEditText8 = TwoDigits(0);  // pitch and family
-    std::string face;
-    if (!cp1252::FromUtf8(font.family().toStdString(), face)) face = "Arial";
-    g_strEditText9 = face;
 }
 
 int RunTextDialog() {

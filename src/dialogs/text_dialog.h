@@ -1,9 +1,13 @@
-// The text dialog of the text tool: the text of the next text element (at most 30 characters)
-// and its font. OK leaves the text in g_strNewText and the font in the component edit buffer.
+// The text dialog: the text of a text element (at most 30 characters) and its font. The text
+// tool opens it for a new text; a double click opens it for a placed one
+// (g_bEditTextExisting 1). OK leaves the text in g_strNewText and g_strEditContent and the
+// working font in the component edit buffer; Cancel writes nothing.
 #pragma once
 
 #include <QDialog>
 #include <QFont>
+
+#include "model/element_dialog_model.h"
 
 class QLineEdit;
 
@@ -14,23 +18,19 @@ public:
     explicit CTexto(QWidget* parent = nullptr);
 
     void accept() override;  // OK
-    // The font the font button chose (the default text font until then).
-    const QFont& ChosenFont() const { return m_font; }
-    void SetChosenFont(const QFont& font) { m_font = font; }
+    // The working font as a Qt font, and a Qt font made the working font (as the font
+    // button's OK does). False, with the working font unchanged and a message shown, when
+    // the face name cannot be kept in a schematic.
+    static QFont ChosenFont();
+    static bool SetChosenFont(const QFont& font);
 
 private:
     void OnFont();
 
     QLineEdit* m_editText;
-    QFont m_font;
+    TextForm m_form;
 };
 
-// Runs the text dialog modally; answers IDOK or IDCANCEL. The application installs it as the
-// text tool's dialog.
+// Runs the text dialog modally for a new text; answers IDOK or IDCANCEL. The application
+// installs it as the text tool's dialog.
 int RunTextDialog();
-
-// Writes a font into the edit buffer as the text element stores it: height (a negative
-// character height in pixels at 96 dots per inch), width, escapement, orientation, weight,
-// then italic, underline, strike-out, character set, precisions, quality and pitch as
-// two-digit texts, and the face name.
-void StoreTextFont(const QFont& font);

@@ -9,6 +9,7 @@
 #include "editing/pointer.h"
 #include "editing/type_defaults.h"
 #include "engine/dispatch.h"
+#include "engine/text_element.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -610,20 +611,8 @@ bool CZentorvikView::PlaceTextElement() {
     m_nVariant[i] = static_cast<int>(m_crCurrent);
     m_strContent[i] = g_strNewText;
 
-    // The second corner estimates the text's extent from a character width per whole zoom.
-    static constexpr int kWidth[20] = {2, 4, 6, 7, 9, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40};
-    int f = 0;
-    if (z >= 1 && z <= 20 && z == static_cast<int>(z)) f = kWidth[static_cast<int>(z) - 1];
-    const int n = static_cast<int>(g_strNewText.size());
-    const int h = g_nEditNet1;
-    if (h == 0) {
-        m_nX2[i] = Trunc(m_nX[i] + n * f / z);
-        m_nY2[i] = Trunc(m_nY[i] + 2 * f / z);
-    } else {
-        const int q = (-h) / 12;
-        m_nX2[i] = Trunc(m_nX[i] + n * f * q / z);
-        m_nY2[i] = Trunc(m_nY[i] + 2 * f * q / z);
-    }
+    // The second corner covers the text as drawn at this zoom, so that it can be picked.
+    SetTextElementExtent(*this, i, z);
     if (m_pWindow)
         m_pWindow->InvalidateRect(CRect{ScaleTrunc(m_nX[i], z) - s.x, ScaleTrunc(m_nY[i], z) - s.y,
                                         ScaleTrunc(m_nX2[i], z) - s.x, ScaleTrunc(m_nY2[i], z) - s.y},

@@ -5,6 +5,7 @@
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/sheet.h"
+#include "engine/text_element.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -30,21 +31,6 @@ bool IsCrossHairTool(int tool) {
     if (tool >= 10104 && tool <= 10106) return false;
     if (tool == 10112) return false;
     return true;
-}
-
-// The decimal number at the start of a text field (sign and digits; anything else ends it),
-// as the font fields of a text element are stored.
-int FieldNumber(const std::string& s) {
-    size_t k = 0;
-    while (k < s.size() && (s[k] == ' ' || s[k] == '\t')) ++k;
-    bool negative = false;
-    if (k < s.size() && (s[k] == '+' || s[k] == '-')) negative = s[k++] == '-';
-    long long v = 0;
-    for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) {
-        v = v * 10 + (s[k] - '0');
-        if (v > 0x7FFFFFFF) v = 0x7FFFFFFF;
-    }
-    return static_cast<int>(negative ? -v : v);
 }
 
 // Keeps the document's stored print offsets aside for the paint and puts them back when the
@@ -198,25 +184,7 @@ void CZentorvikView::DrawDrawingElement(CDC& dc, int i, double z) {
         break;
     }
     case CT_TEXT: {
-        CFontSpec font;
-        if (m_nNet1[i] == 0) {
-            font = ArialPointFont(ScaleTrunc(20, z));
-        } else {
-            font.height = ScaleTrunc(m_nNet1[i], z) / 5;
-            font.width = ScaleTrunc(m_nOrientation[i], z) / 5;
-            font.escapement = ScaleTrunc(m_nLineSize[i], z) / 5;
-            font.orientation = ScaleTrunc(m_bShowName[i], z) / 5;
-            font.weight = ScaleTrunc(m_bShowFunction[i], z) / 5;
-            font.italic = FieldNumber(m_strText1[i]) != 0;
-            font.underline = FieldNumber(m_strText2[i]) != 0;
-            font.strikeOut = FieldNumber(m_strText3[i]) != 0;
-            font.charSet = FieldNumber(m_strText4[i]);
-            font.outPrecision = FieldNumber(m_strText5[i]);
-            font.clipPrecision = FieldNumber(m_strText6[i]);
-            font.quality = FieldNumber(m_strText7[i]);
-            font.pitchAndFamily = FieldNumber(m_strText8[i]);
-            font.face = m_strText9[i];
-        }
+        const CFontSpec font = TextElementFont(*this, i, z);
         const CFontSpec oldFont = dc.SelectFont(font);
         dc.SetTextAlign(TA_LEFT | TA_TOP);
         dc.SetBkMode(TRANSPARENT);

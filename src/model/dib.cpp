@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "model/types.h"
 #include "model/view.h"
 #include "platform/file_io.h"
+#include "platform/saturate.h"
 #include "platform/services.h"
 
 namespace {
@@ -537,4 +539,58 @@ bool CZentorvikView::ExportSheetImage(const std::string& path, const PixelImage&
     }
     doc->m_pExportDib = dib;
     return dib->Write(path);
+}
+
+// ---- the shared bitmap file ---------------------------------------------------------------------
+
+BitmapFile g_fileBitmap;
+
+bool BitmapFile::Open(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    if (path.empty() || !std::filesystem::is_regular_file(p, ec)) return false;
+    const auto size = std::filesystem::file_size(p, ec);
+    if (ec || size > static_cast<std::uintmax_t>(kMaxBytes)) return false;
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    m_bytes = std::move(bytes);
+    m_bOpen = true;
+    return true;
+}
+
+void BitmapFile::Close() {
+    m_bOpen = false;
+    std::string().swap(m_bytes);
+}
+
+bool ReplacePictureFromBitmapFile(CZentorvikView& v, int i, const std::string& path) {
+    struct CloseFile {
+        ~CloseFile() { g_fileBitmap.Close(); }
+    } closeFile;
+    CZentorvikDoc* doc = v.GetDocument();
+    if (doc == nullptr || i < 0 || i >= kSlotCount) return false;
+    int entry = v.m_nVariant[i];
+    if (entry >= 0 && entry < kBitmapEntries) {
+        for (int j = 0; j < kSlotCount; ++j)
+            if (j != i && v.m_nType[j] == CT_PICTURE && v.m_nVariant[j] == entry) {
+                entry = -1;
+                break;
+            }
+    } else {
+        entry = -1;
+    }
+    if (entry < 0) entry = v.NextFreeBitmapEntry();
+    auto dib = std::make_shared<CDIB>();
+    if (entry < 0 || !g_fileBitmap.IsOpen() || !dib->Read(g_fileBitmap.Bytes(), PicturePixelsLeft(*doc, entry))) {
+        msgbox::Show(kMsgCannotRead);
+        return false;
+    }
+    const double z = doc->m_dZoom > 0 ? doc->m_dZoom : 1.0;
+    v.m_nX2[i] = SatAdd(v.m_nX[i], SaturateInt(dib->Width() / z));
+    v.m_nY2[i] = SatAdd(v.m_nY[i], SaturateInt(dib->Height() / z));
+    v.m_strContent[i] = path;
+    v.m_nVariant[i] = entry;
+    doc->m_pBitmap[static_cast<size_t>(entry)] = std::move(dib);
+    g_nBitmapSlot = (entry + 1) % kBitmapEntries;
+    return true;
 }

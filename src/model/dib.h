@@ -18,6 +18,7 @@ struct CSize {
 };
 
 class CZentorvikDoc;
+class CZentorvikView;
 
 // The pixels all pictures of a document may decode to together: 2^24, 64 MiB of pixels.
 inline constexpr std::int64_t kDocumentPicturePixels = std::int64_t{1} << 24;
@@ -84,3 +85,36 @@ private:
     int m_nPaletteSize = 0;
     mutable std::shared_ptr<const PixelImage> m_pixels;  // decoded on first use
 };
+
+// The shared bitmap file: the .bmp file that the picture dialog opened for reading, held whole
+// until the caller that reads the picture from it closes it. One for the whole program.
+class BitmapFile {
+public:
+    // The most bytes a file may have: the largest picture Read accepts at 32 bits per pixel,
+    // with room for its headers and colour table.
+    static constexpr std::int64_t kMaxBytes = (std::int64_t{1} << 27) + (std::int64_t{1} << 20);
+
+    // Opens the regular file at path (as the file system spells it) and reads it. False when
+    // it cannot be opened or read or is larger than kMaxBytes; the file held before stays
+    // open then.
+    bool Open(const std::string& path);
+    bool IsOpen() const { return m_bOpen; }
+    // The file's bytes; empty while no file is open.
+    const std::string& Bytes() const { return m_bytes; }
+    void Close();
+
+private:
+    bool m_bOpen = false;
+    std::string m_bytes;
+};
+extern BitmapFile g_fileBitmap;
+
+// Gives picture element i of the view the picture held in g_fileBitmap, and path (Windows-1252)
+// as its file: the picture goes into the element's own table entry when no other element
+// shares it, else into the next free entry, so the table neither fills up with pictures nobody
+// shows nor is written past its end. Its second corner becomes its first plus the picture's
+// size at the document's zoom. When no file is open, the bytes are no usable picture or no
+// entry is free, "No se puede leer el archivo" is shown (after the picture's own message,
+// where it has one) and the element and the table stay as they were. Closes g_fileBitmap
+// either way.
+bool ReplacePictureFromBitmapFile(CZentorvikView& v, int i, const std::string& path);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -18,6 +19,7 @@
 #include "model/globals.h"
 #include "platform/saturate.h"
 #include "model/view.h"
+#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
 
@@ -38,6 +40,44 @@ bool IsLongRecord(int type) {
 // which it does not use otherwise; a file without it reads as Sunday disabled.
 constexpr int kTimeSwitch = 9014;
 constexpr int kWeekdayEnabled = 49;
+
+// The text element keeps its font's face name (m_strText9) in the short record's designation
+// field, which it does not use otherwise. A file of an older version has that field empty:
+// an empty face is the default face, which the text is drawn in.
+
+// The folder of the schematic at path, absolute, as the picture paths spell it
+// (Windows-1252), with its closing '/'; empty when it has none or cannot be spelt so.
+std::string SchematicFolder(const std::string& path) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path abs = std::filesystem::absolute(std::filesystem::path(path), ec);
+    if (ec) return {};
+    std::string folder;
+    if (!cp1252::FromUtf8(abs.lexically_normal().parent_path().string(), folder)) return {};
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// A picture's path as the file stores it: relative to the schematic's folder when the picture
+// lies inside it, whole otherwise.
+std::string StoredPicturePath(const std::string& path, const std::string& folder) {
+    if (!folder.empty() && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0)
+        return path.substr(folder.size());
+    return path;
+}
+
+// The picture path a record holds, made absolute: a relative path is looked for in the
+// schematic's folder first, then (files of older versions) in the current directory.
+std::string ResolvePicturePath(const std::string& stored, const std::string& folder) {
+    if (stored.empty() || stored.front() == '/') return stored;
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_regular_file(cp1252::ToUtf8(folder + stored), ec))
+        return folder + stored;
+    const std::filesystem::path abs = std::filesystem::absolute(std::filesystem::path(cp1252::ToUtf8(stored)), ec);
+    std::string out;
+    if (ec || !cp1252::FromUtf8(abs.lexically_normal().string(), out)) return stored;
+    return out;
+}
 
 // A decimal integer, right-aligned in `width` characters with leading blanks ("%*d").
 void AppendInt(std::string& out, long long v, size_t width = 0) {
@@ -167,8 +207,9 @@ bool ReadRecord(Cursor& c, Record& r) {
     return c.Until("*$", r.content);
 }
 
-void AppendRecord(const CZentorvikView& v, int i, std::string& out) {
+void AppendRecord(const CZentorvikView& v, int i, const std::string& folder, std::string& out) {
     const bool isLong = IsLongRecord(v.m_nType[i]);
+    const bool textElement = v.m_nType[i] == CT_TEXT;
     out += '*';
     AppendInt(out, v.m_nId[i]);
     out += '*';
@@ -181,7 +222,7 @@ void AppendRecord(const CZentorvikView& v, int i, std::string& out) {
         out += '*';
         AppendInt(out, n);
     };
-    text(v.m_strName[i]);
+    text(textElement ? v.m_strText9[i] : v.m_strName[i]);
     text(v.m_strFunction[i]);
     text(v.m_strText1[i]);
     text(v.m_strText2[i]);
@@ -216,14 +257,18 @@ void AppendRecord(const CZentorvikView& v, int i, std::string& out) {
     number(v.m_bShowFunction[i]);
     number(v.m_nNet1[i]);
     number(v.m_nType[i] == kTimeSwitch && !isLong ? v.m_nParam9[i] : v.m_nNet2[i]);
-    text(v.m_strContent[i]);
+    text(v.m_nType[i] == CT_PICTURE ? StoredPicturePath(v.m_strContent[i], folder) : v.m_strContent[i]);
 }
 
 void StoreRecord(CZentorvikView& v, int i, const Record& r) {
     v.m_nId[i] = i;
     v.m_bDeleted[i] = 0;
     v.m_nType[i] = r.type;
-    v.m_strName[i].assign(r.text[0]);
+    if (r.type == CT_TEXT) {
+        v.m_strText9[i].assign(r.text[0].substr(0, FaceName::kMaxLength));
+    } else {
+        v.m_strName[i].assign(r.text[0]);
+    }
     v.m_strFunction[i].assign(r.text[1]);
     for (int k = 1; k <= 8; ++k) v.Text(k)[i].assign(r.text[1 + k]);
     if (r.isLong) v.m_strText9[i].assign(r.text[10]);
@@ -252,7 +297,7 @@ void StoreRecord(CZentorvikView& v, int i, const Record& r) {
 
 // The picture of a picture record: the .bmp file named by its content goes into the
 // document's picture entry m_nVariant. On any failure the slot becomes a free slot.
-void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i) {
+void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i, const std::string& folder) {
     const int entry = v.m_nVariant[i];
     if (!doc) {
         v.m_nType[i] = CT_NONE;
@@ -263,8 +308,9 @@ void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i) {
         v.m_nType[i] = CT_NONE;
         return;
     }
+    v.m_strContent[i] = ResolvePicturePath(v.m_strContent[i], folder);
     std::string bytes;
-    if (!ReadWholeFile(v.m_strContent[i], bytes)) {
+    if (!ReadWholeFile(cp1252::ToUtf8(v.m_strContent[i]), bytes)) {
         msgbox::Show(kMsgCannotOpenFile);
         v.m_nType[i] = CT_NONE;
         return;
@@ -407,9 +453,10 @@ std::string CZentorvikView::BuildSchematicText() const {
     std::string out;
     out.reserve(4096);
     out += kTag;
+    const std::string folder = SchematicFolder(m_strPath);
     for (int i = 0; i < kSlotCount; ++i)
         if (m_bDeleted[i] == 0 && (m_nType[i] >= 1 || m_nType[i] == CT_CONTINUATION))
-            AppendRecord(*this, i, out);
+            AppendRecord(*this, i, folder, out);
     out += "$$$";
 
     // A view without a document writes the document defaults.
@@ -463,6 +510,7 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
     if (text.substr(0, kTag.size()) != kTag) return invalid();
 
     Cursor c(text, kTag.size());
+    const std::string folder = SchematicFolder(m_strPath);
     int records = 0;
     while (c.Peek() == '*') {
         Record r;
@@ -473,7 +521,7 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
             const int i = records;
             StoreRecord(*this, i, r);
             if (m_nCount < kMaxCount) ++m_nCount;
-            if (r.type == CT_PICTURE) LoadRecordPicture(*this, doc, i);
+            if (r.type == CT_PICTURE) LoadRecordPicture(*this, doc, i, folder);
         }
         ++records;
     }

@@ -111,8 +111,9 @@ public:
     // lies outside the picture table or holds no picture.
     void DrawPictureElement(CDC& dc, int i, int x, int y, int x2, int y2);
     // Places the bitmap file's bytes as a new picture element at the sheet's origin, one
-    // picture pixel per device unit at the current zoom; name is the file's name without its
-    // folder, as the element stores it. Refused with a message when the slot table is full or
+    // picture pixel per device unit at the current zoom; name is the file's full path
+    // (Windows-1252), as the element keeps it (the schematic file stores it relative to its
+    // own folder when the picture lies inside it). Refused with a message when the slot table is full or
     // the bytes are not a usable bitmap. Marks the document modified; true when placed.
     bool ImportPicture(std::string_view fileBytes, const std::string& name);
     // The same, reading the file at path first.

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/saturate.h"
+
 #include <chrono>
 #include <ctime>
 #include <deque>
@@ -90,7 +92,20 @@ int g_beepCount = 0;
 std::function<ClockTime()> g_clock;
 }  // namespace
 
+namespace {
+TextMeasure g_measure;
+}  // namespace
+
 namespace services {
+TextSize MeasureText(const CFontSpec& font, std::string_view text) {
+    if (g_measure) return g_measure(font, text);
+    const long long h = font.height < 0 ? -static_cast<long long>(font.height) : font.height;
+    const long long cell = h == 0 ? 16 : (font.height < 0 ? (h * 115 + 99) / 100 : h);
+    const long long each = font.width > 0 ? font.width : (cell + 1) / 2;
+    const long long width = each * static_cast<long long>(text.size() < 0x7FFFFFFF ? text.size() : 0x7FFFFFFF);
+    return {SaturateInt(width), SaturateInt(cell)};
+}
+void SetTextMeasure(TextMeasure measure) { g_measure = std::move(measure); }
 ProfileStore& Profile() { return g_profile ? *g_profile : g_memProfile; }
 void SetProfile(ProfileStore* p) { g_profile = p; }
 ClipboardService& Clipboard() { return g_clipboard ? *g_clipboard : g_memClipboard; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dc.h"
@@ -134,7 +135,20 @@ struct ClockTime {
     int weekday = 0;  // 0..6, 0 = Sunday
 };
 
+// The room a line of text takes in a font: its advance width and its cell height, logical
+// units.
+struct TextSize {
+    int cx = 0;
+    int cy = 0;
+};
+using TextMeasure = std::function<TextSize(const CFontSpec& font, std::string_view text)>;
+
 namespace services {
+// Measures with the installed fonts (the Qt side), or headless with an estimate from the
+// font's height: a cell of 1.15 character heights, characters half a cell wide (the font's
+// width when it sets one).
+TextSize MeasureText(const CFontSpec& font, std::string_view text);
+void SetTextMeasure(TextMeasure measure);  // nullptr: the estimate
 ProfileStore& Profile();
 void SetProfile(ProfileStore* p);  // nullptr: an in-memory store
 ClipboardService& Clipboard();

@@ -395,7 +395,7 @@ TEST_F(Shell, ExportWritesWhatTheWindowShowsAndImportPlacesThePicture) {
     ASSERT_TRUE(frame_->RunCommand(ID_FILE_IMPORT_IMAGE));
     ASSERT_EQ(View().m_nCount, before + 1);
     EXPECT_EQ(View().m_nType[before], CT_PICTURE);
-    EXPECT_EQ(View().m_strContent[before], "sheet.bmp");
+    EXPECT_EQ(View().m_strContent[before], path);  // whole; the schematic file makes it relative
 }
 
 TEST_F(Shell, CopyPutsAPictureOfTheWindowOnTheClipboard) {

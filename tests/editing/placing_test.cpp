@@ -280,19 +280,28 @@ TEST_F(PlacingTest, FillPointFillsAtOnceAndColourPickChangesOnlyTheColour) {
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(PlacingTest, TextIsPlacedAtThePressWithItsEstimatedExtent) {
+TEST_F(PlacingTest, TextIsPlacedAtThePressWithItsMeasuredExtent) {
     g_strNewText = "ABCDE";
     g_nEditNet1 = -24;
     g_strEditText9 = "Arial";
     view.m_crCurrent = RGB(255, 0, 0);
     g_nCurrentTool = CT_TEXT;
+    CFontSpec measured;
+    services::SetTextMeasure([&](const CFontSpec& f, std::string_view t) {
+        measured = f;
+        return TextSize{static_cast<int>(t.size()) * 7, 13};
+    });
     Press(D(99), D(51));
+    services::SetTextMeasure(nullptr);
     ASSERT_EQ(view.m_nCount, 1);
     EXPECT_EQ(view.m_nType[0], CT_TEXT);
     EXPECT_EQ(view.m_nX[0], 99);
     EXPECT_EQ(view.m_nY[0], 51);
-    EXPECT_EQ(view.m_nX2[0], 119);  // 5 characters × 4 × 2 / 2
-    EXPECT_EQ(view.m_nY2[0], 59);
+    // Measured in the font drawn at zoom 2 (height -24 × 2 / 5), rounded up to model units.
+    EXPECT_EQ(measured.height, -9);
+    EXPECT_EQ(measured.face, "Arial");
+    EXPECT_EQ(view.m_nX2[0], 99 + 18);
+    EXPECT_EQ(view.m_nY2[0], 51 + 7);
     EXPECT_EQ(view.m_strContent[0], "ABCDE");
     EXPECT_EQ(view.m_nNet1[0], -24);
     EXPECT_EQ(view.m_strText9[0], "Arial");
@@ -454,3 +463,19 @@ TEST_F(PlacingTest, HoseAndItsInlets) {
 }
 
 }  // namespace
+
+// A small font, whose old estimate gave the text no extent at all, still gets a box to pick;
+// so does an empty text.
+TEST_F(PlacingTest, SmallTextsKeepAPickableBox) {
+    for (const char* text : {"ab", ""}) {
+        g_strNewText = text;
+        g_nEditNet1 = -8;
+        g_nCurrentTool = CT_TEXT;
+        Press(D(40), D(40));
+        const int i = view.m_nCount - 1;
+        ASSERT_EQ(view.m_nType[i], CT_TEXT);
+        EXPECT_GT(view.m_nX2[i], view.m_nX[i]) << text;
+        EXPECT_GT(view.m_nY2[i], view.m_nY[i]) << text;
+        Release(D(40), D(40));
+    }
+}

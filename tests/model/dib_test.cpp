@@ -538,3 +538,63 @@ TEST(DIBMemory, PixelsThatCannotBeAllocatedAreReportedNotThrown) {
     EXPECT_EXIT(std::exit(DecodeWithoutRoom(bytes)), ::testing::ExitedWithCode(0), "");
 }
 #endif
+
+// ---- replacing an element's picture from the shared bitmap file ------------------------------
+
+// The element keeps its own table entry when no other shows it; a shared entry is left to the
+// other element and the new picture takes a free one; the file is closed either way.
+TEST_F(ImportTest, ReplacedPictureReusesItsOwnEntryUnlessShared) {
+    view_.m_nCount = 2;
+    for (int i : {0, 1}) {
+        view_.m_nType[i] = CT_PICTURE;
+        view_.m_nVariant[i] = 4;  // a pasted copy shares the entry
+        view_.m_nX[i] = 10;
+        view_.m_nY[i] = 20;
+    }
+    doc_.m_pBitmap[4] = std::make_shared<CDIB>();
+    const auto shared = doc_.m_pBitmap[4];
+    ASSERT_TRUE(WriteFileAtomic(Path("new.bmp"), Bitmap(400, 300)));
+    ASSERT_TRUE(g_fileBitmap.Open(Path("new.bmp")));
+    g_nBitmapSlot = 4;
+    ASSERT_TRUE(ReplacePictureFromBitmapFile(view_, 0, "/fotos/new.bmp"));
+    EXPECT_FALSE(g_fileBitmap.IsOpen());
+    EXPECT_EQ(view_.m_nVariant[0], 5);
+    EXPECT_EQ(doc_.m_pBitmap[4], shared);
+    ASSERT_TRUE(doc_.m_pBitmap[5]);
+    EXPECT_EQ(view_.m_nX2[0], 10 + 200);  // 400 × 300 pixels at zoom 2
+    EXPECT_EQ(view_.m_nY2[0], 20 + 150);
+    EXPECT_EQ(view_.m_strContent[0], "/fotos/new.bmp");
+    EXPECT_EQ(g_nBitmapSlot, 6);
+
+    // Edited again many times, the element stays in its entry: the table never runs out.
+    for (int k = 0; k < 1200; ++k) {
+        ASSERT_TRUE(g_fileBitmap.Open(Path("new.bmp")));
+        ASSERT_TRUE(ReplacePictureFromBitmapFile(view_, 0, "/fotos/new.bmp"));
+    }
+    EXPECT_EQ(view_.m_nVariant[0], 5);
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// No file open (OK without choosing one), or bytes that are no bitmap: the message, and the
+// element and the table as they were.
+TEST_F(ImportTest, FailedReplacementChangesNothing) {
+    view_.m_nCount = 1;
+    view_.m_nType[0] = CT_PICTURE;
+    view_.m_nVariant[0] = 2;
+    view_.m_nX2[0] = 33;
+    view_.m_strContent[0] = "old.bmp";
+    doc_.m_pBitmap[2] = std::make_shared<CDIB>(PixelImage{1, 1, {G}}, 24);
+    const auto old = doc_.m_pBitmap[2];
+    g_fileBitmap.Close();
+    EXPECT_FALSE(ReplacePictureFromBitmapFile(view_, 0, "new.bmp"));
+    EXPECT_EQ(Texts(), std::vector<std::string>{kCannotRead});
+    ASSERT_TRUE(WriteFileAtomic(Path("bad.bmp"), "XM not a bitmap"));
+    ASSERT_TRUE(g_fileBitmap.Open(Path("bad.bmp")));
+    EXPECT_FALSE(ReplacePictureFromBitmapFile(view_, 0, "bad.bmp"));
+    EXPECT_EQ(Texts().back(), kCannotRead);
+    EXPECT_FALSE(g_fileBitmap.IsOpen());
+    EXPECT_EQ(doc_.m_pBitmap[2], old);
+    EXPECT_EQ(view_.m_nVariant[0], 2);
+    EXPECT_EQ(view_.m_nX2[0], 33);
+    EXPECT_EQ(view_.m_strContent[0], "old.bmp");
+}

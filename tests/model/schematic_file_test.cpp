@@ -147,7 +147,8 @@ void MakeRichSchematic(CZentorvikView& v, CZentorvikDoc& d) {
     v.m_nX2[i] = 99;
     v.m_bDeleted[i] = 1;
     ++i;
-    // A text element: font values in the texts, face name in m_strText9 (not stored).
+    // A text element: font values in the texts, face name in m_strText9 (stored in the
+    // designation field).
     v.m_nType[i] = CT_TEXT;
     for (int k = 1; k <= 8; ++k) v.Text(k)[i] = std::to_string(k * 3);
     v.m_strText9[i] = "Arial";
@@ -319,7 +320,7 @@ TEST_F(SchematicFile, RichSchematicRoundTrip) {
         EXPECT_EQ(v2.m_nId[k], k);
     }
     EXPECT_EQ(v2.m_nType[7], 0);
-    EXPECT_EQ(v2.m_strText9[1], "");    // face name of the text element is not stored
+    EXPECT_EQ(v2.m_strText9[1], "Arial");  // the text element's face, in its designation field
     EXPECT_EQ(v2.m_strText9[4], "-Y1");  // long record
     EXPECT_EQ(v2.m_nParam9[4], 1);
     EXPECT_EQ(v2.m_nNet3[0], 0);  // run-time members come back cleared
@@ -810,4 +811,110 @@ TEST_F(SchematicFile, SaveReplacesTheWholeFileAndFailedSaveKeepsTheOld) {
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"motor.cad"});
+}
+
+// The text element carries its face name in the designation field of its short record; a
+// file of an older version, with that field empty, reads as the default face.
+TEST_F(SchematicFile, TextElementKeepsItsFaceAcrossSaveAndLoad) {
+    view_.m_nType[0] = CT_TEXT;
+    view_.m_strContent[0] = "Bomba";
+    view_.m_nNet1[0] = -16;
+    view_.m_bShowFunction[0] = 700;
+    view_.m_strText1[0] = " 1";
+    view_.m_strText4[0] = "255";
+    view_.m_strText9[0] = "Liberation Serif";
+    view_.m_nType[1] = CT_TEXT;
+    view_.m_nId[1] = 1;
+    view_.m_strContent[1] = "Sin fuente";  // a new text before any font was chosen
+    view_.m_nCount = 2;
+    view_.m_strPath = "text.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+    const std::string text = Slurp("text.cad");
+    EXPECT_NE(text.find("*0*8#Liberation Serif##"), std::string::npos);
+    EXPECT_NE(text.find("*1*8###"), std::string::npos);
+
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    ASSERT_EQ(Load(v, "text.cad"), CZentorvikView::LoadOutcome::Read);
+    EXPECT_EQ(v.m_nType[0], CT_TEXT);
+    EXPECT_EQ(v.m_strText9[0], "Liberation Serif");
+    EXPECT_EQ(v.m_strName[0], "");
+    EXPECT_EQ(v.m_strContent[0], "Bomba");
+    EXPECT_EQ(v.m_nNet1[0], -16);
+    EXPECT_EQ(v.m_bShowFunction[0], 700);
+    EXPECT_EQ(v.m_strText1[0], " 1");
+    EXPECT_EQ(v.m_strText4[0], "255");
+    EXPECT_EQ(v.m_strText9[1], "");
+    const std::string again = v.BuildSchematicText();
+    EXPECT_EQ(again.substr(0, again.find("$$$")), text.substr(0, text.find("$$$")));
+
+    // A text record of an older version: designation field empty, then a face too long for a
+    // font in a hostile file.
+    std::string old = kWorkedExample;
+    old.replace(old.find("*0*4000#"), 8, "*0*8#");
+    old.replace(old.find("0#$$$"), 5, "-16#Hola$$$");
+    ASSERT_TRUE(v.ParseSchematicText(old));
+    EXPECT_EQ(v.m_strContent[0], "Hola");
+    EXPECT_EQ(v.m_strText9[0], "");  // the default face
+    old.replace(old.find("*0*8#"), 5, "*0*8#" + std::string(300, 'F'));
+    ASSERT_TRUE(v.ParseSchematicText(old));
+    EXPECT_EQ(v.m_strText9[0], std::string(31, 'F'));
+}
+
+// Pictures inside the schematic's folder are stored relative to it, others whole; both load
+// again from another working directory, and an older file's bare name still loads from the
+// current directory.
+TEST_F(SchematicFile, PicturePathsSurviveAReloadFromElsewhere) {
+    fs::create_directories(dir_ / "sheet" / "pics");
+    fs::create_directories(dir_ / "elsewhere");
+    const std::string inside = (dir_ / "sheet" / "pics" / "in.bmp").string();
+    const std::string outside = (dir_ / "elsewhere" / "out.bmp").string();
+    Put(inside, TinyBitmap());
+    Put(outside, TinyBitmap());
+    Put((dir_ / "old.bmp").string(), TinyBitmap());
+    const std::string files[3] = {inside, outside, "old.bmp"};
+    for (int i = 0; i < 3; ++i) {
+        view_.m_nType[i] = CT_PICTURE;
+        view_.m_nVariant[i] = i;
+        view_.m_strContent[i] = files[i];
+    }
+    view_.m_nCount = 3;
+    view_.m_strPath = (dir_ / "sheet" / "plano.cad").string();
+    ASSERT_TRUE(view_.WriteSchematic());
+    const std::string text = Slurp(view_.m_strPath);
+    EXPECT_NE(text.find("#pics/in.bmp*"), std::string::npos);
+    EXPECT_NE(text.find("#" + outside + "*"), std::string::npos);
+    EXPECT_NE(text.find("#old.bmp$$$"), std::string::npos);
+
+    // The old bare name is found in the current directory; the others from anywhere.
+    for (const fs::path& cwd : {dir_, dir_ / "elsewhere", fs::path("/")}) {
+        fs::current_path(cwd);
+        CZentorvikDoc d;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        const std::string path =
+            cwd == dir_ ? std::string("sheet/plano.cad") : (dir_ / "sheet" / "plano.cad").string();
+        ASSERT_EQ(Load(v, path), CZentorvikView::LoadOutcome::Read) << cwd;
+        EXPECT_EQ(v.m_nType[0], CT_PICTURE) << cwd;
+        EXPECT_EQ(v.m_strContent[0], inside) << cwd;
+        EXPECT_EQ(v.m_nType[1], CT_PICTURE) << cwd;
+        EXPECT_EQ(v.m_strContent[1], outside) << cwd;
+        ASSERT_TRUE(d.m_pBitmap[0]) << cwd;
+        ASSERT_TRUE(d.m_pBitmap[1]) << cwd;
+        EXPECT_EQ(d.m_pBitmap[1]->Width(), 1);
+        if (cwd == dir_) {
+            EXPECT_EQ(v.m_nType[2], CT_PICTURE);
+            EXPECT_EQ(v.m_strContent[2], (dir_ / "old.bmp").string());
+            // Saved again elsewhere, the moved schematic keeps every picture by its whole path.
+            v.m_strPath = (dir_ / "elsewhere" / "copia.cad").string();
+            ASSERT_TRUE(v.WriteSchematic());
+            const std::string copy = Slurp(v.m_strPath);
+            EXPECT_NE(copy.find("#" + inside + "*"), std::string::npos);
+            EXPECT_NE(copy.find("#out.bmp*"), std::string::npos);
+        } else {
+            EXPECT_EQ(v.m_nType[2], 0) << cwd;  // not found: a free slot, as before
+        }
+    }
+    fs::current_path(dir_);
 }

@@ -21,6 +21,7 @@ inline void ForgetAppServices() {
     services::SetProfile(nullptr);
     services::SetClipboard(nullptr);
     services::SetBeep(nullptr);
+    services::SetTextMeasure(nullptr);
 }
 
 inline QImage WhiteImage(int w, int h) {

@@ -33,7 +33,7 @@ TEST_F(TextDialog, OkStoresTheTextAndTheFont) {
     f.setPointSize(12);
     f.setBold(true);
     f.setItalic(true);
-    d.SetChosenFont(f);
+    ASSERT_TRUE(CTexto::SetChosenFont(f));
     TextField(&d)->setText(QString::fromUtf8("Bomba de agua nº 2"));
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -41,8 +41,9 @@ TEST_F(TextDialog, OkStoresTheTextAndTheFont) {
     EXPECT_EQ(g_strNewText, "Bomba de agua n\xBA 2");
     EXPECT_EQ(g_nEditNet1, -16);           // 12 points at 96 dots per inch
     EXPECT_EQ(g_bEditShowFunction, 700);  // bold
-    EXPECT_EQ(g_strEditText1, "01");      // italic
-    EXPECT_EQ(g_strEditText2, "00");
+    EXPECT_EQ(g_strEditText1, " 1");      // italic
+    EXPECT_EQ(g_strEditText2, " 0");
+    EXPECT_EQ(g_strEditContent, "Bomba de agua n\xBA 2");
     EXPECT_EQ(g_strEditText9, "Liberation Serif");
 }
 

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 
+#include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
@@ -144,6 +146,12 @@ void InstallQtServices() {
     services::SetProfile(&profile);
     services::SetClipboard(&clipboard);
     services::SetBeep([](unsigned) { QApplication::beep(); });
+    // Texts measure in the fonts the device contexts draw them with.
+    services::SetTextMeasure([](const CFontSpec& font, std::string_view text) {
+        const QtDC::ResolvedFont& r = QtDC::ResolveFont(font);
+        const QFontMetrics metrics(r.font);
+        return TextSize{metrics.horizontalAdvance(FromCp1252(text)), r.ascent + r.descent};
+    });
 }
 
 }  // namespace platform
