@@ -1,4 +1,5 @@
 #include "dialogs/component_dialogs.h"
+#include "dialogs/element_dialogs.h"
 
 #include <algorithm>
 
@@ -537,4 +538,7 @@ void InstallComponentDialogs() {
     PropertyDialogHook(PropertyDialog::PilotLight) = RunPilotLightDialog;
     PropertyDialogHook(PropertyDialog::Counter) = RunCounterDialog;
     PropertyDialogHook(PropertyDialog::TimeSwitch) = RunTimeSwitchDialog;
+    PropertyDialogHook(PropertyDialog::WireShape) = RunWireShapeDialog;
+    PropertyDialogHook(PropertyDialog::TextElement) = RunTextElementDialog;
+    PropertyDialogHook(PropertyDialog::Picture) = RunPictureDialog;
 }

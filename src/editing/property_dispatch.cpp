@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/text_element.h"
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -127,8 +128,7 @@ bool EditText(CZentorvikView& v, int p, double z) {
     for (int k = 1; k <= 9; ++k) v.Text(k)[p] = *kBufferText[k - 1];
     const CPoint s = ScrollOf(v);
     v.InvalidateRect(DeviceRect(v.m_nX[p], v.m_nY[p], v.m_nX2[p], v.m_nY2[p], z, s), true);
-    TextElementExtent(v.m_nX[p], v.m_nY[p], static_cast<int>(v.m_strContent[p].size()), v.m_nNet1[p], z, v.m_nX2[p],
-                      v.m_nY2[p]);
+    SetTextElementExtent(v, p, z);
     v.InvalidateRect(DeviceRect(v.m_nX[p], v.m_nY[p], v.m_nX2[p], v.m_nY2[p], z, s), true);
     MarkModifiedIfChanged(v, p, before);
     return true;
@@ -147,39 +147,13 @@ bool EditShape(CZentorvikView& v, int p) {
     return true;
 }
 
-// Whether any slot but p refers to picture entry e (removed ones too: undo brings them back).
-bool EntryInUseElsewhere(const CZentorvikView& v, int p, int e) {
-    for (int i = 0; i < kSlotCount; ++i)
-        if (i != p && v.m_nType[i] == CT_PICTURE && v.m_nVariant[i] == e) return true;
-    return false;
-}
-
-bool EditPicture(CZentorvikView& v, int p, double z) {
-    CZentorvikDoc* doc = v.GetDocument();
+bool EditPicture(CZentorvikView& v, int p) {
     g_strEditContent = v.m_strContent[p];
     if (!RunDialog(PropertyDialog::Picture)) return false;
-
-    // The path the dialog left (Windows-1252) names the file; the new picture takes a free
-    // entry of the document's table, and the one it replaces is released when no other element
-    // shows it.
-    const int entry = v.NextFreeBitmapEntry();
-    auto dib = std::make_shared<CDIB>();
-    std::string bytes;
-    if (entry < 0 || !ReadWholeFile(cp1252::ToUtf8(g_strEditContent), bytes) ||
-        !dib->Read(bytes, PicturePixelsLeft(*doc, entry))) {
-        msgbox::Show(kMsgCannotReadPicture);
-        return true;
-    }
+    // The dialog left the chosen file open; the element takes its picture, or keeps its own
+    // after the message when there is none or it cannot be read.
     const SlotImage before = SlotImage::Of(v, p);
-    const int old = v.m_nVariant[p];
-    doc->m_pBitmap[static_cast<size_t>(entry)] = dib;
-    v.m_nVariant[p] = entry;
-    if (old >= 0 && old < kBitmapEntries && old != entry && !EntryInUseElsewhere(v, p, old))
-        doc->m_pBitmap[static_cast<size_t>(old)].reset();
-    v.m_nX2[p] = SatAdd(v.m_nX[p], SaturateInt(dib->Width() / z));
-    v.m_nY2[p] = SatAdd(v.m_nY[p], SaturateInt(dib->Height() / z));
-    v.m_strContent[p] = g_strEditContent;
-    g_nBitmapSlot = (entry + 1) % kBitmapEntries;
+    if (!ReplacePictureFromBitmapFile(v, p, g_strEditContent)) return true;
     v.Invalidate(true);
     MarkModifiedIfChanged(v, p, before);
     return true;
@@ -315,21 +289,6 @@ void ClearPropertyDialogHooks() {
     for (auto& h : g_hooks) h = nullptr;
 }
 
-void TextElementExtent(int x, int y, int n, int h, double z, int& x2, int& y2) {
-    // Width of a text cell per whole zoom (4 and 5 a little narrower than twice the zoom).
-    double w = 0;
-    if (z >= 1 && z <= 20 && z == static_cast<int>(z)) {
-        const int zi = static_cast<int>(z);
-        w = zi == 4 ? 7.0 : (zi == 5 ? 9.0 : 2.0 * zi);
-    }
-    // The font scales the cell by its height over 12 units, kept as a fraction so that small
-    // fonts keep a box that can be picked.
-    const double f = h == 0 ? 1.0 : std::abs(static_cast<double>(h)) / 12.0;
-    const double zz = z > 0 ? z : 1.0;
-    x2 = SaturateInt(x + n * w * f / zz);
-    y2 = SaturateInt(y + 2 * w * f / zz);
-}
-
 bool EditElementProperties(CZentorvikView& v, int p) {
     if (p < 0 || p >= kSlotCount || p >= v.ScanCount() || v.m_bDeleted[p] != 0) return false;
     CZentorvikDoc* doc = v.GetDocument();
@@ -338,7 +297,7 @@ bool EditElementProperties(CZentorvikView& v, int p) {
     switch (PropertyDialogOf(v.m_nType[p])) {
     case PropertyDialog::None: return false;
     case PropertyDialog::TextElement: return EditText(v, p, z);
-    case PropertyDialog::Picture: return EditPicture(v, p, z);
+    case PropertyDialog::Picture: return EditPicture(v, p);
     case PropertyDialog::WireShape:
         if (v.m_nType[p] < 1000) return EditShape(v, p);
         return EditComponent(v, p, z);

@@ -40,8 +40,3 @@ void ClearPropertyDialogHooks();
 // dialog ended with OK (false, doing nothing, for a slot that is free, removed or without a
 // dialog). OK that changes the slot marks the document modified; Cancel changes nothing.
 bool EditElementProperties(CZentorvikView& view, int p);
-
-// The second corner of a text element at (x, y) holding n characters in a font of height h
-// (negative: a character height; 0: the default) at zoom z, as its pick box: the text cell
-// width of the zoom scaled by the font height over 12.
-void TextElementExtent(int x, int y, int n, int h, double z, int& x2, int& y2);
