@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/text_element.h"
+#include "editing/type_defaults.h"
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -208,6 +209,22 @@ bool SymbolBox(int type, std::array<int, 4>& box) {
     return false;
 }
 
+// Width of a text cell at a whole zoom (4 and 5 a little narrower than twice the zoom).
+double TextCellWidth(double z) {
+    if (z < 1 || z > 20 || z != static_cast<int>(z)) return 0;
+    const int zi = static_cast<int>(z);
+    return zi == 4 ? 7.0 : (zi == 5 ? 9.0 : 2.0 * zi);
+}
+
+// A transition's box reaches past its receptivity of 13 characters or more. The width comes
+// from the transition's own box each time, so that confirming again does not widen it again.
+void ReceptivityBox(CZentorvikView& v, int p, double z) {
+    int base[4];
+    if (!DefaultBox(10102, base)) return;
+    const int n = static_cast<int>(v.m_strContent[p].size());
+    v.m_nBoxX2[p] = n >= 13 ? SaturateInt(base[2] + TextCellWidth(z) / 3 * n / z) : base[2];
+}
+
 bool IsGateCode(int type) { return type >= 10000 && type <= 10033 && type % 10 <= 3; }
 
 bool EditComponent(CZentorvikView& v, int p, double z) {
@@ -256,6 +273,7 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
         v.m_nBoxY2[p] = 15 + 6 * (newType % 10);  // 2, 3, 4, 5 inputs: 15, 21, 27, 33
         boxChanged = true;
     }
+    if (newType == 10102) ReceptivityBox(v, p, z);
     v.Invalidate(true);
     if (boxChanged) {
         // The highlight follows the new box; the slot stays picked.

@@ -198,6 +198,21 @@ TEST_F(PropertyDispatch, GateSizeChangesTheCodeAndTheBoxOnOkOnly) {
     EXPECT_EQ(view.m_nBoxY2[k], 27);
 }
 
+// A long receptivity widens a transition's box once: confirming again keeps the width.
+TEST_F(PropertyDispatch, ReceptivityBoxIsRecomputedNotWidenedAgain) {
+    doc.m_dZoom = 2.0;
+    const int k = Put(10102);
+    view.m_strContent[k] = "E1*E2+/E3*E4+E5";  // 15 characters
+    PropertyDialogHook(PropertyDialog::Generic) = [] { return IDOK; };
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(EditElementProperties(view, k));
+        EXPECT_EQ(view.m_nBoxX2[k], 24 + 10);  // cell 4 / 3 x 15 characters / zoom 2
+    }
+    view.m_strContent[k] = "E1";
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_nBoxX2[k], 24);
+}
+
 TEST_F(PropertyDispatch, ContactPairSetsTheTwoLabels) {
     const int k = Put(7000);
     Hook<ContactGateDialogModel>(PropertyDialog::ContactGate, [](ContactGateDialogModel& m) {
