@@ -16,11 +16,11 @@ void RegisterContactFamilies(FamilyTable& table);           // contacts/: 7000-7
 void RegisterCoilFamilies(FamilyTable& table);              // coils/: 9000-9003, 9008-9013
 void RegisterTimersFamilies(FamilyTable& table);            // timers/: 9004-9007, 9014-9016
 void RegisterSensorsFamilies(FamilyTable& table);           // sensors/: 7500-7593, 9040-9043
-void RegisterMotorFamilies(FamilyTable& table);             // motors/: 1000-1073, 2000-2008
+void RegisterMotorFamilies(FamilyTable& table);             // motors/: 1000-1010, 2000-2008
 void RegisterSolidStateFamilies(FamilyTable& table);        // solid_state/: 1070-1073
 void RegisterStartersFamilies(FamilyTable& table);          // starters/: 1050-1053, 1062, 1063
 void RegisterDcDriveFamilies(FamilyTable& table);           // dc_drives/: 1057-1061
-void RegisterAcDriveFamilies(FamilyTable& table);          // ac_drives/: 1054-1056
+void RegisterAcDriveFamilies(FamilyTable& table);           // ac_drives/: 1054-1056
 void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10111
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
