@@ -118,24 +118,7 @@ TEST(AcDrivesFixtures, Write) { WriteFixtureFiles("ZV_WRITE_AC_DRIVES_FIXTURES",
 
 // ---- loading and running -------------------------------------------------------------------------
 
-class AcDrivesFixtureRun : public ::testing::TestWithParam<double> {
-protected:
-    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
-    void Click(const char* name) {
-        const int i = h.view.FindByName(name);
-        ASSERT_GE(i, 0) << name;
-        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
-    }
-    void Run(int ticks) {
-        for (int t = 0; t < ticks; ++t) h.Tick();
-    }
-    int Slot(int type, const char* name) {
-        for (int i = 0; i < h.view.m_nCount; ++i)
-            if (h.view.m_nType[i] == type && h.view.m_strName[i] == name) return i;
-        return -1;
-    }
-    FamilyHarness h;
-};
+class AcDrivesFixtureRun : public FixtureRunAtZoom {};
 
 // Forward to 50 Hz in 50 ticks, stop down to 0 in 50 more, 24 ticks of braking, then rest; the
 // motor turns forward, stands braked, stands.
@@ -173,8 +156,6 @@ TEST_P(AcDrivesFixtureRun, EveryFixtureRunsWithoutFault) {
         20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, AcDrivesFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(AcDrivesFixtureRun);
 
 }  // namespace

@@ -109,7 +109,7 @@ const std::vector<FixtureFile>& Fixtures() {
 TEST(CoilsFixtures, Write) { WriteFixtureFiles("ZV_WRITE_COILS_FIXTURES", Fixtures()); }
 
 // Every fixture loads and runs at both zooms without a fault, with every button held.
-class CoilsFixtureRun : public ::testing::TestWithParam<double> {};
+class CoilsFixtureRun : public FixtureRunAtZoom {};
 
 TEST_P(CoilsFixtureRun, FixturesRunWithoutFault) {
     ExpectFixturesRunWithoutFault(Fixtures(), GetParam(), [](FamilyHarness& h) {
@@ -118,8 +118,6 @@ TEST_P(CoilsFixtureRun, FixturesRunWithoutFault) {
     }, 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, CoilsFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(CoilsFixtureRun);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/pointer.h"
 #include "family_harness.h"
 
 struct FixtureFile {
@@ -59,3 +60,33 @@ inline void ExpectFixturesRunWithoutFault(const std::vector<FixtureFile>& fixtur
         EXPECT_EQ(h.view.m_bSimulating, 1);
     }
 }
+
+// A run of a family's fixtures at the zoom the test is given (see INSTANTIATE_FIXTURE_ZOOMS),
+// with the steps the family runs share.
+class FixtureRunAtZoom : public ::testing::TestWithParam<double> {
+protected:
+    // Loads a fixture at the zoom of the run and starts the simulation.
+    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
+    // A press on the device named `name`, inside its symbol.
+    void Click(const char* name) {
+        const int i = h.view.FindByName(name);
+        ASSERT_GE(i, 0) << name;
+        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
+    }
+    void Run(int ticks) {
+        for (int t = 0; t < ticks; ++t) h.Tick();
+    }
+    // The first slot of `type` named `name`, or -1.
+    int Slot(int type, const char* name) const {
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            if (h.view.m_nType[i] == type && h.view.m_strName[i] == name) return i;
+        return -1;
+    }
+    FamilyHarness h;
+};
+
+// Runs the tests of `suite` at zoom 3 and at the fractional zoom 2.7.
+#define INSTANTIATE_FIXTURE_ZOOMS(suite)                                                       \
+    INSTANTIATE_TEST_SUITE_P(Zoom, suite, ::testing::Values(3.0, 2.7), [](const auto& info) { \
+        return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");             \
+    })

@@ -133,7 +133,7 @@ TEST(ContactsFixtures, Write) { WriteFixtureFiles("ZV_WRITE_CONTACTS_FIXTURES", 
 
 // Every fixture loads and runs at both zooms without a fault; a click on each named device
 // of the bench sheet changes nothing of that.
-class ContactsFixtureRun : public ::testing::TestWithParam<double> {};
+class ContactsFixtureRun : public FixtureRunAtZoom {};
 
 TEST_P(ContactsFixtureRun, FixturesRunWithoutFault) {
     ExpectFixturesRunWithoutFault(Fixtures(), GetParam(), [](FamilyHarness& h) {
@@ -143,8 +143,6 @@ TEST_P(ContactsFixtureRun, FixturesRunWithoutFault) {
     }, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, ContactsFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(ContactsFixtureRun);
 
 }  // namespace

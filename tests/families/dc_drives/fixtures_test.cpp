@@ -84,20 +84,13 @@ TEST(DcDrivesFixtures, Write) { WriteFixtureFiles("ZV_WRITE_DC_DRIVES_FIXTURES",
 
 // ---- loading and running -------------------------------------------------------------------------
 
-class DcDrivesFixtureRun : public ::testing::TestWithParam<double> {
+class DcDrivesFixtureRun : public FixtureRunAtZoom {
 protected:
-    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
-    void Click(const char* name) {
-        const int i = h.view.FindByName(name);
-        ASSERT_GE(i, 0) << name;
-        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
-    }
     int Slot(int type, int nth = 0) {
         for (int i = 0; i < h.view.m_nCount; ++i)
             if (h.view.m_nType[i] == type && nth-- == 0) return i;
         return -1;
     }
-    FamilyHarness h;
 };
 
 // Started by its switch, every drive of the sheet ramps to 50 V in 50 ticks with its motor
@@ -168,8 +161,6 @@ TEST_P(DcDrivesFixtureRun, RunsAlikeOnAContextThatDrawsNothing) {
     EXPECT_EQ(run(nothing), run(drawing));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, DcDrivesFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(DcDrivesFixtureRun);
 
 }  // namespace

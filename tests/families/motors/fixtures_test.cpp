@@ -215,14 +215,8 @@ TEST(MotorsFixtures, Write) { WriteFixtureFiles("ZV_WRITE_MOTORS_FIXTURES", Fixt
 
 // ---- loading and running -------------------------------------------------------------------------
 
-class MotorsFixtureRun : public ::testing::TestWithParam<double> {
+class MotorsFixtureRun : public FixtureRunAtZoom {
 protected:
-    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
-    void Click(const char* name) {
-        const int i = h.view.FindByName(name);
-        ASSERT_GE(i, 0) << name;
-        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
-    }
     // One tick painted on a recording context: the number of light grey fills drawn.
     int TickCountingGreyFills() {
         RecordingDC rec;
@@ -233,7 +227,6 @@ protected:
             if (r.geometry.rfind("ellipse", 0) == 0 && r.state.find("brush=solid,C0C0C0") != std::string::npos) ++fills;
         return fills;
     }
-    FamilyHarness h;
 };
 
 // Each motor of the sheet shows the run state of its letters after two ticks.
@@ -302,8 +295,6 @@ TEST_P(MotorsFixtureRun, StarDeltaChangesOverAfterTheTimer) {
     EXPECT_TRUE(h.Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, MotorsFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(MotorsFixtureRun);
 
 }  // namespace

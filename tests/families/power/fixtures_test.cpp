@@ -138,10 +138,7 @@ std::string Letters(FamilyHarness& h, std::initializer_list<int> slots) {
     return s;
 }
 
-class PowerFixtureRun : public ::testing::TestWithParam<double> {
-protected:
-    FamilyHarness h;
-};
+class PowerFixtureRun : public FixtureRunAtZoom {};
 
 TEST_P(PowerFixtureRun, ThreePhaseSupplyFeedsFiveWires) {
     LoadFixtureFile(h, "power_three_phase.cad", GetParam());
@@ -207,8 +204,6 @@ TEST_P(PowerFixtureRun, BenchSheetRunsWithoutFault) {
     EXPECT_EQ(Letters(h, {5, 6, 7, 13}), "1231");
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, PowerFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(PowerFixtureRun);
 
 }  // namespace

@@ -95,21 +95,13 @@ TEST(ProtectionFixtures, Write) { WriteFixtureFiles("ZV_WRITE_PROTECTION_FIXTURE
 
 // ---- loading and running -------------------------------------------------------------------------
 
-class ProtectionFixtureRun : public ::testing::TestWithParam<double> {
+class ProtectionFixtureRun : public FixtureRunAtZoom {
 protected:
-    // Loads a fixture at the zoom of the run and starts the simulation.
-    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
     std::string Letters(int first, int last) {
         std::string s;
         for (int i = first; i <= last; ++i) s += h.Letter(i);
         return s;
     }
-    void Click(const char* name) {
-        const int i = h.view.FindByName(name);
-        ASSERT_GE(i, 0) << name;
-        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
-    }
-    FamilyHarness h;
 };
 
 // The switches: open at the start, closed by the first click, open again after the second.
@@ -172,8 +164,6 @@ TEST_P(ProtectionFixtureRun, BenchSheetRunsWithoutFault) {
     EXPECT_EQ(Letters(5, 7), "123");
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, ProtectionFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(ProtectionFixtureRun);
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST(SensorsFixtures, Write) {
 
 // Every fixture loads and runs at both zooms without a fault, with every sensor and barrier
 // actuated.
-class SensorsFixtureRun : public ::testing::TestWithParam<double> {};
+class SensorsFixtureRun : public FixtureRunAtZoom {};
 
 TEST_P(SensorsFixtureRun, FixturesRunWithoutFault) {
     ExpectFixturesRunWithoutFault(Fixtures(), GetParam(), [](FamilyHarness& h) {
@@ -158,8 +158,6 @@ TEST_P(SensorsFixtureRun, FixturesRunWithoutFault) {
     }, 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, SensorsFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(SensorsFixtureRun);
 
 }  // namespace

@@ -159,14 +159,8 @@ TEST(SolidStateFixtures, Write) { WriteFixtureFiles("ZV_WRITE_SOLID_STATE_FIXTUR
 
 // ---- loading and running -------------------------------------------------------------------------
 
-class SolidStateFixtureRun : public ::testing::TestWithParam<double> {
+class SolidStateFixtureRun : public FixtureRunAtZoom {
 protected:
-    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
-    void Click(const char* name) {
-        const int i = h.view.FindByName(name);
-        ASSERT_GE(i, 0) << name;
-        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
-    }
     int Slot(const char* name) {
         const int i = h.view.FindByName(name);
         EXPECT_GE(i, 0) << name;
@@ -183,7 +177,6 @@ protected:
         }
         return seen;
     }
-    FamilyHarness h;
 };
 
 // The relays switch their motors on when their control switch closes, and off when it opens.
@@ -236,8 +229,6 @@ TEST_P(SolidStateFixtureRun, BenchSheetRuns) {
     EXPECT_GT(reverse, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, SolidStateFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(SolidStateFixtureRun);
 
 }  // namespace

@@ -206,29 +206,17 @@ TEST(StartersFixtures, Write) { WriteFixtureFiles("ZV_WRITE_STARTERS_FIXTURES", 
 
 // ---- loading and running -------------------------------------------------------------------------
 
-class StartersFixtureRun : public ::testing::TestWithParam<double> {
+class StartersFixtureRun : public FixtureRunAtZoom {
 protected:
-    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
-    void Click(const char* name) {
-        const int i = h.view.FindByName(name);
-        ASSERT_GE(i, 0) << name;
-        OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
-    }
-    int Slot(const char* name, int type) {
-        for (int i = 0; i < h.view.m_nCount; ++i)
-            if (h.view.m_nType[i] == type && h.view.m_strName[i] == name) return i;
-        return -1;
-    }
     std::string Terms(int slot, int from) {
         return {h.Term(slot, from), h.Term(slot, from + 1), h.Term(slot, from + 2)};
     }
-    FamilyHarness h;
 };
 
 // The motor turns behind the resistors on the dropped phases, and on the line once bypassed.
 TEST_P(StartersFixtureRun, ResistorStarter) {
     Load("starters_resistors.cad");
-    const int motor = Slot("-M1", 1000);
+    const int motor = Slot(1000, "-M1");
     h.Tick();
     EXPECT_EQ(h.view.m_nPrevState[motor], 0);
     Click("-Q1");
@@ -247,7 +235,7 @@ TEST_P(StartersFixtureRun, ResistorStarter) {
 // Star ends open, then joined; the motor on the taps turns forward.
 TEST_P(StartersFixtureRun, AutotransformerStarter) {
     Load("starters_autotransformer.cad");
-    const int t = Slot("-T1", 1052), motor = Slot("-M1", 1000);
+    const int t = Slot(1052, "-T1"), motor = Slot(1000, "-M1");
     Click("-Q1");
     h.Tick();
     h.Tick();
@@ -265,7 +253,7 @@ TEST_P(StartersFixtureRun, AutotransformerStarter) {
 // over; every fixture runs without a fault with everything switched on.
 TEST_P(StartersFixtureRun, SoftStartersReverseWithoutFault) {
     Load("starters_soft.cad");
-    const int m2 = Slot("-M2", 1000);
+    const int m2 = Slot(1000, "-M2");
     Click("-S2");
     for (int t = 0; t < 14; ++t) h.Tick();
     EXPECT_EQ(h.view.m_nPrevState[m2], 1);
@@ -277,8 +265,6 @@ TEST_P(StartersFixtureRun, SoftStartersReverseWithoutFault) {
     EXPECT_EQ(h.view.m_bSimulating, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, StartersFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(StartersFixtureRun);
 
 }  // namespace

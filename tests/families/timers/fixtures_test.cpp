@@ -110,7 +110,7 @@ const std::vector<FixtureFile>& Fixtures() {
 TEST(TimersFixtures, Write) { WriteFixtureFiles("ZV_WRITE_TIMERS_FIXTURES", Fixtures()); }
 
 // Every fixture loads and runs at both zooms without a fault, with every switch closed.
-class TimersFixtureRun : public ::testing::TestWithParam<double> {};
+class TimersFixtureRun : public FixtureRunAtZoom {};
 
 TEST_P(TimersFixtureRun, FixturesRunWithoutFault) {
     ExpectFixturesRunWithoutFault(Fixtures(), GetParam(), [](FamilyHarness& h) {
@@ -119,8 +119,6 @@ TEST_P(TimersFixtureRun, FixturesRunWithoutFault) {
     }, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, TimersFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
-    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
-});
+INSTANTIATE_FIXTURE_ZOOMS(TimersFixtureRun);
 
 }  // namespace
