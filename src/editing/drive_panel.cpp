@@ -37,11 +37,13 @@ std::optional<DrivePanelKind> KindOf(int type) {
     return std::nullopt;
 }
 
-// Whether the panel's drive is still in its slot.
+// Whether the panel's drive is still in its slot: a unit of the panel's kind bearing the
+// designation it had (a schematic read into the view meanwhile may hold another one there).
 bool DriveThere(const DrivePanelState& p, DrivePanelKind kind) {
     const CZentorvikView* v = p.view;
     if (!v || p.slot < 0 || p.slot >= v->ScanCount()) return false;
-    return v->m_nType[p.slot] == DrivePanelDriveType(kind) && v->m_bDeleted[p.slot] == 0 && v->m_bSimulating == 1;
+    return v->m_nType[p.slot] == DrivePanelDriveType(kind) && v->m_bDeleted[p.slot] == 0 &&
+           v->m_strName[p.slot] == p.name && v->m_bSimulating == 1;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // its analog set point.
 //
 // A panel belongs to one drive, its view and slot, and writes only into it, only while it is
-// open and only when the slot still holds a unit of the panel's kind. At most one panel of
+// open and only when the slot still holds a unit of the panel's kind and designation. At most one panel of
 // each kind is open; opening another closes the first. Stop and the closing of the view
 // close the panels of that view.
 #pragma once

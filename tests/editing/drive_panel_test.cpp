@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "../families/common/fixture_files.h"
@@ -120,6 +121,11 @@ TEST_F(DrivePanel, BelongsToOneDriveUntilStop) {
     MoveDrivePanel(DrivePanelKind::Dc, serial, 120);
     EXPECT_EQ(h.view.m_nVariant[first], 100);
     h.view.m_nType[first] = CT_DC_DRIVE_CONTROL;
+    const std::string name = h.view.m_strName[first];
+    h.view.m_strName[first] = "-G9";  // another unit in that slot
+    MoveDrivePanel(DrivePanelKind::Dc, serial, 120);
+    EXPECT_EQ(h.view.m_nVariant[first], 100);
+    h.view.m_strName[first] = name;
 
     // The second unit's panel replaces the first; the old panel's moves are ignored.
     DoubleClick(h, second);
@@ -154,6 +160,33 @@ TEST_F(DrivePanel, ClosesWithItsViewAndOpensOnlyOnAUnit) {
     ASSERT_NE(OpenDrivePanelOf(DrivePanelKind::Ac), nullptr);
     h.reset();
     EXPECT_EQ(OpenDrivePanelOf(DrivePanelKind::Ac), nullptr);
+}
+
+// A full table of units at extreme places: the hit test neither overflows nor reads past the
+// table, and the last unit under the point keeps the panel.
+TEST_F(DrivePanel, HostileSheetStaysInBounds) {
+    FamilyHarness h;
+    CZentorvikView& v = h.view;
+    while (v.CanAppend()) {
+        const int i = h.Place(CT_AC_DRIVE_CONTROL, INT_MAX - 5, INT_MIN + 5);
+        v.m_nBoxX1[i] = INT_MIN;
+        v.m_nBoxX2[i] = INT_MAX;
+        v.m_nBoxY1[i] = INT_MIN;
+        v.m_nBoxY2[i] = INT_MAX;
+        v.m_strContent[i] = "1-0-0--99-999";
+        v.m_nVariant[i] = INT_MIN;
+    }
+    v.m_bSimulating = 1;  // without a run: only the double click is looked at
+    v.OnLButtonDblClk(0, CPoint{INT_MAX, INT_MIN});
+    const DrivePanelState* p = OpenDrivePanelOf(DrivePanelKind::Ac);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->slot, v.m_nCount - 1);
+    EXPECT_EQ(p->minimum, 0);
+    EXPECT_EQ(p->maximum, 999);
+    EXPECT_EQ(p->value, 0);
+    EXPECT_EQ(MoveDrivePanel(DrivePanelKind::Ac, p->serial, INT_MAX), 999);
+    EXPECT_EQ(v.m_nVariant[v.m_nCount - 1], 999);
+    v.m_bSimulating = 0;
 }
 
 TEST(DrivePanelRange, FromTheParameterString) {
