@@ -1,4 +1,5 @@
 #include "dialogs/component_dialogs.h"
+#include "dialogs/drive_dialogs.h"
 #include "dialogs/element_dialogs.h"
 
 #include <algorithm>
@@ -541,4 +542,5 @@ void InstallComponentDialogs() {
     PropertyDialogHook(PropertyDialog::WireShape) = RunWireShapeDialog;
     PropertyDialogHook(PropertyDialog::TextElement) = RunTextElementDialog;
     PropertyDialogHook(PropertyDialog::Picture) = RunPictureDialog;
+    InstallDriveDialogs();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "editing/drive_panel.h"
 #include "engine/text_element.h"
 #include "editing/type_defaults.h"
 #include "model/dib.h"
@@ -35,11 +36,13 @@ struct DispatchRow {
 };
 constexpr DispatchRow kRows[] = {
     {4000, 4000, PropertyDialog::WireShape},    {4009, 4010, PropertyDialog::WireShape},
-    {4018, 4019, PropertyDialog::WireShape},    {8023, 8023, PropertyDialog::PilotLight},
+    {4018, 4019, PropertyDialog::WireShape},    {1062, 1063, PropertyDialog::SoftStarter},
+    {8023, 8023, PropertyDialog::PilotLight},
     {9008, 9009, PropertyDialog::PilotLight},   {10072, 10073, PropertyDialog::PilotLight},
     {9004, 9007, PropertyDialog::Timer},        {9015, 9015, PropertyDialog::PulseTimer},
     {7000, 7001, PropertyDialog::ContactGate},  {7500, 7549, PropertyDialog::Sensor},
-    {7551, 7600, PropertyDialog::Sensor},       {10000, 10033, PropertyDialog::ContactGate},
+    {7551, 7600, PropertyDialog::Sensor},       {1056, 1056, PropertyDialog::AcDrive},
+    {1061, 1061, PropertyDialog::DcDrive},      {10000, 10033, PropertyDialog::ContactGate},
     {10063, 10063, PropertyDialog::Counter},    {10075, 10075, PropertyDialog::Counter},
     {10066, 10068, PropertyDialog::Timer},      {10069, 10069, PropertyDialog::PulseTimer},
     {9014, 9014, PropertyDialog::TimeSwitch},   {9016, 9016, PropertyDialog::Counter},
@@ -175,13 +178,16 @@ void FillComponent(CZentorvikView& v, int p, PropertyDialog d) {
     g_bEditShowFunction = v.m_bShowFunction[p];
     if (type == 1056) {
         g_strEditContent = v.m_strContent[p];
-        if (HasContinuation(v, p))
-            for (int k = 1; k <= 6; ++k) {
-                *kBufferNextText[k - 1] = v.Text(k)[p + 1];
-                *kBufferNextParam[k - 1] = v.Param(k)[p + 1];
-            }
+        // Without its continuation slot the unit's extra labels show empty, not those of an
+        // earlier dialog.
+        const bool next = HasContinuation(v, p);
+        for (int k = 1; k <= 6; ++k) {
+            *kBufferNextText[k - 1] = next ? v.Text(k)[p + 1] : std::string();
+            *kBufferNextParam[k - 1] = next ? v.Param(k)[p + 1] : 0;
+        }
     }
-    if (type == 1061 || type == 10102 || type == 10103) g_strEditContent = v.m_strContent[p];
+    if (type == 1061 || type == 10102 || type == 10103 || d == PropertyDialog::SoftStarter)
+        g_strEditContent = v.m_strContent[p];
     if (d == PropertyDialog::WireShape) {
         g_nEditVariant = v.m_nVariant[p];
         g_nEditLineSize = v.m_nLineSize[p];
@@ -255,7 +261,8 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
                 v.Param(k)[p + 1] = *kBufferNextParam[k - 1];
             }
     }
-    if (newType == 1061 || newType == 10102 || newType == 10103) v.m_strContent[p] = g_strEditContent;
+    if (newType == 1061 || newType == 10102 || newType == 10103 || d == PropertyDialog::SoftStarter)
+        v.m_strContent[p] = g_strEditContent;
     if (d == PropertyDialog::WireShape) {
         v.m_nVariant[p] = g_nEditVariant;
         v.m_nLineSize[p] = std::clamp(g_nEditLineSize, 0, kLineSizes - 1);
@@ -271,6 +278,12 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
         boxChanged = true;
     } else if (IsGateCode(newType)) {
         v.m_nBoxY2[p] = 15 + 6 * (newType % 10);  // 2, 3, 4, 5 inputs: 15, 21, 27, 33
+        boxChanged = true;
+    } else if (newType == CT_AC_DRIVE_CONTROL || newType == CT_DC_DRIVE_CONTROL) {
+        // The symbol shows a potentiometer below the unit when its analog input is on.
+        const std::string& content = v.m_strContent[p];
+        const size_t flag = newType == CT_AC_DRIVE_CONTROL ? 2 : 0;
+        v.m_nBoxY2[p] = flag < content.size() && content[flag] != '0' ? 36 : 33;
         boxChanged = true;
     }
     if (newType == 10102) ReceptivityBox(v, p, z);
@@ -325,6 +338,11 @@ bool EditElementProperties(CZentorvikView& v, int p) {
 
 void CZentorvikView::OnLButtonDblClk(unsigned flags, CPoint point) {
     (void)flags;
-    (void)point;  // the press of the double click has picked the element
-    if (g_bComponentPicked == 1) EditElementProperties(*this, m_nPicked);
+    // The press of the double click has picked the element. A pick left from before the
+    // simulation opens no dialog while it runs: a double click then opens the drive panels.
+    if (g_bComponentPicked == 1 && m_bSimulating != 1) EditElementProperties(*this, m_nPicked);
+    if (m_bSimulating == 1) {
+        const CPoint s = ScrollOf(*this);
+        OpenDrivePanelsAt(*this, SatAdd(point.x, s.x), SatAdd(point.y, s.y));
+    }
 }

@@ -22,6 +22,9 @@ enum class PropertyDialog {
     WireShape,    // shapes and wires: colour and line size (244)
     TextElement,  // text element: text and font (158)
     Picture,      // picture element: the bitmap file (223)
+    AcDrive,      // a.c. drive with control terminals: labels and parameter string (211)
+    DcDrive,      // d.c. drive with control terminals: labels and parameter string (221)
+    SoftStarter,  // controlled soft starters: labels and ramp (273)
     Count
 };
 
@@ -40,3 +43,7 @@ void ClearPropertyDialogHooks();
 // dialog ended with OK (false, doing nothing, for a slot that is free, removed or without a
 // dialog). OK that changes the slot marks the document modified; Cancel changes nothing.
 bool EditElementProperties(CZentorvikView& view, int p);
+
+// The view's double click (CZentorvikView::OnLButtonDblClk): the edit part for the picked
+// element, then, while the view simulates, the live speed panels of the drives under the
+// point (editing/drive_panel.h).

@@ -10,13 +10,22 @@ std::vector<CZentorvikView*>& Registry() {
     static auto* views = new std::vector<CZentorvikView*>();
     return *views;
 }
+std::vector<std::function<void(CZentorvikView*)>>& ClosingListeners() {
+    static auto* listeners = new std::vector<std::function<void(CZentorvikView*)>>();
+    return *listeners;
+}
 }  // namespace
+
+void AddViewClosingListener(std::function<void(CZentorvikView*)> listener) {
+    ClosingListeners().push_back(std::move(listener));
+}
 
 const std::vector<CZentorvikView*>& OpenViews() { return Registry(); }
 
 OpenViewEntry::OpenViewEntry(CZentorvikView* view) : view_(view) { Registry().push_back(view); }
 
 OpenViewEntry::~OpenViewEntry() {
+    for (const auto& listener : ClosingListeners()) listener(view_);
     ReleaseSharedSignals(view_);
     auto& views = Registry();
     views.erase(std::remove(views.begin(), views.end(), view_), views.end());

@@ -3,12 +3,17 @@
 // mode and the application's window list read the same list.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class CZentorvikView;
 
 // The open views, oldest first.
 const std::vector<CZentorvikView*>& OpenViews();
+
+// Adds a function called with each view as it goes, before it leaves the list (windows that
+// belong to a view close with it).
+void AddViewClosingListener(std::function<void(CZentorvikView*)> listener);
 
 // Lists its view while it lives. On destruction it also gives back the view's entries in the
 // shared signal table.

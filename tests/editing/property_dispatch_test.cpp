@@ -28,11 +28,14 @@ PropertyDialog Expected(int t) {
     if (t >= 1 && t <= 7) return PropertyDialog::WireShape;
     if (t < 1000) return PropertyDialog::None;
     if (t == 4000 || t == 4009 || t == 4010 || t == 4018 || t == 4019) return PropertyDialog::WireShape;
+    if (t == 1062 || t == 1063) return PropertyDialog::SoftStarter;
     if (t == 8023 || t == 9008 || t == 9009 || t == 10072 || t == 10073) return PropertyDialog::PilotLight;
     if ((t >= 9004 && t <= 9007) || (t >= 10066 && t <= 10068)) return PropertyDialog::Timer;
     if (t == 9015 || t == 10069) return PropertyDialog::PulseTimer;
     if (t == 7000 || t == 7001 || (t >= 10000 && t <= 10033)) return PropertyDialog::ContactGate;
     if (t >= 7500 && t <= 7600 && t != 7550) return PropertyDialog::Sensor;
+    if (t == 1056) return PropertyDialog::AcDrive;
+    if (t == 1061) return PropertyDialog::DcDrive;
     if (t == 10063 || t == 10075 || t == 9016) return PropertyDialog::Counter;
     if (t == 9014) return PropertyDialog::TimeSwitch;
     return PropertyDialog::Generic;
@@ -47,7 +50,7 @@ TEST(PropertyDispatchTable, EveryTypeCodeOpensTheDialogOfItsRow) {
             EXPECT_NE(PropertyDialogOf(t), PropertyDialog::None) << t;
         }
     // The reflex barrier and the codes whose own dialogs come later take the generic one.
-    for (int t : {7550, 1056, 1061, 1062, 1063, 10102, 10103, 10200, 10202, 10206, 10500, 10550})
+    for (int t : {7550, 10102, 10103, 10200, 10202, 10206, 10500, 10550})
         EXPECT_EQ(PropertyDialogOf(t), PropertyDialog::Generic) << t;
 }
 
@@ -635,7 +638,7 @@ TEST_F(PropertyDispatch, HostileSlotsStayInBounds) {
         g_nEditType = 7505;
         return IDOK;
     };
-    PropertyDialogHook(PropertyDialog::Generic) = [] {
+    PropertyDialogHook(PropertyDialog::AcDrive) = [] {
         g_strEditNextText1 = "R+";
         g_nEditType = 7500;  // a code of another kind is not taken
         return IDOK;
@@ -654,7 +657,7 @@ TEST_F(PropertyDispatch, DriveLabelsOfTheContinuationSlotRoundTrip) {
     const int d = Put(1056);
     const int c = Put(CT_CONTINUATION);
     view.m_strText2[c] = "R-";
-    PropertyDialogHook(PropertyDialog::Generic) = [] {
+    PropertyDialogHook(PropertyDialog::AcDrive) = [] {
         EXPECT_EQ(g_strEditNextText2, "R-");
         g_strEditNextText2 = "Q-";
         g_nEditNextParam3 = 0;
