@@ -302,12 +302,8 @@ void RegisterLogicHooks() {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    // Every pin record is "no wire" after the engine's reset; the blocks' own memories (edge
-    // memories, energised flags, counts) start at 0.
-    GetSimulationHooks().resetSlot.push_back([](CZentorvikView& v, int i) {
-        if (!IsLogicBlock(v.m_nType[i])) return;
-        v.m_nValue[i] = 0;
-    });
+    // Simulate gives every pin record of a logic block "no wire" and m_nValue 0 (the engine's
+    // reset); what the pins met is dropped with the view's run.
     GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { ForgetPinTable(v); });
 }
 

@@ -30,8 +30,8 @@
 //
 // Levels. '+' is 1, every other letter 0; an input whose net member is kDirectOne is 1 too
 // (InputIsOne). At Simulate every pin record of a logic block is "no wire" (kNoWire, -2) and
-// every letter '0'; Simulate in this folder also clears m_nValue, so a block's memories start
-// at 0 and an output never joined in this run drives nothing.
+// every letter '0', and m_nValue 0, so a block's memories kept there start at 0 and an output
+// never joined in this run drives nothing.
 //
 // Driving (DriveOutput). A 1 is written as '+' into the one wire joined at the output pin; a
 // 0 writes '0' into that wire and into every wire and connection dot of its net. Nothing is
@@ -164,8 +164,8 @@ void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const sym
 // One command in the given pen colour, m_crPen left at that colour.
 void DrawIn(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF pen);
 
-// Adds the Simulate step that gives every logic block's memories their start values; called
-// by each registration function of the logic folders (once is enough).
+// Adds the steps the shared machinery needs at Simulate and Stop; called by each registration
+// function of the logic folders (once is enough).
 void RegisterLogicHooks();
 
 }  // namespace logic

@@ -600,7 +600,7 @@ TEST(LogicRuns, AnOutputNotJoinedInThisRunDrivesNothing) {
     EXPECT_EQ(h.Letter(g.out), '0');
 }
 
-TEST(LogicRuns, SimulateStartsEveryJoinRecordAndMemoryAfresh) {
+TEST(LogicRuns, StopAndSimulateStartEveryJoinRecordAndMemoryAfresh) {
     FamilyHarness h;
     const std::vector<int> rung = Rung(h, 60, {10050, 10053, 10060}, {"A", "F", "K"});
     h.Wire(84, 60, 90, 60);
@@ -608,11 +608,21 @@ TEST(LogicRuns, SimulateStartsEveryJoinRecordAndMemoryAfresh) {
     CopyStateToNamesakes(h.view, rung[0], 1);
     CopyStateToNamesakes(h.view, rung[1], 1);
     h.Tick();
-    h.view.OnModeStop();
-    h.Simulate();
-    for (int i : rung) {
-        for (int k = 1; k <= 9; ++k) EXPECT_EQ(h.view.Net(k)[i], kNoWire) << i << " " << k;
-        EXPECT_EQ(h.view.m_nValue[i], 0);
+    h.Tick();
+    ASSERT_EQ(h.view.m_nValue[rung[1]], 1);  // the falling edge's memory
+    ASSERT_EQ(h.view.m_nNet3[rung[0]], logic::kDirectOne);  // the NO contact's powered flag
+    // Stop and the next Simulate each leave every pin without letter or wire.
+    for (bool simulate : {false, true}) {
+        SCOPED_TRACE(simulate);
+        if (simulate) h.Simulate();
+        else h.view.OnModeStop();
+        for (int i : rung) {
+            for (int k = 1; k <= 9; ++k) {
+                EXPECT_EQ(h.view.Net(k)[i], kNoWire) << i << " " << k;
+                EXPECT_EQ(h.Term(i, k), '0') << i << " " << k;
+            }
+            EXPECT_EQ(h.view.m_nValue[i], 0);
+        }
     }
 }
 
