@@ -22,16 +22,15 @@ bool RunsThrough(const CZentorvikView& v, int w, int px, int py) {
     return v.m_nX[w] == px && v.m_nX2[w] == px && v.m_nY[w] <= py && py <= v.m_nY2[w];
 }
 
-// The offsets at which a source of some accepted kind may lie, relative to the pin.
+// Where the output of a direct-join source lies from its origin, for each kind of source.
 struct SourceSpot {
     int dx, dy;
-    unsigned kind;
 };
 constexpr SourceSpot kSourceSpots[] = {
-    {12, 0, kFromContacts},   // 10050-10053
-    {15, 6, kFromBlocks},     // 10064-10069
-    {15, 12, kFromBlocks},    // 10063
-    {15, 24, kFromBlocks},    // 10075
+    {12, 0},   // contacts and edges 10050-10053
+    {15, 6},   // bistable, divider, timers 10064-10069
+    {15, 12},  // pulse counter 10063
+    {15, 24},  // up/down counter 10075
 };
 
 unsigned KindOf(int type) {
