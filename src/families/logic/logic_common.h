@@ -8,11 +8,15 @@
 //   const FamilyIndex* ix = logic::Begin(view, dc, s, x, y, kTexts);
 //       // texts (designation, function), then while simulating the pin pen: red when the
 //       // state is 1, else grey. ix is the lookup table when the call evaluates, else nullptr.
-//   logic::DrawPin(view, dc, s, x, y, 1, kIn1, ix);             // NUME with the pin label
-//   if (ix && logic::SamplesAt(pass rule)) logic::SamplePin(view, *ix, 1, rule);
+//   logic::DrawAndSamplePin(view, dc, s, x, y, 1, kIn1, ix, logic::SamplesAt(view, 3),
+//                           {logic::PinRecord::Input, /*through*/ true, logic::kFromContacts});
+//       // NUME with the pin label, then (at its sampling pass) the joins of pin 1; or
+//       // logic::DrawPin and logic::SamplePin separately; logic::ReadPin reads a pin's wire
+//       // for this call only.
 //   ...                                                          // every pin in drawing order
-//   if (ix) { clash checks (logic::Clash), rule, logic::DriveOutput(...) }
-//   drawing at pass 7 with logic::StateColours / logic::DrawFilled ...
+//   if (ix) { clash checks (logic::Clash, false = the run stopped: return at once), the
+//             block's rule, logic::DriveOutput(view, *ix, outPin, one) }
+//   if (logic::IsDrawingPass(view)) drawing with logic::ColoursOf / logic::DrawFilled ...
 //
 // Pins. A pin is a fam::TerminalDef ("NUME,+005,+000," with a blank preview label); its label
 // is the first four characters of m_strText<k> when m_nParam<k> is 1, else a blank.
