@@ -110,7 +110,9 @@ const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, 
 void PinPen(CZentorvikView& view);
 
 // Draws pin k (its NUME command with the label of m_strText<k> / m_nParam<k>), which
-// publishes its connection point.
+// publishes its connection point. With ix given on a context that draws nothing, the point
+// the pin published before is published again while nothing it depends on changed (the
+// slot's place, orientation and type, the origin and scale, the command's offsets).
 void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
              const FamilyIndex* ix);
 
