@@ -626,6 +626,23 @@ TEST(LogicRuns, StopAndSimulateStartEveryJoinRecordAndMemoryAfresh) {
     }
 }
 
+TEST(LogicRuns, PinsFollowABlockTurnedDuringTheRun) {
+    // An AND gate fed '+' at both inputs; turned half round, its second input lands on an
+    // open wire.
+    FamilyHarness h;
+    const GateRig g = Gate(h, 10000, "++");
+    h.Wire(60, 44, 60, 54);
+    h.Simulate();
+    h.Tick();
+    h.Tick();
+    ASSERT_EQ(h.view.m_nState[g.gate], 1);
+    h.view.m_nOrientation[g.gate] = 2;
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(h.view.m_nState[g.gate], 0);
+    EXPECT_EQ(h.Term(g.gate, 2), '0');
+}
+
 TEST(LogicRuns, ExtremeCoordinatesAndZoomsRunWithoutFault) {
     const int types[] = {10000, 10003, 10033, 10040, 10041, 10050, 10051, 10052, 10053, 10060, 10061, 10062, 10070,
                          10071};
