@@ -124,15 +124,20 @@ struct LastEntry {
 };
 LastEntry g_lastEntry;
 
-PinTable& PinTableOf(const CZentorvikView& view) {
-    if (g_lastView == &view) [[likely]]
-        return *g_lastTable;
+// PinTableOf for another view than the last one.
+[[gnu::noinline]] PinTable& PinTableSlow(const CZentorvikView& view) {
     std::size_t i = 0;
     while (i < g_pinTables.size() && g_pinTables[i].first != &view) ++i;
     if (i == g_pinTables.size()) g_pinTables.emplace_back(&view, std::make_unique<PinTable>());
     g_lastView = &view;
     g_lastTable = g_pinTables[i].second.get();
     return *g_lastTable;
+}
+
+inline PinTable& PinTableOf(const CZentorvikView& view) {
+    if (g_lastView == &view) [[likely]]
+        return *g_lastTable;
+    return PinTableSlow(view);
 }
 
 void ForgetPinTable(const CZentorvikView& view) {
@@ -145,14 +150,8 @@ void ForgetPinTable(const CZentorvikView& view) {
 }
 
 // The entry of pin k of slot `cur` for the tables' current build (valid until the next call).
-PinEntry& EntryOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k) {
-    PinTable& t = PinTableOf(view);
-    const unsigned generation = ix.Generation();
-    // A pin's point and what it meets are asked for one after the other.
-    LastEntry& last = g_lastEntry;
-    if (last.table == &t && last.generation == generation && t.generation == generation && last.cur == cur &&
-        last.k == k && last.entry < t.entries.size())
-        return t.entries[last.entry];
+// EntryOf when the table is from another build, has no room yet or lacks the entry.
+[[gnu::noinline]] PinEntry& NewEntry(PinTable& t, const CZentorvikView& view, unsigned generation, int cur, int k) {
     if (t.generation != generation) {
         t.generation = generation;
         t.index.clear();
@@ -166,8 +165,29 @@ PinEntry& EntryOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, in
         t.entries.emplace_back();
         e = static_cast<std::uint32_t>(t.entries.size());
     }
-    last = LastEntry{&t, generation, cur, k, e - 1};
+    g_lastEntry = LastEntry{&t, generation, cur, k, e - 1};
     return t.entries[e - 1];
+}
+
+inline PinEntry& EntryOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k) {
+    PinTable& t = PinTableOf(view);
+    const unsigned generation = ix.Generation();
+    // A pin's point and what it meets are asked for one after the other.
+    const LastEntry& last = g_lastEntry;
+    if (last.table == &t && last.generation == generation && last.cur == cur && last.k == k &&
+        t.generation == generation && last.entry < t.entries.size())
+        return t.entries[last.entry];
+    if (t.generation == generation) {
+        const std::size_t at = static_cast<std::size_t>(cur) * 9 + static_cast<std::size_t>(k - 1);
+        if (at < t.index.size()) {
+            const std::uint32_t e = t.index[at];
+            if (e != 0) {
+                g_lastEntry = LastEntry{&t, generation, cur, k, e - 1};
+                return t.entries[e - 1];
+            }
+        }
+    }
+    return NewEntry(t, view, generation, cur, k);
 }
 
 const PinEntry& MeetsOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k, int px, int py) {
