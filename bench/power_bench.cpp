@@ -83,5 +83,8 @@ BENCHMARK(BM_DcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // A.c. drives, three- and single-phase, each with its control unit running forward and a motor.
 void BM_AcDrivesSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "ac_drives_bench_999.cad"); }
 BENCHMARK(BM_AcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// Logic gates into indicators, and ladder rungs of contacts, edges and outputs joined directly.
+void BM_LogicSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logic_bench_999.cad"); }
+BENCHMARK(BM_LogicSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -90,6 +90,19 @@ public:
     std::span<const fam::PointLink> PointLinks(int slot) const;
     // Live signal connectors (4013, 4014), slot order.
     std::span<const int> Connectors() const { return connectors_; }
+    // Live wires of the five sampled types whose two ends have the x coordinate `x`, slot
+    // order: the candidates for a wire running vertically through a point on that line (the
+    // caller compares the y range, which the table does not order).
+    std::span<const int> VerticalWiresAtX(int x) const {
+        const Range r = verticals_.Find(static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)));
+        return {verticalSlots_.data() + r.begin, r.end - r.begin};
+    }
+    // Live slots that are not wires, bars, links or connection points whose origin
+    // (m_nX, m_nY) is model point (x, y), slot order: the components placed there.
+    std::span<const int> ComponentsAt(int x, int y) const {
+        const Range r = origins_.Find(PointKey(x, y));
+        return {originSlots_.data() + r.begin, r.end - r.begin};
+    }
 
     // The points the terminals of a slot published, remembered for a context that draws
     // nothing: valid while the slot is drawn at the same origin and scale, in the same
@@ -122,6 +135,9 @@ public:
 
     // Number of rebuilds so far (tests).
     int Rebuilds() const { return rebuilds_; }
+    // A number that no other build of any view's tables had: what a family derives from the
+    // tables and keeps across calls is valid while this stays the same.
+    unsigned Generation() const { return generation_; }
     // Drops the tables: the next use rebuilds them.
     void Invalidate() { valid_ = false; }
     // Adds the Simulate hook that drops every view's tables (once; the family registration
@@ -180,6 +196,7 @@ private:
     int lastCur_ = -1;
     unsigned checkedInPaint_ = 0;
     int rebuilds_ = 0;
+    unsigned generation_ = 0;
 
     std::vector<SlotKey> snapshot_;
     std::vector<std::string> connectorNames_;
@@ -190,6 +207,10 @@ private:
     std::vector<int> endSlots_;
     RangeMap nets_;
     std::vector<int> netSlots_;
+    RangeMap verticals_;
+    std::vector<int> verticalSlots_;
+    RangeMap origins_;
+    std::vector<int> originSlots_;
     bool hasTargets_ = false;
     std::vector<Range> pointRanges_;  // per slot below the count
     std::vector<fam::PointLink> pointLinks_;
