@@ -12,4 +12,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterMotorFamilies(table);
     RegisterSolidStateFamilies(table);
     RegisterStartersFamilies(table);
+    RegisterLogicBlockFamilies(table);
 }

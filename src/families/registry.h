@@ -20,6 +20,7 @@ void RegisterMotorFamilies(FamilyTable& table);             // motors/: 1000-107
 void RegisterSolidStateFamilies(FamilyTable& table);        // solid_state/: 1070-1073
 void RegisterStartersFamilies(FamilyTable& table);          // starters/: 1050-1053, 1062, 1063
 void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10111
+void RegisterLogicBlockFamilies(FamilyTable& table);        // logic_blocks/: 10063-10069, 10072-10075
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
 void RegisterPneumaticRotaryFamilies(FamilyTable& table);   // pneumatic_rotary/: 10504-10506
