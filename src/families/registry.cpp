@@ -12,5 +12,6 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterMotorFamilies(table);
     RegisterSolidStateFamilies(table);
     RegisterStartersFamilies(table);
+    RegisterLogicFamilies(table);
     RegisterLogicBlockFamilies(table);
 }

@@ -13,18 +13,29 @@ namespace coils {
 
 namespace {
 
+// Logic outputs (assign, set, reset) and the logic counters and timers.
+constexpr bool IsLogicOutput(int type) { return type >= 10060 && type <= 10062; }
+constexpr bool IsLogicDriver(int type) {
+    return IsLogicOutput(type) || type == 10063 || (type >= 10066 && type <= 10069) || type == 10075;
+}
+constexpr bool IsLogicContact(int type) { return type == 10050 || type == 10051; }
+
 constexpr bool IsDriver(int type) {
     return (type >= 9000 && type <= 9002) || (type >= 9004 && type <= 9007) || (type >= 9014 && type <= 9016) ||
-           (type >= 9040 && type <= 9043);
+           (type >= 9040 && type <= 9043) || IsLogicDriver(type);
 }
 constexpr bool IsContactor(int type) {
     return type == 2000 || type == 2001 || type == 2002 || type == 2006 || type == 2008;
 }
-constexpr bool IsTarget(int type) { return IsContactor(type) || (type >= 7000 && type <= 7015); }
+constexpr bool IsTarget(int type) {
+    return IsContactor(type) || (type >= 7000 && type <= 7015) || IsLogicContact(type) || IsLogicOutput(type);
+}
 
 // Whether a driver writes its state into a target of its designation: the time switch, the
-// pulse counter and the phase relays write auxiliary contacts only.
+// pulse counter and the phase relays write auxiliary contacts only; the logic outputs write
+// contactors and NO and NC logic contacts, the logic counters and timers those contacts only.
 constexpr bool CouplesInstant(int driver, int target) {
+    if (IsLogicDriver(driver)) return IsLogicContact(target) || (IsLogicOutput(driver) && IsContactor(target));
     if (target >= 7000 && target <= 7003) return true;
     return IsContactor(target) && driver != 9014 && driver != 9016 && !(driver >= 9040 && driver <= 9043);
 }
@@ -35,6 +46,13 @@ constexpr bool CouplesDelayed(int driver, int target) {
     if (driver >= 9004 && driver <= 9006) return (target - 7004) / 4 == driver - 9004;
     return driver == 9007 || driver == 9015;
 }
+// Whether a set or reset output shares its state with a logic output of its designation
+// (itself included).
+constexpr bool CouplesPeer(int driver, int target) {
+    return (driver == 10061 || driver == 10062) && IsLogicOutput(target);
+}
+
+constexpr int kKinds = 3;
 
 // Per view: the targets of every driver, and what they were worked out from (types, removal
 // flags, and the designations of drivers and targets). Checked once per paint against the slot
@@ -45,8 +63,8 @@ struct CouplingTable {
     std::vector<int> type, deleted;
     std::vector<std::string> name;  // of drivers and targets only
     // Driver i's targets of each kind are items[k][begin[k][i] .. begin[k][i + 1]).
-    std::vector<int> begin[2];
-    std::vector<int> items[2];
+    std::vector<int> begin[kKinds];
+    std::vector<int> items[kKinds];
 
     bool Matches(const CZentorvikView& v) const {
         const int n = v.ScanCount();
@@ -72,7 +90,7 @@ struct CouplingTable {
             if (IsDriver(type[u]) || IsTarget(type[u])) name[u] = v.m_strName[i];
             if (IsTarget(type[u]) && deleted[u] == 0) targets[name[u]].push_back(i);
         }
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < kKinds; ++k) {
             begin[k].assign(static_cast<size_t>(n) + 1, 0);
             items[k].clear();
         }
@@ -85,9 +103,10 @@ struct CouplingTable {
                         const int tt = type[static_cast<size_t>(j)];
                         if (CouplesInstant(type[u], tt)) items[0].push_back(j);
                         if (CouplesDelayed(type[u], tt)) items[1].push_back(j);
+                        if (CouplesPeer(type[u], tt)) items[2].push_back(j);
                     }
             }
-            for (int k = 0; k < 2; ++k) begin[k][u + 1] = static_cast<int>(items[k].size());
+            for (int k = 0; k < kKinds; ++k) begin[k][u + 1] = static_cast<int>(items[k].size());
         }
         valid = true;
     }
@@ -128,7 +147,7 @@ std::span<const int> CouplingTargets(CZentorvikView& view, int slot, Coupling ki
         t.checkedInPaint = paint;
         if (!t.Matches(view)) t.Rebuild(view);
     }
-    const int k = kind == Coupling::Delayed ? 1 : 0;
+    const int k = kind == Coupling::Delayed ? 1 : (kind == Coupling::Peers ? 2 : 0);
     const std::vector<int>& begin = t.begin[k];
     if (slot < 0 || static_cast<size_t>(slot) + 1 >= begin.size()) return {};
     const auto u = static_cast<size_t>(slot);

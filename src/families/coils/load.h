@@ -46,11 +46,13 @@ char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, 
 // What a driver writes into the slots of its designation: its state (contactors 2000, 2001,
 // 2002, 2006, 2008 and auxiliary contacts 7000-7003; the time switch, the pulse counter and the
 // phase relays the contacts only), or its delayed output (the timed contacts 7004-7015 of a timer's kind; the
-// flasher and the pulse generator all twelve).
-enum class Coupling { Instant, Delayed };
+// flasher and the pulse generator all twelve), or, for the logic set and reset outputs, the
+// logic outputs (assign, set, reset) of their designation, whose state they share.
+enum class Coupling { Instant, Delayed, Peers };
 
 // The live slots that the driver in `slot` (coils 9000-9002, timers 9004-9007 and 9015, time
-// switch 9014, pulse counter 9016, phase relays 9040-9043) writes into, bearing its designation (exact, case
+// switch 9014, pulse counter 9016, phase relays 9040-9043, logic outputs 10060-10062, logic
+// counters 10063 and 10075 and logic timers 10066-10069) writes into, bearing its designation (exact, case
 // sensitive), in slot order. Empty for a slot that drives nothing.
 std::span<const int> CouplingTargets(CZentorvikView& view, int slot, Coupling kind = Coupling::Instant);
 

@@ -88,7 +88,11 @@ void FamilyIndex::RegisterHooks() {
 FamilyIndex::SlotKey FamilyIndex::KeyOf(const CZentorvikView& v, int i) {
     const int type = v.m_nType[i];
     SlotKey k{type, v.m_bDeleted[i], 0, 0, 0, 0, 0};
-    if (Indexed(type)) {
+    if (!Indexed(type)) {
+        // A component's origin (ComponentsAt).
+        k.x = v.m_nX[i];
+        k.y = v.m_nY[i];
+    } else {
         k.x = v.m_nX[i];
         k.y = v.m_nY[i];
         k.x2 = v.m_nX2[i];
@@ -106,7 +110,10 @@ bool FamilyIndex::Matches(const CZentorvikView& v) const {
         const SlotKey& s = snapshot_[static_cast<size_t>(i)];
         const int type = v.m_nType[i];
         if (type != s.type || v.m_bDeleted[i] != s.deleted) return false;
-        if (!Indexed(type)) continue;
+        if (!Indexed(type)) {
+            if (v.m_nX[i] != s.x || v.m_nY[i] != s.y) return false;
+            continue;
+        }
         if (v.m_nX[i] != s.x || v.m_nY[i] != s.y || v.m_nX2[i] != s.x2 || v.m_nY2[i] != s.y2 ||
             v.m_nNet1[i] != s.net)
             return false;
@@ -128,6 +135,8 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
 
     std::vector<std::pair<std::uint64_t, int>> endPairs;
     std::vector<std::pair<std::uint64_t, int>> netPairs;
+    std::vector<std::pair<std::uint64_t, int>> verticalPairs;
+    std::vector<std::pair<std::uint64_t, int>> originPairs;
     std::vector<int> wireLike;
     std::vector<int> points;
     for (int i = 0; i < n; ++i) {
@@ -138,7 +147,10 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
         if (fam::IsSampledWire(type)) {
             endPairs.emplace_back(PointKey(v.m_nX[i], v.m_nY[i]), i);
             endPairs.emplace_back(PointKey(v.m_nX2[i], v.m_nY2[i]), i);
+            if (v.m_nX[i] == v.m_nX2[i])
+                verticalPairs.emplace_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nX[i])), i);
         }
+        if (!Indexed(type)) originPairs.emplace_back(PointKey(v.m_nX[i], v.m_nY[i]), i);
         if (fam::IsConductionTarget(type)) {
             netPairs.emplace_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nNet1[i])), i);
             hasTargets_ = true;
@@ -149,6 +161,8 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
     }
     ends_.Build(endPairs, endSlots_);
     nets_.Build(netPairs, netSlots_);
+    verticals_.Build(verticalPairs, verticalSlots_);
+    origins_.Build(originPairs, originSlots_);
 
     slotPins_.assign(static_cast<size_t>(n), SlotPins{});
     pointRanges_.assign(static_cast<size_t>(n), Range{});

@@ -90,6 +90,19 @@ public:
     std::span<const fam::PointLink> PointLinks(int slot) const;
     // Live signal connectors (4013, 4014), slot order.
     std::span<const int> Connectors() const { return connectors_; }
+    // Live wires of the five sampled types whose two ends have the x coordinate `x`, slot
+    // order: the candidates for a wire running vertically through a point on that line (the
+    // caller compares the y range, which the table does not order).
+    std::span<const int> VerticalWiresAtX(int x) const {
+        const Range r = verticals_.Find(static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)));
+        return {verticalSlots_.data() + r.begin, r.end - r.begin};
+    }
+    // Live slots that are not wires, bars, links or connection points whose origin
+    // (m_nX, m_nY) is model point (x, y), slot order: the components placed there.
+    std::span<const int> ComponentsAt(int x, int y) const {
+        const Range r = origins_.Find(PointKey(x, y));
+        return {originSlots_.data() + r.begin, r.end - r.begin};
+    }
 
     // The points the terminals of a slot published, remembered for a context that draws
     // nothing: valid while the slot is drawn at the same origin and scale, in the same
@@ -190,6 +203,10 @@ private:
     std::vector<int> endSlots_;
     RangeMap nets_;
     std::vector<int> netSlots_;
+    RangeMap verticals_;
+    std::vector<int> verticalSlots_;
+    RangeMap origins_;
+    std::vector<int> originSlots_;
     bool hasTargets_ = false;
     std::vector<Range> pointRanges_;  // per slot below the count
     std::vector<fam::PointLink> pointLinks_;

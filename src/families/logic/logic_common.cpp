@@ -1,0 +1,247 @@
+#include "families/logic/logic_common.h"
+
+#include <climits>
+
+#include "engine/simulation.h"
+#include "families/common/poles.h"
+#include "families/common/terminals.h"
+#include "model/globals.h"
+
+namespace logic {
+
+namespace {
+
+bool Live(const CZentorvikView& v, int i) { return v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0; }
+
+// A vertical wire stored top end first whose span holds the point.
+bool RunsThrough(const CZentorvikView& v, int w, int px, int py) {
+    return v.m_nX[w] == px && v.m_nX2[w] == px && v.m_nY[w] <= py && py <= v.m_nY2[w];
+}
+
+// The offsets at which a source of some accepted kind may lie, relative to the pin.
+struct SourceSpot {
+    int dx, dy;
+    unsigned kind;
+};
+constexpr SourceSpot kSourceSpots[] = {
+    {12, 0, kFromContacts},   // 10050-10053
+    {15, 6, kFromBlocks},     // 10064-10069
+    {15, 12, kFromBlocks},    // 10063
+    {15, 24, kFromBlocks},    // 10075
+};
+
+unsigned KindOf(int type) {
+    if (IsLogicContact(type)) return kFromContacts;
+    if (IsStateSource(type)) return kFromBlocks;
+    return 0;
+}
+
+}  // namespace
+
+bool SourceOutputOffset(int type, int& dx, int& dy) {
+    if (IsLogicContact(type)) {
+        dx = 12;
+        dy = 0;
+    } else if (type >= 10064 && type <= 10069) {
+        dx = 15;
+        dy = 6;
+    } else if (type == 10063) {
+        dx = 15;
+        dy = 12;
+    } else if (type == 10075) {
+        dx = 15;
+        dy = 24;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool SourcePassesOne(const CZentorvikView& view, int source) {
+    const int type = view.m_nType[source];
+    const int state = view.m_nState[source];
+    const bool powered = view.m_nNet3[source] == kDirectOne;
+    switch (type) {
+    case 10050: case 10052: return state == 1 && powered;
+    case 10051: case 10053: return state == 0 && powered;
+    default: return IsStateSource(type) && state == 1;
+    }
+}
+
+void PinPen(CZentorvikView& view) {
+    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
+}
+
+const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts) {
+    fam::DrawTexts(view, dc, s, x, y, texts);
+    PinPen(view);
+    return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+}
+
+void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+             const FamilyIndex* ix) {
+    fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
+}
+
+int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join) {
+    const int cur = view.m_nCur;
+    if (k < 1 || k > 9 || cur < 0 || cur >= kSlotCount) return -1;
+    const int px = g_nPinModelX;
+    const int py = g_nPinModelY;
+
+    // The last wire in slot order gives the letter; it joins at an end or runs through.
+    int wire = -1;
+    const std::span<const int> ends = fam::WiresAtPin(ix, cur, k);
+    if (!ends.empty()) wire = ends.back();
+    if (join.through) {
+        const std::span<const int> verticals = ix.VerticalWiresAtX(px);
+        for (auto it = verticals.rbegin(); it != verticals.rend(); ++it) {
+            if (*it <= wire) break;
+            if (RunsThrough(view, *it, px, py)) {
+                wire = *it;
+                break;
+            }
+        }
+    }
+
+    // Direct joins, in slot order; each source that passes its 1 is seen (a falling edge's
+    // pulse is taken even when a later slot decides the pin).
+    int source = -1;
+    bool sourceOne = false;
+    if (join.sources != kNoSources && join.record == PinRecord::Input) {
+        for (const SourceSpot& spot : kSourceSpots) {
+            if ((spot.kind & join.sources) == 0) continue;
+            // Bounded: a point near the int limits finds no source.
+            const long long sx = static_cast<long long>(px) - spot.dx;
+            const long long sy = static_cast<long long>(py) - spot.dy;
+            if (sx < INT_MIN || sy < INT_MIN) continue;
+            for (int j : ix.ComponentsAt(static_cast<int>(sx), static_cast<int>(sy))) {
+                const int type = view.m_nType[j];
+                if ((KindOf(type) & join.sources) == 0) continue;
+                int dx = 0, dy = 0;
+                if (!SourceOutputOffset(type, dx, dy) || dx != spot.dx || dy != spot.dy) continue;
+                const bool one = SourcePassesOne(view, j);
+                if (one && type == 10053) view.m_nNet3[j] = 0;
+                if (j > source) {
+                    source = j;
+                    sourceOne = one;
+                }
+            }
+        }
+    }
+
+    if (wire < 0 && source < 0) return -1;
+    SlotArray<int>& net = fam::NetOf(view, k);
+    if (wire >= 0) {
+        SetLetter(fam::TermOf(view, k)[cur], view.m_szPotential[wire][0]);
+        switch (join.record) {
+        case PinRecord::Input: net[cur] = view.m_nNet1[wire]; break;
+        case PinRecord::WireSlot: net[cur] = wire; break;
+        case PinRecord::Output:
+            net[cur] = wire;
+            if (k < 9) fam::NetOf(view, k + 1)[cur] = view.m_nNet1[wire];
+            break;
+        }
+    }
+    if (source > wire) {
+        net[cur] = sourceOne ? kDirectOne : 0;
+        return source;
+    }
+    return wire;
+}
+
+int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+                     const FamilyIndex* ix, bool sample, const PinJoin& join) {
+    DrawPin(view, dc, s, x, y, k, pin, ix);
+    if (!ix || !sample) return -1;
+    return SamplePin(view, *ix, k, join);
+}
+
+char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool through, int* wire) {
+    int w = -1;
+    const std::span<const int> ends = fam::WiresAtPin(ix, view.m_nCur, k);
+    if (!ends.empty()) w = ends.back();
+    if (through) {
+        const int px = g_nPinModelX;
+        const int py = g_nPinModelY;
+        const std::span<const int> verticals = ix.VerticalWiresAtX(px);
+        for (auto it = verticals.rbegin(); it != verticals.rend(); ++it) {
+            if (*it <= w) break;
+            if (RunsThrough(view, *it, px, py)) {
+                w = *it;
+                break;
+            }
+        }
+    }
+    if (wire) *wire = w;
+    return w >= 0 ? view.m_szPotential[w][0] : '\0';
+}
+
+bool InputIsOne(const CZentorvikView& view, int k) {
+    const int cur = view.m_nCur;
+    return IsOne(fam::TermOf(const_cast<CZentorvikView&>(view), k)[cur][0]) ||
+           fam::NetOf(const_cast<CZentorvikView&>(view), k)[cur] == kDirectOne;
+}
+
+bool Clash(CZentorvikView& view, char a, char b) {
+    if (a != b) view.CheckPotentialConflict(a, b);
+    return view.m_bSimulating == 1;
+}
+
+void WriteWire(CZentorvikView& view, int wire, char letter) {
+    if (wire < 0 || wire >= view.ScanCount() || wire >= kSlotCount || !Live(view, wire)) return;
+    if (!fam::IsConductionTarget(view.m_nType[wire])) return;
+    view.m_szPotential[wire][0] = letter;
+}
+
+void DriveOutput(CZentorvikView& view, const FamilyIndex& ix, int k, bool one) {
+    const int cur = view.m_nCur;
+    if (k < 1 || k > 8) return;
+    const int wire = fam::NetOf(view, k)[cur];
+    if (wire < 0) return;  // not joined in this run
+    if (one) {
+        WriteWire(view, wire, '+');
+        return;
+    }
+    WriteWire(view, wire, '0');
+    const int net = fam::NetOf(view, k + 1)[cur];
+    if (net > 0) fam::FeedNet(view, ix, net, '0');
+}
+
+bool SamplesAt(const CZentorvikView& view, int pass) {
+    return view.m_bSimulating == 1 && (pass == kEveryPass || g_nPass == pass);
+}
+
+bool IsDrawingPass(const CZentorvikView& view) { return view.m_bSimulating == 1 && g_nPass >= 7; }
+
+StateColours ColoursOf(bool one) { return one ? StateColours{fam::kGrey, fam::kRed} : StateColours{fam::kLightGrey, fam::kBlack}; }
+
+void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF fill) {
+    if (dc.DrawsNothing()) return;
+    const COLORREF pen = view.m_crPen;
+    view.m_crPen = fill;
+    const CBrush old = dc.SelectBrush(CBrush::Solid(fill));
+    fam::Draw(view, dc, s, x, y, c);
+    dc.SelectBrush(old);
+    view.m_crPen = pen;
+}
+
+void DrawIn(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF pen) {
+    view.m_crPen = pen;
+    fam::Draw(view, dc, s, x, y, c);
+}
+
+void RegisterLogicHooks() {
+    FamilyIndex::RegisterHooks();
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    // Every pin record is "no wire" after the engine's reset; the blocks' own memories (edge
+    // memories, energised flags, counts) start at 0.
+    GetSimulationHooks().resetSlot.push_back([](CZentorvikView& v, int i) {
+        if (!IsLogicBlock(v.m_nType[i])) return;
+        v.m_nValue[i] = 0;
+    });
+}
+
+}  // namespace logic

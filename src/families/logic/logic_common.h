@@ -1,0 +1,169 @@
+// What every logic block shares: logic levels, drawing and sampling its pins, direct joins
+// between ladder-style blocks, driving an output net, the pass schedule, the state colours,
+// the designation texts and the preview.
+//
+// How a logic block uses it, in the order of its call:
+//
+//   const double s = fam::BeginSymbol(dc, zoom);                 // hollow brush, zoom / 5
+//   const FamilyIndex* ix = logic::Begin(view, dc, s, x, y, kTexts);
+//       // texts (designation, function), then while simulating the pin pen: red when the
+//       // state is 1, else grey. ix is the lookup table when the call evaluates, else nullptr.
+//   logic::DrawPin(view, dc, s, x, y, 1, kIn1, ix);             // NUME with the pin label
+//   if (ix && logic::SamplesAt(pass rule)) logic::SamplePin(view, *ix, 1, rule);
+//   ...                                                          // every pin in drawing order
+//   if (ix) { clash checks (logic::Clash), rule, logic::DriveOutput(...) }
+//   drawing at pass 7 with logic::StateColours / logic::DrawFilled ...
+//
+// Pins. A pin is a fam::TerminalDef ("NUME,+005,+000," with a blank preview label); its label
+// is the first four characters of m_strText<k> when m_nParam<k> is 1, else a blank.
+//
+// Sampling (SamplePin). Pin k's published point is compared, in model units, with the ends of
+// the live wires (4000, 4009, 4010, 4018, 4019) and, with PinJoin::through, with the wires
+// running vertically through it (stored top end first). Every joining wire, in slot order,
+// gives its letter to m_szTerm<k> and its record to m_nNet<k>: its net number for an input,
+// its slot index for an output (and its net number into m_nNet<k+1>), its slot index for
+// PinRecord::WireSlot. With PinJoin::sources, the same scan takes direct joins: a logic block
+// of an accepted kind whose unturned output point lies on the pin sets m_nNet<k> to
+// kDirectOne (-1) when it passes a 1 and to 0 when it does not, leaving the letter alone. The
+// last joining slot in slot order decides the net member. A falling edge that passes a 1 has
+// its pulse taken (its powered flag m_nNet3 := 0).
+//
+// Levels. '+' is 1, every other letter 0; an input whose net member is kDirectOne is 1 too
+// (InputIsOne). At Simulate every pin record of a logic block is "no wire" (kNoWire, -2) and
+// every letter '0'; Simulate in this folder also clears m_nValue, so a block's memories start
+// at 0 and an output never joined in this run drives nothing.
+//
+// Driving (DriveOutput). A 1 is written as '+' into the one wire joined at the output pin; a
+// 0 writes '0' into that wire and into every wire and connection dot of its net. Nothing is
+// written while the output has not been joined in this run.
+//
+// Designation coupling of the logic outputs, counters and timers: coils::CouplingTargets
+// (families/coils/load.h) knows them as drivers; the NO and NC logic contacts and (for the
+// logic outputs) the contactors of their designation are their Coupling::Instant targets, and
+// the same-named logic outputs the Coupling::Peers targets of a set or reset output.
+#pragma once
+
+#include <span>
+
+#include "families/common/family_frame.h"
+#include "families/common/family_index.h"
+#include "model/view.h"
+
+namespace logic {
+
+// The direct-join mark of an input pin's net member: a touching block passes a 1.
+constexpr int kDirectOne = -1;
+
+// The logic level of a letter: '+' is 1, every other letter 0.
+constexpr bool IsOne(char letter) { return letter == '+'; }
+
+// Type groups.
+constexpr bool IsGate(int type) { return type >= 10000 && type <= 10041; }
+// NO, NC, rising and falling edge logic contacts.
+constexpr bool IsLogicContact(int type) { return type >= 10050 && type <= 10053; }
+// Assign, set and reset outputs.
+constexpr bool IsLogicOutput(int type) { return type >= 10060 && type <= 10062; }
+// Counters, bistable, divider and timers: the blocks that pass a 1 by their state.
+constexpr bool IsStateSource(int type) { return (type >= 10063 && type <= 10069) || type == 10075; }
+// Every logic block of this folder and of the blocks folder (10000-10075).
+constexpr bool IsLogicBlock(int type) { return type >= 10000 && type <= 10075; }
+
+// Where a direct-join source's output lies, in model units from its origin, for the source
+// in orientation 0; false for a type that is no source.
+bool SourceOutputOffset(int type, int& dx, int& dy);
+
+// The kinds of direct-join sources an input pin accepts.
+enum SourceKinds : unsigned {
+    kNoSources = 0,
+    kFromContacts = 1u << 0,  // NO, NC, rising and falling edge contacts (10050-10053)
+    kFromBlocks = 1u << 1,    // counters, bistable, divider, timers (10063-10069, 10075)
+};
+
+// What the net member of a pin records.
+enum class PinRecord {
+    Input,     // the wire's net number (or the direct-join mark)
+    Output,    // the wire's slot index, and its net number in the member after it
+    WireSlot,  // the wire's slot index only (test input, indicator, displays, preselector)
+};
+
+struct PinJoin {
+    PinRecord record = PinRecord::Input;
+    bool through = false;              // also vertical wires running through the point
+    unsigned sources = kNoSources;     // direct-join sources accepted (input pins)
+};
+
+// Whether a direct-join source passes a 1 now, by the rule of its kind: a NO contact or a
+// rising edge at state 1, an NC contact or a falling edge at state 0, each with its powered
+// flag (m_nNet3 = -1); a counter, bistable, divider or timer by its state.
+bool SourcePassesOne(const CZentorvikView& view, int source);
+
+// The start of a logic block's call (after fam::BeginSymbol): the designation and function
+// texts, then while simulating the pin pen (red when m_nState is 1, else grey). Answers the
+// lookup tables when the call evaluates, else nullptr.
+const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts);
+
+// The pin pen of a simulating block: red when its state is 1, else grey.
+void PinPen(CZentorvikView& view);
+
+// Draws pin k (its NUME command with the label of m_strText<k> / m_nParam<k>), which
+// publishes its connection point.
+void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+             const FamilyIndex* ix);
+
+// Samples pin k of the current slot at the point the last DrawPin published (see above).
+// Answers the last joining slot in slot order (a wire or a direct-join source), or -1 when
+// nothing joins; the members then keep what they hold.
+int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join = {});
+
+// Draws pin k and, when `sample` is true and ix is given, samples it. Answers what SamplePin
+// answers, or -1 when it did not sample.
+int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+                     const FamilyIndex* ix, bool sample, const PinJoin& join = {});
+
+// The wire of the current slot's letter/net pin k for the current call only: the letter of
+// the last wire in slot order ending on the published point (or running through it with
+// `through`), nothing recorded. Answers 0 when no wire joins; `wire` receives its slot or -1.
+char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool through, int* wire = nullptr);
+
+// Whether input pin k of the current slot is 1: its letter is '+' or a direct join passes 1.
+bool InputIsOne(const CZentorvikView& view, int k);
+
+// CheckPotentialConflict on two letters; false when it stopped the simulation (the call must
+// end at once: m_nCur no longer names the block).
+bool Clash(CZentorvikView& view, char a, char b);
+
+// Drives output pin k of the current slot (its slot index in m_nNet<k>, its net in
+// m_nNet<k+1>): '+' into that wire for a 1; '0' into it and every wire and connection dot of
+// its net for a 0. Nothing while the output is not joined in this run.
+void DriveOutput(CZentorvikView& view, const FamilyIndex& ix, int k, bool one);
+
+// Writes `letter` into the wire whose slot index is `wire` (nothing for an index that names
+// no live wire or connection dot below the count).
+void WriteWire(CZentorvikView& view, int wire, char letter);
+
+// The pass schedule: whether a pin sampled "at pass p" samples in this pass, and whether this
+// is the drawing pass of the state (pass 7). kEveryPass samples in every pass.
+constexpr int kEveryPass = -1;
+bool SamplesAt(const CZentorvikView& view, int pass);
+bool IsDrawingPass(const CZentorvikView& view);
+
+// The colours of a block's state while simulating (the gates' rule): fill grey / light grey,
+// outline and texts red / black, pins red / the pin pen.
+struct StateColours {
+    COLORREF fill;
+    COLORREF outline;
+};
+StateColours ColoursOf(bool one);
+
+// One command drawn with a solid brush of `fill` (and a pen of the same colour), the previous
+// brush and pen colour restored after it. Nothing on a context that draws nothing.
+void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF fill);
+
+// One command in the given pen colour, m_crPen left at that colour.
+void DrawIn(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF pen);
+
+// Adds the Simulate step that gives every logic block's memories their start values; called
+// by each registration function of the logic folders (once is enough).
+void RegisterLogicHooks();
+
+}  // namespace logic
