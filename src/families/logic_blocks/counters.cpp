@@ -82,21 +82,21 @@ struct Symbol {
 
 void DrawSymbol(CZentorvikView& view, CDC& dc, double s, int x, int y, const Symbol& sym, bool simulating, bool q) {
     DrawCommands(view, dc, s, x, y, sym.stubs);
-    lblk::DrawBody(view, dc, s, x, y, sym.fill, simulating && q ? kGrey : kLightGrey);
+    logic::DrawFilled(view, dc, s, x, y, sym.fill, simulating && q ? kGrey : kLightGrey);
     if (simulating) view.m_crPen = q ? kRed : kBlack;
     DrawCommands(view, dc, s, x, y, sym.outline);
 }
 
 // Whether an input pin is at 1: its letter '+' or its link passing a 1.
 bool AtOne(CZentorvikView& view, int cur, int k) {
-    return lblk::IsOne(view.Term(k)[cur][0]) || view.Net(k)[cur] == -1;
+    return logic::IsOne(view.Term(k)[cur][0]) || view.Net(k)[cur] == logic::kDirectOne;
 }
 
 // The output of a counter in every pass: the wire at Q and the contacts of its designation.
-void Drive(CZentorvikView& view, const FamilyIndex& ix, const lblk::Lookup& lk, int cur) {
+void Drive(CZentorvikView& view, const FamilyIndex& ix, int cur) {
     const bool on = view.m_nState[cur] == 1;
-    lblk::DriveOutput(view, ix, on, view.m_nNet4[cur], view.m_nNet5[cur]);
-    lblk::CoupleContacts(view, lk, on);
+    logic::DriveOutput(view, ix, kQ, on);
+    lblk::CoupleContacts(view, on);
 }
 
 // Each input's letter against Q's; false when a clash stopped the simulation.
@@ -194,16 +194,15 @@ void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     const bool simulating = view.m_bSimulating == 1;
     if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-    const lblk::Lookup* lk = ix ? &lblk::Lookup::Of(view) : nullptr;
     bool wireAtC = false;
     for (int k = 1; k <= 4; ++k) {
-        DrawTerminal(view, dc, s, x, y, k, kPulsePins[k - 1], ix);
+        logic::DrawPin(view, dc, s, x, y, k, kPulsePins[k - 1], ix);
         if (!ix) continue;
         if (k == kQ) {
-            lblk::JoinOutput(view, *ix, kQ);
+            logic::SamplePin(view, *ix, kQ, {logic::PinRecord::Output});
         } else {
-            const lblk::InputJoin j = lblk::JoinInput(view, *ix, *lk, k, lblk::Sources::AllContacts);
-            if (k == 2) wireAtC = j.wire;
+            const bool wire = lblk::JoinInput(view, *ix, k, lblk::Sources::AllContacts);
+            if (k == 2) wireAtC = wire;
         }
     }
     static const Symbol kSymbol{kPulseStubs, kPulseFill, kPulseOutline};
@@ -214,7 +213,7 @@ void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     if (!CheckInputs(view, cur, {1, 2, 3})) return;
     const bool pass7 = g_nPass == 7;
     lblk::PulseCounterStep(view, cur, pass7, wireAtC);
-    Drive(view, *ix, *lk, cur);
+    Drive(view, *ix, cur);
     if (!pass7) return;
     DrawSymbol(view, dc, s, x, y, kSymbol, true, view.m_nState[cur] == 1);
     view.m_crPen = kRed;
@@ -228,17 +227,16 @@ void PaintLogicUpDownCounter(CZentorvikView& view, CDC& dc, double zoom, int x, 
     const bool simulating = view.m_bSimulating == 1;
     if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-    const lblk::Lookup* lk = ix ? &lblk::Lookup::Of(view) : nullptr;
     bool wireAt[3] = {false, false, false};
     for (int k = 1; k <= 5; ++k) {
         const int pin = k == 5 ? kLd : k;
-        DrawTerminal(view, dc, s, x, y, pin, k == 5 ? kLoadPin : kUpDownPins[k - 1], ix);
+        logic::DrawPin(view, dc, s, x, y, pin, k == 5 ? kLoadPin : kUpDownPins[k - 1], ix);
         if (!ix) continue;
         if (pin == kQ) {
-            lblk::JoinOutput(view, *ix, kQ);
+            logic::SamplePin(view, *ix, kQ, {logic::PinRecord::Output});
         } else {
-            const lblk::InputJoin j = lblk::JoinInput(view, *ix, *lk, pin, lblk::Sources::AllContacts);
-            if (pin <= 2) wireAt[pin] = j.wire;
+            const bool wire = lblk::JoinInput(view, *ix, pin, lblk::Sources::AllContacts);
+            if (pin <= 2) wireAt[pin] = wire;
         }
     }
     static const Symbol kSymbol{kUpDownStubs, kUpDownFill, kUpDownOutline};
@@ -252,7 +250,7 @@ void PaintLogicUpDownCounter(CZentorvikView& view, CDC& dc, double zoom, int x, 
     if (!CheckInputs(view, cur, {1, 2, 3, kLd})) return;
     const bool pass7 = g_nPass == 7;
     lblk::UpDownCounterStep(view, cur, pass7, wireAt[1], wireAt[2]);
-    Drive(view, *ix, *lk, cur);
+    Drive(view, *ix, cur);
     if (!pass7) return;
     DrawSymbol(view, dc, s, x, y, kSymbol, true, view.m_nState[cur] == 1);
     DrawNumber(view, dc, s, x, y, "TEXT,+018,+110,", "%3d  ,2", pv);

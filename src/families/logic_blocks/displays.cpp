@@ -60,10 +60,9 @@ template <std::size_t N>
 void DrawPins(CZentorvikView& view, CDC& dc, double s, int x, int y, const TerminalDef (&pins)[N],
               const int (&terminal)[N]) {
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-    const lblk::Lookup* lk = ix ? &lblk::Lookup::Of(view) : nullptr;
     for (std::size_t p = 0; p < N; ++p) {
-        DrawTerminal(view, dc, s, x, y, terminal[p], pins[p], ix);
-        if (ix) lblk::JoinPoint(view, *ix, *lk, terminal[p]);
+        logic::DrawPin(view, dc, s, x, y, terminal[p], pins[p], ix);
+        if (ix) lblk::JoinPoint(view, *ix, terminal[p]);
     }
 }
 
@@ -110,17 +109,6 @@ bool SegmentCode(const std::string& code, COLORREF& colour) {
     }
 }
 
-int JoinPoint(CZentorvikView& view, const FamilyIndex& ix, const Lookup& lk, int k) {
-    const int cur = view.m_nCur;
-    const std::span<const int> wires = fam::WiresAtPin(ix, cur, k);
-    const std::span<const int> dots = lk.DotsAt(g_nPinModelX, g_nPinModelY);
-    int last = wires.empty() ? -1 : wires.back();
-    if (!dots.empty() && dots.back() > last) last = dots.back();
-    if (last < 0) return -1;
-    SetLetter(fam::TermOf(view, k)[cur], view.m_szPotential[last][0]);
-    fam::NetOf(view, k)[cur] = last;
-    return last;
-}
 
 }  // namespace lblk
 

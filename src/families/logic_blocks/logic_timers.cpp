@@ -84,17 +84,16 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
     const bool simulating = view.m_bSimulating == 1;
     if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-    const lblk::Lookup* lk = ix ? &lblk::Lookup::Of(view) : nullptr;
-    DrawTerminal(view, dc, s, x, y, 1, kInput, ix);
-    if (ix) lblk::JoinInput(view, *ix, *lk, 1, lblk::Sources::NoAndNc, true);
-    DrawTerminal(view, dc, s, x, y, 2, kOutput, ix);
-    if (ix) lblk::JoinOutput(view, *ix, 2);
+    logic::DrawPin(view, dc, s, x, y, 1, kInput, ix);
+    if (ix) lblk::JoinInput(view, *ix, 1, lblk::Sources::NoAndNc, true);
+    logic::DrawPin(view, dc, s, x, y, 2, kOutput, ix);
+    if (ix) logic::SamplePin(view, *ix, 2, {logic::PinRecord::Output});
     const std::span<const Command> mark = MarkOf(kind);
     const int shown = lblk::BoundedValue(view.m_strText4[cur], -kMaxValue, kMaxValue);
     if (!ix) {
         if (simulating) return;
         DrawCommands(view, dc, s, x, y, kLeads);
-        lblk::DrawBody(view, dc, s, x, y, kFill, kLightGrey);
+        logic::DrawFilled(view, dc, s, x, y, kFill, kLightGrey);
         DrawCommands(view, dc, s, x, y, kOutline);
         DrawCommands(view, dc, s, x, y, mark);
         view.m_crPen = kBlack;
@@ -103,19 +102,19 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
     }
     const bool pass7 = g_nPass == 7;
     if (pass7) {
-        const bool in = view.m_szTerm1[cur][0] == '+' || view.m_nNet1[cur] == -1;
+        const bool in = logic::InputIsOne(view, 1);
         lblk::TimerStep(view, cur, kind, in);
     }
     // The output drive, in every pass.
     const bool on = OutputOn(view, cur, kind);
     if (!on && kind == kOnDelay) view.m_nState[cur] = 0;
-    lblk::DriveOutput(view, *ix, on, view.m_nNet2[cur], view.m_nNet3[cur]);
-    lblk::CoupleContacts(view, *lk, on);
+    logic::DriveOutput(view, *ix, 2, on);
+    lblk::CoupleContacts(view, on);
     if (!pass7) return;
     const bool q = view.m_nState[cur] == 1;
     if (q) view.m_crPen = kRed;
     DrawCommands(view, dc, s, x, y, kLeads);
-    lblk::DrawBody(view, dc, s, x, y, kFill, q ? kGrey : kLightGrey);
+    logic::DrawFilled(view, dc, s, x, y, kFill, q ? kGrey : kLightGrey);
     view.m_crPen = q ? kRed : kBlack;
     DrawCommands(view, dc, s, x, y, kOutline);
     DrawCommands(view, dc, s, x, y, mark);

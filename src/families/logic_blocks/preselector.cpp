@@ -52,13 +52,12 @@ void PaintPreselector(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kTexts);
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-    const lblk::Lookup* lk = ix ? &lblk::Lookup::Of(view) : nullptr;
     const int cur = view.m_nCur;
     unsigned joined = 0;
     for (int k = 1; k <= kCommon; ++k) {
-        DrawTerminal(view, dc, s, x, y, k, kPins[k - 1], ix);
+        logic::DrawPin(view, dc, s, x, y, k, kPins[k - 1], ix);
         if (!ix) continue;
-        if (lblk::JoinPoint(view, *ix, *lk, k) >= 0) joined |= 1u << k;
+        if (lblk::JoinPoint(view, *ix, k) >= 0) joined |= 1u << k;
     }
     DrawCommands(view, dc, s, x, y, kFrame);
     DrawCommands(view, dc, s * 1.75, x, y, kMarks);

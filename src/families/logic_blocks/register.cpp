@@ -4,6 +4,7 @@
 #include "editing/pointer.h"
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
+#include "families/logic/logic_common.h"
 #include "families/logic_blocks/logic_blocks.h"
 #include "families/registry.h"
 #include "model/view.h"
@@ -28,7 +29,7 @@ void RegisterLogicBlockFamilies(FamilyTable& table) {
         {10074, PaintPreselector},        {10075, PaintLogicUpDownCounter},
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
-    FamilyIndex::RegisterHooks();
+    logic::RegisterLogicHooks();
 
     static bool hooked = false;
     if (hooked) return;

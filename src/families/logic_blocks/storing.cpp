@@ -2,6 +2,7 @@
 // The binary divider (10065): at pass 3 only it joins its pins, toggles Q on every rising edge
 // of its input (the low phase copies Q into the toggle memory m_nValue), is cleared by its
 // reset, drives its whole output net and draws. Neither couples by designation.
+#include "families/common/poles.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
 #include "model/globals.h"
@@ -32,7 +33,7 @@ void DrawSymbol(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span
     const bool q = simulating && view.m_nState[view.m_nCur] == 1;
     if (q) view.m_crPen = kRed;
     DrawCommands(view, dc, s, x, y, kStubs);
-    lblk::DrawBody(view, dc, s, x, y, kFill, q ? kGrey : kLightGrey);
+    logic::DrawFilled(view, dc, s, x, y, kFill, q ? kGrey : kLightGrey);
     if (simulating) view.m_crPen = q ? kRed : kBlack;
     DrawCommands(view, dc, s, x, y, kOutline);
     DrawCommands(view, dc, s, x, y, marks);
@@ -44,14 +45,13 @@ bool Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIn
     DrawTexts(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const lblk::Lookup* lk = ix && join ? &lblk::Lookup::Of(view) : nullptr;
     bool wireAtInput = false;
     for (int k = 1; k <= 3; ++k) {
-        DrawTerminal(view, dc, s, x, y, k, kPins[k - 1], ix);
-        if (!lk) continue;
+        logic::DrawPin(view, dc, s, x, y, k, kPins[k - 1], ix);
+        if (!ix || !join) continue;
         if (k == kQ)
-            lblk::JoinOutput(view, *ix, kQ);
-        else if (lblk::JoinInput(view, *ix, *lk, k, lblk::Sources::AllContacts).wire && k == 1)
+            logic::SamplePin(view, *ix, kQ, {logic::PinRecord::Output});
+        else if (lblk::JoinInput(view, *ix, k, lblk::Sources::AllContacts) && k == 1)
             wireAtInput = true;
     }
     return wireAtInput;
@@ -66,9 +66,9 @@ void BistableStep(CZentorvikView& view, int cur) {
     const char r = view.m_szTerm2[cur][0];
     int& q = view.m_nState[cur];
     if (s == '+' && r != '+') q = 1;
-    if (view.m_nNet1[cur] == -1 && view.m_nNet2[cur] != -1) q = 1;
+    if (view.m_nNet1[cur] == logic::kDirectOne && view.m_nNet2[cur] != logic::kDirectOne) q = 1;
     if (r == '+') q = 0;
-    if (view.m_nNet2[cur] == -1) q = 0;
+    if (view.m_nNet2[cur] == logic::kDirectOne) q = 0;
 }
 
 void DividerStep(CZentorvikView& view, int cur, bool wireAtInput) {
@@ -110,7 +110,7 @@ void PaintLogicBistableRS(CZentorvikView& view, CDC& dc, double zoom, int x, int
     }
     const bool pass7 = g_nPass == 7;
     if (pass7) lblk::BistableStep(view, cur);
-    lblk::DriveOutput(view, *ix, view.m_nState[cur] == 1, view.m_nNet3[cur], view.m_nNet4[cur]);
+    logic::DriveOutput(view, *ix, kQ, view.m_nState[cur] == 1);
     if (pass7) DrawSymbol(view, dc, s, x, y, kBistableMarks, true);
 }
 
@@ -129,9 +129,9 @@ void PaintLogicBinaryDivider(CZentorvikView& view, CDC& dc, double zoom, int x, 
     // The whole output net takes the letter of Q.
     const char letter = view.m_nState[cur] == 1 ? '+' : '0';
     const int wire = view.m_nNet3[cur];
-    if (wire >= 0 && wire < view.ScanCount()) {
-        SetLetter(view.m_szPotential[wire], letter);
-        for (int u : ix->NetTargets(view.m_nNet4[cur])) SetLetter(view.m_szPotential[u], letter);
+    if (wire >= 0) {  // joined in this run
+        logic::WriteWire(view, wire, letter);
+        fam::FeedNet(view, *ix, view.m_nNet4[cur], letter);
     }
     DrawSymbol(view, dc, s, x, y, kDividerMarks, true);
 }
