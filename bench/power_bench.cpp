@@ -78,4 +78,8 @@ BENCHMARK(BM_SolidStateSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_StartersSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "starters_bench_999.cad"); }
 BENCHMARK(BM_StartersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// Counters, bistables, dividers, logic timers, displays and preselectors with their inputs fed.
+void BM_LogicBlocksSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logic_blocks_bench_999.cad"); }
+BENCHMARK(BM_LogicBlocksSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace
