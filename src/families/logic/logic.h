@@ -1,6 +1,52 @@
 // The logic gates, the ladder-style logic contacts, edges and outputs, the test input and the
-// state indicator.
+// state indicator. What they share with the other logic blocks is in logic_common.h.
+//
+// Members of a gate: the letters and net numbers of its inputs in m_szTerm1.. / m_nNet1..,
+// then the output's letter, the slot index of the wire at the output and its net number.
+// Members of a contact: input and output letters and nets in m_szTerm1/2 and m_nNet1/2, its
+// powered flag in m_nNet3 (-1 while it passes a 1), the falling edge's memory in m_nValue.
+// Members of an output: the input's direct-join mark in m_nNet1, its energised flag in
+// m_nValue (assign: at the last pass 7; set 1, reset 2 at the last evaluation).
 #pragma once
 
 class CZentorvikView;
 class CDC;
+
+namespace logic {
+
+enum class GateRule { And, Or, Nand, Nor, Inv, Xor };
+
+// A gate rule on the letters of its inputs ('+' is 1, any other letter 0).
+bool GateOutput(GateRule rule, const char* letters, int inputs);
+
+}  // namespace logic
+
+void PaintLogicAnd2(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicAnd3(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicAnd4(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicAnd5(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicOr2(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicOr3(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicOr4(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicOr5(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicNand2(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicNand3(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicNand4(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicNand5(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicNor2(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicNor3(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicNor4(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicNor5(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicInv(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicExor(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+
+void PaintLogicContactNo(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicContactNc(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicRisingEdge(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicFallingEdge(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicAssign(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicSet(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicReset(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+
+void PaintLogicTest(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+void PaintLogicIndicator(CZentorvikView& view, CDC& dc, double zoom, int x, int y);

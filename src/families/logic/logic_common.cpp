@@ -83,8 +83,9 @@ void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const
     fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
 }
 
-int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join) {
+int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join, int* joinedWire) {
     const int cur = view.m_nCur;
+    if (joinedWire) *joinedWire = -1;
     if (k < 1 || k > 9 || cur < 0 || cur >= kSlotCount) return -1;
     const int px = g_nPinModelX;
     const int py = g_nPinModelY;
@@ -130,6 +131,7 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
         }
     }
 
+    if (joinedWire) *joinedWire = wire;
     if (wire < 0 && source < 0) return -1;
     SlotArray<int>& net = fam::NetOf(view, k);
     if (wire >= 0) {

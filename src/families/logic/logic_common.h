@@ -112,8 +112,9 @@ void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const
 
 // Samples pin k of the current slot at the point the last DrawPin published (see above).
 // Answers the last joining slot in slot order (a wire or a direct-join source), or -1 when
-// nothing joins; the members then keep what they hold.
-int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join = {});
+// nothing joins; the members then keep what they hold. `wire`, when given, receives the last
+// joining wire (whose letter the pin took), or -1 when no wire joins.
+int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join = {}, int* wire = nullptr);
 
 // Draws pin k and, when `sample` is true and ix is given, samples it. Answers what SamplePin
 // answers, or -1 when it did not sample.

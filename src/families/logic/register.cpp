@@ -4,6 +4,21 @@
 #include "families/registry.h"
 
 void RegisterLogicFamilies(FamilyTable& table) {
-    (void)table;
+    struct Entry {
+        int code;
+        FamilyFn family;
+    };
+    static constexpr Entry kEntries[] = {
+        {10000, PaintLogicAnd2},       {10001, PaintLogicAnd3},        {10002, PaintLogicAnd4},
+        {10003, PaintLogicAnd5},       {10010, PaintLogicOr2},         {10011, PaintLogicOr3},
+        {10012, PaintLogicOr4},        {10013, PaintLogicOr5},         {10020, PaintLogicNand2},
+        {10021, PaintLogicNand3},      {10022, PaintLogicNand4},       {10023, PaintLogicNand5},
+        {10030, PaintLogicNor2},       {10031, PaintLogicNor3},        {10032, PaintLogicNor4},
+        {10033, PaintLogicNor5},       {10040, PaintLogicInv},         {10041, PaintLogicExor},
+        {10050, PaintLogicContactNo},  {10051, PaintLogicContactNc},   {10052, PaintLogicRisingEdge},
+        {10053, PaintLogicFallingEdge}, {10060, PaintLogicAssign},     {10061, PaintLogicSet},
+        {10062, PaintLogicReset},      {10070, PaintLogicTest},        {10071, PaintLogicIndicator},
+    };
+    for (const Entry& e : kEntries) table.Add(e.code, e.family);
     logic::RegisterLogicHooks();
 }

@@ -1,0 +1,130 @@
+// The logic outputs: assign (10060), set (10061) and reset (10062). An output is a coil between
+// its two pins, energised by a '+' against a '-' across it or by a 1 joined directly at its
+// input; its state goes by designation into the contactors and the NO and NC logic contacts
+// of its name. A set and a reset of one name share one latched state.
+//
+// The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 at the last
+// evaluation), never the redraw memory: an erase only redraws the square.
+#include "families/coils/load.h"
+#include "families/logic/logic.h"
+#include "families/logic/logic_common.h"
+#include "model/globals.h"
+
+namespace {
+
+using namespace fam;
+using symbol::Command;
+
+constexpr TerminalDef kIn{"NUME,+005,+000,", " "};
+constexpr TerminalDef kOut{"NUME,+065,+000,", " "};
+constexpr FamilyTexts kTexts{"-U", {"+010", "-032", '0'}, {"+010", "+016", '0'}};
+
+constexpr Command kCoil[] = {"LINE,+000,+000,+010,+000", "LINE,+050,+000,+060,+000",
+                             "ARCO,+010,-015,+040,+015,+020,-015,+020,+015",
+                             "ARCO,+020,-015,+050,+015,+040,+015,+040,-015"};
+constexpr Command kSquare = symbol::Literal("POLI,+025,-010,+035,-010,+035,+010,+025,+010");
+constexpr Command kSetText = symbol::Literal("TEXT,+027,-008,S    ,0");
+constexpr Command kResetText = symbol::Literal("TEXT,+027,-008,R    ,0");
+
+enum class Kind { Assign, Set, Reset };
+
+// The letter an output pin reads when no wire joins it.
+constexpr char kUnwired = '-';
+
+// The designation copies of the current output, in slot order: the same-named contactors and
+// NO and NC logic contacts take its state; a set or reset takes the state of each same-named
+// logic output (itself included), so the one last in slot order decides.
+void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
+    const std::span<const int> targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
+    const std::span<const int> peers =
+        kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
+    std::size_t t = 0, p = 0;
+    while (t < targets.size() || p < peers.size()) {
+        if (p >= peers.size() || (t < targets.size() && targets[t] < peers[p])) {
+            view.m_nState[targets[t++]] = view.m_nState[cur] == 1 ? 1 : 0;
+        } else {
+            view.m_nState[cur] = view.m_nState[peers[p++]];
+        }
+    }
+}
+
+// Whether the letters across the coil (or a joined 1) energise it.
+bool Energised(const CZentorvikView& view, int cur, char in, char out, Kind kind) {
+    const bool across = (in == '-' && out == '+') || (in == '+' && out == '-');
+    if (view.m_nNet1[cur] == logic::kDirectOne) return kind != Kind::Assign || out == '-' || across;
+    return across;
+}
+
+void DrawSquare(CZentorvikView& view, CDC& dc, double s, int x, int y, bool on) {
+    view.m_crPen = on ? kBlue : kWhite;
+    Draw(view, dc, s, x, y, kSquare);
+    view.m_crPen = on ? kRed : kGrey;
+}
+
+void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind kind) {
+    const double s = BeginSymbol(dc, zoom);
+    const FamilyIndex* ix = logic::Begin(view, dc, s, x, y, kTexts);
+    const int cur = view.m_nCur;
+    const unsigned sources = kind == Kind::Assign ? (logic::kFromContacts | logic::kFromBlocks) : logic::kFromContacts;
+
+    // The input's letter lives for this call only: none when no wire ends on the pin.
+    char in = 0;
+    logic::DrawPin(view, dc, s, x, y, 1, kIn, ix);
+    if (ix) {
+        int wire = -1;
+        logic::SamplePin(view, *ix, 1, {logic::PinRecord::Input, false, sources}, &wire);
+        if (wire >= 0) in = view.m_szPotential[wire][0];
+    }
+    char out = kUnwired;
+    logic::DrawPin(view, dc, s, x, y, 2, kOut, ix);
+    if (ix) {
+        int wire = -1;
+        logic::ReadPin(view, *ix, 2, true, &wire);
+        if (wire >= 0) out = view.m_szPotential[wire][0];
+        CopyByDesignation(view, cur, kind);
+    }
+
+    if (view.m_bSimulating != 1) {
+        DrawCommands(view, dc, s, x, y, kCoil);
+        if (kind == Kind::Set) Draw(view, dc, s, x, y, kSetText);
+        if (kind == Kind::Reset) Draw(view, dc, s, x, y, kResetText);
+        return;
+    }
+
+    const bool pass7 = g_nPass >= 7;
+    const bool energised = ix && Energised(view, cur, in, out, kind);
+    int& flag = view.m_nValue[cur];
+    if (kind == Kind::Assign) {
+        if (ix && pass7) {
+            const int t = energised ? 1 : 0;
+            const bool redraw = view.m_nPrevState[cur] == -1;
+            if (t != flag) view.m_nState[cur] = t;
+            if (t != flag || redraw) DrawSquare(view, dc, s, x, y, t == 1);
+            flag = t;
+            view.m_nPrevState[cur] = t;
+        }
+    } else {
+        if (ix) {
+            flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
+            if (energised) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
+        }
+        if (pass7) {
+            DrawSquare(view, dc, s, x, y, view.m_nState[cur] == 1);
+            Draw(view, dc, s, x, y, kind == Kind::Set ? kSetText : kResetText);
+            view.m_nPrevState[cur] = view.m_nState[cur];
+        }
+    }
+    DrawCommands(view, dc, s, x, y, kCoil);
+}
+
+}  // namespace
+
+void PaintLogicAssign(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    PaintOutput(view, dc, zoom, x, y, Kind::Assign);
+}
+void PaintLogicSet(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    PaintOutput(view, dc, zoom, x, y, Kind::Set);
+}
+void PaintLogicReset(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    PaintOutput(view, dc, zoom, x, y, Kind::Reset);
+}
