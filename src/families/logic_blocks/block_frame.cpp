@@ -86,15 +86,18 @@ std::span<const int> DotIndex::At(int x, int y) const {
 }
 
 bool JoinInput(CZentorvikView& view, const FamilyIndex& ix, int k, Sources sources, bool through) {
-    int wire = -1;
-    logic::ReadPin(view, ix, k, through, &wire);
+    const int cur = view.m_nCur;
     if (sources == Sources::AllContacts) {
         logic::SamplePin(view, ix, k, {logic::PinRecord::Input, through, logic::kFromContacts});
+        // The wires ending on the pin are remembered with it; through wires are asked for only
+        // when they count.
+        if (!through) return !fam::WiresAtPin(ix, cur, k).empty();
+        int wire = -1;
+        logic::ReadPin(view, ix, k, true, &wire);
         return wire >= 0;
     }
     // NO and NC contacts whose output point (12 units right of their origin) is the pin.
-    logic::SamplePin(view, ix, k, {logic::PinRecord::Input, through, logic::kNoSources});
-    const int cur = view.m_nCur;
+    const int wire = logic::SamplePin(view, ix, k, {logic::PinRecord::Input, through, logic::kNoSources});
     const long long sx = static_cast<long long>(g_nPinModelX) - 12;
     if (sx < INT_MIN) return wire >= 0;
     for (int c : ix.ComponentsAt(static_cast<int>(sx), g_nPinModelY)) {
