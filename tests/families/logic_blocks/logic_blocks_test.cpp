@@ -81,6 +81,24 @@ TEST(LogicCounter, ResetWithTheClockHeldCountsOneAtPassSevenOnly) {
     EXPECT_EQ(t.Value(), 0);  // cleared in the other passes
 }
 
+TEST(LogicCounter, SamplesInEveryPassButCountsAtPassSevenOnly) {
+    PulseCounter t;
+    Set(t.h, t.c, true);
+    t.h.Tick();
+    ASSERT_EQ(t.Value(), 1);
+    t.h.view.m_nValue[t.counter] = 0;
+    t.h.view.m_nNet6[t.counter] = 0;
+    SetLetter(t.h.view.m_szTerm2[t.counter], '0');
+    NullDC dc;
+    for (int pass = 0; pass < 7; ++pass) {
+        CallAt(t.h, t.counter, pass, dc);
+        EXPECT_EQ(t.h.Term(t.counter, 2), '+') << pass;
+        EXPECT_EQ(t.Value(), 0) << pass;
+    }
+    CallAt(t.h, t.counter, 7, dc);
+    EXPECT_EQ(t.Value(), 1);
+}
+
 TEST(LogicCounter, LimitsGiveThresholdWindowAndHysteresis) {
     struct Case {
         const char *on, *off;
