@@ -118,8 +118,10 @@ void BuildBenchSheet(FamilyHarness& h) {
         }
         const int b = h.Place(kind, x, y);
         v.m_strName[b] = name;
-        v.m_strText3[b] = "3";
-        v.m_strText4[b] = "3";
+        if (kind >= 10066 && kind <= 10069) {  // timers: 3 ticks
+            v.m_strText3[b] = "3";
+            v.m_strText4[b] = "3";
+        }
         coiltest::Supply(h, '+', x - 12, y);
         if (cell % 2 == 0) {
             h.Wire(x - 12, y, x, y);
