@@ -77,6 +77,9 @@ BENCHMARK(BM_SolidStateSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // Starting resistors, autotransformers and soft starters with their controllers, feeding motors.
 void BM_StartersSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "starters_bench_999.cad"); }
 BENCHMARK(BM_StartersSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// Logic gates into indicators, and ladder rungs of contacts, edges and outputs joined directly.
+void BM_LogicSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logic_bench_999.cad"); }
+BENCHMARK(BM_LogicSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 // Counters, bistables, dividers, logic timers, displays and preselectors with their inputs fed.
 void BM_LogicBlocksSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logic_blocks_bench_999.cad"); }

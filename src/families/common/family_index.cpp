@@ -127,6 +127,8 @@ bool FamilyIndex::Matches(const CZentorvikView& v) const {
 
 void FamilyIndex::Rebuild(const CZentorvikView& v) {
     ++rebuilds_;
+    static unsigned generations = 0;
+    generation_ = ++generations;
     const int n = v.ScanCount();
     snapshot_.resize(static_cast<size_t>(n));
     connectorNames_.clear();

@@ -135,6 +135,9 @@ public:
 
     // Number of rebuilds so far (tests).
     int Rebuilds() const { return rebuilds_; }
+    // A number that no other build of any view's tables had: what a family derives from the
+    // tables and keeps across calls is valid while this stays the same.
+    unsigned Generation() const { return generation_; }
     // Drops the tables: the next use rebuilds them.
     void Invalidate() { valid_ = false; }
     // Adds the Simulate hook that drops every view's tables (once; the family registration
@@ -193,6 +196,7 @@ private:
     int lastCur_ = -1;
     unsigned checkedInPaint_ = 0;
     int rebuilds_ = 0;
+    unsigned generation_ = 0;
 
     std::vector<SlotKey> snapshot_;
     std::vector<std::string> connectorNames_;

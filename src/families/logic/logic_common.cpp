@@ -1,6 +1,10 @@
 #include "families/logic/logic_common.h"
 
+#include <algorithm>
 #include <climits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/simulation.h"
 #include "families/common/poles.h"
@@ -83,6 +87,87 @@ void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const
     fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
 }
 
+namespace {
+
+// What a pin meets besides the wires ending on it, worked out once per build of the lookup
+// tables: the last wire running vertically through its point and the direct-join sources whose
+// output lies on it (of every kind; the caller filters).
+struct PinMeets {
+    unsigned generation = 0;
+    int x = 0, y = 0;
+    int through = -1;
+    std::uint32_t begin = 0, end = 0;  // sources in the pool
+};
+struct PinTable {
+    unsigned generation = 0;
+    std::vector<PinMeets> pins;  // slot * 9 + k - 1
+    std::vector<int> pool;
+};
+
+// Per view; the tables keep their address while the list grows.
+std::vector<std::pair<const CZentorvikView*, std::unique_ptr<PinTable>>> g_pinTables;
+const CZentorvikView* g_lastView = nullptr;
+PinTable* g_lastTable = nullptr;
+
+PinTable& PinTableOf(const CZentorvikView& view) {
+    if (g_lastView == &view) [[likely]]
+        return *g_lastTable;
+    std::size_t i = 0;
+    while (i < g_pinTables.size() && g_pinTables[i].first != &view) ++i;
+    if (i == g_pinTables.size()) g_pinTables.emplace_back(&view, std::make_unique<PinTable>());
+    g_lastView = &view;
+    g_lastTable = g_pinTables[i].second.get();
+    return *g_lastTable;
+}
+
+void ForgetPinTable(const CZentorvikView& view) {
+    if (g_lastView == &view) {
+        g_lastView = nullptr;
+        g_lastTable = nullptr;
+    }
+    std::erase_if(g_pinTables, [&view](const auto& e) { return e.first == &view; });
+}
+
+const PinMeets& MeetsOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k, int px, int py) {
+    PinTable& t = PinTableOf(view);
+    const unsigned generation = ix.Generation();
+    if (t.generation != generation) {
+        t.generation = generation;
+        t.pins.clear();
+        t.pool.clear();
+    }
+    const std::size_t at = static_cast<std::size_t>(cur) * 9 + static_cast<std::size_t>(k - 1);
+    if (at >= t.pins.size()) t.pins.resize(static_cast<std::size_t>(std::max(cur + 1, view.ScanCount())) * 9);
+    PinMeets& m = t.pins[at];
+    if (m.generation == generation && m.x == px && m.y == py) return m;
+    m.generation = generation;
+    m.x = px;
+    m.y = py;
+    m.through = -1;
+    const std::span<const int> verticals = ix.VerticalWiresAtX(px);
+    for (auto it = verticals.rbegin(); it != verticals.rend(); ++it)
+        if (RunsThrough(view, *it, px, py)) {
+            m.through = *it;
+            break;
+        }
+    // The sources, in slot order.
+    m.begin = static_cast<std::uint32_t>(t.pool.size());
+    for (const SourceSpot& spot : kSourceSpots) {
+        const long long sx = static_cast<long long>(px) - spot.dx;
+        const long long sy = static_cast<long long>(py) - spot.dy;
+        if (sx < INT_MIN || sy < INT_MIN) continue;  // no slot lies beyond the int range
+        for (int j : ix.ComponentsAt(static_cast<int>(sx), static_cast<int>(sy))) {
+            int dx = 0, dy = 0;
+            if (SourceOutputOffset(view.m_nType[j], dx, dy) && dx == spot.dx && dy == spot.dy) t.pool.push_back(j);
+        }
+    }
+    std::sort(t.pool.begin() + m.begin, t.pool.end());
+    m.end = static_cast<std::uint32_t>(t.pool.size());
+    return m;
+}
+
+}  // namespace
+
 int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join, int* joinedWire) {
     const int cur = view.m_nCur;
     if (joinedWire) *joinedWire = -1;
@@ -94,40 +179,23 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
     int wire = -1;
     const std::span<const int> ends = fam::WiresAtPin(ix, cur, k);
     if (!ends.empty()) wire = ends.back();
-    if (join.through) {
-        const std::span<const int> verticals = ix.VerticalWiresAtX(px);
-        for (auto it = verticals.rbegin(); it != verticals.rend(); ++it) {
-            if (*it <= wire) break;
-            if (RunsThrough(view, *it, px, py)) {
-                wire = *it;
-                break;
-            }
-        }
-    }
+    const bool sources = join.sources != kNoSources && join.record == PinRecord::Input;
+    const PinMeets* meets = join.through || sources ? &MeetsOf(view, ix, cur, k, px, py) : nullptr;
+    if (join.through && meets->through > wire) wire = meets->through;
 
     // Direct joins, in slot order; each source that passes its 1 is seen (a falling edge's
     // pulse is taken even when a later slot decides the pin).
     int source = -1;
     bool sourceOne = false;
-    if (join.sources != kNoSources && join.record == PinRecord::Input) {
-        for (const SourceSpot& spot : kSourceSpots) {
-            if ((spot.kind & join.sources) == 0) continue;
-            // Bounded: a point near the int limits finds no source.
-            const long long sx = static_cast<long long>(px) - spot.dx;
-            const long long sy = static_cast<long long>(py) - spot.dy;
-            if (sx < INT_MIN || sy < INT_MIN) continue;
-            for (int j : ix.ComponentsAt(static_cast<int>(sx), static_cast<int>(sy))) {
-                const int type = view.m_nType[j];
-                if ((KindOf(type) & join.sources) == 0) continue;
-                int dx = 0, dy = 0;
-                if (!SourceOutputOffset(type, dx, dy) || dx != spot.dx || dy != spot.dy) continue;
-                const bool one = SourcePassesOne(view, j);
-                if (one && type == 10053) view.m_nNet3[j] = 0;
-                if (j > source) {
-                    source = j;
-                    sourceOne = one;
-                }
-            }
+    if (sources) {
+        const PinTable& t = PinTableOf(view);
+        for (std::uint32_t n = meets->begin; n < meets->end; ++n) {
+            const int j = t.pool[n];
+            if ((KindOf(view.m_nType[j]) & join.sources) == 0) continue;
+            const bool one = SourcePassesOne(view, j);
+            if (one && view.m_nType[j] == 10053) view.m_nNet3[j] = 0;
+            source = j;
+            sourceOne = one;
         }
     }
 
@@ -154,6 +222,9 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
 
 int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
                      const FamilyIndex* ix, bool sample, const PinJoin& join) {
+    // On a context that draws nothing a pin that is not sampled has nothing to do: its point
+    // is only published for the sampling.
+    if (dc.DrawsNothing() && (!ix || !sample)) return -1;
     DrawPin(view, dc, s, x, y, k, pin, ix);
     if (!ix || !sample) return -1;
     return SamplePin(view, *ix, k, join);
@@ -161,19 +232,12 @@ int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int 
 
 char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool through, int* wire) {
     int w = -1;
-    const std::span<const int> ends = fam::WiresAtPin(ix, view.m_nCur, k);
+    const int cur = view.m_nCur;
+    const std::span<const int> ends = fam::WiresAtPin(ix, cur, k);
     if (!ends.empty()) w = ends.back();
-    if (through) {
-        const int px = g_nPinModelX;
-        const int py = g_nPinModelY;
-        const std::span<const int> verticals = ix.VerticalWiresAtX(px);
-        for (auto it = verticals.rbegin(); it != verticals.rend(); ++it) {
-            if (*it <= w) break;
-            if (RunsThrough(view, *it, px, py)) {
-                w = *it;
-                break;
-            }
-        }
+    if (through && k >= 1 && k <= 9 && cur >= 0 && cur < kSlotCount) {
+        const PinMeets& m = MeetsOf(view, ix, cur, k, g_nPinModelX, g_nPinModelY);
+        if (m.through > w) w = m.through;
     }
     if (wire) *wire = w;
     return w >= 0 ? view.m_szPotential[w][0] : '\0';
@@ -244,6 +308,7 @@ void RegisterLogicHooks() {
         if (!IsLogicBlock(v.m_nType[i])) return;
         v.m_nValue[i] = 0;
     });
+    GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { ForgetPinTable(v); });
 }
 
 }  // namespace logic

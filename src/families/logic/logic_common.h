@@ -117,7 +117,8 @@ void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const
 int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join = {}, int* wire = nullptr);
 
 // Draws pin k and, when `sample` is true and ix is given, samples it. Answers what SamplePin
-// answers, or -1 when it did not sample.
+// answers, or -1 when it did not sample. On a context that draws nothing a pin that is not
+// sampled is left out altogether (its point is not published).
 int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
                      const FamilyIndex* ix, bool sample, const PinJoin& join = {});
 

@@ -5,6 +5,8 @@
 //
 // The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 at the last
 // evaluation), never the redraw memory: an erase only redraws the square.
+#include <algorithm>
+
 #include "families/coils/load.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -31,21 +33,28 @@ enum class Kind { Assign, Set, Reset };
 // The letter an output pin reads when no wire joins it.
 constexpr char kUnwired = '-';
 
-// The designation copies of the current output, in slot order: the same-named contactors and
-// NO and NC logic contacts take its state; a set or reset takes the state of each same-named
-// logic output (itself included), so the one last in slot order decides.
+// The designation copies of the current output, as one scan in slot order: the same-named
+// contactors and NO and NC logic contacts take its state; a set or reset takes the state of
+// each same-named logic output in turn (itself included), so the one last in slot order
+// decides, and a target after a peer gets the state taken from that peer.
 void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
     const std::span<const int> targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
     const std::span<const int> peers =
         kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
-    std::size_t t = 0, p = 0;
-    while (t < targets.size() || p < peers.size()) {
-        if (p >= peers.size() || (t < targets.size() && targets[t] < peers[p])) {
-            view.m_nState[targets[t++]] = view.m_nState[cur] == 1 ? 1 : 0;
-        } else {
-            view.m_nState[cur] = view.m_nState[peers[p++]];
-        }
+    const int original = view.m_nState[cur];
+    // The output's state once the scan has passed the first `n` peers (they are not written
+    // in the scan, and the output itself appears among them once at most).
+    auto after = [&](std::size_t n) {
+        if (n == 0) return original;
+        const int last = peers[n - 1];
+        if (last != cur) return view.m_nState[last];
+        return n >= 2 ? view.m_nState[peers[n - 2]] : original;
+    };
+    for (int t : targets) {
+        const auto passed = static_cast<std::size_t>(std::lower_bound(peers.begin(), peers.end(), t) - peers.begin());
+        view.m_nState[t] = after(passed) == 1 ? 1 : 0;
     }
+    view.m_nState[cur] = after(peers.size());
 }
 
 // Whether the letters across the coil (or a joined 1) energise it.

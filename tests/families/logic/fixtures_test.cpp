@@ -1,0 +1,214 @@
+// The logic fixtures of tests/data: schematics saved by the program's own writer, loaded and
+// simulated headless at zoom 3 and at zoom 2.7 (zvsim_fixtures.cmake runs the same circuits
+// through the probe).
+//
+// To write the fixtures again after a change of the circuits below:
+//   ZV_WRITE_LOGIC_FIXTURES=<folder> zv_core_tests --gtest_filter='LogicFixtures.Write'
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../common/fixture_files.h"
+#include "rig.h"
+
+namespace {
+
+using namespace logictest;
+
+// ---- the circuits -------------------------------------------------------------------------------
+
+// Gates -U<n> fed by test inputs -I1 and -I2 (one pair per gate, the mouse presses all
+// namesakes), each output wired to an indicator -Q<n>. Gate n sits at x = 40 + 60 n; five-input gates take
+// -I1, -I2, -I1, -I2, -I1.
+constexpr int kGateTypes[] = {10000, 10010, 10020, 10030, 10041, 10040, 10003, 10033};
+
+void BuildGates(FamilyHarness& h) {
+    int n = 0;
+    for (int type : kGateTypes) {
+        const int x = 40 + 60 * n, y = 40;
+        const int inputs = InputsOf(type);
+        for (int k = 0; k < inputs; ++k) {
+            const int py = y + 6 * k;
+            Named(h, 10070, x - 12, py, k % 2 == 0 ? "-I1" : "-I2");
+            h.Wire(x - 12, py, x, py);
+        }
+        Named(h, type, x, y, ("-U" + std::to_string(n + 1)).c_str());
+        const int oy = y + 6 * (inputs - 1);
+        h.Wire(x + 15, oy, x + 27, oy);
+        const std::string q = "-Q" + std::to_string(n + 1);
+        Named(h, 10071, x + 27, oy, q.c_str());
+        ++n;
+    }
+}
+
+// Ladder rungs fed from '+' supplies at x 54, blocks joined directly from x 60; the test inputs
+// that operate them come first in slot order, at x 20 and unwired:
+//   y 40:  NO -A, NC -B, assign -K           (contactor -K at (200, 30))
+//   y 70:  NO -K, wire to indicator -Q1
+//   y 100: rising edge -P, set -M
+//   y 130: NO -R, reset -M
+//   y 160: NO -M, wire to indicator -Q2
+//   y 190: falling edge -F, wire to indicator -Q3
+void BuildLadder(FamilyHarness& h) {
+    const char* const inputs[] = {"-A", "-B", "-P", "-R", "-F"};
+    int ty = 20;
+    for (const char* name : inputs) {
+        Named(h, 10070, 20, ty, name);
+        ty += 12;
+    }
+    auto rung = [&](int y, std::vector<int> types, std::vector<const char*> names) {
+        FeedPlus(h, 60, y);
+        for (size_t k = 0; k < types.size(); ++k) Named(h, types[k], 60 + 12 * static_cast<int>(k), y, names[k]);
+    };
+    auto shown = [&](int y, const char* name) {
+        h.Wire(72, y, 90, y);
+        Named(h, 10071, 90, y, name);
+    };
+    rung(40, {10050, 10051, 10060}, {"-A", "-B", "-K"});
+    Named(h, 2000, 200, 30, "-K");
+    rung(70, {10050}, {"-K"});
+    shown(70, "-Q1");
+    rung(100, {10052, 10061}, {"-P", "-M"});
+    rung(130, {10050, 10062}, {"-R", "-M"});
+    rung(160, {10050}, {"-M"});
+    shown(160, "-Q2");
+    rung(190, {10053}, {"-F"});
+    shown(190, "-Q3");
+}
+
+// The bench sheet: cells of a gate fed from '+' into an indicator, and a rung of an NC contact,
+// a contact or edge and an output, up to 999 slots.
+void BuildBenchSheet(FamilyHarness& h) {
+    static const int kGates[] = {10000, 10001, 10002, 10003, 10010, 10011, 10012, 10013, 10020,
+                                 10021, 10022, 10023, 10030, 10031, 10032, 10033, 10040, 10041};
+    struct Rung {
+        int middle, output;
+        const char* outName;
+    };
+    static const Rung kRungs[] = {{10050, 10060, "-K"}, {10052, 10061, "-M"}, {10053, 10062, "-M"}};
+    CZentorvikView& v = h.view;
+    Named(h, 10070, 20, 10, "-B");
+    for (int cell = 0; v.m_nCount < CZentorvikView::kMaxCount; ++cell) {
+        const int x = 40 + (cell % 16) * 72;
+        const int y = 30 + (cell / 16) * 60;
+        if (CZentorvikView::kMaxCount - v.m_nCount < 10) {
+            h.Wire(x, y + 50, x + 3, y + 50);
+            continue;
+        }
+        const int type = kGates[static_cast<size_t>(cell) % std::size(kGates)];
+        FeedPlus(h, x, y);
+        h.Place(type, x, y);
+        const int oy = y + 6 * (InputsOf(type) - 1);
+        h.Wire(x + 15, oy, x + 27, oy);
+        h.Place(10071, x + 27, oy);
+        const Rung& r = kRungs[static_cast<size_t>(cell) % std::size(kRungs)];
+        FeedPlus(h, x, y + 36);
+        Named(h, 10051, x, y + 36, "-B");
+        Named(h, r.middle, x + 12, y + 36, r.middle == 10050 ? "-K" : "-P");
+        Named(h, r.output, x + 24, y + 36, r.outName);
+    }
+}
+
+const std::vector<FixtureFile>& Fixtures() {
+    static const std::vector<FixtureFile> f = {
+        {"logic_gates.cad", BuildGates},
+        {"logic_ladder.cad", BuildLadder},
+        {"logic_bench_999.cad", BuildBenchSheet},
+    };
+    return f;
+}
+
+TEST(LogicFixtures, Write) { WriteFixtureFiles("ZV_WRITE_LOGIC_FIXTURES", Fixtures()); }
+
+// ---- loading and running -------------------------------------------------------------------------
+
+class LogicFixtureRun : public ::testing::TestWithParam<double> {
+protected:
+    void Load(const char* file) { LoadFixtureFile(h, file, GetParam()); }
+    // Presses or releases the first test input of the name, through the pointer rules.
+    void Operate(const char* name, bool press) {
+        const int i = h.view.FindByName(name);
+        ASSERT_GE(i, 0) << name;
+        ASSERT_EQ(h.view.m_nType[i], 10070) << name;
+        const double x = TestInputX(h.view.m_nX[i]), y = h.view.m_nY[i];
+        if (press) Press(h, x, y);
+        else Release(h, x, y);
+    }
+    int StateOf(const char* name) {
+        const int i = h.view.FindByName(name);
+        EXPECT_GE(i, 0) << name;
+        return i >= 0 ? h.view.m_nState[i] : -1;
+    }
+    FamilyHarness h;
+};
+
+// Every gate's indicator for no input, -I1 only and both inputs pressed.
+TEST_P(LogicFixtureRun, GatesFollowTheirTestInputs) {
+    // AND, OR, NAND, NOR, XOR, inverter, AND5, NOR5
+    const char* const expected[] = {"00110101", "01101000", "11000010"};
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        Load("logic_gates.cad");
+        if (step >= 1) Operate("-I1", true);
+        if (step >= 2) Operate("-I2", true);
+        h.Tick();
+        h.Tick();
+        std::string seen;
+        for (int n = 1; n <= 8; ++n) seen += static_cast<char>('0' + StateOf(("-Q" + std::to_string(n)).c_str()));
+        EXPECT_EQ(seen, expected[step]);
+        EXPECT_TRUE(h.Messages().empty());
+        h.view.OnModeStop();
+    }
+}
+
+TEST_P(LogicFixtureRun, LadderRungsDriveContactorsLatchAndPulse) {
+    Load("logic_ladder.cad");
+    h.Tick();
+    Operate("-A", true);
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(StateOf("-Q1"), 1);
+    int km = -1;
+    for (int i = 0; i < h.view.m_nCount; ++i)
+        if (h.view.m_nType[i] == 2000) km = i;
+    ASSERT_GE(km, 0);
+    EXPECT_EQ(h.view.m_nState[km], 1);
+
+    Operate("-P", true);
+    h.Tick();
+    Operate("-P", false);
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(StateOf("-Q2"), 1);  // latched
+    Operate("-R", true);
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(StateOf("-Q2"), 0);
+
+    Operate("-F", true);
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(StateOf("-Q3"), 0);
+    Operate("-F", false);
+    h.Tick();
+    EXPECT_EQ(StateOf("-Q3"), 1);
+    h.Tick();
+    EXPECT_EQ(StateOf("-Q3"), 0);
+    EXPECT_TRUE(h.Messages().empty());
+}
+
+TEST_P(LogicFixtureRun, BenchSheetRunsWithoutFault) {
+    Load("logic_bench_999.cad");
+    EXPECT_EQ(h.view.m_nCount, CZentorvikView::kMaxCount);
+    for (int t = 0; t < 4; ++t) h.Tick();
+    EXPECT_TRUE(h.Messages().empty());
+    EXPECT_EQ(h.view.m_bSimulating, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, LogicFixtureRun, ::testing::Values(3.0, 2.7), [](const auto& info) {
+    return info.param == 3.0 ? std::string("zoom3") : std::string("zoom2_7");
+});
+
+}  // namespace
