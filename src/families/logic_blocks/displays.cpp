@@ -55,14 +55,17 @@ void DrawPoint(CZentorvikView& view, CDC& dc, double s, int x, int y) {
     dc.SelectBrush(old);
 }
 
-// The display's pins, each joined while simulating.
+// The display's pins, each joined while simulating. A display reads its pins at pass 7 only
+// and nothing else reads them, so they are joined in that pass: the letters there are the ones
+// a join in every pass would leave.
 template <std::size_t N>
 void DrawPins(CZentorvikView& view, CDC& dc, double s, int x, int y, const TerminalDef (&pins)[N],
               const int (&terminal)[N]) {
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+    const bool join = ix && g_nPass == 7;
     for (std::size_t p = 0; p < N; ++p) {
         logic::DrawPin(view, dc, s, x, y, terminal[p], pins[p], ix);
-        if (ix) lblk::JoinPoint(view, *ix, terminal[p]);
+        if (join) lblk::JoinPoint(view, *ix, terminal[p]);
     }
 }
 

@@ -85,7 +85,8 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
     if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     logic::DrawPin(view, dc, s, x, y, 1, kInput, ix);
-    if (ix) lblk::JoinInput(view, *ix, 1, lblk::Sources::NoAndNc, true);
+    // The input level is taken at pass 7 only, so the input pin is joined in that pass.
+    if (ix && g_nPass == 7) lblk::JoinInput(view, *ix, 1, lblk::Sources::NoAndNc, true);
     logic::DrawPin(view, dc, s, x, y, 2, kOutput, ix);
     if (ix) logic::SamplePin(view, *ix, 2, {logic::PinRecord::Output});
     const std::span<const Command> mark = MarkOf(kind);

@@ -53,11 +53,13 @@ void PaintPreselector(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     DrawTexts(view, dc, s, x, y, kTexts);
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     const int cur = view.m_nCur;
+    // The pins are read and written at pass 7 only and nothing else reads them, so they are
+    // joined in that pass.
+    const bool join = ix && g_nPass == 7;
     unsigned joined = 0;
     for (int k = 1; k <= kCommon; ++k) {
         logic::DrawPin(view, dc, s, x, y, k, kPins[k - 1], ix);
-        if (!ix) continue;
-        if (lblk::JoinPoint(view, *ix, k) >= 0) joined |= 1u << k;
+        if (join && lblk::JoinPoint(view, *ix, k) >= 0) joined |= 1u << k;
     }
     DrawCommands(view, dc, s, x, y, kFrame);
     DrawCommands(view, dc, s * 1.75, x, y, kMarks);
