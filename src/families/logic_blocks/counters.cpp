@@ -102,11 +102,8 @@ void Drive(CZentorvikView& view, const FamilyIndex& ix, int cur) {
 // Each input's letter against Q's; false when a clash stopped the simulation.
 bool CheckInputs(CZentorvikView& view, int cur, std::initializer_list<int> inputs) {
     const char q = view.m_szTerm4[cur][0];
-    for (int k : inputs) {
-        const char in = view.Term(k)[cur][0];
-        view.CheckPotentialConflict(in, q);
-        if (view.m_bSimulating != 1) return false;
-    }
+    for (int k : inputs)
+        if (!logic::Clash(view, view.Term(k)[cur][0], q)) return false;
     return true;
 }
 

@@ -143,6 +143,19 @@ TEST(LogicCounter, QDrivesItsWireAndTheContactsOfItsNameAndAnUnjoinedOutputDrive
     EXPECT_EQ(h.view.m_nState[other], 0);
 }
 
+TEST(LogicCounter, AnInputLetterClashingWithQStopsTheRun) {
+    // Q is 1 with the placement defaults; R sits on a '-' wire.
+    FamilyHarness h;
+    coiltest::Supply(h, '-', 52, 60);
+    h.Wire(52, 60, 60, 60);
+    h.Place(10063, 60, 60);
+    h.Wire(75, 72, 81, 72);
+    h.Simulate();
+    h.Tick();
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{kShortCircuit});
+    EXPECT_EQ(h.view.m_bSimulating, 0);
+}
+
 // Up/down counter at (60, 60): CU, CD, R, LD fed through -SU, -SD, -SR, -SL; Q wired.
 struct UpDownCounter {
     FamilyHarness h;
