@@ -156,6 +156,22 @@ TEST(LogicCounter, AnInputLetterClashingWithQStopsTheRun) {
     EXPECT_EQ(h.view.m_bSimulating, 0);
 }
 
+TEST(LogicCounter, AContactOnItsQPointReadsQWithoutAWire) {
+    // Pulse counter with Q on from the start (placement defaults), Q unwired; a NO logic contact
+    // closed by its operand stands on Q's point (75, 72) and feeds the wire at its output.
+    FamilyHarness h;
+    const int counter = h.Place(10063, 60, 60);
+    const int contact = h.Place(10050, 75, 72);
+    h.view.m_strName[contact] = "-K9";
+    const int out = h.Wire(87, 72, 93, 72);
+    h.Simulate();
+    h.view.m_nState[contact] = 1;
+    h.Tick();
+    EXPECT_EQ(h.view.m_nState[counter], 1);
+    EXPECT_EQ(h.view.m_nNet1[contact], -1);
+    EXPECT_EQ(h.Letter(out), '+');
+}
+
 // Up/down counter at (60, 60): CU, CD, R, LD fed through -SU, -SD, -SR, -SL; Q wired.
 struct UpDownCounter {
     FamilyHarness h;
