@@ -22,16 +22,15 @@ bool RunsThrough(const CZentorvikView& v, int w, int px, int py) {
     return v.m_nX[w] == px && v.m_nX2[w] == px && v.m_nY[w] <= py && py <= v.m_nY2[w];
 }
 
-// The offsets at which a source of some accepted kind may lie, relative to the pin.
+// Where the output of a direct-join source lies from its origin, for each kind of source.
 struct SourceSpot {
     int dx, dy;
-    unsigned kind;
 };
 constexpr SourceSpot kSourceSpots[] = {
-    {12, 0, kFromContacts},   // 10050-10053
-    {15, 6, kFromBlocks},     // 10064-10069
-    {15, 12, kFromBlocks},    // 10063
-    {15, 24, kFromBlocks},    // 10075
+    {12, 0},   // contacts and edges 10050-10053
+    {15, 6},   // bistable, divider, timers 10064-10069
+    {15, 12},  // pulse counter 10063
+    {15, 24},  // up/down counter 10075
 };
 
 unsigned KindOf(int type) {
@@ -82,25 +81,33 @@ const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, 
     return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
 }
 
-void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
-             const FamilyIndex* ix) {
-    fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
-}
-
 namespace {
 
-// What a pin meets besides the wires ending on it, worked out once per build of the lookup
-// tables: the last wire running vertically through its point and the direct-join sources whose
-// output lies on it (of every kind; the caller filters).
-struct PinMeets {
-    unsigned generation = 0;
+// What the logic folders remember of a pin for one build of the lookup tables (the table is
+// made afresh when the build changes):
+// - where its NUME command published its point on a context that draws nothing, valid while
+//   the slot keeps its orientation and is drawn at the same origin and scale with the same
+//   command (place and type are part of the build);
+// - what it meets besides the wires ending on it: the last wire running vertically through its
+//   point and the direct-join sources whose output lies on it (of every kind; the caller
+//   filters), valid for that point.
+struct PinEntry {
+    bool pointKnown = false;
+    int f0 = 0, f1 = 0;  // the NUME command's offsets
+    int orientation = 0;
+    int x0 = 0, y0 = 0;
+    double s = 0;
+    int deviceX = 0, deviceY = 0, modelX = 0, modelY = 0;
+
+    bool meetsKnown = false;
     int x = 0, y = 0;
     int through = -1;
     std::uint32_t begin = 0, end = 0;  // sources in the pool
 };
 struct PinTable {
     unsigned generation = 0;
-    std::vector<PinMeets> pins;  // slot * 9 + k - 1
+    std::vector<std::uint32_t> index;  // slot * 9 + k - 1: entry + 1, or 0 for none yet
+    std::vector<PinEntry> entries;     // in the order the pins were first met
     std::vector<int> pool;
 };
 
@@ -108,6 +115,14 @@ struct PinTable {
 std::vector<std::pair<const CZentorvikView*, std::unique_ptr<PinTable>>> g_pinTables;
 const CZentorvikView* g_lastView = nullptr;
 PinTable* g_lastTable = nullptr;
+// The entry EntryOf answered last.
+struct LastEntry {
+    const PinTable* table = nullptr;
+    unsigned generation = 0;
+    int cur = -1, k = 0;
+    std::uint32_t entry = 0;
+};
+LastEntry g_lastEntry;
 
 PinTable& PinTableOf(const CZentorvikView& view) {
     if (g_lastView == &view) [[likely]]
@@ -121,6 +136,7 @@ PinTable& PinTableOf(const CZentorvikView& view) {
 }
 
 void ForgetPinTable(const CZentorvikView& view) {
+    g_lastEntry = LastEntry{};
     if (g_lastView == &view) {
         g_lastView = nullptr;
         g_lastTable = nullptr;
@@ -128,19 +144,37 @@ void ForgetPinTable(const CZentorvikView& view) {
     std::erase_if(g_pinTables, [&view](const auto& e) { return e.first == &view; });
 }
 
-const PinMeets& MeetsOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k, int px, int py) {
+// The entry of pin k of slot `cur` for the tables' current build (valid until the next call).
+PinEntry& EntryOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k) {
     PinTable& t = PinTableOf(view);
     const unsigned generation = ix.Generation();
+    // A pin's point and what it meets are asked for one after the other.
+    LastEntry& last = g_lastEntry;
+    if (last.table == &t && last.generation == generation && t.generation == generation && last.cur == cur &&
+        last.k == k && last.entry < t.entries.size())
+        return t.entries[last.entry];
     if (t.generation != generation) {
         t.generation = generation;
-        t.pins.clear();
+        t.index.clear();
+        t.entries.clear();
         t.pool.clear();
     }
     const std::size_t at = static_cast<std::size_t>(cur) * 9 + static_cast<std::size_t>(k - 1);
-    if (at >= t.pins.size()) t.pins.resize(static_cast<std::size_t>(std::max(cur + 1, view.ScanCount())) * 9);
-    PinMeets& m = t.pins[at];
-    if (m.generation == generation && m.x == px && m.y == py) return m;
-    m.generation = generation;
+    if (at >= t.index.size()) t.index.resize(static_cast<std::size_t>(std::max(cur + 1, view.ScanCount())) * 9, 0);
+    std::uint32_t& e = t.index[at];
+    if (e == 0) {
+        t.entries.emplace_back();
+        e = static_cast<std::uint32_t>(t.entries.size());
+    }
+    last = LastEntry{&t, generation, cur, k, e - 1};
+    return t.entries[e - 1];
+}
+
+const PinEntry& MeetsOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k, int px, int py) {
+    PinEntry& m = EntryOf(view, ix, cur, k);
+    if (m.meetsKnown && m.x == px && m.y == py) return m;
+    PinTable& t = PinTableOf(view);
+    m.meetsKnown = true;
     m.x = px;
     m.y = py;
     m.through = -1;
@@ -180,7 +214,7 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
     const std::span<const int> ends = fam::WiresAtPin(ix, cur, k);
     if (!ends.empty()) wire = ends.back();
     const bool sources = join.sources != kNoSources && join.record == PinRecord::Input;
-    const PinMeets* meets = join.through || sources ? &MeetsOf(view, ix, cur, k, px, py) : nullptr;
+    const PinEntry* meets = join.through || sources ? &MeetsOf(view, ix, cur, k, px, py) : nullptr;
     if (join.through && meets->through > wire) wire = meets->through;
 
     // Direct joins, in slot order; each source that passes its 1 is seen (a falling edge's
@@ -220,14 +254,46 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
     return wire;
 }
 
+void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+             const FamilyIndex* ix) {
+    const int cur = view.m_nCur;
+    if (!ix || !dc.DrawsNothing() || k < 1 || k > 9 || cur < 0 || cur >= kSlotCount) {
+        fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
+        return;
+    }
+    // On a context that draws nothing the pin publishes the point it published before, as long
+    // as nothing the point depends on changed.
+    PinEntry& p = EntryOf(view, *ix, cur, k);
+    const int orientation = view.m_nOrientation[cur];
+    if (p.pointKnown && p.f0 == pin.command.f[0] && p.f1 == pin.command.f[1] && p.x0 == x && p.y0 == y &&
+        p.s == s && p.orientation == orientation) {
+        g_nPinX = p.deviceX;
+        g_nPinY = p.deviceY;
+        g_nPinModelX = p.modelX;
+        g_nPinModelY = p.modelY;
+        return;
+    }
+    fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
+    p.pointKnown = true;
+    p.f0 = pin.command.f[0];
+    p.f1 = pin.command.f[1];
+    p.orientation = orientation;
+    p.x0 = x;
+    p.y0 = y;
+    p.s = s;
+    p.deviceX = g_nPinX;
+    p.deviceY = g_nPinY;
+    p.modelX = g_nPinModelX;
+    p.modelY = g_nPinModelY;
+}
+
 int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
                      const FamilyIndex* ix, bool sample, const PinJoin& join) {
     // On a context that draws nothing a pin that is not sampled has nothing to do: its point
     // is only published for the sampling.
     if (dc.DrawsNothing() && (!ix || !sample)) return -1;
     DrawPin(view, dc, s, x, y, k, pin, ix);
-    if (!ix || !sample) return -1;
-    return SamplePin(view, *ix, k, join);
+    return ix && sample ? SamplePin(view, *ix, k, join) : -1;
 }
 
 char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool through, int* wire) {
@@ -236,7 +302,7 @@ char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool thro
     const std::span<const int> ends = fam::WiresAtPin(ix, cur, k);
     if (!ends.empty()) w = ends.back();
     if (through && k >= 1 && k <= 9 && cur >= 0 && cur < kSlotCount) {
-        const PinMeets& m = MeetsOf(view, ix, cur, k, g_nPinModelX, g_nPinModelY);
+        const PinEntry& m = MeetsOf(view, ix, cur, k, g_nPinModelX, g_nPinModelY);
         if (m.through > w) w = m.through;
     }
     if (wire) *wire = w;
@@ -302,12 +368,8 @@ void RegisterLogicHooks() {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    // Every pin record is "no wire" after the engine's reset; the blocks' own memories (edge
-    // memories, energised flags, counts) start at 0.
-    GetSimulationHooks().resetSlot.push_back([](CZentorvikView& v, int i) {
-        if (!IsLogicBlock(v.m_nType[i])) return;
-        v.m_nValue[i] = 0;
-    });
+    // Simulate gives every pin record of a logic block "no wire" and m_nValue 0 (the engine's
+    // reset); what the pins met is dropped with the view's run.
     GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { ForgetPinTable(v); });
 }
 

@@ -8,11 +8,15 @@
 //   const FamilyIndex* ix = logic::Begin(view, dc, s, x, y, kTexts);
 //       // texts (designation, function), then while simulating the pin pen: red when the
 //       // state is 1, else grey. ix is the lookup table when the call evaluates, else nullptr.
-//   logic::DrawPin(view, dc, s, x, y, 1, kIn1, ix);             // NUME with the pin label
-//   if (ix && logic::SamplesAt(pass rule)) logic::SamplePin(view, *ix, 1, rule);
+//   logic::DrawAndSamplePin(view, dc, s, x, y, 1, kIn1, ix, logic::SamplesAt(view, 3),
+//                           {logic::PinRecord::Input, /*through*/ true, logic::kFromContacts});
+//       // NUME with the pin label, then (at its sampling pass) the joins of pin 1; or
+//       // logic::DrawPin and logic::SamplePin separately; logic::ReadPin reads a pin's wire
+//       // for this call only.
 //   ...                                                          // every pin in drawing order
-//   if (ix) { clash checks (logic::Clash), rule, logic::DriveOutput(...) }
-//   drawing at pass 7 with logic::StateColours / logic::DrawFilled ...
+//   if (ix) { clash checks (logic::Clash, false = the run stopped: return at once), the
+//             block's rule, logic::DriveOutput(view, *ix, outPin, one) }
+//   if (logic::IsDrawingPass(view)) drawing with logic::ColoursOf / logic::DrawFilled ...
 //
 // Pins. A pin is a fam::TerminalDef ("NUME,+005,+000," with a blank preview label); its label
 // is the first four characters of m_strText<k> when m_nParam<k> is 1, else a blank.
@@ -30,8 +34,8 @@
 //
 // Levels. '+' is 1, every other letter 0; an input whose net member is kDirectOne is 1 too
 // (InputIsOne). At Simulate every pin record of a logic block is "no wire" (kNoWire, -2) and
-// every letter '0'; Simulate in this folder also clears m_nValue, so a block's memories start
-// at 0 and an output never joined in this run drives nothing.
+// every letter '0', and m_nValue 0, so a block's memories kept there start at 0 and an output
+// never joined in this run drives nothing.
 //
 // Driving (DriveOutput). A 1 is written as '+' into the one wire joined at the output pin; a
 // 0 writes '0' into that wire and into every wire and connection dot of its net. Nothing is
@@ -106,7 +110,9 @@ const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, 
 void PinPen(CZentorvikView& view);
 
 // Draws pin k (its NUME command with the label of m_strText<k> / m_nParam<k>), which
-// publishes its connection point.
+// publishes its connection point. With ix given on a context that draws nothing, the point
+// the pin published before is published again while nothing it depends on changed (the
+// slot's place, orientation and type, the origin and scale, the command's offsets).
 void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
              const FamilyIndex* ix);
 
@@ -164,8 +170,8 @@ void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const sym
 // One command in the given pen colour, m_crPen left at that colour.
 void DrawIn(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF pen);
 
-// Adds the Simulate step that gives every logic block's memories their start values; called
-// by each registration function of the logic folders (once is enough).
+// Adds the steps the shared machinery needs at Simulate and Stop; called by each registration
+// function of the logic folders (once is enough).
 void RegisterLogicHooks();
 
 }  // namespace logic

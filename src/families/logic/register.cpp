@@ -1,4 +1,5 @@
 // The logic blocks' entries in the dispatch table and the start values of their memories.
+#include "engine/simulation.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
 #include "families/registry.h"
@@ -21,4 +22,18 @@ void RegisterLogicFamilies(FamilyTable& table) {
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     logic::RegisterLogicHooks();
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    // Stop leaves every pin of these blocks as Simulate starts it: no letter, no wire, and
+    // their memories (edge memory, energised flags) at 0.
+    GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
+        const int type = v.m_nType[i];
+        if (!(logic::IsGate(type) || logic::IsLogicContact(type) || logic::IsLogicOutput(type) || type == 10070 ||
+              type == 10071))
+            return;
+        SetLetter(v.m_szTerm9[i], POT_NONE);
+        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        v.m_nValue[i] = 0;
+    });
 }

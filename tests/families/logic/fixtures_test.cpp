@@ -20,14 +20,14 @@ using namespace logictest;
 // ---- the circuits -------------------------------------------------------------------------------
 
 // Gates -U<n> fed by test inputs -I1 and -I2 (one pair per gate, the mouse presses all
-// namesakes), each output wired to an indicator -Q<n>. Gate n sits at x = 40 + 60 n; five-input gates take
-// -I1, -I2, -I1, -I2, -I1.
+// namesakes), each output wired to an indicator -Q<n>. Gate n sits at x = 40 + 80 n; the
+// five-input gates take -I1, -I2, -I1, -I2, -I1.
 constexpr int kGateTypes[] = {10000, 10010, 10020, 10030, 10041, 10040, 10003, 10033};
 
 void BuildGates(FamilyHarness& h) {
     int n = 0;
     for (int type : kGateTypes) {
-        const int x = 40 + 60 * n, y = 40;
+        const int x = 40 + 80 * n, y = 40;
         const int inputs = InputsOf(type);
         for (int k = 0; k < inputs; ++k) {
             const int py = y + 6 * k;

@@ -441,6 +441,93 @@ TEST(Edges, AnEdgeFedByADirectJoinPassesItsPulseOnByDirectJoin) {
     EXPECT_EQ(h.view.m_nState[rung[2]], 1);
 }
 
+TEST(Ladder, BlocksPassTheirStateToContactsAndTheAssignOnly) {
+    // A block of each kind whose state the test sets, and a receiver on its unturned output
+    // point: NO contacts and the assign take it, a set output does not.
+    struct Case {
+        int source, dx, dy;
+    };
+    const Case sources[] = {{10064, 15, 6}, {10065, 15, 6}, {10066, 15, 6}, {10069, 15, 6},
+                            {10063, 15, 12}, {10075, 15, 24}};
+    for (const Case& c : sources) {
+        for (int receiver : {10050, 10060, 10061}) {
+            SCOPED_TRACE(std::to_string(c.source) + " -> " + std::to_string(receiver));
+            FamilyHarness h;
+            // The probe between the two holds the source's state, whatever its family does.
+            int want = 1;
+            const int src = h.Place(c.source, 60, 60);
+            Probe probe([&](CZentorvikView& v) { v.m_nState[src] = want; });
+            Probe::Place(h);
+            const int r = Named(h, receiver, 60 + c.dx, 60 + c.dy, "R");
+            h.Simulate();
+            h.view.m_nState[r] = receiver == 10050 ? 1 : 0;
+            h.Tick();
+            EXPECT_EQ(h.view.m_nNet1[r], receiver == 10061 ? kNoWire : logic::kDirectOne);
+            if (receiver == 10060) {
+                EXPECT_EQ(h.view.m_nState[r], 1);
+            }
+            want = 0;
+            h.Tick();
+            EXPECT_EQ(h.view.m_nNet1[r], receiver == 10061 ? kNoWire : 0);
+        }
+    }
+}
+
+TEST(Ladder, SetAndResetEnergisedTogetherEndByTheirSlotOrder) {
+    // Both outputs energised at once: each takes the other's state in its scan, copies it into
+    // the contacts and only then writes its own. The output evaluated last keeps its own
+    // value, but the contacts get from it the value of the one evaluated first.
+    for (bool resetLast : {true, false}) {
+        SCOPED_TRACE(resetLast);
+        FamilyHarness h;
+        const std::vector<int> first = Rung(h, 40, {10050, resetLast ? 10061 : 10062}, {"S", "M"});
+        const std::vector<int> second = Rung(h, 60, {10050, resetLast ? 10062 : 10061}, {"S", "M"});
+        const std::vector<int> watch = Rung(h, 80, {10050}, {"M"});
+        h.Simulate();
+        CopyStateToNamesakes(h.view, first[0], 1);
+        for (int t = 0; t < 3; ++t) h.Tick();
+        EXPECT_EQ(h.view.m_nState[second[1]], resetLast ? 0 : 1);
+        EXPECT_EQ(h.view.m_nState[first[1]], resetLast ? 1 : 0);
+        EXPECT_EQ(h.view.m_nState[watch[0]], resetLast ? 1 : 0);
+    }
+}
+
+TEST(Ladder, AssignTakesItsStateAtPassSevenAndSetInEveryPass) {
+    for (int type : {10060, 10061}) {
+        SCOPED_TRACE(type);
+        FamilyHarness h;
+        const std::vector<int> rung = Rung(h, 60, {10050, type}, {"A", "K"});
+        std::array<int, 8> seen{};
+        Probe probe([&](CZentorvikView& v) { seen[static_cast<size_t>(g_nPass & 7)] = v.m_nState[rung[1]]; });
+        Probe::Place(h);
+        h.Simulate();
+        h.Tick();
+        CopyStateToNamesakes(h.view, rung[0], 1);
+        h.Tick();
+        EXPECT_EQ(seen, type == 10060 ? (std::array<int, 8>{0, 0, 0, 0, 0, 0, 0, 1})
+                                      : (std::array<int, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
+    }
+}
+
+TEST(Ladder, AnEraseDuringTheRunOnlyRedraws) {
+    // An assign whose state a namesake wrote while it is not energised keeps it through an
+    // erase; the NO contact redraws its state.
+    FamilyHarness h;
+    Named(h, 10070, 20, 100, "K");
+    const int k = Named(h, 10060, 60, 60, "K");
+    const std::vector<int> watch = Rung(h, 80, {10050}, {"K"});
+    h.Simulate();
+    h.Tick();
+    Press(h, TestInputX(20), 100);
+    h.Tick();
+    ASSERT_EQ(h.view.m_nState[k], 1);
+    for (int i = 0; i < h.view.m_nCount; ++i) h.view.m_nPrevState[i] = -1;
+    h.Tick();
+    EXPECT_EQ(h.view.m_nState[k], 1);
+    EXPECT_EQ(h.view.m_nState[watch[0]], 1);
+    EXPECT_EQ(h.view.m_nPrevState[watch[0]], 1);
+}
+
 // ---- test input and indicator -----------------------------------------------------------------
 
 TEST(TestInput, DrivesItsWireWhileHeldAndTheIndicatorFollows) {
@@ -513,7 +600,7 @@ TEST(LogicRuns, AnOutputNotJoinedInThisRunDrivesNothing) {
     EXPECT_EQ(h.Letter(g.out), '0');
 }
 
-TEST(LogicRuns, SimulateStartsEveryJoinRecordAndMemoryAfresh) {
+TEST(LogicRuns, StopAndSimulateStartEveryJoinRecordAndMemoryAfresh) {
     FamilyHarness h;
     const std::vector<int> rung = Rung(h, 60, {10050, 10053, 10060}, {"A", "F", "K"});
     h.Wire(84, 60, 90, 60);
@@ -521,12 +608,39 @@ TEST(LogicRuns, SimulateStartsEveryJoinRecordAndMemoryAfresh) {
     CopyStateToNamesakes(h.view, rung[0], 1);
     CopyStateToNamesakes(h.view, rung[1], 1);
     h.Tick();
-    h.view.OnModeStop();
-    h.Simulate();
-    for (int i : rung) {
-        for (int k = 1; k <= 9; ++k) EXPECT_EQ(h.view.Net(k)[i], kNoWire) << i << " " << k;
-        EXPECT_EQ(h.view.m_nValue[i], 0);
+    h.Tick();
+    ASSERT_EQ(h.view.m_nValue[rung[1]], 1);  // the falling edge's memory
+    ASSERT_EQ(h.view.m_nNet3[rung[0]], logic::kDirectOne);  // the NO contact's powered flag
+    // Stop and the next Simulate each leave every pin without letter or wire.
+    for (bool simulate : {false, true}) {
+        SCOPED_TRACE(simulate);
+        if (simulate) h.Simulate();
+        else h.view.OnModeStop();
+        for (int i : rung) {
+            for (int k = 1; k <= 9; ++k) {
+                EXPECT_EQ(h.view.Net(k)[i], kNoWire) << i << " " << k;
+                EXPECT_EQ(h.Term(i, k), '0') << i << " " << k;
+            }
+            EXPECT_EQ(h.view.m_nValue[i], 0);
+        }
     }
+}
+
+TEST(LogicRuns, PinsFollowABlockTurnedDuringTheRun) {
+    // An AND gate fed '+' at both inputs; turned half round, its second input lands on an
+    // open wire.
+    FamilyHarness h;
+    const GateRig g = Gate(h, 10000, "++");
+    h.Wire(60, 44, 60, 54);
+    h.Simulate();
+    h.Tick();
+    h.Tick();
+    ASSERT_EQ(h.view.m_nState[g.gate], 1);
+    h.view.m_nOrientation[g.gate] = 2;
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(h.view.m_nState[g.gate], 0);
+    EXPECT_EQ(h.Term(g.gate, 2), '0');
 }
 
 TEST(LogicRuns, ExtremeCoordinatesAndZoomsRunWithoutFault) {
