@@ -87,4 +87,8 @@ BENCHMARK(BM_AcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_LogicSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logic_bench_999.cad"); }
 BENCHMARK(BM_LogicSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// Counters, bistables, dividers, logic timers, displays and preselectors with their inputs fed.
+void BM_LogicBlocksSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logic_blocks_bench_999.cad"); }
+BENCHMARK(BM_LogicBlocksSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

@@ -15,4 +15,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterDcDriveFamilies(table);
     RegisterAcDriveFamilies(table);
     RegisterLogicFamilies(table);
+    RegisterLogicBlockFamilies(table);
 }

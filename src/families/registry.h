@@ -22,6 +22,7 @@ void RegisterStartersFamilies(FamilyTable& table);          // starters/: 1050-1
 void RegisterDcDriveFamilies(FamilyTable& table);           // dc_drives/: 1057-1061
 void RegisterAcDriveFamilies(FamilyTable& table);           // ac_drives/: 1054-1056
 void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10111
+void RegisterLogicBlockFamilies(FamilyTable& table);        // logic_blocks/: 10063-10069, 10072-10075
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
 void RegisterPneumaticRotaryFamilies(FamilyTable& table);   // pneumatic_rotary/: 10504-10506

@@ -41,6 +41,24 @@ bool IsLongRecord(int type) {
 constexpr int kTimeSwitch = 9014;
 constexpr int kWeekdayEnabled = 49;
 
+// The seven-segment display keeps its decimal point's label and flag (m_strText9, m_nParam9) in
+// the short record's content field, which it does not use otherwise: the flag digit and the
+// label ("1."). An empty field, or one of a file that has none, reads as an empty, hidden label.
+constexpr int kDisplay7Seg = 10073;
+
+std::string DecimalPointField(const CZentorvikView& v, int i) {
+    if (v.m_nParam9[i] != 1 && v.m_strText9[i].empty()) return {};
+    return (v.m_nParam9[i] == 1 ? "1" : "0") + v.m_strText9[i];
+}
+
+void ReadDecimalPointField(CZentorvikView& v, int i) {
+    const std::string& field = v.m_strContent[i];
+    if (field.empty() || (field[0] != '0' && field[0] != '1')) return;
+    v.m_nParam9[i] = field[0] - '0';
+    v.m_strText9[i] = field.substr(1);
+    v.m_strContent[i].clear();
+}
+
 // The text element keeps its font's face name (m_strText9) in the short record's designation
 // field, which it does not use otherwise. A file of an older version has that field empty:
 // an empty face is the default face, which the text is drawn in.
@@ -257,7 +275,9 @@ void AppendRecord(const CZentorvikView& v, int i, const std::string& folder, std
     number(v.m_bShowFunction[i]);
     number(v.m_nNet1[i]);
     number(v.m_nType[i] == kTimeSwitch && !isLong ? v.m_nParam9[i] : v.m_nNet2[i]);
-    text(v.m_nType[i] == CT_PICTURE ? StoredPicturePath(v.m_strContent[i], folder) : v.m_strContent[i]);
+    if (v.m_nType[i] == CT_PICTURE) text(StoredPicturePath(v.m_strContent[i], folder));
+    else if (v.m_nType[i] == kDisplay7Seg && !isLong) text(DecimalPointField(v, i));
+    else text(v.m_strContent[i]);
 }
 
 void StoreRecord(CZentorvikView& v, int i, const Record& r) {
@@ -293,6 +313,7 @@ void StoreRecord(CZentorvikView& v, int i, const Record& r) {
     v.m_nNet2[i] = r.number[n++];
     if (r.type == kTimeSwitch && !r.isLong) v.m_nParam9[i] = v.m_nNet2[i] == kWeekdayEnabled ? kWeekdayEnabled : 0;
     v.m_strContent[i].assign(r.content);
+    if (r.type == kDisplay7Seg && !r.isLong) ReadDecimalPointField(v, i);
 }
 
 // The picture of a picture record: the .bmp file named by its content goes into the

@@ -395,11 +395,12 @@ TEST_F(PointerTest, SwitchesSelectorsAndProtectiveDevicesFollowTheirRules) {
     click(57, 306);
     EXPECT_EQ(view.m_nState[fuse], 1);
 
-    // Preselector: the top zone of the box lowers the digit, the bottom zone raises it.
+    // Preselector: the top zone of the box lowers the digit, the bottom zone raises it. The
+    // digit is a member of its own (m_nValue), not the redraw mark.
     click(246, 39);
-    EXPECT_EQ(view.m_nPrevState[pre], 9);
+    EXPECT_EQ(view.m_nValue[pre], 9);
     click(246, 60);
-    EXPECT_EQ(view.m_nPrevState[pre], 0);
+    EXPECT_EQ(view.m_nValue[pre], 0);
 }
 
 // A removed namesake (cut, and perhaps undone later) follows latching devices, selectors,
