@@ -177,8 +177,8 @@ Marker PublishPin(CZentorvikView& v, const Command& c, int width, double s, int 
         g_nPinY = p.y;
         // The same point in model units, which wire ends are compared with: the screen
         // point is the wire end times the zoom only at some zooms.
-        g_nPinModelX = v.m_nX[cur] + FloorDiv5(mapped.x);
-        g_nPinModelY = v.m_nY[cur] + FloorDiv5(mapped.y);
+        g_nPinModelX = SatAdd(v.m_nX[cur], FloorDiv5(mapped.x));
+        g_nPinModelY = SatAdd(v.m_nY[cur], FloorDiv5(mapped.y));
     }
     return m;
 }
