@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,7 @@ struct Attachments {
     double zoom = 0;
     struct Key {
         int type = 0, deleted = 0, id = 0, x = 0, y = 0;
+        std::string condition;
         bool operator==(const Key&) const = default;
     };
     std::vector<Key> snapshot;
@@ -102,13 +105,16 @@ struct Attachments {
         bool known = false;
         long long px = 0, py = 0;
         std::vector<int> slots;
+        // The slots of the action's name and of its condition, valid for one name table.
+        unsigned names = 0;
+        std::span<const int> named, condition;
     };
     std::vector<Sources> of;  // per slot below the count
 
     static Key KeyOf(const CZentorvikView& v, int i) {
         const int t = v.m_nType[i];
-        if (t != kAction && t != kInitialStep && t != kStep) return {t, v.m_bDeleted[i], 0, 0, 0};
-        return {t, v.m_bDeleted[i], v.m_nId[i], v.m_nX[i], v.m_nY[i]};
+        if (t != kAction && t != kInitialStep && t != kStep) return {t, v.m_bDeleted[i], 0, 0, 0, {}};
+        return {t, v.m_bDeleted[i], v.m_nId[i], v.m_nX[i], v.m_nY[i], t == kAction ? v.m_strContent[i] : std::string()};
     }
     bool Matches(const CZentorvikView& v, double z) const {
         const int n = v.ScanCount();
@@ -149,12 +155,19 @@ void ForgetAttachments(CZentorvikView& view) {
     std::erase_if(g_attachments, [&view](const auto& e) { return e.first == &view; });
 }
 
-// The steps whose action terminal, and the other actions whose right terminal, lie at the
-// device point (px, py), in slot order.
-const std::vector<int>& SourcesAt(CZentorvikView& view, double zoom, int cur, long long px, long long py) {
+// What an action reads: the steps whose action terminal, and the other actions whose right
+// terminal, lie at the device point (px, py), in slot order; the slots of its name and of its
+// condition.
+const Attachments::Sources& SourcesOf(CZentorvikView& view, double zoom, int cur, long long px, long long py) {
     Attachments& a = AttachmentsOf(view, zoom);
     Attachments::Sources& s = a.of[static_cast<size_t>(cur)];
-    if (s.known && s.px == px && s.py == py) return s.slots;
+    const unsigned names = NameTableVersion(view);
+    if (s.names != names) {
+        s.names = names;
+        s.named = SlotsNamed(view, view.m_strName[cur]);
+        s.condition = SlotsNamed(view, view.m_strContent[cur]);
+    }
+    if (s.known && s.px == px && s.py == py) return s;
     s.known = true;
     s.px = px;
     s.py = py;
@@ -170,24 +183,22 @@ const std::vector<int>& SourcesAt(CZentorvikView& view, double zoom, int cur, lo
         if ((t == kInitialStep || t == kStep) && x + off(45) == px && y + off(30) == py) s.slots.push_back(j);
         if (t == kAction && view.m_nId[j] != view.m_nId[cur] && x + off(90) == px && y == py) s.slots.push_back(j);
     }
-    return s.slots;
+    return s;
 }
 
 // The condition: 1 without one; else the state (or its inverse) of the last slot of that
 // name, 0 when none bears it.
-bool Condition(CZentorvikView& view, int cur) {
-    const std::string& content = view.m_strContent[cur];
-    if (content.empty()) return true;
+bool Condition(CZentorvikView& view, int cur, std::span<const int> named) {
+    if (view.m_strContent[cur].empty()) return true;
     bool t = false;
-    for (const int j : SlotsNamed(view, content))
+    for (const int j : named)
         t = view.m_nParam8[cur] == 1 ? view.m_nState[j] != 1 : view.m_nState[j] == 1;
     return t;
 }
 
-void Drive(CZentorvikView& view, int cur, bool t) {
+void Drive(CZentorvikView& view, int cur, bool t, std::span<const int> named) {
     const std::string& kind = view.m_strText5[cur];
     const bool inEffect = view.m_nNet8[cur] == 1 && view.m_nValue[cur] == 0;
-    const std::span<const int> named = SlotsNamed(view, view.m_strName[cur]);
     bool anyTarget = false;
     for (const int w : named)
         if (!IsGrafcet(view.m_nType[w])) anyTarget = true;
@@ -286,11 +297,13 @@ void PaintGrafcetAction(CZentorvikView& view, CDC& dc, double zoom, int x, int y
     DrawTerminal(view, dc, s, x, y, 1, kLeft);
     bool t = true;
     if (evaluates) {
-        t = Condition(view, cur);
-        for (const int j : SourcesAt(view, zoom, cur, g_nPinX, g_nPinY)) view.m_nState[cur] = view.m_nState[j];
-        Drive(view, cur, t);
+        const Attachments::Sources& src = SourcesOf(view, zoom, cur, g_nPinX, g_nPinY);
+        t = Condition(view, cur, src.condition);
+        for (const int j : src.slots) view.m_nState[cur] = view.m_nState[j];
+        Drive(view, cur, t, src.named);
     }
-    DrawTerminal(view, dc, s, x, y, 2, kRight);
+    // Nothing reads the right terminal's point: a chained action finds this one by its origin.
+    if (!dc.DrawsNothing()) DrawTerminal(view, dc, s, x, y, 2, kRight);
     if (evaluates) {
         if (view.m_nState[cur] == 0) {
             view.m_nNet6[cur] = 0;

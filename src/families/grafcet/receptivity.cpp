@@ -89,8 +89,9 @@ int Combine(const Kinds& kinds, const std::array<int, kMaxReceptivityTokens>& va
         int value;
         Op op;  // the operator written before the group's "("
     };
-    // One entry per open "(": at most one per token, so the stack cannot overflow.
-    std::array<Saved, kMaxReceptivityTokens> stack{};
+    // One entry per open "(": at most one per token, so the stack cannot overflow. An entry
+    // is read only after it was written.
+    std::array<Saved, kMaxReceptivityTokens> stack;
     int depth = 0;
     int s0 = 0;
     bool first = true;
@@ -206,6 +207,9 @@ struct Compiled {
     std::array<Operand, kMaxReceptivityTokens> operand;
 };
 
+// Counts the lookup tables made, so that no two tables share a version.
+unsigned g_tableVersions = 0;
+
 // Per view: the lookup table of names and labels, what it was made from, and the edge memory.
 struct Memory {
     unsigned checkedInPaint = 0;
@@ -281,7 +285,7 @@ struct Memory {
             if (HasLongInputs(type))
                 for (int k = 0; k < 14; ++k) AddLabel(kLong[static_cast<size_t>(k)], i, Kind::PlcLong, k);
         }
-        ++version;
+        version = ++g_tableVersions;
         valid = true;
     }
 };
@@ -473,7 +477,7 @@ int EvaluateReceptivity(CZentorvikView& view, int slot) {
     if (c.version != m.version || c.text != text) CompileInto(c, view, m, text);
     if (c.alwaysTrue) return 1;
     if (c.refused || c.kinds[0] == TokenKind::End) return 0;
-    std::array<int, kMaxReceptivityTokens> values{};
+    std::array<int, kMaxReceptivityTokens> values;  // read for the operands only, all written below
     for (int k = 0; k < kMaxReceptivityTokens; ++k) {
         const TokenKind kind = c.kinds[static_cast<size_t>(k)];
         if (kind == TokenKind::End) break;
@@ -502,6 +506,8 @@ std::span<const int> SlotsNamed(CZentorvikView& view, std::string_view name) {
     if (it == m.names.end()) return {};
     return it->second;
 }
+
+unsigned NameTableVersion(CZentorvikView& view) { return CheckedMemory(view).version; }
 
 void ForgetReceptivityMemory(CZentorvikView& view) {
     std::erase_if(g_memory, [&view](const auto& e) { return e.first == &view; });

@@ -51,6 +51,10 @@ int CombineReceptivity(const ReceptivityTokens& tokens, std::span<const int> val
 // empty name. The list is made once per paint (rebuilt when the schematic changed).
 std::span<const int> SlotsNamed(CZentorvikView& view, std::string_view name);
 
+// The version of the table SlotsNamed answers from: it changes whenever that table is remade,
+// and then the spans it answered before are no longer valid.
+unsigned NameTableVersion(CZentorvikView& view);
+
 // Drops the view's lookup table and the edge memory of its receptivities (Simulate, Stop).
 void ForgetReceptivityMemory(CZentorvikView& view);
 
