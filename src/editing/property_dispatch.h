@@ -22,6 +22,8 @@ enum class PropertyDialog {
     WireShape,    // shapes and wires: colour and line size (244)
     TextElement,  // text element: text and font (158)
     Picture,      // picture element: the bitmap file (223)
+    Transition,   // GRAFCET transition: name and receptivity (240)
+    Action,       // GRAFCET action: kind, delay, limit, pulse and condition (234)
     Count
 };
 
