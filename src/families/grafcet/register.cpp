@@ -2,6 +2,7 @@
 // pass draws them and moves their letters.
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
+#include "families/grafcet/action.h"
 #include "families/grafcet/grafcet.h"
 #include "families/grafcet/sequence_index.h"
 #include "families/registry.h"
@@ -14,6 +15,7 @@ void RegisterGrafcetFamilies(FamilyTable& table) {
     table.Add(grafcet::kInputLink, PaintGrafcetInputLink);
     table.Add(grafcet::kOutputLink, PaintGrafcetOutputLink);
     table.Add(grafcet::kMacroStep, PaintGrafcetMacroStep);
+    RegisterGrafcetActions(table);
     FamilyIndex::RegisterHooks();
 
     static bool hooked = false;

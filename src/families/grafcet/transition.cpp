@@ -5,15 +5,11 @@
 #include "engine/sheet.h"
 #include "families/common/family_index.h"
 #include "families/grafcet/grafcet.h"
+#include "families/grafcet/receptivity.h"
 #include "families/grafcet/token.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "platform/saturate.h"
-
-// Written with the receptivity expressions (receptivity.h).
-namespace grafcet {
-int EvaluateReceptivity(CZentorvikView& view, int slot);
-}
 
 namespace {
 
@@ -21,8 +17,6 @@ using namespace grafcet;
 
 constexpr fam::TerminalDef kTop("NUME,+005,+000,", " ");
 constexpr fam::TerminalDef kBottom("NUME,+005,+015,", " ");
-// AND in a stored receptivity.
-constexpr char kAnd = static_cast<char>(0xF7);
 constexpr symbol::Command kMark[] = {"LINE,+000,+000,+000,+030", "LINE,-005,+015,+005,+015"};
 
 enum class Top { Open, Handled, Stopped };
@@ -182,7 +176,7 @@ void DrawReceptivity(CZentorvikView& view, CDC& dc, double zoom) {
             continue;
         }
         if (c == ' ') negated = false;
-        shown += c == kAnd ? '*' : c;
+        shown += c == kAndByte ? '*' : c;
         bar += negated ? '_' : ' ';
     }
     CFontSpec font = ArialPointFont(static_cast<int>(25 * zoom));
