@@ -223,6 +223,35 @@ TEST(GrafcetFlow, NamedTransitionTakesTheTokenOnlyWhenItFires) {
     }
 }
 
+// A macro step fed straight by a transition starts the entry step of its expansion (the steps
+// of its name), waits for the exit step, and hands on to the transition under it.
+TEST(GrafcetFlow, MacroStepRunsItsExpansion) {
+    FamilyHarness h;
+    Seq q{h};
+    q.Step(30, 10, "0", true);
+    q.Link(30, 22, 30, 28);
+    q.Transition(30, 28, "-S1");
+    const int macro = q.Jump(kMacro, 30, 34, "M1");
+    q.Transition(30, 52, "=1");
+    const int after = q.Step(30, 58, "9");
+    const int entry = q.Step(100, 10, "M1");
+    q.Link(100, 22, 100, 28);
+    q.Transition(100, 28, "-S2");
+    q.Link(100, 34, 100, 40);
+    const int exit = q.Step(100, 40, "M1");
+    const int s1 = q.Switch("-S1"), s2 = q.Switch("-S2");
+    h.Simulate();
+    h.Tick();
+    h.view.m_nState[s1] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {macro, entry, exit, after}), "2100");
+    h.view.m_nState[s1] = 0;
+    h.view.m_nState[s2] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {macro, entry, exit, after}), "0001");
+    EXPECT_EQ(h.view.m_nPrevState[macro], 0);
+}
+
 // ---- joins -------------------------------------------------------------------------------------
 
 // A link line carrying the token passes it to no wire, and a phase wire touching it is no
