@@ -245,11 +245,12 @@ TEST(GrafcetFlow, MacroStepRunsItsExpansion) {
     h.view.m_nState[s1] = 1;
     h.Tick();
     EXPECT_EQ(States(h, {macro, entry, exit, after}), "2100");
+    h.view.OnEraseBkgnd(h.dc);  // an erase during the run changes nothing
     h.view.m_nState[s1] = 0;
     h.view.m_nState[s2] = 1;
     h.Tick();
     EXPECT_EQ(States(h, {macro, entry, exit, after}), "0001");
-    EXPECT_EQ(h.view.m_nPrevState[macro], 0);
+    EXPECT_EQ(h.view.m_nValue[macro], 0);
 }
 
 // ---- joins -------------------------------------------------------------------------------------
