@@ -121,6 +121,26 @@ TEST(GrafcetFlow, AndDivergenceAndConvergence) {
     EXPECT_TRUE(h.Messages().empty());
 }
 
+// An AND bar's state names no step: a convergence that fires leaves alone a step in slot 0
+// that belongs to another sequence.
+TEST(GrafcetFlow, ConvergenceLeavesOtherSequencesAlone) {
+    FamilyHarness h;
+    Seq q{h};
+    const int other = q.Step(200, 10, "0", true);
+    const int c = q.Step(50, 58, "3");
+    const int d = q.Step(70, 58, "4");
+    q.Bar(40, 70, 80);
+    q.Transition(60, 70, "=1");
+    q.Link(60, 76, 60, 82);
+    const int e = q.Step(60, 82, "5");
+    ASSERT_EQ(other, 0);
+    h.Simulate();
+    h.view.m_nState[c] = 1;
+    h.view.m_nState[d] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {other, c, d, e}), "1001");
+}
+
 // A convergence through link lines: the lines under steps 1 and 2 reach the bar, and the line
 // from the bar to the transition gives up its token when the transition fires.
 TEST(GrafcetFlow, ConvergenceThroughLinkLinesClearsTheLineToTheTransition) {
