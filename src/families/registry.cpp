@@ -14,4 +14,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterStartersFamilies(table);
     RegisterDcDriveFamilies(table);
     RegisterAcDriveFamilies(table);
+    RegisterGrafcetFamilies(table);
 }
