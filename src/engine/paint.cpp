@@ -282,7 +282,6 @@ void CZentorvikView::OnDraw(CDC& dc) {
         m_nCur = end;
     };
     for (;;) {
-        g_nEdgeIndex = 0;
         m_bDrawPlaced = 1;
         plan.reset();
         if (m_bSimulating == 1 && dc.DrawsNothing()) {

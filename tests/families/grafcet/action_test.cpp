@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "../common/family_harness.h"
+#include "families/grafcet/receptivity.h"
 #include "platform/recording_dc.h"
 
 namespace {
@@ -252,6 +254,44 @@ TEST_F(ActionRig, DrawsItsQualifiersAndConditionWithOverbar) {
     std::string fullText;
     for (const std::string& l : full.Lines()) fullText += l + "\n";
     EXPECT_EQ(fullText.find("-KM1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Extreme positions, zoom, names and values: nothing overflows or reads outside the table.
+TEST(ActionHostile, ExtremeSheetsRunAndDraw) {
+    RegisterGrafcetActions(Families());
+    FamilyHarness h(20.0);
+    const int far[][2] = {{INT_MAX - 3, INT_MAX - 3}, {INT_MIN + 3, INT_MIN + 3}, {0, INT_MAX}, {-100000000, 7}};
+    for (const auto& p : far) {
+        const int step = h.Place(10101, p[0], p[1]);
+        const int a = h.Place(10103, p[0], p[1]);
+        h.view.m_strName[a] = std::string(300, 'K');
+        h.view.m_strContent[a] = std::string(300, 'C');
+        h.view.m_nParam8[a] = 1;
+        h.view.m_strText2[a] = "99999999999999999999";
+        h.view.m_strText6[a] = "2";
+        h.view.m_strText4[a] = "-2147483648";
+        h.view.m_strText7[a] = "0";
+        h.view.m_nState[step] = 1;
+        const int t = h.Place(10102, p[0], p[1]);
+        h.view.m_strContent[t] = std::string(5000, '(') + "[FN]" + std::string(300, 'K');
+    }
+    h.Simulate();
+    for (int k = 0; k < 3; ++k) h.Tick();
+    RecordingDC rec;
+    h.Paint(rec);
+    for (int i = 0; i < h.view.m_nCount; ++i) {
+        EXPECT_EQ(grafcet::EvaluateReceptivity(h.view, i), 0) << i;
+        if (h.view.m_nType[i] == 10103) {
+            EXPECT_GE(h.view.m_nNet7[i], 0) << i;
+        }
+    }
+    h.view.OnModeStop();
+    RecordingDC edit;
+    h.Paint(edit);
 }
 
 }  // namespace
