@@ -402,7 +402,13 @@ TEST(GrafcetHostile, ExtremeCoordinatesAndStatesStayInTheTable) {
         EXPECT_EQ(h.Letter(stray), '0');
     }
     EXPECT_EQ(h.view.m_bSimulating, 1);
-    for (int i = 0; i < kSlotCount; ++i) ASSERT_GE(h.view.m_nState[i], INT_MIN);
+    // Drawn on a context that draws, while simulating and in edit mode.
+    RecordingDC dc;
+    h.view.OnTimer(1);
+    h.Paint(dc);
+    h.view.OnModeStop();
+    h.Paint(dc);
+    EXPECT_FALSE(dc.Lines().empty());
 }
 
 }  // namespace
