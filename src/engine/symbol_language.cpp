@@ -176,9 +176,10 @@ Marker PublishPin(CZentorvikView& v, const Command& c, int width, double s, int 
         g_nPinX = p.x;
         g_nPinY = p.y;
         // The same point in model units, which wire ends are compared with: the screen
-        // point is the wire end times the zoom only at some zooms.
-        g_nPinModelX = v.m_nX[cur] + FloorDiv5(mapped.x);
-        g_nPinModelY = v.m_nY[cur] + FloorDiv5(mapped.y);
+        // point is the wire end times the zoom only at some zooms. Held to the int range for
+        // a slot at the edge of the coordinates a file holds.
+        g_nPinModelX = SatAdd(v.m_nX[cur], FloorDiv5(mapped.x));
+        g_nPinModelY = SatAdd(v.m_nY[cur], FloorDiv5(mapped.y));
     }
     return m;
 }
