@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <utility>
@@ -105,11 +106,47 @@ struct Attachments {
         bool known = false;
         long long px = 0, py = 0;
         std::vector<int> slots;
-        // The slots of the action's name and of its condition, valid for one name table.
-        unsigned names = 0;
-        std::span<const int> named, condition;
+        // The slots of its condition, its group of same-named actions (-1 for an empty name)
+        // and whether the group counts it as active.
+        std::span<const int> condition;
+        int group = -1;
+        bool counted = false;
     };
     std::vector<Sources> of;  // per slot below the count
+    // The actions of one name: the circuit components they drive and how many of them are
+    // active. An action's state changes only in its own call, which keeps the count.
+    struct Group {
+        std::vector<int> targets;
+        int active = 0;
+    };
+    std::vector<Group> groups;
+    unsigned names = 0;  // the name table the groups and conditions were taken from
+
+    void TakeNames(CZentorvikView& v, unsigned version) {
+        names = version;
+        groups.clear();
+        std::unordered_map<std::string_view, int> ids;
+        const int n = std::min(v.ScanCount(), static_cast<int>(of.size()));
+        for (int i = 0; i < n; ++i) {
+            if (v.m_nType[i] != kAction || v.m_bDeleted[i] != 0) continue;
+            Sources& s = of[static_cast<size_t>(i)];
+            s.condition = SlotsNamed(v, v.m_strContent[i]);
+            s.group = -1;
+            s.counted = false;
+            const std::string& name = v.m_strName[i];
+            if (name.empty()) continue;
+            auto [it, added] = ids.emplace(name, static_cast<int>(groups.size()));
+            if (added) {
+                Group g;
+                for (const int w : SlotsNamed(v, name))
+                    if (!IsGrafcet(v.m_nType[w])) g.targets.push_back(w);
+                groups.push_back(std::move(g));
+            }
+            s.group = it->second;
+            s.counted = v.m_nState[i] == 1;
+            if (s.counted) ++groups[static_cast<size_t>(s.group)].active;
+        }
+    }
 
     static Key KeyOf(const CZentorvikView& v, int i) {
         const int t = v.m_nType[i];
@@ -128,6 +165,8 @@ struct Attachments {
         snapshot.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) snapshot[static_cast<size_t>(i)] = KeyOf(v, i);
         of.assign(static_cast<size_t>(n), Sources{});
+        groups.clear();
+        names = 0;
         zoom = z;
         valid = true;
     }
@@ -158,15 +197,10 @@ void ForgetAttachments(CZentorvikView& view) {
 // What an action reads: the steps whose action terminal, and the other actions whose right
 // terminal, lie at the device point (px, py), in slot order; the slots of its name and of its
 // condition.
-const Attachments::Sources& SourcesOf(CZentorvikView& view, double zoom, int cur, long long px, long long py) {
-    Attachments& a = AttachmentsOf(view, zoom);
-    Attachments::Sources& s = a.of[static_cast<size_t>(cur)];
+Attachments::Sources& SourcesOf(Attachments& a, CZentorvikView& view, double zoom, int cur, long long px, long long py) {
     const unsigned names = NameTableVersion(view);
-    if (s.names != names) {
-        s.names = names;
-        s.named = SlotsNamed(view, view.m_strName[cur]);
-        s.condition = SlotsNamed(view, view.m_strContent[cur]);
-    }
+    if (a.names != names) a.TakeNames(view, names);
+    Attachments::Sources& s = a.of[static_cast<size_t>(cur)];
     if (s.known && s.px == px && s.py == py) return s;
     s.known = true;
     s.px = px;
@@ -196,31 +230,21 @@ bool Condition(CZentorvikView& view, int cur, std::span<const int> named) {
     return t;
 }
 
-void Drive(CZentorvikView& view, int cur, bool t, std::span<const int> named) {
+void Drive(CZentorvikView& view, int cur, bool t, const Attachments::Group& group) {
+    if (group.targets.empty()) return;
     const std::string& kind = view.m_strText5[cur];
     const bool inEffect = view.m_nNet8[cur] == 1 && view.m_nValue[cur] == 0;
-    bool anyTarget = false;
-    for (const int w : named)
-        if (!IsGrafcet(view.m_nType[w])) anyTarget = true;
-    if (!anyTarget) return;
     if (kind == "0") {
         // Several continuous actions of one name share the component: it stays on while any
         // of them is active.
-        bool any = false;
-        for (const int a : named)
-            if (view.m_nType[a] == kAction && view.m_nState[a] == 1) {
-                any = true;
-                view.m_crPen = kRed;
-            }
+        const bool any = group.active > 0;
+        if (any) view.m_crPen = kRed;
         const bool expired = view.m_nNet8[cur] == 0 && view.m_nValue[cur] != 0;
         if (!inEffect && !expired) return;
-        for (const int w : named)
-            if (!IsGrafcet(view.m_nType[w])) view.m_nState[w] = inEffect && t && any ? 1 : 0;
+        for (const int w : group.targets) view.m_nState[w] = inEffect && t && any ? 1 : 0;
     } else if (kind == "1" || kind == "2") {
-        const bool drives = view.m_nState[cur] == 1 && inEffect && t;
-        if (drives)
-            for (const int w : named)
-                if (!IsGrafcet(view.m_nType[w])) view.m_nState[w] = kind == "1" ? 1 : 0;
+        if (view.m_nState[cur] == 1 && inEffect && t)
+            for (const int w : group.targets) view.m_nState[w] = kind == "1" ? 1 : 0;
         view.m_crPen = kind == "1" ? kRed : kGrey;
     }
 }
@@ -297,10 +321,19 @@ void PaintGrafcetAction(CZentorvikView& view, CDC& dc, double zoom, int x, int y
     DrawTerminal(view, dc, s, x, y, 1, kLeft);
     bool t = true;
     if (evaluates) {
-        const Attachments::Sources& src = SourcesOf(view, zoom, cur, g_nPinX, g_nPinY);
+        Attachments& a = AttachmentsOf(view, zoom);
+        Attachments::Sources& src = SourcesOf(a, view, zoom, cur, g_nPinX, g_nPinY);
         t = Condition(view, cur, src.condition);
         for (const int j : src.slots) view.m_nState[cur] = view.m_nState[j];
-        Drive(view, cur, t, src.named);
+        if (src.group >= 0) {
+            Attachments::Group& group = a.groups[static_cast<size_t>(src.group)];
+            const bool on = view.m_nState[cur] == 1;
+            if (on != src.counted) {
+                group.active += on ? 1 : -1;
+                src.counted = on;
+            }
+            Drive(view, cur, t, group);
+        }
     }
     // Nothing reads the right terminal's point: a chained action finds this one by its origin.
     if (!dc.DrawsNothing()) DrawTerminal(view, dc, s, x, y, 2, kRight);
