@@ -89,13 +89,13 @@ constexpr std::string_view kNameX[5][5] = {{"+040", "+041", "+042", "+044", "+04
                                            {"+062", "+063", "+064", "+066", "+068"},
                                            {"+068", "+069", "+070", "+072", "+074"}};
 
-// Per view: for each action, the steps and actions whose terminal is at its left terminal.
-// Worked out from the types, removal flags, ids and positions of the steps and actions and
-// the zoom; checked once per paint, remade when any of them changed.
+// Per view: for each action, the steps and actions whose terminal is at its left terminal,
+// and the groups of same-named actions. Worked out from the types, removal flags, ids and
+// positions of the steps and actions and the actions' conditions (and the name table);
+// checked once per paint, remade when any of them changed.
 struct Attachments {
     unsigned checkedInPaint = 0;
     bool valid = false;
-    double zoom = 0;
     struct Key {
         int type = 0, deleted = 0, id = 0, x = 0, y = 0;
         std::string condition;
@@ -153,28 +153,27 @@ struct Attachments {
         if (t != kAction && t != kInitialStep && t != kStep) return {t, v.m_bDeleted[i], 0, 0, 0, {}};
         return {t, v.m_bDeleted[i], v.m_nId[i], v.m_nX[i], v.m_nY[i], t == kAction ? v.m_strContent[i] : std::string()};
     }
-    bool Matches(const CZentorvikView& v, double z) const {
+    bool Matches(const CZentorvikView& v) const {
         const int n = v.ScanCount();
-        if (!valid || zoom != z || static_cast<int>(snapshot.size()) != n) return false;
+        if (!valid || static_cast<int>(snapshot.size()) != n) return false;
         for (int i = 0; i < n; ++i)
             if (!(snapshot[static_cast<size_t>(i)] == KeyOf(v, i))) return false;
         return true;
     }
-    void Rebuild(const CZentorvikView& v, double z) {
+    void Rebuild(const CZentorvikView& v) {
         const int n = v.ScanCount();
         snapshot.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) snapshot[static_cast<size_t>(i)] = KeyOf(v, i);
         of.assign(static_cast<size_t>(n), Sources{});
         groups.clear();
         names = 0;
-        zoom = z;
         valid = true;
     }
 };
 
 std::vector<std::pair<const CZentorvikView*, std::unique_ptr<Attachments>>> g_attachments;
 
-Attachments& AttachmentsOf(CZentorvikView& view, double zoom) {
+Attachments& AttachmentsOf(CZentorvikView& view) {
     Attachments* a = nullptr;
     for (auto& [v, t] : g_attachments)
         if (v == &view) a = t.get();
@@ -183,9 +182,9 @@ Attachments& AttachmentsOf(CZentorvikView& view, double zoom) {
         a = g_attachments.back().second.get();
     }
     const unsigned paint = PaintSerial();
-    if (paint == 0 || a->checkedInPaint != paint || !a->valid || a->zoom != zoom) {
+    if (paint == 0 || a->checkedInPaint != paint || !a->valid) {
         a->checkedInPaint = paint;
-        if (!a->Matches(view, zoom)) a->Rebuild(view, zoom);
+        if (!a->Matches(view)) a->Rebuild(view);
     }
     return *a;
 }
@@ -194,10 +193,11 @@ void ForgetAttachments(CZentorvikView& view) {
     std::erase_if(g_attachments, [&view](const auto& e) { return e.first == &view; });
 }
 
-// What an action reads: the steps whose action terminal, and the other actions whose right
-// terminal, lie at the device point (px, py), in slot order; the slots of its name and of its
-// condition.
-Attachments::Sources& SourcesOf(Attachments& a, CZentorvikView& view, double zoom, int cur, long long px, long long py) {
+// What an action reads: the steps whose action terminal (9, 6 units from their origin), and
+// the other actions whose right terminal (18 units right of theirs), lie at the model point
+// (px, py) of its left terminal, in slot order; its condition's slots and its group. Points
+// are compared in model units, so that the join holds at every zoom.
+Attachments::Sources& SourcesOf(Attachments& a, CZentorvikView& view, int cur, long long px, long long py) {
     const unsigned names = NameTableVersion(view);
     if (a.names != names) a.TakeNames(view, names);
     Attachments::Sources& s = a.of[static_cast<size_t>(cur)];
@@ -206,16 +206,14 @@ Attachments::Sources& SourcesOf(Attachments& a, CZentorvikView& view, double zoo
     s.px = px;
     s.py = py;
     s.slots.clear();
-    const long long z = static_cast<long long>(zoom);
-    const auto off = [zoom](int units) { return static_cast<long long>(zoom / 5 * units); };
     const int n = view.ScanCount();
     for (int j = 0; j < n; ++j) {
         const int t = view.m_nType[j];
         if (view.m_bDeleted[j] != 0) continue;
-        const long long x = z * view.m_nX[j];
-        const long long y = z * view.m_nY[j];
-        if ((t == kInitialStep || t == kStep) && x + off(45) == px && y + off(30) == py) s.slots.push_back(j);
-        if (t == kAction && view.m_nId[j] != view.m_nId[cur] && x + off(90) == px && y == py) s.slots.push_back(j);
+        const long long x = view.m_nX[j];
+        const long long y = view.m_nY[j];
+        if ((t == kInitialStep || t == kStep) && x + 9 == px && y + 6 == py) s.slots.push_back(j);
+        if (t == kAction && view.m_nId[j] != view.m_nId[cur] && x + 18 == px && y == py) s.slots.push_back(j);
     }
     return s;
 }
@@ -321,8 +319,8 @@ void PaintGrafcetAction(CZentorvikView& view, CDC& dc, double zoom, int x, int y
     DrawTerminal(view, dc, s, x, y, 1, kLeft);
     bool t = true;
     if (evaluates) {
-        Attachments& a = AttachmentsOf(view, zoom);
-        Attachments::Sources& src = SourcesOf(a, view, zoom, cur, g_nPinX, g_nPinY);
+        Attachments& a = AttachmentsOf(view);
+        Attachments::Sources& src = SourcesOf(a, view, cur, g_nPinModelX, g_nPinModelY);
         t = Condition(view, cur, src.condition);
         for (const int j : src.slots) view.m_nState[cur] = view.m_nState[j];
         if (src.group >= 0) {
