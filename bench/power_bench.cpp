@@ -83,5 +83,8 @@ BENCHMARK(BM_DcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // A.c. drives, three- and single-phase, each with its control unit running forward and a motor.
 void BM_AcDrivesSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "ac_drives_bench_999.cad"); }
 BENCHMARK(BM_AcDrivesSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// GRAFCET loops whose tokens go round, steps with actions, and jumps through output and input links.
+void BM_GrafcetSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "grafcet_bench_999.cad"); }
+BENCHMARK(BM_GrafcetSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

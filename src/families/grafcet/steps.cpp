@@ -111,7 +111,10 @@ bool Shifted(int y, int d, int& out) {
 }
 
 // The expansion of a macro step: its entry step starts when the macro step is activated, and
-// its exit step, once reached, ends it.
+// its exit step, once reached, ends it. A macro step's m_nState is 0 idle, 1 activated, 2 its
+// expansion running, 3 finished and handed on; its m_nValue is 1 once the exit step has been
+// reached (a member of its own, so that an erase during a run, which marks every drawn state
+// m_nPrevState as unknown, does not lose it).
 void ExpansionRules(CZentorvikView& v, const SequenceIndex& ix, int cur) {
     auto transitionAt = [&](int x, int y, int d) {
         int r = 0;
@@ -138,23 +141,23 @@ void ExpansionRules(CZentorvikView& v, const SequenceIndex& ix, int cur) {
         const bool onward = transitionAt(sx, sy, kMacroHeight);
         if (fed && !onward && v.m_nState[s] == 1) {
             v.m_nState[s] = 0;
-            v.m_nPrevState[cur] = 1;
+            v.m_nValue[cur] = 1;
         }
     }
 }
 
 void MacroRules(CZentorvikView& v, SequenceIndex& ix, int cur, const PointInfo& q) {
     for (int L : q.linkEnds) {
-        if (v.m_nPrevState[cur] != 1 && v.m_nState[cur] < 3) continue;
+        if (v.m_nValue[cur] != 1 && v.m_nState[cur] < 3) continue;
         SetToken(v, L, true);
         v.m_nState[L] = cur;
-        v.m_nPrevState[cur] = 0;
+        v.m_nValue[cur] = 0;
         v.m_nState[cur] = 3;
         SpreadNet(v, ix, L, false);
     }
     for (int t : q.transitionEnds) {
         (void)t;
-        if (v.m_nPrevState[cur] == 1 || v.m_nState[cur] >= 3) v.m_nState[cur] = 3;
+        if (v.m_nValue[cur] == 1 || v.m_nState[cur] >= 3) v.m_nState[cur] = 3;
     }
     ExpansionRules(v, ix, cur);
 }

@@ -119,7 +119,7 @@ Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const Point
         if (res != 1 || v.m_nState[m] != 3) continue;
         v.m_nState[cur] = 1;
         v.m_nState[m] = 0;
-        v.m_nPrevState[m] = 0;
+        v.m_nValue[m] = 0;
     }
     return Top::Open;
 }

@@ -26,14 +26,14 @@ void BuildLoopFixture(FamilyHarness& h) {
 }
 
 // 999 slots for the timing of ticks (zvsim bench): cells of a two-step loop (initial step, an
-// always-true transition, a step with an action, a transition on "-S1 + 1" and the return
+// always-true transition, a step with an action driving one of eight test inputs, a transition on "-S1 + 1" and the return
 // line), and a jump through output and input links in every fourth cell; link lines fill the
 // last slots.
 void BuildBenchSheet(FamilyHarness& h) {
     CZentorvikView& v = h.view;
     Seq q{h};
     q.Switch("-S1");
-    v.m_strName[h.Place(10070, 300, 0)] = "-KA";
+    for (int k = 0; k < 8; ++k) v.m_strName[h.Place(10070, 300, 200 + 10 * k)] = "-K" + std::to_string(k);
     for (int cell = 0; v.m_nCount < CZentorvikView::kMaxCount; ++cell) {
         const int x = 20 + (cell % 16) * 24;
         const int y = 20 + (cell / 16) * 90;
@@ -46,7 +46,7 @@ void BuildBenchSheet(FamilyHarness& h) {
         q.Transition(x, y + 18, "=1");
         q.Link(x, y + 24, x, y + 30);
         q.Step(x, y + 30, "1");
-        v.m_strName[h.Place(10103, x + 9, y + 36)] = "-KA";
+        v.m_strName[h.Place(10103, x + 9, y + 36)] = "-K" + std::to_string(cell % 8);
         q.Link(x, y + 42, x, y + 48);
         q.Transition(x, y + 48, "-S1 + 1");
         if (cell % 4 == 3) {
@@ -99,7 +99,9 @@ TEST_P(GrafcetFixtureRun, LoopRunsRound) {
     h.Tick();
     EXPECT_EQ(h.view.m_nState[s1], 1);
     // The action finds its step by screen points, which meet at whole zooms only.
-    if (GetParam() == 3.0) EXPECT_EQ(h.view.m_nState[h.view.FindByName("-K1")], 1);
+    if (GetParam() == 3.0) {
+        EXPECT_EQ(h.view.m_nState[h.view.FindByName("-K1")], 1);
+    }
     Click("-S1");
     Click("-S2");
     h.Tick();

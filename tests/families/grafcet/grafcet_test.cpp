@@ -121,6 +121,26 @@ TEST(GrafcetFlow, AndDivergenceAndConvergence) {
     EXPECT_TRUE(h.Messages().empty());
 }
 
+// An AND bar's state names no step: a convergence that fires leaves alone a step in slot 0
+// that belongs to another sequence.
+TEST(GrafcetFlow, ConvergenceLeavesOtherSequencesAlone) {
+    FamilyHarness h;
+    Seq q{h};
+    const int other = q.Step(200, 10, "0", true);
+    const int c = q.Step(50, 58, "3");
+    const int d = q.Step(70, 58, "4");
+    q.Bar(40, 70, 80);
+    q.Transition(60, 70, "=1");
+    q.Link(60, 76, 60, 82);
+    const int e = q.Step(60, 82, "5");
+    ASSERT_EQ(other, 0);
+    h.Simulate();
+    h.view.m_nState[c] = 1;
+    h.view.m_nState[d] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {other, c, d, e}), "1001");
+}
+
 // A convergence through link lines: the lines under steps 1 and 2 reach the bar, and the line
 // from the bar to the transition gives up its token when the transition fires.
 TEST(GrafcetFlow, ConvergenceThroughLinkLinesClearsTheLineToTheTransition) {
@@ -221,6 +241,36 @@ TEST(GrafcetFlow, NamedTransitionTakesTheTokenOnlyWhenItFires) {
         EXPECT_EQ(States(h, {init, next}), fires ? "01" : "10");
         EXPECT_EQ(h.Letter(line), fires ? '0' : 'N');
     }
+}
+
+// A macro step fed straight by a transition starts the entry step of its expansion (the steps
+// of its name), waits for the exit step, and hands on to the transition under it.
+TEST(GrafcetFlow, MacroStepRunsItsExpansion) {
+    FamilyHarness h;
+    Seq q{h};
+    q.Step(30, 10, "0", true);
+    q.Link(30, 22, 30, 28);
+    q.Transition(30, 28, "-S1");
+    const int macro = q.Jump(kMacro, 30, 34, "M1");
+    q.Transition(30, 52, "=1");
+    const int after = q.Step(30, 58, "9");
+    const int entry = q.Step(100, 10, "M1");
+    q.Link(100, 22, 100, 28);
+    q.Transition(100, 28, "-S2");
+    q.Link(100, 34, 100, 40);
+    const int exit = q.Step(100, 40, "M1");
+    const int s1 = q.Switch("-S1"), s2 = q.Switch("-S2");
+    h.Simulate();
+    h.Tick();
+    h.view.m_nState[s1] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {macro, entry, exit, after}), "2100");
+    h.view.OnEraseBkgnd(h.dc);  // an erase during the run changes nothing
+    h.view.m_nState[s1] = 0;
+    h.view.m_nState[s2] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {macro, entry, exit, after}), "0001");
+    EXPECT_EQ(h.view.m_nValue[macro], 0);
 }
 
 // ---- joins -------------------------------------------------------------------------------------
