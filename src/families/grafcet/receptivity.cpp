@@ -366,7 +366,7 @@ void Collect(const CZentorvikView& v, const Memory& m, std::string_view key, For
             if (!edge) add(e.slot, negated ? 14 : 7, Source::InputBit, e.k, negated);
             break;
         case Kind::PlcLong:
-            if (!edge) add(e.slot, negated ? 15 : 8, Source::InputBit, (e.k / 8) * 8 + e.k % 8, negated);
+            if (!edge) add(e.slot, negated ? 15 : 8, Source::InputBit, e.k, negated);
             break;
         }
     }
