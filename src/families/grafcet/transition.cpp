@@ -184,9 +184,10 @@ void DrawReceptivity(CZentorvikView& view, CDC& dc, double zoom) {
     const CFontSpec old = dc.SelectFont(font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextAlign(TA_LEFT | TA_TOP);
-    const int tx = SaturateInt((view.m_nX[cur] + 3.0) * zoom) + doc->m_nOffsetX;
-    dc.TextOut(tx, SaturateInt((view.m_nY[cur] - 3.0) * zoom) + doc->m_nOffsetY, bar);
-    dc.TextOut(tx, SaturateInt((view.m_nY[cur] + 1.0) * zoom) + doc->m_nOffsetY, shown);
+    dc.SetTextColor(view.m_crPen);
+    const int tx = SatAdd(SaturateInt((view.m_nX[cur] + 3.0) * zoom), doc->m_nOffsetX);
+    dc.TextOut(tx, SatAdd(SaturateInt((view.m_nY[cur] - 3.0) * zoom), doc->m_nOffsetY), bar);
+    dc.TextOut(tx, SatAdd(SaturateInt((view.m_nY[cur] + 1.0) * zoom), doc->m_nOffsetY), shown);
     dc.SelectFont(old);
 }
 

@@ -170,6 +170,34 @@ TEST(GrafcetFlow, ConvergenceThroughLinkLinesClearsTheLineToTheTransition) {
     EXPECT_EQ(h.view.m_nState[down], 0);
 }
 
+// A convergence whose receptivity turns true only at the last pass: the transition runs the
+// wire pass inside the sweep, and the slots after it are still evaluated in that pass (the
+// step it activates writes the token under itself at once).
+TEST(GrafcetFlow, SweepGoesOnAfterATransitionRanTheWirePass) {
+    FamilyHarness h;
+    Seq q{h};
+    const int init = q.Step(200, 10, "0", true);
+    const int out = q.Jump(kOutputLink, 200, 22, "Z");  // takes the initial step's activity at pass 7
+    const int a = q.Step(50, 10, "1");
+    const int b = q.Step(70, 10, "2");
+    q.Link(50, 22, 50, 28);
+    q.Link(70, 22, 70, 28);
+    q.Bar(40, 28, 80);
+    const int down = q.Link(60, 28, 60, 34);
+    q.Transition(60, 34, "_0");
+    const int e = q.Step(60, 40, "3");
+    const int below = q.Link(60, 52, 60, 58);
+    h.Simulate();
+    h.view.m_nState[a] = 1;
+    h.view.m_nState[b] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {init, out, a, b, e}), "01001");
+    EXPECT_EQ(h.Letter(down), '0');
+    EXPECT_EQ(h.Letter(below), 'N');
+    EXPECT_EQ(h.view.m_nState[below], e);
+    EXPECT_TRUE(h.Messages().empty());
+}
+
 TEST(GrafcetFlow, OutputLinkContinuesAtItsInputLink) {
     FamilyHarness h;
     const Jump j = BuildJump(h);
@@ -374,7 +402,13 @@ TEST(GrafcetHostile, ExtremeCoordinatesAndStatesStayInTheTable) {
         EXPECT_EQ(h.Letter(stray), '0');
     }
     EXPECT_EQ(h.view.m_bSimulating, 1);
-    for (int i = 0; i < kSlotCount; ++i) ASSERT_GE(h.view.m_nState[i], INT_MIN);
+    // Drawn on a context that draws, while simulating and in edit mode.
+    RecordingDC dc;
+    h.view.OnTimer(1);
+    h.Paint(dc);
+    h.view.OnModeStop();
+    h.Paint(dc);
+    EXPECT_FALSE(dc.Lines().empty());
 }
 
 }  // namespace
