@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <utility>
@@ -88,13 +89,13 @@ constexpr std::string_view kNameX[5][5] = {{"+040", "+041", "+042", "+044", "+04
                                            {"+062", "+063", "+064", "+066", "+068"},
                                            {"+068", "+069", "+070", "+072", "+074"}};
 
-// Per view: for each action, the steps and actions whose terminal is at its left terminal.
-// Worked out from the types, removal flags, ids and positions of the steps and actions and
-// the zoom; checked once per paint, remade when any of them changed.
+// Per view: for each action, the steps and actions whose terminal is at its left terminal,
+// and the groups of same-named actions. Worked out from the types, removal flags, ids and
+// positions of the steps and actions and the actions' conditions (and the name table);
+// checked once per paint, remade when any of them changed.
 struct Attachments {
     unsigned checkedInPaint = 0;
     bool valid = false;
-    double zoom = 0;
     struct Key {
         int type = 0, deleted = 0, id = 0, x = 0, y = 0;
         std::string condition;
@@ -105,37 +106,74 @@ struct Attachments {
         bool known = false;
         long long px = 0, py = 0;
         std::vector<int> slots;
-        // The slots of the action's name and of its condition, valid for one name table.
-        unsigned names = 0;
-        std::span<const int> named, condition;
+        // The slots of its condition, its group of same-named actions (-1 for an empty name)
+        // and whether the group counts it as active.
+        std::span<const int> condition;
+        int group = -1;
+        bool counted = false;
     };
     std::vector<Sources> of;  // per slot below the count
+    // The actions of one name: the circuit components they drive and how many of them are
+    // active. An action's state changes only in its own call, which keeps the count.
+    struct Group {
+        std::vector<int> targets;
+        int active = 0;
+    };
+    std::vector<Group> groups;
+    unsigned names = 0;  // the name table the groups and conditions were taken from
+
+    void TakeNames(CZentorvikView& v, unsigned version) {
+        names = version;
+        groups.clear();
+        std::unordered_map<std::string_view, int> ids;
+        const int n = std::min(v.ScanCount(), static_cast<int>(of.size()));
+        for (int i = 0; i < n; ++i) {
+            if (v.m_nType[i] != kAction || v.m_bDeleted[i] != 0) continue;
+            Sources& s = of[static_cast<size_t>(i)];
+            s.condition = SlotsNamed(v, v.m_strContent[i]);
+            s.group = -1;
+            s.counted = false;
+            const std::string& name = v.m_strName[i];
+            if (name.empty()) continue;
+            auto [it, added] = ids.emplace(name, static_cast<int>(groups.size()));
+            if (added) {
+                Group g;
+                for (const int w : SlotsNamed(v, name))
+                    if (!IsGrafcet(v.m_nType[w])) g.targets.push_back(w);
+                groups.push_back(std::move(g));
+            }
+            s.group = it->second;
+            s.counted = v.m_nState[i] == 1;
+            if (s.counted) ++groups[static_cast<size_t>(s.group)].active;
+        }
+    }
 
     static Key KeyOf(const CZentorvikView& v, int i) {
         const int t = v.m_nType[i];
         if (t != kAction && t != kInitialStep && t != kStep) return {t, v.m_bDeleted[i], 0, 0, 0, {}};
         return {t, v.m_bDeleted[i], v.m_nId[i], v.m_nX[i], v.m_nY[i], t == kAction ? v.m_strContent[i] : std::string()};
     }
-    bool Matches(const CZentorvikView& v, double z) const {
+    bool Matches(const CZentorvikView& v) const {
         const int n = v.ScanCount();
-        if (!valid || zoom != z || static_cast<int>(snapshot.size()) != n) return false;
+        if (!valid || static_cast<int>(snapshot.size()) != n) return false;
         for (int i = 0; i < n; ++i)
             if (!(snapshot[static_cast<size_t>(i)] == KeyOf(v, i))) return false;
         return true;
     }
-    void Rebuild(const CZentorvikView& v, double z) {
+    void Rebuild(const CZentorvikView& v) {
         const int n = v.ScanCount();
         snapshot.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) snapshot[static_cast<size_t>(i)] = KeyOf(v, i);
         of.assign(static_cast<size_t>(n), Sources{});
-        zoom = z;
+        groups.clear();
+        names = 0;
         valid = true;
     }
 };
 
 std::vector<std::pair<const CZentorvikView*, std::unique_ptr<Attachments>>> g_attachments;
 
-Attachments& AttachmentsOf(CZentorvikView& view, double zoom) {
+Attachments& AttachmentsOf(CZentorvikView& view) {
     Attachments* a = nullptr;
     for (auto& [v, t] : g_attachments)
         if (v == &view) a = t.get();
@@ -144,9 +182,9 @@ Attachments& AttachmentsOf(CZentorvikView& view, double zoom) {
         a = g_attachments.back().second.get();
     }
     const unsigned paint = PaintSerial();
-    if (paint == 0 || a->checkedInPaint != paint || !a->valid || a->zoom != zoom) {
+    if (paint == 0 || a->checkedInPaint != paint || !a->valid) {
         a->checkedInPaint = paint;
-        if (!a->Matches(view, zoom)) a->Rebuild(view, zoom);
+        if (!a->Matches(view)) a->Rebuild(view);
     }
     return *a;
 }
@@ -155,33 +193,27 @@ void ForgetAttachments(CZentorvikView& view) {
     std::erase_if(g_attachments, [&view](const auto& e) { return e.first == &view; });
 }
 
-// What an action reads: the steps whose action terminal, and the other actions whose right
-// terminal, lie at the device point (px, py), in slot order; the slots of its name and of its
-// condition.
-const Attachments::Sources& SourcesOf(CZentorvikView& view, double zoom, int cur, long long px, long long py) {
-    Attachments& a = AttachmentsOf(view, zoom);
-    Attachments::Sources& s = a.of[static_cast<size_t>(cur)];
+// What an action reads: the steps whose action terminal (9, 6 units from their origin), and
+// the other actions whose right terminal (18 units right of theirs), lie at the model point
+// (px, py) of its left terminal, in slot order; its condition's slots and its group. Points
+// are compared in model units, so that the join holds at every zoom.
+Attachments::Sources& SourcesOf(Attachments& a, CZentorvikView& view, int cur, long long px, long long py) {
     const unsigned names = NameTableVersion(view);
-    if (s.names != names) {
-        s.names = names;
-        s.named = SlotsNamed(view, view.m_strName[cur]);
-        s.condition = SlotsNamed(view, view.m_strContent[cur]);
-    }
+    if (a.names != names) a.TakeNames(view, names);
+    Attachments::Sources& s = a.of[static_cast<size_t>(cur)];
     if (s.known && s.px == px && s.py == py) return s;
     s.known = true;
     s.px = px;
     s.py = py;
     s.slots.clear();
-    const long long z = static_cast<long long>(zoom);
-    const auto off = [zoom](int units) { return static_cast<long long>(zoom / 5 * units); };
     const int n = view.ScanCount();
     for (int j = 0; j < n; ++j) {
         const int t = view.m_nType[j];
         if (view.m_bDeleted[j] != 0) continue;
-        const long long x = z * view.m_nX[j];
-        const long long y = z * view.m_nY[j];
-        if ((t == kInitialStep || t == kStep) && x + off(45) == px && y + off(30) == py) s.slots.push_back(j);
-        if (t == kAction && view.m_nId[j] != view.m_nId[cur] && x + off(90) == px && y == py) s.slots.push_back(j);
+        const long long x = view.m_nX[j];
+        const long long y = view.m_nY[j];
+        if ((t == kInitialStep || t == kStep) && x + 9 == px && y + 6 == py) s.slots.push_back(j);
+        if (t == kAction && view.m_nId[j] != view.m_nId[cur] && x + 18 == px && y == py) s.slots.push_back(j);
     }
     return s;
 }
@@ -196,31 +228,21 @@ bool Condition(CZentorvikView& view, int cur, std::span<const int> named) {
     return t;
 }
 
-void Drive(CZentorvikView& view, int cur, bool t, std::span<const int> named) {
+void Drive(CZentorvikView& view, int cur, bool t, const Attachments::Group& group) {
+    if (group.targets.empty()) return;
     const std::string& kind = view.m_strText5[cur];
     const bool inEffect = view.m_nNet8[cur] == 1 && view.m_nValue[cur] == 0;
-    bool anyTarget = false;
-    for (const int w : named)
-        if (!IsGrafcet(view.m_nType[w])) anyTarget = true;
-    if (!anyTarget) return;
     if (kind == "0") {
         // Several continuous actions of one name share the component: it stays on while any
         // of them is active.
-        bool any = false;
-        for (const int a : named)
-            if (view.m_nType[a] == kAction && view.m_nState[a] == 1) {
-                any = true;
-                view.m_crPen = kRed;
-            }
+        const bool any = group.active > 0;
+        if (any) view.m_crPen = kRed;
         const bool expired = view.m_nNet8[cur] == 0 && view.m_nValue[cur] != 0;
         if (!inEffect && !expired) return;
-        for (const int w : named)
-            if (!IsGrafcet(view.m_nType[w])) view.m_nState[w] = inEffect && t && any ? 1 : 0;
+        for (const int w : group.targets) view.m_nState[w] = inEffect && t && any ? 1 : 0;
     } else if (kind == "1" || kind == "2") {
-        const bool drives = view.m_nState[cur] == 1 && inEffect && t;
-        if (drives)
-            for (const int w : named)
-                if (!IsGrafcet(view.m_nType[w])) view.m_nState[w] = kind == "1" ? 1 : 0;
+        if (view.m_nState[cur] == 1 && inEffect && t)
+            for (const int w : group.targets) view.m_nState[w] = kind == "1" ? 1 : 0;
         view.m_crPen = kind == "1" ? kRed : kGrey;
     }
 }
@@ -297,10 +319,19 @@ void PaintGrafcetAction(CZentorvikView& view, CDC& dc, double zoom, int x, int y
     DrawTerminal(view, dc, s, x, y, 1, kLeft);
     bool t = true;
     if (evaluates) {
-        const Attachments::Sources& src = SourcesOf(view, zoom, cur, g_nPinX, g_nPinY);
+        Attachments& a = AttachmentsOf(view);
+        Attachments::Sources& src = SourcesOf(a, view, cur, g_nPinModelX, g_nPinModelY);
         t = Condition(view, cur, src.condition);
         for (const int j : src.slots) view.m_nState[cur] = view.m_nState[j];
-        Drive(view, cur, t, src.named);
+        if (src.group >= 0) {
+            Attachments::Group& group = a.groups[static_cast<size_t>(src.group)];
+            const bool on = view.m_nState[cur] == 1;
+            if (on != src.counted) {
+                group.active += on ? 1 : -1;
+                src.counted = on;
+            }
+            Drive(view, cur, t, group);
+        }
     }
     // Nothing reads the right terminal's point: a chained action finds this one by its origin.
     if (!dc.DrawsNothing()) DrawTerminal(view, dc, s, x, y, 2, kRight);

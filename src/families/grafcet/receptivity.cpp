@@ -228,6 +228,9 @@ struct Memory {
     // Per transition slot: its receptivity as last read, and its edge detectors (one per token).
     std::vector<std::unique_ptr<Compiled>> compiled;
     std::vector<std::array<std::uint8_t, kMaxReceptivityTokens>> edges;
+    // The shared signal names of all-files mode in the paint `sharedPaint` (SharedNames).
+    unsigned sharedPaint = 0;
+    StringMap<int> shared;
 
     static Key KeyOf(const CZentorvikView& v, int i) {
         Key key;
@@ -366,7 +369,7 @@ void Collect(const CZentorvikView& v, const Memory& m, std::string_view key, For
             if (!edge) add(e.slot, negated ? 14 : 7, Source::InputBit, e.k, negated);
             break;
         case Kind::PlcLong:
-            if (!edge) add(e.slot, negated ? 15 : 8, Source::InputBit, (e.k / 8) * 8 + e.k % 8, negated);
+            if (!edge) add(e.slot, negated ? 15 : 8, Source::InputBit, e.k, negated);
             break;
         }
     }
@@ -393,19 +396,31 @@ std::pair<int, int> Read(const CZentorvikView& v, const std::vector<Probe>& prob
     return {-1, 0};
 }
 
-// The shared signals of all-files mode, which change from paint to paint: the highest-ranked
-// match of the plain (row 2) or negated (row 10) form, against the best rank so far.
-void ReadShared(const CZentorvikView& v, std::string_view key, bool negated, std::pair<int, int>& best) {
-    if (key.empty()) return;
-    for (int j = v.ScanCount() - 1; j >= 0; --j) {
-        const auto u = static_cast<size_t>(j);
-        if (j * 32 + 31 < best.first) return;
-        if (v.m_nType[j] < 1 || v.m_bDeleted[j] != 0 || g_strSharedName[u] != key) continue;
-        const int rank = j * 32 + (negated ? 10 : 2);
-        const bool on = g_nSharedState[u] == 1;
-        if (rank > best.first) best = {rank, on != negated ? 1 : 0};
-        return;
+// The shared signals of all-files mode, which change from paint to paint (never within one):
+// for each name, the last live slot of this sheet whose shared entry bears it.
+const StringMap<int>& SharedNames(const CZentorvikView& v, Memory& m) {
+    const unsigned paint = PaintSerial();
+    if (paint != 0 && m.sharedPaint == paint) return m.shared;
+    m.sharedPaint = paint;
+    m.shared.clear();
+    const int n = v.ScanCount();
+    for (int j = 0; j < n; ++j) {
+        const std::string& name = g_strSharedName[static_cast<size_t>(j)];
+        if (v.m_nType[j] >= 1 && v.m_bDeleted[j] == 0 && !name.empty()) m.shared[name] = j;
     }
+    return m.shared;
+}
+
+// The match of the plain (row 2) or negated (row 10) form in the shared signals, when it
+// ranks above the best match so far.
+void ReadShared(const StringMap<int>& shared, std::string_view key, bool negated, std::pair<int, int>& best) {
+    if (key.empty()) return;
+    const auto it = shared.find(key);
+    if (it == shared.end()) return;
+    const int j = it->second;
+    const int rank = j * 32 + (negated ? 10 : 2);
+    const bool on = g_nSharedState[static_cast<size_t>(j)] == 1;
+    if (rank > best.first) best = {rank, on != negated ? 1 : 0};
 }
 
 // The rising-edge detector: 1 in the first evaluation that sees the level at 1.
@@ -485,8 +500,9 @@ int EvaluateReceptivity(CZentorvikView& view, int slot) {
         const Compiled::Operand& o = c.operand[static_cast<size_t>(k)];
         std::pair<int, int> value = Read(view, o.value);
         if (g_bAllFilesMode == 1) {
-            ReadShared(view, o.key, false, value);
-            if (o.key.size() > 1 && o.key[0] == '_') ReadShared(view, std::string_view(o.key).substr(1), true, value);
+            const StringMap<int>& shared = SharedNames(view, m);
+            ReadShared(shared, o.key, false, value);
+            if (o.key.size() > 1 && o.key[0] == '_') ReadShared(shared, std::string_view(o.key).substr(1), true, value);
         }
         const std::pair<int, int> level = Read(view, o.level);
         if (level.first >= 0) {

@@ -295,3 +295,26 @@ TEST(ActionHostile, ExtremeSheetsRunAndDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// An action joins its step by model points: a zoom that is not whole does not detach it.
+TEST(ActionZoom, AttachedAtEveryZoom) {
+    RegisterGrafcetActions(Families());
+    for (double zoom : {1.0, 2.5, 3.0, 7.3, 20.0}) {
+        FamilyHarness h(zoom);
+        const int step = h.Place(10101, 31, 47);
+        const int a = h.Place(10103, 40, 53);
+        h.view.m_strName[a] = "-KM1";
+        const int km = h.Place(10070, 200, 200);
+        h.view.m_strName[km] = "-KM1";
+        h.Simulate();
+        h.view.m_nState[step] = 1;
+        h.Tick();
+        h.Tick();
+        EXPECT_EQ(h.view.m_nState[a], 1) << zoom;
+        EXPECT_EQ(h.view.m_nState[km], 1) << zoom;
+    }
+}
+
+}  // namespace

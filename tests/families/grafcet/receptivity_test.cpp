@@ -281,9 +281,19 @@ TEST_F(ReceptivityTest, SharedSignalsInAllFilesMode) {
     g_bAllFilesMode = 1;
     EXPECT_EQ(Eval("-Q4"), 1);
     EXPECT_EQ(Eval("_-Q4"), 0);
+    // A later entry of the name decides; an entry whose slot here is removed is not read.
+    const int k = Named("-K8", 0);
+    g_strSharedName[static_cast<size_t>(k)] = "-Q4";
+    EXPECT_EQ(Eval("-Q4"), 0);
+    h.view.m_bDeleted[k] = 1;
+    EXPECT_EQ(Eval("-Q4"), 1);
+    Named("-Q4", 0);  // a slot of this sheet after both entries decides
+    EXPECT_EQ(Eval("-Q4"), 0);
     g_bAllFilesMode = 0;
-    g_strSharedName[static_cast<size_t>(j)].clear();
-    g_nSharedState[static_cast<size_t>(j)] = 0;
+    for (int i : {j, k}) {
+        g_strSharedName[static_cast<size_t>(i)].clear();
+        g_nSharedState[static_cast<size_t>(i)] = 0;
+    }
 }
 
 }  // namespace
