@@ -98,10 +98,7 @@ TEST_P(GrafcetFixtureRun, LoopRunsRound) {
     Click("-S1");
     h.Tick();
     EXPECT_EQ(h.view.m_nState[s1], 1);
-    // The action finds its step by screen points, which meet at whole zooms only.
-    if (GetParam() == 3.0) {
-        EXPECT_EQ(h.view.m_nState[h.view.FindByName("-K1")], 1);
-    }
+    EXPECT_EQ(h.view.m_nState[h.view.FindByName("-K1")], 1);
     Click("-S1");
     Click("-S2");
     h.Tick();

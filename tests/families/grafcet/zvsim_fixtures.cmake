@@ -5,13 +5,14 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 
 # The three-step loop: initial step 0 (slot 0), step 1 (4), step 2 (8); transitions -S1 (2),
-# -S2 (6), -S3 (10) on the control switches 16, 17, 18; the return line is slots 11..15.
+# -S2 (6), -S3 (10) on the control switches 16, 17, 18; the return line is slots 11..15; the
+# action on step 1 (19) is active with it.
 zv_family_fixture(grafcet loop_start grafcet_loop.cad ARGS --ticks 1
   EXPECT 0.state=1 1.pot=N 1.state=0 2.state=1 4.state=0)
 zv_family_fixture(grafcet loop_step1 grafcet_loop.cad ARGS --ticks 2 --click=-S1@2
-  EXPECT 0.state=0 1.pot=0 4.state=1 5.pot=N 5.state=4 6.state=1)
+  EXPECT 0.state=0 1.pot=0 4.state=1 5.pot=N 5.state=4 6.state=1 19.state=1)
 zv_family_fixture(grafcet loop_step2 grafcet_loop.cad ARGS --ticks 3 --click=-S1@2 --click=-S1@3 --click=-S2@3
-  EXPECT 4.state=0 8.state=1 9.pot=N)
+  EXPECT 4.state=0 8.state=1 9.pot=N 19.state=0)
 zv_family_fixture(grafcet loop_round grafcet_loop.cad
   ARGS --ticks 4 --click=-S1@2 --click=-S1@3 --click=-S2@3 --click=-S2@4 --click=-S3@4
   EXPECT 0.state=1 4.state=0 8.state=0 1.pot=N 9.pot=0 11.pot=0 15.pot=0)
