@@ -90,5 +90,8 @@ BENCHMARK(BM_LogicSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // Counters, bistables, dividers, logic timers, displays and preselectors with their inputs fed.
 void BM_LogicBlocksSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logic_blocks_bench_999.cad"); }
 BENCHMARK(BM_LogicBlocksSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// GRAFCET loops whose tokens go round, steps with actions, and jumps through output and input links.
+void BM_GrafcetSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "grafcet_bench_999.cad"); }
+BENCHMARK(BM_GrafcetSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

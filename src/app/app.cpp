@@ -10,6 +10,7 @@
 #include "app/toolbar_icons.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/component_dialogs.h"
+#include "dialogs/grafcet_dialogs.h"
 #include "dialogs/text_dialog.h"
 #include "dialogs/file_dialogs.h"
 #include "editing/property_dispatch.h"
@@ -77,6 +78,7 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     g_fnRunTextDialog = RunTextDialog;
     // The property dialogs that a double click on an element opens.
     InstallComponentDialogs();
+    InstallGrafcetDialogs();
     // The first paint asks for the splash; it opens once that paint has returned.
     g_fnRequestSplash = [frame] {
         QMetaObject::invokeMethod(frame, [frame] { frame->ShowSplash(); }, Qt::QueuedConnection);

@@ -43,6 +43,7 @@ constexpr DispatchRow kRows[] = {
     {7000, 7001, PropertyDialog::ContactGate},  {7500, 7549, PropertyDialog::Sensor},
     {7551, 7600, PropertyDialog::Sensor},       {1056, 1056, PropertyDialog::AcDrive},
     {1061, 1061, PropertyDialog::DcDrive},      {10000, 10033, PropertyDialog::ContactGate},
+    {10102, 10102, PropertyDialog::Transition}, {10103, 10103, PropertyDialog::Action},
     {10063, 10063, PropertyDialog::Counter},    {10075, 10075, PropertyDialog::Counter},
     {10066, 10068, PropertyDialog::Timer},      {10069, 10069, PropertyDialog::PulseTimer},
     {9014, 9014, PropertyDialog::TimeSwitch},   {9016, 9016, PropertyDialog::Counter},

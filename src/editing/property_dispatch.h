@@ -25,6 +25,8 @@ enum class PropertyDialog {
     AcDrive,      // a.c. drive with control terminals: labels and parameter string (211)
     DcDrive,      // d.c. drive with control terminals: labels and parameter string (221)
     SoftStarter,  // controlled soft starters: labels and ramp (273)
+    Transition,   // GRAFCET transition: name and receptivity (240)
+    Action,       // GRAFCET action: kind, delay, limit, pulse and condition (234)
     Count
 };
 

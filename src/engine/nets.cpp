@@ -24,6 +24,10 @@ bool IsWireLikeType(int t) {
 
 bool IsInletType(int t) { return t == kInletA || t == kInletB; }
 
+// GRAFCET lines join only one another; connection points, round terminals and inlets belong
+// to the wires.
+bool IsSequenceLine(int t) { return t == 10104 || t == 10105 || t == kGrafcetLink || t == 10112; }
+
 }  // namespace
 
 bool CZentorvikView::WireEndsTouch(int a, int b) const {
@@ -54,8 +58,10 @@ void CZentorvikView::NumberWireNets() {
             if (IsWireLikeType(t)) {
                 if (m_nNet1[w] == 0) m_nNet1[w] = m_nNextNet++;
                 MergeNetsAtEnds(w);
-                NumberConnectionPointsOnWire(w);
-                NumberInletsOnWire(w);
+                if (!IsSequenceLine(t)) {
+                    NumberConnectionPointsOnWire(w);
+                    NumberInletsOnWire(w);
+                }
             } else if (t == kJunctionDot) {
                 NumberConnectionPointsOnWire(w);
             }
@@ -66,8 +72,9 @@ void CZentorvikView::NumberWireNets() {
 
 void CZentorvikView::MergeNetsAtEnds(int a) {
     const int n = ScanCount();
+    const bool sequence = IsSequenceLine(m_nType[a]);
     for (int b = 0; b < n; ++b) {
-        if (m_bDeleted[b] != 0 || !IsWireLikeType(m_nType[b])) continue;
+        if (m_bDeleted[b] != 0 || !IsWireLikeType(m_nType[b]) || IsSequenceLine(m_nType[b]) != sequence) continue;
         if (WireEndsTouch(a, b)) {
             // The whole net of b joins a's net.
             const int old = m_nNet1[b];
@@ -109,7 +116,7 @@ void CZentorvikView::NumberWiresAtConnectionPoint(int p) {
     const int n = ScanCount();
     const int px = m_nX[p], py = m_nY[p], px2 = m_nX2[p], py2 = m_nY2[p];
     for (int i = 0; i < n; ++i) {
-        if (m_bDeleted[i] != 0 || !IsWireLikeType(m_nType[i])) continue;
+        if (m_bDeleted[i] != 0 || !IsWireLikeType(m_nType[i]) || IsSequenceLine(m_nType[i])) continue;
         const int x = m_nX[i], y = m_nY[i], x2 = m_nX2[i], y2 = m_nY2[i];
         const bool tests[6] = {
             x == px && x == px2 && y >= py && y2 <= py2,

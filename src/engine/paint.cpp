@@ -267,8 +267,8 @@ void CZentorvikView::OnDraw(CDC& dc) {
     DrawSheet(dc);
 
     // 8. Evaluation passes. Both the sweep index and the count are re-read at every step, so
-    // a callee that moves m_nCur past the count (a fault stop, a wire pass run from inside
-    // the sweep) ends the sweep.
+    // a callee that moves m_nCur past the count (a fault stop) ends the sweep; a wire pass run
+    // from inside the sweep gives the slot back, and the sweep goes on with the next one.
     g_nPass = 0;
     // While simulating on a context that draws nothing, a sweep visits only the slots that
     // have something to do; of the others only the pen the last live slot sets remains.
@@ -282,7 +282,6 @@ void CZentorvikView::OnDraw(CDC& dc) {
         m_nCur = end;
     };
     for (;;) {
-        g_nEdgeIndex = 0;
         m_bDrawPlaced = 1;
         plan.reset();
         if (m_bSimulating == 1 && dc.DrawsNothing()) {

@@ -160,8 +160,6 @@ void CZentorvikView::OnModeSimulate() {
         if (m_pWindow) m_pWindow->Invalidate(true);
     }
 
-    for (int& e : g_nEdgeState) e = 0;
-    g_nEdgeIndex = 0;
     for (int k = 0; k < 8; ++k) {
         g_nInByte[k] = 0;
         g_nOutByte[k] = 0;

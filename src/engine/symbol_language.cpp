@@ -176,7 +176,8 @@ Marker PublishPin(CZentorvikView& v, const Command& c, int width, double s, int 
         g_nPinX = p.x;
         g_nPinY = p.y;
         // The same point in model units, which wire ends are compared with: the screen
-        // point is the wire end times the zoom only at some zooms.
+        // point is the wire end times the zoom only at some zooms. Held to the int range for
+        // a slot at the edge of the coordinates a file holds.
         g_nPinModelX = SatAdd(v.m_nX[cur], FloorDiv5(mapped.x));
         g_nPinModelY = SatAdd(v.m_nY[cur], FloorDiv5(mapped.y));
     }

@@ -54,6 +54,9 @@ bool IsWireLikeType(int t) {
     }
 }
 bool IsBar(int t) { return t == kDivergenceBar || t == kConvergenceBar || t == kAndBar; }
+// GRAFCET lines carry the token, never a potential: they join only one another.
+bool IsSequenceLine(int t) { return IsBar(t) || t == kGrafcetLink; }
+bool SameKindOfLine(int a, int b) { return IsSequenceLine(a) == IsSequenceLine(b); }
 bool IsInlet(int t) { return t == kInletA || t == kInletB; }
 bool IsPoint(int t) { return t == kJunctionDot || t == kRoundTerminal; }
 
@@ -189,11 +192,12 @@ void CZentorvikView::BuildWireJoins() {
         if (live(w)) {
             if (IsWireLikeType(type)) {
                 for (int c : wireSlots)
-                    if (c != w && WireEndsTouch(w, c)) t.wires.items.push_back(c);
+                    if (c != w && SameKindOfLine(type, m_nType[c]) && WireEndsTouch(w, c)) t.wires.items.push_back(c);
             }
             if (IsPoint(type)) {
                 const int px = m_nX[w], py = m_nY[w];
                 for (int c : wireSlots) {
+                    if (IsSequenceLine(m_nType[c])) continue;
                     const bool horizontal = m_nX[c] <= px && px <= m_nX2[c] && m_nY[c] == py;
                     const bool vertical = m_nY[c] <= py && py <= m_nY2[c] && m_nX[c] == px;
                     if (horizontal || vertical) t.point.items.push_back(c);
@@ -201,7 +205,7 @@ void CZentorvikView::BuildWireJoins() {
             }
             if (IsInlet(type)) {
                 for (int c : wireSlots)
-                    if (m_nNet1[c] == m_nNet1[w]) t.inletNet.items.push_back(c);
+                    if (!IsSequenceLine(m_nType[c]) && m_nNet1[c] == m_nNet1[w]) t.inletNet.items.push_back(c);
                 if (m_nNet2[w] >= 1) {
                     for (int v : inletSlots)
                         if (v != w && m_strName[v] == m_strName[w] && m_nNet2[v] == m_nNet2[w])
@@ -302,6 +306,10 @@ static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
 void CZentorvikView::RunWirePass(CDC& dc) {
     CZentorvikDoc* doc = GetDocument();
     if (!doc) return;
+    // The pass walks the slots with m_nCur (the families it calls read it) and gives the
+    // caller's slot back at the end, so that a family running it inside a sweep keeps its
+    // place; only a fault stop leaves m_nCur at the table size.
+    const int caller = m_nCur;
     const double z = doc->m_dZoom;
     const int ox = doc->m_nOffsetX;
     const int oy = doc->m_nOffsetY;
@@ -320,7 +328,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     if (mayLeaveOut) {
         if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter)) {
             if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
-            m_nCur = ScanCount();
+            m_nCur = caller;
             return;
         }
         GatherLetters(*this, joins->scratch);
@@ -558,6 +566,8 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         if (m_nCur >= ScanCount()) break;
         m_nCur = nextFrom(m_nCur + 1);
     }
+    const bool stopped = joins != nullptr && m_bSimulating != 1;
+    if (!stopped) m_nCur = caller;
     if (mayLeaveOut) {
         GatherLetters(*this, joins->lettersAfter);
         joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;

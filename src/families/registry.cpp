@@ -16,4 +16,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterAcDriveFamilies(table);
     RegisterLogicFamilies(table);
     RegisterLogicBlockFamilies(table);
+    RegisterGrafcetFamilies(table);
 }

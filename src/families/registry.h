@@ -21,8 +21,9 @@ void RegisterSolidStateFamilies(FamilyTable& table);        // solid_state/: 107
 void RegisterStartersFamilies(FamilyTable& table);          // starters/: 1050-1053, 1062, 1063
 void RegisterDcDriveFamilies(FamilyTable& table);           // dc_drives/: 1057-1061
 void RegisterAcDriveFamilies(FamilyTable& table);           // ac_drives/: 1054-1056
-void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10111
+void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10062, 10070, 10071
 void RegisterLogicBlockFamilies(FamilyTable& table);        // logic_blocks/: 10063-10069, 10072-10075
+void RegisterGrafcetFamilies(FamilyTable& table);           // grafcet/: 10100-10103, 10107, 10108, 10111
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
 void RegisterPneumaticRotaryFamilies(FamilyTable& table);   // pneumatic_rotary/: 10504-10506

@@ -23,7 +23,6 @@ extern int g_bGridDrawn;        // no longer read: each view keeps its own m_bGr
 extern int g_nBitmapSlot;       // picture-table entry the next new picture takes, 0..999
 extern int g_bIncrementalPaint;  // a simulation tick paints: families redraw only what changed
 extern int g_bViewInvalidated;   // this paint comes from zooming, scrolling or erasing
-extern int g_nEdgeIndex;         // next edge operand of the GRAFCET receptivities in this pass
 extern int g_nSelectedCount;     // number of selected elements (group, select all, paste)
 extern int g_bSplashShown;       // the splash has been requested once in this process
 // Set by the application: shows the splash window once the paint that asks for it has
@@ -70,8 +69,6 @@ extern int g_bAllFilesRunning;  // the shared run flag of all-files mode
 // PLC link state: a link was asked for and the module slot that asked.
 extern int g_bLogoLinkOk, g_bS7LinkOk;
 extern int g_nLogoModuleSlot, g_nS7ModuleSlot;
-// Edge memory of the GRAFCET receptivities.
-extern int g_nEdgeState[20];
 // I/O images of the clipboard exchange and the PLC link: one int per byte, one per bit.
 extern int g_nInByte[8], g_nOutByte[8];
 extern int g_nInBit[8][8], g_nOutBit[8][8];

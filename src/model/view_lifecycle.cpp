@@ -97,15 +97,14 @@ void AfterSchematicLoad(CZentorvikView& v) {
 }
 
 // The tables all views share: the signal table of all-files mode (but what views that are
-// simulating published), the I/O images and the edge memory of the GRAFCET receptivities.
+// simulating published) and the I/O images. (The edge memory of the GRAFCET receptivities is
+// kept per view by their family and dropped at every start and stop of a run.)
 void ClearSharedState(const CZentorvikView& v) {
     ClearSharedSignalsForStart(&v);
     for (int b = 0; b < 8; ++b) {
         g_nInByte[b] = g_nOutByte[b] = 0;
         for (int k = 0; k < 8; ++k) g_nInBit[b][k] = g_nOutBit[b][k] = 0;
     }
-    for (int& e : g_nEdgeState) e = 0;
-    g_nEdgeIndex = 0;
 }
 
 void SetPanes(CZentorvikView& v) {

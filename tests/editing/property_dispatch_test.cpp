@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "editing/component_dialogs.h"
+#include "editing/grafcet_dialogs.h"
 #include "editing/type_defaults.h"
 #include "model/dib.h"
 #include "model/title_block_dialog_model.h"
@@ -38,6 +39,8 @@ PropertyDialog Expected(int t) {
     if (t == 1061) return PropertyDialog::DcDrive;
     if (t == 10063 || t == 10075 || t == 9016) return PropertyDialog::Counter;
     if (t == 9014) return PropertyDialog::TimeSwitch;
+    if (t == 10102) return PropertyDialog::Transition;
+    if (t == 10103) return PropertyDialog::Action;
     return PropertyDialog::Generic;
 }
 
@@ -50,7 +53,7 @@ TEST(PropertyDispatchTable, EveryTypeCodeOpensTheDialogOfItsRow) {
             EXPECT_NE(PropertyDialogOf(t), PropertyDialog::None) << t;
         }
     // The reflex barrier and the codes whose own dialogs come later take the generic one.
-    for (int t : {7550, 10102, 10103, 10200, 10202, 10206, 10500, 10550})
+    for (int t : {7550, 10200, 10202, 10206, 10500, 10550})
         EXPECT_EQ(PropertyDialogOf(t), PropertyDialog::Generic) << t;
 }
 
@@ -206,7 +209,7 @@ TEST_F(PropertyDispatch, ReceptivityBoxIsRecomputedNotWidenedAgain) {
     doc.m_dZoom = 2.0;
     const int k = Put(10102);
     view.m_strContent[k] = "E1*E2+/E3*E4+E5";  // 15 characters
-    PropertyDialogHook(PropertyDialog::Generic) = [] { return IDOK; };
+    PropertyDialogHook(PropertyDialog::Transition) = [] { return IDOK; };
     for (int round = 0; round < 3; ++round) {
         EXPECT_TRUE(EditElementProperties(view, k));
         EXPECT_EQ(view.m_nBoxX2[k], 24 + 10);  // cell 4 / 3 x 15 characters / zoom 2
@@ -214,6 +217,64 @@ TEST_F(PropertyDispatch, ReceptivityBoxIsRecomputedNotWidenedAgain) {
     view.m_strContent[k] = "E1";
     EXPECT_TRUE(EditElementProperties(view, k));
     EXPECT_EQ(view.m_nBoxX2[k], 24);
+}
+
+// The transition dialog shows the AND byte as '*' and OK stores it as the byte again; Cancel
+// leaves the slot alone.
+TEST_F(PropertyDispatch, TransitionReceptivityRoundTrip) {
+    doc.m_dZoom = 2.0;
+    const int k = Put(10102);
+    view.m_strContent[k] = "_-S1 \xF7 -S2";
+    Hook<TransitionDialogModel>(PropertyDialog::Transition, [](TransitionDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Transición GRAFCET");
+        EXPECT_EQ(m.m_strReceptivity, "_-S1 * -S2");
+        EXPECT_EQ(m.m_strShown, "_-S1 * -S2");  // as stored until the first change
+        m.m_strReceptivity += " * (-S3 + -S4)";
+        m.ReceptivityChanged();
+        m.m_strName = "T1";
+        m.m_bShowName = 1;
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strContent[k], "_-S1 \xF7 -S2 \xF7 (-S3 + -S4)");
+    EXPECT_EQ(view.m_strName[k], "T1");
+    EXPECT_EQ(view.m_bShowName[k], 1);
+    const double n = static_cast<double>(view.m_strContent[k].size());
+    EXPECT_EQ(view.m_nBoxX2[k], static_cast<int>(24 + 4.0 / 3 * n / 2));  // cell 4 at zoom 2
+
+    Hook<TransitionDialogModel>(PropertyDialog::Transition, [](TransitionDialogModel& m) { m.m_strReceptivity = "x"; },
+                                false);
+    EXPECT_FALSE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strContent[k], "_-S1 \xF7 -S2 \xF7 (-S3 + -S4)");
+}
+
+TEST_F(PropertyDispatch, ActionRoundTripKeepsItsCondition) {
+    const int k = Put(10103);
+    Hook<ActionDialogModel>(PropertyDialog::Action, [](ActionDialogModel& m) {
+        EXPECT_EQ(m.m_strDescription, "Acción GRAFCET");
+        EXPECT_EQ(m.m_nKind, 0);
+        EXPECT_EQ(m.m_nDelayBase, 0);
+        EXPECT_EQ(m.m_nLimitBase, 0);
+        EXPECT_EQ(m.m_strDelay, "0");
+        EXPECT_FALSE(m.m_bPulse);
+        m.m_strName = "-KM1";
+        m.ClickKind(1);
+        m.m_strCondition = "-S1";
+        m.m_bNegated = 1;
+        m.m_strDelay = "5";
+        m.ClickDelayBase(2);
+    });
+    EXPECT_TRUE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strName[k], "-KM1");
+    EXPECT_EQ(view.m_strText5[k], "1");
+    EXPECT_EQ(view.m_strText2[k], "5");
+    EXPECT_EQ(view.m_strText6[k], "2");
+    EXPECT_EQ(view.m_strText8[k], "");
+    EXPECT_EQ(view.m_strContent[k], "-S1");
+    EXPECT_EQ(view.m_nParam8[k], 1);
+    Hook<ActionDialogModel>(PropertyDialog::Action, [](ActionDialogModel& m) { m.ClickPulse(); }, false);
+    EXPECT_FALSE(EditElementProperties(view, k));
+    EXPECT_EQ(view.m_strText8[k], "");
+    EXPECT_EQ(view.m_nParam8[k], 1);
 }
 
 TEST_F(PropertyDispatch, ContactPairSetsTheTwoLabels) {

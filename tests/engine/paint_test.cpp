@@ -11,6 +11,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/null_dc.h"
 #include "platform/recording_dc.h"
 #include "platform/window.h"
 
@@ -311,6 +312,36 @@ TEST_F(PaintTest, FaultStopInASweepEndsThePasses) {
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(CallsOf(CT_PILOT_LIGHT).empty());  // no lamp passes after the stop
     EXPECT_EQ(g_nPass, 2);
+}
+
+// A family that runs the wire pass inside a sweep (the GRAFCET transition does at pass 7)
+// gets its slot back, and the sweep goes on with the next slot, on a context that draws and
+// on one that draws nothing.
+TEST_F(PaintTest, WirePassRunInASweepGoesOnWithTheNextSlot) {
+    const int first = Add(kProbeType);
+    const int second = Add(kProbeType);
+    Add(4000, 0, 0, 10, 0);
+    view.m_bSimulating = 1;
+    for (bool draws : {true, false}) {
+        SCOPED_TRACE(draws);
+        NullDC none;
+        CDC& target = draws ? static_cast<CDC&>(dc) : static_cast<CDC&>(none);
+        g_calls.clear();
+        int returnedTo = -1;
+        g_onProbe = [&](CZentorvikView& v) {
+            if (v.m_nCur != first || g_nPass != 2 || v.m_bDrawPlaced != 1) return;
+            v.RunWirePass(target);
+            returnedTo = v.m_nCur;
+        };
+        view.OnDraw(target);
+        EXPECT_EQ(returnedTo, first);
+        std::vector<int> passTwo;
+        for (const Call& c : CallsOf(kProbeType))
+            if (c.pass == 2 && c.drawPlaced == 1) passTwo.push_back(c.cur);
+        EXPECT_EQ(passTwo, (std::vector<int>{first, second}));
+        EXPECT_EQ(g_nPass, 7);
+    }
+    g_onProbe = nullptr;
 }
 
 // Pen colour handed to the families and colours of drawing elements.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -447,6 +449,22 @@ TEST_F(SymbolLanguage, SweepIndexOutsideTheTableReadsNoSlot) {
         EXPECT_EQ(g_nPinX, 0) << cur;
         EXPECT_EQ(g_nPinY, 0) << cur;
     }
+}
+
+// A terminal of a slot at the edge of the coordinates a file holds: its model point stays at
+// the edge instead of wrapping round.
+TEST_F(SymbolLanguage, TerminalModelPointAtTheEdgeOfTheCoordinates) {
+    doc.m_bShowConnections = 1;
+    Place(7000, 0, INT_MAX - 5, INT_MIN + 2);
+    Draw("NUME,+005,+045,14");
+    EXPECT_EQ(g_nPinModelX, INT_MAX - 5);
+    EXPECT_EQ(g_nPinModelY, INT_MIN + 14);
+    Place(7000, 2, INT_MAX - 5, INT_MIN + 2);
+    Draw("NUME,+005,+045,14");
+    EXPECT_EQ(g_nPinModelY, INT_MIN);
+    Place(7000, 0, INT_MAX - 5, INT_MAX - 5);
+    Draw("NUME,+005,+045,14");
+    EXPECT_EQ(g_nPinModelY, INT_MAX);
 }
 
 // The terminal point in model units: at a fractional zoom the screen point is no whole

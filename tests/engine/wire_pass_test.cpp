@@ -51,6 +51,10 @@ TEST_F(WirePassTest, ChainSpreadsInSlotOrder) {
     JoinPass();
     EXPECT_EQ(Letters(backward), "22222");
     EXPECT_EQ(s.view.m_nCur, s.view.m_nCount);
+    // The pass gives its caller's slot back.
+    s.view.m_nCur = 3;
+    JoinPass();
+    EXPECT_EQ(s.view.m_nCur, 3);
     EXPECT_TRUE(Messages().empty());
 }
 

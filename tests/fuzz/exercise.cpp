@@ -1,6 +1,7 @@
 #include "exercise.h"
 
 #include "editing/component_dialogs.h"
+#include "editing/grafcet_dialogs.h"
 #include "editing/property_dispatch.h"
 #include "engine/all_files.h"
 #include "model/doc.h"
@@ -36,6 +37,8 @@ void InstallConfirmingDialogs() {
     PropertyDialogHook(PropertyDialog::PilotLight) = [] { return ConfirmModel(PilotLightDialogModel()); };
     PropertyDialogHook(PropertyDialog::Counter) = [] { return ConfirmModel(CounterDialogModel()); };
     PropertyDialogHook(PropertyDialog::TimeSwitch) = [] { return ConfirmModel(TimeSwitchDialogModel()); };
+    PropertyDialogHook(PropertyDialog::Transition) = [] { return ConfirmModel(TransitionDialogModel()); };
+    PropertyDialogHook(PropertyDialog::Action) = [] { return ConfirmModel(ActionDialogModel()); };
     for (PropertyDialog d : {PropertyDialog::WireShape, PropertyDialog::TextElement, PropertyDialog::Picture})
         PropertyDialogHook(d) = [] { return static_cast<int>(IDOK); };
 }

@@ -168,7 +168,6 @@ TEST_F(Lifecycle, InitialUpdateSetsUpTheFirstNewView) {
     g_nSharedState[5] = 1;
     g_nInBit[2][3] = 1;
     g_nOutByte[7] = 9;
-    g_nEdgeState[4] = 1;
     OpenDoc& d = shell_.Open("Zentor1");
     CZentorvikView& v = d.view;
 
@@ -185,7 +184,6 @@ TEST_F(Lifecycle, InitialUpdateSetsUpTheFirstNewView) {
     EXPECT_EQ(g_nSharedState[5], 0);
     EXPECT_EQ(g_nInBit[2][3], 0);
     EXPECT_EQ(g_nOutByte[7], 0);
-    EXPECT_EQ(g_nEdgeState[4], 0);
     EXPECT_DOUBLE_EQ(d.doc.m_dZoom, 2.0);
     EXPECT_EQ(v.m_nDragX, 40);
     EXPECT_EQ(v.m_nDragY, 20);

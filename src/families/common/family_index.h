@@ -25,10 +25,8 @@ constexpr bool IsSampledWire(int type) {
 }
 // What a conducting pole writes into: the wires and the connection dot.
 constexpr bool IsConductionTarget(int type) { return IsSampledWire(type) || type == 4001; }
-// What a connection dot joins: the wires and the GRAFCET bars and link line.
-constexpr bool IsWireLike(int type) {
-    return IsSampledWire(type) || type == 10104 || type == 10105 || type == 10106 || type == 10112;
-}
+// What a connection dot joins: the wires (GRAFCET bars and link lines join only one another).
+constexpr bool IsWireLike(int type) { return IsSampledWire(type); }
 // Slots that join like a connection dot: the dot and the round terminal.
 constexpr bool IsConnectionPoint(int type) { return type == 4001 || type == 4012; }
 // Signal connectors, coupled by designation.

@@ -163,7 +163,7 @@ TEST(DcRamp, ParametersAreReadByPositionAndBounded) {
     EXPECT_EQ(x.maxSpeed, -999);
     EXPECT_EQ(x.accelSeconds, 0.5);
     EXPECT_EQ(x.decelSeconds, 0);
-    EXPECT_EQ(dcdrive::ReadParameters(std::string("0-0\0005", 7)).minVolts, 0);
+    EXPECT_EQ(dcdrive::ReadParameters(std::string("0-0\0" "050", 7)).minVolts, 0);
 }
 
 // Output values, in hundredths of a volt, after given ticks of the ramp.

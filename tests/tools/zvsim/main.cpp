@@ -98,7 +98,10 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
     pot    the slot's potential letter (first character of m_szPotential)
     terms  the first letter of m_szTerm1 .. m_szTerm9
     net1, net2, value   m_nNet1, m_nNet2, m_nValue
-    nets   m_nNet3 .. m_nNet9 (the net records of terminals 3 to 9)
+    nets   m_nNet3 .. m_nNet9 (the net records of terminals 3 to 9; a GRAFCET
+           action: N6 1 once its timers are loaded in this activation, N7 the
+           delay ticks left, N8 1 while it is in effect, N9 the limit ticks
+           left, and its value 1 once its limit has run out)
     prev   m_nPrevState (the state last drawn; -1 after an erase)
     variant    m_nVariant (a drive control unit's stored set point, raised to its
                minimum while it runs)

@@ -1,0 +1,30 @@
+// The dispatch entries of the GRAFCET elements. Link lines and bars have no family: the wire
+// pass draws them and moves their letters.
+#include "engine/simulation.h"
+#include "families/common/family_index.h"
+#include "families/grafcet/action.h"
+#include "families/grafcet/grafcet.h"
+#include "families/grafcet/sequence_index.h"
+#include "families/registry.h"
+#include "model/view.h"
+
+void RegisterGrafcetFamilies(FamilyTable& table) {
+    table.Add(grafcet::kInitialStep, PaintGrafcetInitialStep);
+    table.Add(grafcet::kStep, PaintGrafcetStep);
+    table.Add(grafcet::kTransition, PaintGrafcetTransition);
+    table.Add(grafcet::kInputLink, PaintGrafcetInputLink);
+    table.Add(grafcet::kOutputLink, PaintGrafcetOutputLink);
+    table.Add(grafcet::kMacroStep, PaintGrafcetMacroStep);
+    RegisterGrafcetActions(table);
+    FamilyIndex::RegisterHooks();
+
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    // Simulate: the initial steps hold the token from the start.
+    GetSimulationHooks().startSlot.push_back([](CZentorvikView& v, int i) {
+        const int type = v.m_nType[i];
+        if (type == grafcet::kInitialStep) v.m_nState[i] = 1;
+        else if (type >= 10101 && type <= 10112) v.m_nState[i] = 0;
+    });
+}

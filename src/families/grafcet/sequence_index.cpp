@@ -1,0 +1,222 @@
+#include "families/grafcet/sequence_index.h"
+
+#include <utility>
+
+#include "engine/pass_plan.h"
+
+namespace grafcet {
+
+namespace {
+
+// Per view: its index.
+std::vector<std::pair<const CZentorvikView*, std::unique_ptr<SequenceIndex>>> g_indexes;
+
+constexpr bool IsNamed(int type) {
+    return IsCircuitType(type) || type == kStep || type == kInputLink || type == kOutputLink || type == kMacroStep ||
+           type == kTransition;
+}
+
+}  // namespace
+
+SequenceIndex& SequenceIndex::Of(CZentorvikView& view) {
+    SequenceIndex* ix = nullptr;
+    for (auto& [v, p] : g_indexes)
+        if (v == &view) ix = p.get();
+    if (!ix) {
+        g_indexes.emplace_back(&view, std::make_unique<SequenceIndex>());
+        ix = g_indexes.back().second.get();
+        ix->view_ = &view;
+    }
+    // Within a paint only letters and states change: the slot table is compared once per paint
+    // (every time outside a paint), and whenever the count changed.
+    const unsigned paint = PaintSerial();
+    if (!ix->valid_ || static_cast<size_t>(view.ScanCount()) != ix->snapshot_.size() || paint == 0 ||
+        ix->checkedInPaint_ != paint) [[unlikely]] {
+        if (!ix->valid_ || !ix->Matches()) ix->Rebuild();
+        ix->checkedInPaint_ = paint;
+    }
+    return *ix;
+}
+
+SequenceIndex::SlotKey SequenceIndex::KeyOf(int i) const {
+    const CZentorvikView& v = *view_;
+    const int t = v.m_nType[i];
+    return {t, v.m_bDeleted[i], v.m_nX[i], v.m_nY[i], v.m_nX2[i], v.m_nY2[i], IsSequenceLine(t) ? v.m_nNet1[i] : 0};
+}
+
+bool SequenceIndex::Matches() const {
+    const CZentorvikView& v = *view_;
+    const int n = v.ScanCount();
+    if (static_cast<int>(snapshot_.size()) != n) return false;
+    for (int i = 0; i < n; ++i) {
+        const auto u = static_cast<size_t>(i);
+        if (!(snapshot_[u] == KeyOf(i))) return false;
+        if (IsNamed(v.m_nType[i]) && names_[u] != v.m_strName[i]) return false;
+    }
+    return true;
+}
+
+PointInfo SequenceIndex::Compute(int px, int py) const {
+    const CZentorvikView& v = *view_;
+    PointInfo p;
+    const int n = v.ScanCount();
+    for (int i = 0; i < n; ++i) {
+        if (!IsLive(v, i)) continue;
+        const int t = v.m_nType[i];
+        const int x = v.m_nX[i], y = v.m_nY[i], x2 = v.m_nX2[i], y2 = v.m_nY2[i];
+        const bool across = x <= px && px <= x2 && y == py && y2 == py;
+        switch (t) {
+        case kLink:
+            if ((x == px && y == py) || (x2 == px && y2 == py)) p.linkEnds.push_back(i);
+            if (across) p.linksAcross.push_back(i);
+            if ((x <= px && px <= x2 && y == py) || (x2 == px && y2 == py)) p.linksFirstOrAcross.push_back(i);
+            break;
+        case kAndBar:
+            if (across) p.barsAcross.push_back(i);
+            break;
+        case kInitialStep:
+        case kStep:
+            if (x == px && y == py) p.stepsAtOrigin.push_back(i);
+            if (x == px && static_cast<long long>(y) + kStepHeight == py) p.stepsAtBottom.push_back(i);
+            break;
+        case kMacroStep:
+            if (x == px && y == py) p.macrosAtOrigin.push_back(i);
+            if (x == px && static_cast<long long>(y) + kMacroHeight == py) p.macrosAtBottom.push_back(i);
+            break;
+        case kOutputLink:
+            if (x == px && y == py) p.outputLinksAtOrigin.push_back(i);
+            break;
+        case kTransition:
+            if ((x == px && y == py) || (x2 == px && y2 == py)) p.transitionEnds.push_back(i);
+            break;
+        default:
+            break;
+        }
+    }
+    return p;
+}
+
+void SequenceIndex::Rebuild() {
+    const CZentorvikView& v = *view_;
+    const int n = v.ScanCount();
+    const auto un = static_cast<size_t>(n);
+    ++rebuilds_;
+    valid_ = true;
+    snapshot_.resize(un);
+    names_.assign(un, std::string());
+    for (int i = 0; i < n; ++i) {
+        snapshot_[static_cast<size_t>(i)] = KeyOf(i);
+        if (IsNamed(v.m_nType[i])) names_[static_cast<size_t>(i)] = v.m_strName[i];
+    }
+    points_.clear();
+    pins_.assign(un * kPins, Pin{});
+    transitionOrigins_.clear();
+    linkFirstPoints_.clear();
+
+    // Nets of the GRAFCET lines, numbered compactly in the order they are met.
+    netOf_.assign(un, -1);
+    netLinks_.clear();
+    netBars_.clear();
+    std::unordered_map<int, int> compact;
+    for (int i = 0; i < n; ++i) {
+        if (!IsLive(v, i)) continue;
+        const int t = v.m_nType[i];
+        if (t == kTransition) transitionOrigins_.insert(Key(v.m_nX[i], v.m_nY[i]));
+        if (t == kLink) linkFirstPoints_.insert(Key(v.m_nX[i], v.m_nY[i]));
+        if (t != kLink && t != kAndBar) continue;
+        auto [it, added] = compact.emplace(v.m_nNet1[i], static_cast<int>(netLinks_.size()));
+        if (added) {
+            netLinks_.emplace_back();
+            netBars_.emplace_back();
+        }
+        const int id = it->second;
+        netOf_[static_cast<size_t>(i)] = id;
+        (t == kLink ? netLinks_ : netBars_)[static_cast<size_t>(id)].push_back(i);
+    }
+
+    // AND bars: their inputs and the links below them.
+    barInputs_.assign(un, {});
+    barBelow_.assign(un, {});
+    for (int b = 0; b < n; ++b) {
+        if (!IsLive(v, b) || v.m_nType[b] != kAndBar) continue;
+        const int id = netOf_[static_cast<size_t>(b)];
+        for (int j = 0; j < n; ++j) {
+            if (!IsLive(v, j)) continue;
+            const int t = v.m_nType[j];
+            if (t == kStep && v.m_nX[b] <= v.m_nX[j] && v.m_nX[j] <= v.m_nX2[b] &&
+                static_cast<long long>(v.m_nY[j]) + kStepHeight == v.m_nY[b])
+                barInputs_[static_cast<size_t>(b)].push_back({j, true});
+            if (t == kLink && netOf_[static_cast<size_t>(j)] == id) {
+                if (v.m_nY[j] <= v.m_nY[b] && v.m_nY2[j] <= v.m_nY[b])
+                    barInputs_[static_cast<size_t>(b)].push_back({j, false});
+                else
+                    barBelow_[static_cast<size_t>(b)].push_back(j);
+            }
+        }
+    }
+
+    // Slots coupled by name.
+    coupled_.assign(un, {});
+    std::unordered_map<std::string, std::vector<int>> circuit, outputs, steps;
+    for (int i = 0; i < n; ++i) {
+        if (!IsLive(v, i) || v.m_strName[i].empty()) continue;
+        const int t = v.m_nType[i];
+        if (IsCircuitType(t)) circuit[v.m_strName[i]].push_back(i);
+        if (t == kOutputLink) outputs[v.m_strName[i]].push_back(i);
+        if (t == kStep) steps[v.m_strName[i]].push_back(i);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!IsLive(v, i) || v.m_strName[i].empty()) continue;
+        const int t = v.m_nType[i];
+        const std::unordered_map<std::string, std::vector<int>>* from = nullptr;
+        if (t == kTransition) from = &circuit;
+        if (t == kInputLink || t == kOutputLink) from = &outputs;
+        if (t == kMacroStep) from = &steps;
+        if (!from) continue;
+        auto f = from->find(v.m_strName[i]);
+        if (f != from->end()) coupled_[static_cast<size_t>(i)] = f->second;
+    }
+}
+
+const PointInfo& SequenceIndex::At(int slot, int k, int x, int y) {
+    Pin* pin = nullptr;
+    if (slot >= 0 && k >= 0 && k < kPins && static_cast<size_t>(slot) * kPins < pins_.size()) {
+        pin = &pins_[static_cast<size_t>(slot) * kPins + static_cast<size_t>(k)];
+        if (pin->known && pin->x == x && pin->y == y) [[likely]]
+            return *pin->info;
+    }
+    auto f = points_.find(Key(x, y));
+    if (f == points_.end()) f = points_.emplace(Key(x, y), Compute(x, y)).first;
+    if (pin) *pin = Pin{true, x, y, &f->second};
+    return f->second;
+}
+
+namespace {
+template <class T>
+std::span<const T> Entry(const std::vector<std::vector<T>>& lists, size_t i) {
+    return i < lists.size() ? std::span<const T>(lists[i]) : std::span<const T>();
+}
+}  // namespace
+
+std::span<const int> SequenceIndex::NetLinks(int link) const {
+    if (link < 0 || static_cast<size_t>(link) >= netOf_.size() || netOf_[static_cast<size_t>(link)] < 0) return {};
+    return Entry(netLinks_, static_cast<size_t>(netOf_[static_cast<size_t>(link)]));
+}
+std::span<const int> SequenceIndex::NetBars(int link) const {
+    if (link < 0 || static_cast<size_t>(link) >= netOf_.size() || netOf_[static_cast<size_t>(link)] < 0) return {};
+    return Entry(netBars_, static_cast<size_t>(netOf_[static_cast<size_t>(link)]));
+}
+std::span<const BarInput> SequenceIndex::BarInputs(int bar) const {
+    return bar < 0 ? std::span<const BarInput>() : Entry(barInputs_, static_cast<size_t>(bar));
+}
+std::span<const int> SequenceIndex::BarBelow(int bar) const {
+    return bar < 0 ? std::span<const int>() : Entry(barBelow_, static_cast<size_t>(bar));
+}
+std::span<const int> SequenceIndex::BarNetLinks(int bar) const { return NetLinks(bar); }
+std::span<const int> SequenceIndex::Namesakes(int t) const {
+    return t < 0 ? std::span<const int>() : Entry(coupled_, static_cast<size_t>(t));
+}
+std::span<const int> SequenceIndex::OutputLinksNamed(int link) const { return Namesakes(link); }
+std::span<const int> SequenceIndex::Expansion(int macro) const { return Namesakes(macro); }
+
+}  // namespace grafcet

@@ -1,0 +1,50 @@
+// The moves of the token that the GRAFCET families share, and their drawing frame.
+#pragma once
+
+#include "families/common/family_frame.h"
+#include "families/grafcet/sequence_index.h"
+
+namespace grafcet {
+
+// Sets a link line's or bar's letter.
+inline void SetToken(CZentorvikView& v, int i, bool on) { SetLetter(v.m_szPotential[i], on ? kToken : static_cast<char>(POT_NONE)); }
+
+// Every link line of L's net takes L's state, and with `letter` L's letter too.
+inline void SpreadNet(CZentorvikView& v, const SequenceIndex& ix, int L, bool letter) {
+    const int state = v.m_nState[L];
+    const char c = v.m_szPotential[L][0];
+    for (int m : ix.NetLinks(L)) {
+        v.m_nState[m] = state;
+        if (letter) SetLetter(v.m_szPotential[m], c);
+    }
+}
+
+// The slot a link line's state names as the token's origin, when that is a live step, macro
+// step or input link; -1 otherwise (a state left from an earlier token, or one a file or a
+// hostile sheet put there, names nothing).
+inline int OriginOf(const CZentorvikView& v, int link) {
+    const int o = v.m_nState[link];
+    return IsLive(v, o) && IsTokenOrigin(v.m_nType[o]) ? o : -1;
+}
+// Deactivates the origin of the token on link line `link` (and, with `prev`, clears its AND-bar
+// mark).
+inline void ClearOrigin(CZentorvikView& v, int link, bool prev = false) {
+    const int o = OriginOf(v, link);
+    if (o < 0) return;
+    v.m_nState[o] = 0;
+    if (prev) v.m_nPrevState[o] = 0;
+}
+
+// Draws a terminal of the current slot and answers the model point it published.
+struct Point {
+    int x, y;
+};
+Point Terminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& t,
+               const FamilyIndex* fix);
+
+// The number or name of an element: "TEXT,x,y,ttttt,3" with the slot's designation when shown,
+// the preview's text in the preview.
+void DrawName(CZentorvikView& view, CDC& dc, double s, int x, int y, std::string_view fx, std::string_view fy,
+              char align, std::string_view ghost);
+
+}  // namespace grafcet

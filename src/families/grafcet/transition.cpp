@@ -1,0 +1,226 @@
+// The transition: it takes the token from above it when its receptivity holds and passes it
+// on below, and draws its receptivity beside its mark.
+#include <string>
+
+#include "engine/sheet.h"
+#include "families/common/family_index.h"
+#include "families/grafcet/grafcet.h"
+#include "families/grafcet/receptivity.h"
+#include "families/grafcet/token.h"
+#include "model/doc.h"
+#include "model/globals.h"
+#include "platform/saturate.h"
+
+namespace {
+
+using namespace grafcet;
+
+constexpr fam::TerminalDef kTop("NUME,+005,+000,", " ");
+constexpr fam::TerminalDef kBottom("NUME,+005,+015,", " ");
+constexpr symbol::Command kMark[] = {"LINE,+000,+000,+000,+030", "LINE,-005,+015,+005,+015"};
+
+enum class Top { Open, Handled, Stopped };
+
+// The rules above the transition. The transition's state leaves them as 1 while a token
+// waits above it; a token is taken only when the receptivity holds (res 1).
+Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const PointInfo& p, int res) {
+    bool handled = false;
+
+    // An AND convergence: the line from the bar's net ends at the top.
+    v.m_nState[cur] = 0;
+    for (int L : p.linkEnds) {
+        if (!CarriesToken(v, L)) continue;
+        v.m_nState[cur] = 1;
+        if (res != 1 || g_nPass < 4) continue;
+        bool fired = false;
+        for (int b : ix.NetBars(L)) {
+            if (g_nPass >= 7) {
+                // The wire pass keeps this slot as the sweep's; a fault stop ends everything.
+                v.RunWirePass(dc);
+                if (v.m_bSimulating != 1) return Top::Stopped;
+            }
+            for (const BarInput& n : ix.BarInputs(b)) {
+                if (n.step) {
+                    v.m_nState[n.slot] = 0;
+                } else {
+                    SetToken(v, n.slot, false);
+                    ClearOrigin(v, n.slot);
+                }
+            }
+            SetToken(v, b, false);
+            handled = fired = true;
+        }
+        // The line between the bar and the transition gives its token up as well.
+        if (fired) {
+            SetToken(v, L, false);
+            v.m_nState[L] = 0;
+        }
+    }
+    if (handled) return Top::Handled;
+
+    // A plain link line: enabled from pass 4; firing takes the token from the whole net.
+    v.m_nState[cur] = 0;
+    for (int L : p.linksFirstOrAcross) {
+        if (!CarriesToken(v, L) || g_nPass < 4) continue;
+        v.m_nState[cur] = 1;
+        if (res != 1) continue;
+        for (int m : ix.NetLinks(L)) {
+            if (CarriesToken(v, m)) ClearOrigin(v, m);
+            SetToken(v, m, false);
+        }
+        ClearOrigin(v, L);
+        SetToken(v, L, false);
+    }
+
+    // A circuit component named as the transition enables it from a line through its top.
+    for (int L : p.linksAcross) {
+        if (!CarriesToken(v, L)) continue;
+        for (int m : ix.Namesakes(cur)) {
+            if (!CarriesToken(v, L)) break;
+            if (v.m_nState[m] != 1) continue;
+            v.m_nState[cur] = 1;
+            if (res != 1) continue;
+            ClearOrigin(v, L);
+            SetToken(v, L, false);
+            v.m_nState[L] = 0;
+            SpreadNet(v, ix, L, true);
+        }
+    }
+
+    // An AND bar right above: marked by the wire pass once all its inputs are active.
+    for (int b : p.barsAcross) {
+        if (CarriesToken(v, b)) {
+            v.m_nState[cur] = 1;
+            if (res == 1) {
+                for (const BarInput& n : ix.BarInputs(b)) {
+                    if (n.step) {
+                        v.m_nState[n.slot] = 0;
+                        v.m_nPrevState[n.slot] = 0;
+                    } else {
+                        SetToken(v, n.slot, false);
+                        ClearOrigin(v, n.slot, true);
+                    }
+                }
+            }
+        }
+        handled = true;
+        SetToken(v, b, false);
+        v.m_nState[b] = 0;
+    }
+    if (handled) return Top::Handled;
+
+    // A step or macro step right above hands its activity over.
+    for (int s : p.stepsAtBottom) {
+        if (res != 1 || v.m_nState[s] != 1) continue;
+        v.m_nState[cur] = 1;
+        v.m_nState[s] = 0;
+    }
+    for (int m : p.macrosAtBottom) {
+        if (res != 1 || v.m_nState[m] != 3) continue;
+        v.m_nState[cur] = 1;
+        v.m_nState[m] = 0;
+        v.m_nValue[m] = 0;
+    }
+    return Top::Open;
+}
+
+// The rules below: a transition that fires hands the token to the first target found.
+void BottomRules(CZentorvikView& v, const SequenceIndex& ix, int cur, const PointInfo& q, int res, bool handled) {
+    auto fires = [&] { return v.m_nState[cur] == 1 && res == 1; };
+    auto mark = [&](int L) {
+        SetToken(v, L, true);
+        SpreadNet(v, ix, L, true);
+        v.m_nState[cur] = 0;
+    };
+    if (!handled)
+        for (int b : q.barsAcross) {
+            if (!fires()) continue;
+            SetToken(v, b, true);
+            for (int L : ix.NetLinks(b)) {
+                v.m_nState[L] = v.m_nState[b];
+                SetToken(v, L, true);
+            }
+            v.m_nState[cur] = 0;
+        }
+    for (int s : q.stepsAtOrigin) {
+        if (!fires()) continue;
+        v.m_nState[s] = 1;
+        v.m_nState[cur] = 0;
+    }
+    if (!handled)
+        for (int m : q.macrosAtOrigin) {
+            if (!fires()) continue;
+            v.m_nState[m] = 1;
+            v.m_nState[cur] = 0;
+        }
+    for (int L : q.linkEnds)
+        if (fires()) mark(L);
+    if (!handled)
+        for (int L : q.linksAcross)
+            if (fires()) mark(L);
+}
+
+// The receptivity beside the mark: the text with AND shown as '*', and above it a line of
+// underscores over every negated operand.
+void DrawReceptivity(CZentorvikView& view, CDC& dc, double zoom) {
+    if (dc.DrawsNothing()) return;
+    const CZentorvikDoc* doc = view.GetDocument();
+    if (!doc) return;
+    const int cur = view.m_nCur;
+    const std::string& content = view.m_strContent[cur];
+    std::string shown, bar;
+    bool negated = false;
+    for (char c : content) {
+        if (c == '_') {
+            negated = true;
+            continue;
+        }
+        if (c == ' ') negated = false;
+        shown += c == kAndByte ? '*' : c;
+        bar += negated ? '_' : ' ';
+    }
+    CFontSpec font = ArialPointFont(static_cast<int>(25 * zoom));
+    font.face = "Courier New";
+    const CFontSpec old = dc.SelectFont(font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.SetTextColor(view.m_crPen);
+    const int tx = SatAdd(SaturateInt((view.m_nX[cur] + 3.0) * zoom), doc->m_nOffsetX);
+    dc.TextOut(tx, SatAdd(SaturateInt((view.m_nY[cur] - 3.0) * zoom), doc->m_nOffsetY), bar);
+    dc.TextOut(tx, SatAdd(SaturateInt((view.m_nY[cur] + 1.0) * zoom), doc->m_nOffsetY), shown);
+    dc.SelectFont(old);
+}
+
+}  // namespace
+
+void PaintGrafcetTransition(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    const double s = fam::BeginSymbol(dc, zoom);
+    const bool eval = fam::Evaluates(view);
+    const FamilyIndex* fix = eval ? &FamilyIndex::Of(view) : nullptr;
+    SequenceIndex* ix = eval ? &SequenceIndex::Of(view) : nullptr;
+    const int cur = view.m_nCur;
+    const Point top = Terminal(view, dc, s, x, y, 1, kTop, fix);
+    int res = 0;
+    bool handled = false;
+    if (ix) {
+        res = EvaluateReceptivity(view, cur) == 1 ? 1 : 0;
+        const Top t = TopRules(view, dc, *ix, cur, ix->At(cur, 0, top.x, top.y), res);
+        if (t == Top::Stopped) return;
+        handled = t == Top::Handled;
+    }
+    const Point bottom = Terminal(view, dc, s, x, y, 2, kBottom, fix);
+    if (ix) BottomRules(view, *ix, cur, ix->At(cur, 1, bottom.x, bottom.y), res, handled);
+
+    fam::DrawCommands(view, dc, s, x, y, kMark);
+    if (!dc.DrawsNothing()) {
+        const bool placed = view.m_bDrawPlaced == 1;
+        const std::string_view name = placed && view.m_bShowName[cur] == 1 ? std::string_view(view.m_strName[cur]) : "";
+        const std::string_view function =
+            placed && view.m_bShowFunction[cur] == 1 ? std::string_view(view.m_strFunction[cur]) : "";
+        symbol::Draw(view, dc, symbol::TextCommandOf("+015", "-010", '0', name), s, x, y);
+        symbol::Draw(view, dc, symbol::TextCommandOf("+015", "+027", '0', function), s, x, y);
+        DrawReceptivity(view, dc, zoom);
+    } else {
+        symbol::Discard(view);
+    }
+}

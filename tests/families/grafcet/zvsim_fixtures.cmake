@@ -1,0 +1,49 @@
+# The GRAFCET fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
+# fields that matter (tests/families/grafcet/fixtures_test.cpp builds the sequences). A step's
+# state is 1 while active; a link line's pot is 'N' while it carries the token and its state
+# names the slot that put it there; a transition's state is 1 while a token waits above it.
+include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
+
+# The three-step loop: initial step 0 (slot 0), step 1 (4), step 2 (8); transitions -S1 (2),
+# -S2 (6), -S3 (10) on the control switches 16, 17, 18; the return line is slots 11..15; the
+# action on step 1 (19) is active with it.
+zv_family_fixture(grafcet loop_start grafcet_loop.cad ARGS --ticks 1
+  EXPECT 0.state=1 1.pot=N 1.state=0 2.state=1 4.state=0)
+zv_family_fixture(grafcet loop_step1 grafcet_loop.cad ARGS --ticks 2 --click=-S1@2
+  EXPECT 0.state=0 1.pot=0 4.state=1 5.pot=N 5.state=4 6.state=1 19.state=1)
+zv_family_fixture(grafcet loop_step2 grafcet_loop.cad ARGS --ticks 3 --click=-S1@2 --click=-S1@3 --click=-S2@3
+  EXPECT 4.state=0 8.state=1 9.pot=N 19.state=0)
+zv_family_fixture(grafcet loop_round grafcet_loop.cad
+  ARGS --ticks 4 --click=-S1@2 --click=-S1@3 --click=-S2@3 --click=-S2@4 --click=-S3@4
+  EXPECT 0.state=1 4.state=0 8.state=0 1.pot=N 9.pot=0 11.pot=0 15.pot=0)
+
+# The OR choice: the horizontal line (1) under the initial step, transitions -SA (2) and -SB
+# (3) on it, steps 1 (6) and 2 (7). With both switches closed the earlier transition wins.
+zv_family_fixture(grafcet choice_b grafcet_choice.cad ARGS --ticks 2 --click=-SB@2
+  EXPECT 0.state=0 1.pot=0 6.state=0 7.state=1)
+zv_family_fixture(grafcet choice_both grafcet_choice.cad ARGS --ticks 2 --click=-SA@2 --click=-SB@2
+  EXPECT 0.state=0 6.state=1 7.state=0)
+
+# The AND divergence and convergence: -S0 (2) marks the upper bar (3) and starts steps 1 (4)
+# and 2 (5); -SA (8) and -SB (9) lead to steps 3 (10) and 4 (11) on the lower bar (12), and
+# the always-true transition (13) under it to step 5 (15) once both are active.
+zv_family_fixture(grafcet parallel_split grafcet_parallel.cad ARGS --ticks 2 --click=-S0@2
+  EXPECT 0.state=0 4.state=1 5.state=1)
+zv_family_fixture(grafcet parallel_wait grafcet_parallel.cad ARGS --ticks 3 --click=-S0@2 --click=-S0@3 --click=-SA@3
+  EXPECT 4.state=0 5.state=1 10.state=1 11.state=0 12.pot=0 15.state=0)
+zv_family_fixture(grafcet parallel_join grafcet_parallel.cad
+  ARGS --ticks 4 --click=-S0@2 --click=-S0@3 --click=-SA@3 --click=-SB@4
+  EXPECT 10.state=0 11.state=0 10.prev=0 11.prev=0 12.pot=0 15.state=1)
+
+# The jump: -S1 (2) puts the token on the line (3) above output link "7" (4); input link "7"
+# (5) right above step 2 (6) activates it and takes the token from that line.
+zv_family_fixture(grafcet jump_waits grafcet_jump.cad ARGS --ticks 1
+  EXPECT 0.state=1 4.state=0 6.state=0)
+zv_family_fixture(grafcet jump grafcet_jump.cad ARGS --ticks 2 --click=-S1@2
+  EXPECT 0.state=0 3.pot=0 4.state=0 5.state=0 6.state=1)
+
+# The 999-slot sheet with -S1 closed: no fault; in every tick the first cell's token goes
+# round from its initial step (9) through step 1 (13) back onto the return line (17), whose
+# token brings the initial step back.
+zv_family_fixture(grafcet bench_sheet grafcet_bench_999.cad ARGS --ticks 3 --click=-S1@1
+  EXPECT 0.state=1 9.state=1 10.state=9 10.pot=0 13.state=0 15.state=13 17.pot=N)
