@@ -15,66 +15,15 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_util.h"
+#include "dialogs/property_controls.h"
 #include "editing/property_dispatch.h"
 #include "platform/services.h"
 
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string S(const QLineEdit* e) { return e->text().toStdString(); }
+using namespace dlg;
 
-QLineEdit* MakeEdit(int id, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::number(id));
-    return e;
-}
-
-QLineEdit* MakeDescription(QWidget* parent) {
-    QLineEdit* e = MakeEdit(1055, parent);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QCheckBox* MakeCheck(int id, const QString& text, QWidget* parent) {
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QString::number(id));
-    return c;
-}
-
-// An option button that is a group of its own: the dialog keeps a choice exclusive itself.
-QRadioButton* MakeRadio(int id, const QString& text, QWidget* parent) {
-    auto* r = new QRadioButton(text, parent);
-    r->setObjectName(QString::number(id));
-    r->setAutoExclusive(false);
-    return r;
-}
-
-// Shows a text in a limited field. A stored text longer than the limit is shown whole (the
-// field does not cut it), so that OK refuses it instead of losing its end.
-void SetField(QLineEdit* e, const std::string& utf8, size_t limit) {
-    const QString text = Q(utf8);
-    const int max = limit == 0 ? 32767 : std::max(static_cast<int>(limit), static_cast<int>(text.size()));
-    e->setMaxLength(max);
-    e->setText(text);
-}
-
-void SetCheck(QCheckBox* c, int v) { c->setChecked(v != 0); }
-int Checked(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
-
-QLabel* Caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 QString LabelCaption(int k) { return QStringLiteral("连接 %1:").arg(k); }
-
-// A refused OK: the message, and the focus on the field at fault.
-void ShowRefusal(QDialog* d, const DialogRefusal& r) {
-    msgbox::Show(r.message, MB_OK | MB_ICONEXCLAMATION);
-    if (auto* w = d->findChild<QWidget*>(QString::number(r.controlId))) w->setFocus();
-}
-
-void BeginDialog(QDialog* d, int idd, const QString& title) {
-    d->setObjectName(QString::number(idd));
-    d->setWindowTitle(title);
-}
 
 // The designation and function rows in a grid from row r: caption, edit, visible check box.
 void AddNameRows(QGridLayout* g, int r, QDialog* d, QLineEdit*& name, QCheckBox*& showName, QLineEdit*& function,

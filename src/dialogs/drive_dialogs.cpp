@@ -14,58 +14,14 @@
 #include <cstdio>
 
 #include "dialogs/dialog_util.h"
+#include "dialogs/property_controls.h"
 #include "editing/property_dispatch.h"
 #include "platform/cp1252.h"
 #include "platform/services.h"
 
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string S(const QLineEdit* e) { return e->text().toStdString(); }
-
-QLineEdit* MakeEdit(int id, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::number(id));
-    return e;
-}
-
-QLineEdit* MakeDescription(QWidget* parent) {
-    QLineEdit* e = MakeEdit(1055, parent);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QCheckBox* MakeCheck(int id, const QString& text, QWidget* parent) {
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QString::number(id));
-    return c;
-}
-
-// An option button that is a group of its own: the dialog keeps a choice exclusive itself.
-QRadioButton* MakeRadio(int id, const QString& text, QWidget* parent) {
-    auto* r = new QRadioButton(text, parent);
-    r->setObjectName(QString::number(id));
-    r->setAutoExclusive(false);
-    return r;
-}
-
-// A text in a limited field; a stored text longer than the limit shows whole, so that OK
-// refuses it instead of cutting it.
-void SetField(QLineEdit* e, const std::string& utf8, size_t limit) {
-    const QString text = Q(utf8);
-    e->setMaxLength(std::max(static_cast<int>(limit), static_cast<int>(text.size())));
-    e->setText(text);
-}
-
-void SetCheck(QCheckBox* c, int v) { c->setChecked(v != 0); }
-int Checked(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
-QLabel* Caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
-void ShowRefusal(QDialog* d, const DialogRefusal& r) {
-    msgbox::Show(r.message, MB_OK | MB_ICONEXCLAMATION);
-    if (auto* w = d->findChild<QWidget*>(QString::number(r.controlId))) w->setFocus();
-}
+using namespace dlg;
 
 // The characters a number field of this range needs.
 size_t Digits(const NumberField& f) { return std::to_string(f.upper).size(); }
@@ -105,11 +61,6 @@ QLineEdit* AddNumber(QGridLayout* g, int row, QWidget* parent, const QString& ca
     g->addWidget(Caption(caption, parent), row, 0);
     g->addWidget(e, row, 1);
     return e;
-}
-
-void BeginDialog(QDialog* d, int idd, const QString& title) {
-    d->setObjectName(QString::number(idd));
-    d->setWindowTitle(title);
 }
 
 // The buffer of the component fields of any of the three models.

@@ -14,51 +14,13 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_util.h"
+#include "dialogs/property_controls.h"
 #include "editing/property_dispatch.h"
 #include "platform/services.h"
 
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string S(const QLineEdit* e) { return e->text().toStdString(); }
-
-QLineEdit* MakeEdit(int id, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::number(id));
-    return e;
-}
-QCheckBox* MakeCheck(int id, const QString& text, QWidget* parent) {
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QString::number(id));
-    return c;
-}
-// An option button that is a group of its own: the dialog keeps a row exclusive itself.
-QRadioButton* MakeRadio(int id, const QString& text, QWidget* parent) {
-    auto* r = new QRadioButton(text, parent);
-    r->setObjectName(QString::number(id));
-    r->setAutoExclusive(false);
-    return r;
-}
-QLineEdit* MakeDescription(QWidget* parent) {
-    QLineEdit* e = MakeEdit(1055, parent);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-// A stored text longer than the field's limit is shown whole, so that OK refuses it instead of
-// losing its end; what is typed stops at the limit.
-void SetField(QLineEdit* e, const std::string& utf8, size_t limit) {
-    const QString text = Q(utf8);
-    e->setMaxLength(std::max(static_cast<int>(limit), static_cast<int>(text.size())));
-    e->setText(text);
-}
-void SetCheck(QCheckBox* c, int v) { c->setChecked(v != 0); }
-int Checked(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
-
-void ShowRefusal(QDialog* d, const DialogRefusal& r) {
-    msgbox::Show(r.message, MB_OK | MB_ICONEXCLAMATION);
-    if (auto* w = d->findChild<QWidget*>(QString::number(r.controlId))) w->setFocus();
-}
+using namespace dlg;
 
 // The designation and function rows: caption, edit, visible check box.
 void AddNameRows(QGridLayout* g, QDialog* d, const QString& visible, const QString& nameCaption, QLineEdit*& name,
