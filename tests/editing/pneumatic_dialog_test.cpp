@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,40 @@ TEST_F(PneumaticBuffer, ElectricActuatorTogglesAndParameterText) {
     EXPECT_FALSE(m.m_bDrive);
     EXPECT_EQ(m.m_nSensorKind, -1);
     EXPECT_EQ(m.m_nStart, -1);
+}
+
+TEST_F(PneumaticBuffer, HostileValuesOpenAndConfirmSafely) {
+    for (int type : {10500, 10504, 10507, 10509, 10550, 10510, 0}) {
+        SCOPED_TRACE(type);
+        Fill(10550);
+        g_nEditType = type;
+        g_nEditVariant = type % 2 ? INT_MIN : INT_MAX;
+        for (int k = 0; k < 9; ++k) {
+            *kText[k] = std::string(300, static_cast<char>(0x80 + k));
+            *kParam[k] = k % 2 ? INT_MIN : INT_MAX;
+        }
+        g_strEditText8 = std::string(40, '.');
+        g_strEditContent = std::string(1000, '9');
+        M m;
+        m.Open();
+        const std::string before = Buffer();
+        // Every shown text is too long: refused, nothing written.
+        EXPECT_TRUE(m.Confirm());
+        EXPECT_EQ(Buffer(), before);
+        // Short values in every field: accepted; the hidden ones come back as they were.
+        m.m_strName = m.m_strFunction = m.m_strCoilA = m.m_strCoilB = m.m_strDrive = m.m_strMotor = "x";
+        m.m_strSpeed = {"1", "100"};
+        for (std::string& t : m.m_strSensor) t = "s";
+        for (std::string& t : m.m_strPosition) t = "100";
+        EXPECT_FALSE(m.Confirm());
+        EXPECT_EQ(g_strEditName, "x");
+        if (type == 10550) {
+            EXPECT_EQ(g_strEditText8, "100.100.100.100.100.x    .0.x    .0");
+        }
+        if (type == 10509) {
+            EXPECT_EQ(g_strEditText3, std::string(300, static_cast<char>(0x82)));
+        }
+    }
 }
 
 TEST_F(PneumaticBuffer, OkWritesTheDialogsValuesWhateverThePaintLeftInTheBuffer) {
