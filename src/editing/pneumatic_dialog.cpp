@@ -282,7 +282,7 @@ DialogRefusal PneumaticDialogModel::Confirm() {
                                     {&m_strCoilA, IDC_COIL_A, &coilA},
                                     {&m_strCoilB, IDC_COIL_B, &coilB}};
     for (const TextCheck& t : texts) {
-        if (t.controlId != IDC_NAME && t.controlId != IDC_FUNCTION && !IsShown(t.controlId)) continue;
+        if (!IsShown(t.controlId)) continue;
         if (std::string m = CheckComponentText(*t.text, FieldLimit(t.controlId), *t.out); !m.empty())
             return {std::move(m), t.controlId};
     }
