@@ -27,6 +27,12 @@ const char* const kValveCaptions[10] = {"4/2 monoestable",      "5/2 monoestable
 const char* const kKindCaptions[6] = {"限位开关", "电感式", "电容式", "磁性", "反射式光电", "对射式光电"};
 const char* const kStartCaptions[3] = {"左", "中", "右"};
 
+// Fields as narrow as what they hold: three digits, or a designation of five characters.
+QLineEdit* Narrow(QLineEdit* e, int chars) {
+    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(chars + 1, QLatin1Char('M'))) + 12);
+    return e;
+}
+
 }  // namespace
 
 template <class W>
@@ -68,10 +74,10 @@ CEditar_Neuma::CEditar_Neuma() {
     for (int row = 0; row < 7; ++row) {
         gs->addWidget(Track(Caption(QString(), sensors), M::kSensorLabelIds[row]), row + 1, 0);
         if (row < 5) {
-            m_editPosition[row] = Track(MakeEdit(M::kPositionIds[row], sensors), M::kPositionIds[row]);
+            m_editPosition[row] = Track(Narrow(MakeEdit(M::kPositionIds[row], sensors), 3), M::kPositionIds[row]);
             gs->addWidget(m_editPosition[row], row + 1, 1);
         }
-        m_editSensor[row] = Track(MakeEdit(M::kSensorEditIds[row], sensors), M::kSensorEditIds[row]);
+        m_editSensor[row] = Track(Narrow(MakeEdit(M::kSensorEditIds[row], sensors), 5), M::kSensorEditIds[row]);
         m_checkSensor[row] = Track(MakeCheck(M::kSensorCheckIds[row], QString(), sensors), M::kSensorCheckIds[row]);
         gs->addWidget(m_editSensor[row], row + 1, 2);
         gs->addWidget(m_checkSensor[row], row + 1, 3);
@@ -91,7 +97,7 @@ CEditar_Neuma::CEditar_Neuma() {
     gv->addWidget(Track(Caption(QString(), speeds), M::IDC_SPEED_HEADING), 0, 0, 1, 3);
     for (int row = 0; row < 4; ++row) {
         gv->addWidget(Track(Caption(QString(), speeds), M::kSpeedLabelIds[row]), row + 1, 0);
-        QLineEdit* e = Track(MakeEdit(M::kSpeedEditIds[row], speeds), M::kSpeedEditIds[row]);
+        QLineEdit* e = Track(Narrow(MakeEdit(M::kSpeedEditIds[row], speeds), row < 2 ? 3 : 5), M::kSpeedEditIds[row]);
         gv->addWidget(e, row + 1, 1);
         QWidget* choice = nullptr;
         if (row < 2) {
