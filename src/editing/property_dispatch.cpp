@@ -47,6 +47,8 @@ constexpr DispatchRow kRows[] = {
     {10063, 10063, PropertyDialog::Counter},    {10075, 10075, PropertyDialog::Counter},
     {10066, 10068, PropertyDialog::Timer},      {10069, 10069, PropertyDialog::PulseTimer},
     {9014, 9014, PropertyDialog::TimeSwitch},   {9016, 9016, PropertyDialog::Counter},
+    // Pneumatic components and the electric actuator.
+    {10500, 10509, PropertyDialog::Pneumatic},  {10550, 10550, PropertyDialog::Pneumatic},
 };
 
 bool RunDialog(PropertyDialog d) {
@@ -193,6 +195,11 @@ void FillComponent(CZentorvikView& v, int p, PropertyDialog d) {
         g_nEditVariant = v.m_nVariant[p];
         g_nEditLineSize = v.m_nLineSize[p];
     }
+    // Pneumatic: the valve code (the electric actuator's sensor kind) and the coil of side b.
+    if (d == PropertyDialog::Pneumatic) {
+        g_nEditVariant = v.m_nVariant[p];
+        g_strEditContent = v.m_strContent[p];
+    }
 }
 
 // The box of the symbol a sensor or gate code draws, when the code changes it.
@@ -243,8 +250,8 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
 
     const SlotImage before = SlotImage::Of(v, p);
     // A dialog may change the code only within its own kind (a sensor's connection, a gate's
-    // number of inputs).
-    const int newType = PropertyDialogOf(g_nEditType) == d ? g_nEditType : oldType;
+    // number of inputs); the pneumatic dialog never changes it.
+    const int newType = PropertyDialogOf(g_nEditType) == d && d != PropertyDialog::Pneumatic ? g_nEditType : oldType;
     v.m_nType[p] = newType;
     v.m_strName[p] = g_strEditName;
     v.m_strFunction[p] = g_strEditFunction;
@@ -267,6 +274,10 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
     if (d == PropertyDialog::WireShape) {
         v.m_nVariant[p] = g_nEditVariant;
         v.m_nLineSize[p] = std::clamp(g_nEditLineSize, 0, kLineSizes - 1);
+    }
+    if (d == PropertyDialog::Pneumatic) {
+        v.m_nVariant[p] = g_nEditVariant;
+        v.m_strContent[p] = g_strEditContent;
     }
 
     std::array<int, 4> box{};

@@ -27,6 +27,7 @@ enum class PropertyDialog {
     SoftStarter,  // controlled soft starters: labels and ramp (273)
     Transition,   // GRAFCET transition: name and receptivity (240)
     Action,       // GRAFCET action: kind, delay, limit, pulse and condition (234)
+    Pneumatic,    // pneumatic components and the electric actuator: valve, coils, speeds, sensors (271)
     Count
 };
 

@@ -41,6 +41,7 @@ PropertyDialog Expected(int t) {
     if (t == 9014) return PropertyDialog::TimeSwitch;
     if (t == 10102) return PropertyDialog::Transition;
     if (t == 10103) return PropertyDialog::Action;
+    if ((t >= 10500 && t <= 10509) || t == 10550) return PropertyDialog::Pneumatic;
     return PropertyDialog::Generic;
 }
 
@@ -53,7 +54,7 @@ TEST(PropertyDispatchTable, EveryTypeCodeOpensTheDialogOfItsRow) {
             EXPECT_NE(PropertyDialogOf(t), PropertyDialog::None) << t;
         }
     // The reflex barrier and the codes whose own dialogs come later take the generic one.
-    for (int t : {7550, 10200, 10202, 10206, 10500, 10550})
+    for (int t : {7550, 10200, 10202, 10206})
         EXPECT_EQ(PropertyDialogOf(t), PropertyDialog::Generic) << t;
 }
 

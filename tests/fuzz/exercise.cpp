@@ -2,6 +2,7 @@
 
 #include "editing/component_dialogs.h"
 #include "editing/grafcet_dialogs.h"
+#include "editing/pneumatic_dialog.h"
 #include "editing/property_dispatch.h"
 #include "engine/all_files.h"
 #include "model/doc.h"
@@ -39,6 +40,7 @@ void InstallConfirmingDialogs() {
     PropertyDialogHook(PropertyDialog::TimeSwitch) = [] { return ConfirmModel(TimeSwitchDialogModel()); };
     PropertyDialogHook(PropertyDialog::Transition) = [] { return ConfirmModel(TransitionDialogModel()); };
     PropertyDialogHook(PropertyDialog::Action) = [] { return ConfirmModel(ActionDialogModel()); };
+    PropertyDialogHook(PropertyDialog::Pneumatic) = [] { return ConfirmModel(PneumaticDialogModel()); };
     for (PropertyDialog d : {PropertyDialog::WireShape, PropertyDialog::TextElement, PropertyDialog::Picture})
         PropertyDialogHook(d) = [] { return static_cast<int>(IDOK); };
 }
