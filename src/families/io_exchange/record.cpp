@@ -71,6 +71,8 @@ bool ParseIoRecord(std::string_view text, IoRecord& r) {
 }
 
 bool IsPartnerRecord(std::string_view text, IoRecord& r) {
+    // The mark first: this program's own record, found in most readings, ends there.
+    if (text.size() < static_cast<size_t>(kRecordLength) || text[kMarkAt + 1] != '1') return false;
     IoRecord got;
     if (!ParseIoRecord(text, got) || got.mark != '1') return false;
     r = got;

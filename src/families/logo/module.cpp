@@ -1,7 +1,10 @@
 // The LOGO! module's simulation, shared by its two drawing styles, and its line drawing.
 #include "families/logo/module.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/sheet.h"
 #include "families/common/family_index.h"
@@ -45,21 +48,58 @@ int WireAt(const FamilyIndex& ix, int mx, int my) {
     return wires.empty() ? -1 : wires.back();
 }
 
-char LetterAt(const CZentorvikView& v, const FamilyIndex& ix, int mx, int my, bool* joined = nullptr) {
-    const int w = WireAt(ix, mx, my);
-    if (joined) *joined = w >= 0;
-    return w >= 0 ? v.m_szPotential[w][0] : '0';
+// What a module is joined to, worked out once per build of the view's lookup tables (a slot
+// placed, removed or moved; designations and function texts do not change while a view
+// simulates): the last wire ending on each terminal point, and the logic blocks that belong to
+// it by the name rule, in slot order.
+struct ModuleLinks {
+    bool valid = false;
+    unsigned generation = 0;
+    const Layout* layout = nullptr;
+    int top[10] = {};    // L1/L+, N/M, I1..I8: wire slot or -1
+    int bottom[8] = {};  // Q1 first .. Q4 second
+    std::vector<std::pair<int, int>> inputs;   // slot, k of "Ik"
+    std::vector<std::pair<int, int>> outputs;  // slot, k of "Qk"
+};
+
+std::vector<std::pair<const CZentorvikView*, std::unique_ptr<std::vector<ModuleLinks>>>> g_links;
+
+const ModuleLinks& LinksOf(const CZentorvikView& v, const FamilyIndex& ix, const Layout& layout) {
+    std::vector<ModuleLinks>* slots = nullptr;
+    for (auto& [view, links] : g_links)
+        if (view == &v) slots = links.get();
+    if (!slots) {
+        g_links.emplace_back(&v, std::make_unique<std::vector<ModuleLinks>>());
+        slots = g_links.back().second.get();
+    }
+    const int cur = v.m_nCur;
+    if (slots->size() <= static_cast<size_t>(cur)) slots->resize(static_cast<size_t>(cur) + 1);
+    ModuleLinks& m = (*slots)[static_cast<size_t>(cur)];
+    if (m.valid && m.generation == ix.Generation() && m.layout == &layout) return m;
+
+    const int ox = v.m_nX[cur], top = v.m_nY[cur];
+    const int bottom = SatAdd(top, layout.bottomY);
+    for (int k = 0; k < 10; ++k) m.top[k] = WireAt(ix, SatAdd(ox, layout.top[k]), top);
+    for (int t = 0; t < 8; ++t) m.bottom[t] = WireAt(ix, SatAdd(ox, layout.bottom[t]), bottom);
+    m.inputs.clear();
+    m.outputs.clear();
+    const int n = v.ScanCount();
+    for (int s = 0; s < n; ++s) {
+        if (!Live(v, s) || !BelongsTo(v, s, cur)) continue;
+        const int type = v.m_nType[s];
+        if (IsInputBlock(type)) {
+            if (const int k = PinNumber(v.m_strName[s], 'I', 8)) m.inputs.emplace_back(s, k);
+        } else if (IsOutputBlock(type) || type == kGrafcetAction) {
+            if (const int k = PinNumber(v.m_strName[s], 'Q', 4)) m.outputs.emplace_back(s, k);
+        }
+    }
+    m.generation = ix.Generation();
+    m.layout = &layout;
+    m.valid = true;
+    return m;
 }
 
-// Samples output terminal t (1..8) into m_szTerm<t> / m_nNet<t>; an unjoined terminal keeps
-// what it had.
-void SampleOutput(CZentorvikView& v, const FamilyIndex& ix, const Layout& layout, int t, int ox, int oy) {
-    const int w = WireAt(ix, SatAdd(ox, layout.bottom[t - 1]), oy);
-    if (w < 0) return;
-    const int cur = v.m_nCur;
-    SetLetter(v.Term(t)[cur], v.m_szPotential[w][0]);
-    v.Net(t)[cur] = v.m_nNet1[w];
-}
+char LetterOf(const CZentorvikView& v, int wire) { return wire >= 0 ? v.m_szPotential[wire][0] : '0'; }
 
 }  // namespace
 
@@ -74,14 +114,11 @@ bool Supplies(char l, char n) {
 bool Evaluate(CZentorvikView& v, const Layout& layout, Evaluation& e) {
     const FamilyIndex& ix = FamilyIndex::Of(v);
     const int cur = v.m_nCur;
-    const int ox = v.m_nX[cur];
-    const int top = v.m_nY[cur];
-    const int bottom = SatAdd(top, layout.bottomY);
-    const int n = v.ScanCount();
+    const ModuleLinks& links = LinksOf(v, ix, layout);
 
     // Supply.
-    e.supplyL = LetterAt(v, ix, SatAdd(ox, layout.top[0]), top);
-    e.supplyN = LetterAt(v, ix, SatAdd(ox, layout.top[1]), top);
+    e.supplyL = LetterOf(v, links.top[0]);
+    e.supplyN = LetterOf(v, links.top[1]);
     e.supplied = Supplies(e.supplyL, e.supplyN);
 
     // Inputs, at pass 7: the image bit of a joined input, and the state of the blocks named
@@ -89,16 +126,12 @@ bool Evaluate(CZentorvikView& v, const Layout& layout, Evaluation& e) {
     if (g_nPass == 7) {
         int level[8];
         for (int k = 0; k < 8; ++k) {
-            bool joined = false;
-            e.in[k] = LetterAt(v, ix, SatAdd(ox, layout.top[2 + k]), top, &joined);
+            const int w = links.top[2 + k];
+            e.in[k] = LetterOf(v, w);
             level[k] = e.InputLit(k) ? 1 : 0;
-            if (joined) g_nInBit[0][k] = level[k];
+            if (w >= 0) g_nInBit[0][k] = level[k];
         }
-        for (int s = 0; s < n; ++s) {
-            if (!Live(v, s) || !IsInputBlock(v.m_nType[s])) continue;
-            const int k = PinNumber(v.m_strName[s], 'I', 8);
-            if (k > 0 && BelongsTo(v, s, cur)) v.m_nState[s] = level[k - 1];
-        }
+        for (const auto& [s, k] : links.inputs) v.m_nState[s] = level[k - 1];
     }
 
     // Outputs: what the PLC set, then the logic of the sheet.
@@ -108,28 +141,28 @@ bool Evaluate(CZentorvikView& v, const Layout& layout, Evaluation& e) {
     if (e.supplied) {
         if (g_nPass >= 2) {
             bool marked[4] = {};
-            for (int s = 0; s < n; ++s) {
-                if (!Live(v, s)) continue;
-                const int type = v.m_nType[s];
-                const bool action = type == kGrafcetAction;
-                if (!action && !IsOutputBlock(type)) continue;
-                const int k = PinNumber(v.m_strName[s], 'Q', 4);
-                if (k == 0 || !BelongsTo(v, s, cur)) continue;
+            for (const auto& [s, k] : links.outputs) {
                 const bool on = v.m_nState[s] == 1;
                 e.q[k - 1] = on ? '1' : '0';
-                if (action && on) marked[k - 1] = true;
+                if (on && v.m_nType[s] == kGrafcetAction) marked[k - 1] = true;
             }
             for (int k = 0; k < 4; ++k)
                 if (marked[k]) e.q[k] = '1';
         }
         if (g_bAllFilesMode == 1) {
             const std::string& bits = v.m_strLogoOutBits[cur];
-            for (int k = 0; k < 4; ++k) e.q[k] = static_cast<size_t>(k) < bits.size() && bits[static_cast<size_t>(k)] == '1' ? '1' : '0';
+            for (int k = 0; k < 4; ++k)
+                e.q[k] = static_cast<size_t>(k) < bits.size() && bits[static_cast<size_t>(k)] == '1' ? '1' : '0';
         }
         for (int k = 0; k < 4; ++k) {
             const int a = 2 * k + 1, b = 2 * k + 2;
-            SampleOutput(v, ix, layout, a, ox, bottom);
-            SampleOutput(v, ix, layout, b, ox, bottom);
+            // A terminal that no wire joins keeps its letter and net.
+            for (int t : {a, b}) {
+                const int w = links.bottom[t - 1];
+                if (w < 0) continue;
+                SetLetter(v.Term(t)[cur], v.m_szPotential[w][0]);
+                v.Net(t)[cur] = v.m_nNet1[w];
+            }
             if (e.q[k] != '1') continue;
             const char la = v.Term(a)[cur][0], lb = v.Term(b)[cur][0];
             if (la != '0' && lb != '0') {
