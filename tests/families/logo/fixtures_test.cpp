@@ -31,7 +31,7 @@ void Rung(FamilyHarness& h, int x, int y, const char* in, const char* out, const
 // Module "LOGO" (slot 0, line drawing) at (60, 60) on '+' / '-'; I1 through the control switch
 // -S1, I2 fed directly; rungs I1 -> Q1 and I2 -> Q2; the relays Q1 and Q2 fed with '+' on their
 // first terminal, their second terminals wired to the indicators -H1 and -H2.
-// Slots: module 0, -S1 7, Q1 lead 14, -H1 15, Q2 lead 18, -H2 19.
+// Slots: module 0, -S1 7, Q1 lead 13, -H1 14, Q2 lead 17, -H2 18, rungs I1 21, Q1 22, I2 25, Q2 26.
 void BuildModule(FamilyHarness& h) {
     logotest::Logo m = logotest::Place(h, 0, 60, 60);
     m.Feed(0, '+');
