@@ -21,7 +21,7 @@ add_test(NAME zvsim_ioexchange_dump_io
   COMMAND zvsim run ${ZV_FAMILY_DATA}/ioexchange_blocks.cad --ticks 2
           --partner=1,0,0,0,0,0,0,0/0,0,0,0,0,0,0,0/7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,65535@2 --dump-io)
 set_tests_properties(zvsim_ioexchange_dump_io PROPERTIES PASS_REGULAR_EXPRESSION
-  "in=1,0,0,0,0,0,0,0\nout=0,1,0,0,0,0,0,0\nwords=7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,65535\nclipboard=E/S   1   0   0   0   0   0   0   0     0     0     0     0     0     0     0     0     0     0     0     0     0     0     0     0   0   1   0   0   0   0   0   0     7     0     0     0     0     0     0     0     0     0     0     0     0     0     0 65535 0\n")
+  "in=1,0,0,0,0,0,0,0\nout=0,1,0,0,0,0,0,0\nwords=7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,65535\ninbits=10000000,00000000,00000000,00000000,00000000,00000000,00000000,00000000\noutbits=00000000,10000000,00000000,00000000,00000000,00000000,00000000,00000000\nclipboard=E/S   1   0   0   0   0   0   0   0     0     0     0     0     0     0     0     0     0     0     0     0     0     0     0     0   0   1   0   0   0   0   0   0     7     0     0     0     0     0     0     0     0     0     0     0     0     0     0 65535 0\n")
 
 # The record written and read by zvsim iorecord.
 add_test(NAME zvsim_ioexchange_iorecord

@@ -17,3 +17,9 @@ zv_family_fixture(logo module_switched logo_module.cad ARGS --ticks 3 --click=-S
 # its relay Q1 onto its lead (13, 27, 41) through its own rung I1 -> Q1.
 zv_family_fixture(logo pictures logo_pictures.cad ARGS --ticks 3
   EXPECT 0.terms=110000000 13=1 14.terms=110000000 27=1 28.terms=110000000 41=1 0.variant=1 28.variant=3)
+
+# The input image row of the module's inputs after the run (I2 on, I1 off).
+add_test(NAME zvsim_logo_dump_io
+  COMMAND zvsim run ${ZV_FAMILY_DATA}/logo_module.cad --ticks 2 --dump-io)
+set_tests_properties(zvsim_logo_dump_io PROPERTIES PASS_REGULAR_EXPRESSION
+  "\ninbits=01000000,00000000,")

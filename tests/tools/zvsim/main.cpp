@@ -92,10 +92,15 @@ timer handler followed by the paint it causes (none once the simulation has stop
                      0..99999 (default 0), comma lists (repeatable)
   --dump             after the last tick, one line per live slot
   --dump-io          after the last tick (and the --dump lines), the I/O
-                     images of the clipboard exchange, three lines:
+                     images of the clipboard exchange and the PLC link:
                        in=B0,..,B7      g_nInByte
                        out=B0,..,B7     g_nOutByte
                        words=W0,..,W15  the output words (g_nXchgOutWord)
+                     then the bit images, byte 0 first, bit 0 first in
+                     each group:
+                       inbits=b0..b7,..  g_nInBit (the LOGO! module's
+                                         inputs I1..I8 are byte 0)
+                       outbits=b0..b7,.. g_nOutBit
                      then the clipboard's text as the exchange left it:
                        clipboard=TEXT   (none: clipboard=)
   --save OUT.cad     after the last tick, writes the schematic to OUT.cad

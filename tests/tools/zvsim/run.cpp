@@ -85,6 +85,14 @@ PartnerRecord ParsePartner(const std::string& text) {
 void DumpIo() {
     std::printf("in=%s\nout=%s\nwords=%s\n", JoinInts(g_nInByte, 8, 1).c_str(), JoinInts(g_nOutByte, 8, 1).c_str(),
                 JoinInts(g_nXchgOutWord, 16, 2).c_str());
+    for (const auto* image : {&g_nInBit, &g_nOutBit}) {
+        std::string rows;
+        for (int b = 0; b < 8; ++b) {
+            if (b > 0) rows += ',';
+            for (int k = 0; k < 8; ++k) rows += std::to_string((*image)[b][k]);
+        }
+        std::printf("%s=%s\n", image == &g_nInBit ? "inbits" : "outbits", rows.c_str());
+    }
     std::string clip;
     if (!services::Clipboard().GetText(clip)) clip.clear();
     std::printf("clipboard=%s\n", clip.c_str());
