@@ -2,6 +2,7 @@
 // record the output block of the highest byte writes.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "families/common/family_frame.h"
@@ -83,6 +84,21 @@ void DrawRows(CZentorvikView& view, CDC& dc, double s, int x, int y, const Kind&
 
 bool Live(const CZentorvikView& v, int i) { return v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0; }
 
+// The block's bit names that name something (an empty bit name names nothing), bit 0 first.
+struct BitNames {
+    explicit BitNames(CZentorvikView& v) {
+        for (int k = 1; k <= 8; ++k) {
+            const std::string& t = v.Text(k)[v.m_nCur];
+            if (t.empty()) continue;
+            name[count] = t;
+            bit[count++] = k - 1;
+        }
+    }
+    std::string_view name[8];
+    int bit[8] = {};
+    int count = 0;
+};
+
 // The input block's taking-in of a record: all images, then the states of the named slots.
 void TakeIn(CZentorvikView& view, const ioxchg::IoRecord& r, int b) {
     for (int i = 0; i < 8; ++i) {
@@ -91,38 +107,37 @@ void TakeIn(CZentorvikView& view, const ioxchg::IoRecord& r, int b) {
         for (int k = 0; k < 8; ++k) g_nInBit[i][k] = (g_nInByte[i] & (1 << k)) != 0 ? 1 : 0;
     }
     for (int j = 0; j < ioxchg::kWordCount; ++j) g_nXchgOutWord[2 * j] = r.words[j];
-    const int cur = view.m_nCur;
+    const BitNames bits(view);
+    if (bits.count == 0) return;
     const int n = view.ScanCount();
     for (int s = 0; s < n; ++s) {
         if (!Live(view, s)) continue;
         const std::string& name = view.m_strName[s];
-        if (name.empty()) continue;  // an empty bit name names nothing
-        for (int k = 1; k <= 8; ++k)
-            if (view.Text(k)[cur] == name) view.m_nState[s] = g_nInBit[b][k - 1];
+        for (int j = 0; j < bits.count; ++j)
+            if (bits.name[j] == name) view.m_nState[s] = g_nInBit[b][bits.bit[j]];
     }
 }
 
 // The output block's mapping: each bit takes the state of the last slot of its name; a GRAFCET
 // action counts as active while any action of its name is (read, not written).
 void MapBits(CZentorvikView& view, int b) {
-    const int cur = view.m_nCur;
+    const BitNames bits(view);
     const int n = view.ScanCount();
     std::vector<const std::string*> active;
     for (int s = 0; s < n; ++s)
         if (Live(view, s) && view.m_nType[s] == kGrafcetAction && view.m_nState[s] == 1)
             active.push_back(&view.m_strName[s]);
-    for (int s = 0; s < n; ++s) {
+    for (int s = 0; bits.count > 0 && s < n; ++s) {
         if (!Live(view, s)) continue;
         const std::string& name = view.m_strName[s];
-        if (name.empty()) continue;
         int state = view.m_nState[s];
         if (view.m_nType[s] == kGrafcetAction) {
             state = 0;
             for (const std::string* a : active)
                 if (*a == name) state = 1;
         }
-        for (int k = 1; k <= 8; ++k)
-            if (view.Text(k)[cur] == name) g_nOutBit[b][k - 1] = state;
+        for (int j = 0; j < bits.count; ++j)
+            if (bits.name[j] == name) g_nOutBit[b][bits.bit[j]] = state;
     }
     int packed = 0;
     for (int k = 0; k < 8; ++k)

@@ -2,6 +2,7 @@
 // and written, the clipboard at Simulate, byte numbers outside 0..7, and the drawing.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "../common/family_harness.h"
@@ -219,6 +220,37 @@ TEST_F(ExchangeBlocks, DrawnAsTablesInBlackWithTheirAddresses) {
         for (const std::string& l : preview.Lines()) p += l + "\n";
         EXPECT_NE(p.find(type == kIn ? "\"I0.0 " : "\"Q0.0 "), std::string::npos);
         EXPECT_GE(preview.Lines().size(), 20u);
+    }
+}
+
+// Blocks at the ends of the coordinates, with long bit names, a full table of them and records
+// arriving all the while: nothing is written outside the table and the run goes on.
+TEST_F(ExchangeBlocks, HostileSheetsRunAndDraw) {
+    const std::string longName(300, 'x');
+    for (int x : {INT_MAX, INT_MIN}) {
+        FamilyHarness f;
+        for (int i = 0; f.view.CanAppend(); ++i) {
+            const int b = f.Place(i % 2 == 0 ? kIn : kOut, x, x - i);
+            f.view.m_nVariant[b] = i % 8;
+            f.view.m_strName[b] = std::to_string(i) + longName;
+            f.view.m_bShowFunction[b] = 1;
+            f.view.m_strFunction[b] = longName;
+            for (int k = 1; k <= 8; ++k) f.view.Text(k)[b] = k % 2 ? longName : "";
+            f.view.Text(2)[b] = f.view.m_strName[b];  // a block that names itself
+        }
+        f.Simulate();
+        const int in[8] = {255, 255, 255, 255, 255, 255, 255, 255};
+        const int out[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        services::Clipboard().SetText(Record(in, out, 1));
+        for (int t = 0; t < 3; ++t) f.Tick();
+        RecordingDC dc;
+        f.view.OnTimer(1);
+        f.Paint(dc);
+        f.view.OnModeStop();
+        f.Paint(dc);
+        EXPECT_EQ(f.view.m_nCount, CZentorvikView::kMaxCount);
+        EXPECT_TRUE(f.Messages().empty());
+        EXPECT_FALSE(dc.Lines().empty());
     }
 }
 

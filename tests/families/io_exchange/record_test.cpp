@@ -121,6 +121,7 @@ protected:
     void SetUp() override {
         services::Clipboard().Empty();
         for (int& w : g_nXchgOutWord) w = 0;
+        for (int i = 0; i < 8; ++i) g_nInByte[i] = g_nOutByte[i] = 0;
     }
     void TearDown() override { services::Clipboard().Empty(); }
     FamilyHarness h;
