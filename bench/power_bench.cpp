@@ -93,5 +93,11 @@ BENCHMARK(BM_LogicBlocksSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // GRAFCET loops whose tokens go round, steps with actions, and jumps through output and input links.
 void BM_GrafcetSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "grafcet_bench_999.cad"); }
 BENCHMARK(BM_GrafcetSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// Exchange blocks of every byte in both directions, with the ladder rungs their bits name.
+void BM_IoExchangeSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "ioexchange_bench_999.cad"); }
+BENCHMARK(BM_IoExchangeSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// LOGO! modules in all four styles, each supplied, with an input, a rung and a closed relay.
+void BM_LogoSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logo_bench_999.cad"); }
+BENCHMARK(BM_LogoSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -17,4 +17,6 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterLogicFamilies(table);
     RegisterLogicBlockFamilies(table);
     RegisterGrafcetFamilies(table);
+    RegisterIoExchangeFamilies(table);
+    RegisterLogoFamilies(table);
 }

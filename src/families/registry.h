@@ -25,6 +25,8 @@ void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-100
 void RegisterLogicBlockFamilies(FamilyTable& table);        // logic_blocks/: 10063-10069, 10072-10075
 void RegisterGrafcetFamilies(FamilyTable& table);           // grafcet/: 10100-10103, 10107, 10108, 10111
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
+void RegisterIoExchangeFamilies(FamilyTable& table);        // io_exchange/: 10200, 10201
+void RegisterLogoFamilies(FamilyTable& table);              // logo/: 10202
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
 void RegisterPneumaticRotaryFamilies(FamilyTable& table);   // pneumatic_rotary/: 10504-10506
 void RegisterActuatorFamilies(FamilyTable& table);          // actuators/: 10507-10550

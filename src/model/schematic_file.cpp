@@ -542,6 +542,10 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
             const int i = records;
             StoreRecord(*this, i, r);
             if (m_nCount < kMaxCount) ++m_nCount;
+            // An exchange block names one byte of the I/O images: 0..7.
+            if ((r.type == CT_IO_EXCHANGE_IN || r.type == CT_IO_EXCHANGE_OUT) &&
+                (m_nVariant[i] < 0 || m_nVariant[i] > 7))
+                return invalid();
             if (r.type == CT_PICTURE) LoadRecordPicture(*this, doc, i, folder);
         }
         ++records;

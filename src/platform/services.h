@@ -112,6 +112,11 @@ public:
     virtual bool GetText(std::string& text) = 0;        // false when no text is there
     virtual bool SetImage(const PixelImage& image) = 0;
     virtual void Empty() = 0;
+    // Whether the clipboard holds anything at all (a text, a picture or any other format).
+    virtual bool HasContent() {
+        std::string text;
+        return GetText(text);
+    }
 };
 
 class MemoryClipboard final : public ClipboardService {
@@ -120,6 +125,7 @@ public:
     bool GetText(std::string& text) override { if (!hasText_) return false; text = text_; return true; }
     bool SetImage(const PixelImage& image) override { image_ = image; return true; }
     void Empty() override { hasText_ = false; text_.clear(); image_ = {}; }
+    bool HasContent() override { return hasText_ || image_.width > 0; }
     const PixelImage& Image() const { return image_; }
 
 private:

@@ -78,11 +78,14 @@ TEST(QtServices, ClipboardTextAndPicture) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("a\u4E2Db"));
     ASSERT_TRUE(cb.GetText(back));
     EXPECT_EQ(back, "a?b");
+    EXPECT_TRUE(cb.HasContent());
     cb.Empty();
     EXPECT_FALSE(cb.GetText(back));
+    EXPECT_FALSE(cb.HasContent());
 
     PixelImage img{2, 1, {RGB(255, 0, 0), RGB(0, 0, 255)}};
     ASSERT_TRUE(cb.SetImage(img));
+    EXPECT_TRUE(cb.HasContent());  // a picture and no text
     QImage q = QGuiApplication::clipboard()->image();
     ASSERT_EQ(q.size(), QSize(2, 1));
     EXPECT_EQ(q.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);

@@ -136,6 +136,12 @@ void QtClipboard::Empty() {
     if (QClipboard* cb = QGuiApplication::clipboard()) cb->clear();
 }
 
+bool QtClipboard::HasContent() {
+    QClipboard* cb = QGuiApplication::clipboard();
+    const QMimeData* data = cb ? cb->mimeData() : nullptr;
+    return data && !data->formats().isEmpty();
+}
+
 // ---- installation ------------------------------------------------------------------------------------
 
 void InstallQtServices() {

@@ -44,6 +44,7 @@ public:
     bool GetText(std::string& text) override;
     bool SetImage(const PixelImage& image) override;
     void Empty() override;
+    bool HasContent() override;
 };
 
 // Installs the Qt message box, profile, clipboard and beep as the program's services.

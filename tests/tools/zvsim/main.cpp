@@ -65,7 +65,8 @@ are shown or simulating, in orientations 0..7), two more lines follow:
      zvsim::RunDraw},
     {"run", "simulate a schematic headless, tick by tick, and print the slots",
      R"(usage: zvsim run FILE.cad [--ticks N] [--speed S] [--zoom Z] [--click NAME@T]...
-                 [--release NAME@T]... [--dump] [--save OUT.cad]
+                 [--release NAME@T]... [--partner IN/OUT[/WORDS]@T]... [--dump]
+                 [--dump-io] [--save OUT.cad]
 
 Loads FILE.cad through the schematic reader (no open dialog; the file's folder becomes
 the current directory, as the open dialog makes it) into a view on a device context
@@ -84,7 +85,24 @@ timer handler followed by the paint it causes (none once the simulation has stop
                      box (repeatable)
   --release NAME@T   the same through the left-button-up handler, which
                      lets momentary devices go (repeatable)
+  --partner IN/OUT[/WORDS]@T
+                     before tick T, puts a record of the separate I/O
+                     simulator on the clipboard (writer mark 1): IN and
+                     OUT eight bytes 0..255, WORDS sixteen output words
+                     0..99999 (default 0), comma lists (repeatable)
   --dump             after the last tick, one line per live slot
+  --dump-io          after the last tick (and the --dump lines), the I/O
+                     images of the clipboard exchange and the PLC link:
+                       in=B0,..,B7      g_nInByte
+                       out=B0,..,B7     g_nOutByte
+                       words=W0,..,W15  the output words (g_nXchgOutWord)
+                     then the bit images, byte 0 first, bit 0 first in
+                     each group:
+                       inbits=b0..b7,..  g_nInBit (the LOGO! module's
+                                         inputs I1..I8 are byte 0)
+                       outbits=b0..b7,.. g_nOutBit
+                     then the clipboard's text as the exchange left it:
+                       clipboard=TEXT   (none: clipboard=)
   --save OUT.cad     after the last tick, writes the schematic to OUT.cad
 Options may also be written --name=value. NAME is UTF-8.
 
@@ -111,6 +129,11 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
            control unit: fraction of the frequency below a hundredth, fed state
            at the last pass 7, power part found + 1, lookup stamp; a.c. power
            part: the output letters it wrote in this tick, one byte each)
+  A LOGO! module (10202) adds one field at the end of its line:
+    inputs=CCCCCCCC   m_strText9, its input levels '1'/'0' from I1 (line
+                      drawing only), "-" while empty
+  Its terms hold the letters last sampled at Q1 first, Q1 second, .., Q4
+  second, its net1, net2 and nets N3..N8 their net numbers.
 Exit code 1 (message on stderr) when the file cannot be read or written, NAME names
 no live slot, or the view has no pointer handlers for --click / --release.
 )",
@@ -171,6 +194,25 @@ sheet; the title block's file field is OUT's name).
   --slots N     grid only: number of slots, 1..999                       default 999
 )",
      zvsim::RunSheet},
+    {"iorecord", "write or read the I/O exchange record of the clipboard",
+     R"(usage: zvsim iorecord write --in B0,..,B7 --out B0,..,B7 [--words W0,..,W15]
+       zvsim iorecord read < RECORD
+
+write  prints the record exactly as the program puts it on the clipboard: the text
+       (261 characters: "E/S", the eight input bytes " %3d", sixteen input words
+       " %5d" all 0, the eight output bytes " %3d", the sixteen output words " %5d"
+       and the writer mark " 0"), then its terminating zero written as \0, then a
+       newline. Bytes 0..255, words 0..99999 (default all 0).
+read   takes a text on standard input and prints what the program takes in from it:
+         in=B0,..,B7
+         out=B0,..,B7
+         words=W0,..,W15
+       or the one line "refused" when it is no record of the other program: shorter
+       than 261 characters, a tag other than "E/S", a field that is not one blank
+       followed by blanks and right-aligned digits (bytes 0..255, words 0..99999), or
+       a writer mark other than " 1". What follows the 261st character is not read.
+)",
+     zvsim::RunIoRecord},
 };
 
 void PrintOverview(std::FILE* out) {

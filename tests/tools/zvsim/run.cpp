@@ -8,9 +8,11 @@
 #include <string>
 #include <type_traits>
 
+#include "families/io_exchange/record.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
 #include "platform/null_dc.h"
+#include "platform/services.h"
 #include "probe_view.h"
 #include "zvsim.h"
 
@@ -48,6 +50,52 @@ CPoint PointOnSlot(const CZentorvikView& v, int i, double zoom) {
     const CPoint scroll = v.Window() ? v.Window()->GetScrollPosition() : CPoint{};
     return {static_cast<int>(std::ceil(std::floor(mx) * zoom)) - scroll.x,
             static_cast<int>(std::ceil(std::floor(my) * zoom)) - scroll.y};
+}
+
+// "IN/OUT[/WORDS]@T": a record of the other program put on the clipboard before tick T.
+struct PartnerRecord {
+    std::string text;
+    int tick = 0;
+};
+
+PartnerRecord ParsePartner(const std::string& text) {
+    const size_t at = text.rfind('@');
+    int tick = 0;
+    if (at == std::string::npos || !ParseInt(std::string_view(text).substr(at + 1), tick) || tick < 1)
+        throw UsageError("expected IN/OUT[/WORDS]@T with a tick T of 1 or more, got \"" + text + "\"");
+    const std::string lists = text.substr(0, at);
+    const size_t s1 = lists.find('/');
+    if (s1 == std::string::npos) throw UsageError("expected IN/OUT[/WORDS]@T, got \"" + text + "\"");
+    const size_t s2 = lists.find('/', s1 + 1);
+    const std::vector<int> in = ParseIntList(lists.substr(0, s1), 8, 255, "--partner");
+    const std::vector<int> out =
+        ParseIntList(lists.substr(s1 + 1, s2 == std::string::npos ? std::string::npos : s2 - s1 - 1), 8, 255, "--partner");
+    int inBytes[8], outBytes[8], words[32] = {};
+    for (int k = 0; k < 8; ++k) {
+        inBytes[k] = in[static_cast<size_t>(k)];
+        outBytes[k] = out[static_cast<size_t>(k)];
+    }
+    if (s2 != std::string::npos) {
+        const std::vector<int> w = ParseIntList(lists.substr(s2 + 1), 16, 99999, "--partner");
+        for (int j = 0; j < 16; ++j) words[2 * j] = w[static_cast<size_t>(j)];
+    }
+    return {ioxchg::FormatIoRecord(inBytes, outBytes, words, 1), tick};
+}
+
+void DumpIo() {
+    std::printf("in=%s\nout=%s\nwords=%s\n", JoinInts(g_nInByte, 8, 1).c_str(), JoinInts(g_nOutByte, 8, 1).c_str(),
+                JoinInts(g_nXchgOutWord, 16, 2).c_str());
+    for (const auto* image : {&g_nInBit, &g_nOutBit}) {
+        std::string rows;
+        for (int b = 0; b < 8; ++b) {
+            if (b > 0) rows += ',';
+            for (int k = 0; k < 8; ++k) rows += std::to_string((*image)[b][k]);
+        }
+        std::printf("%s=%s\n", image == &g_nInBit ? "inbits" : "outbits", rows.c_str());
+    }
+    std::string clip;
+    if (!services::Clipboard().GetText(clip)) clip.clear();
+    std::printf("clipboard=%s\n", clip.c_str());
 }
 
 void Operate(ProbeView& p, const Operation& op) {
@@ -90,17 +138,24 @@ void Dump(CZentorvikView& v) {
         const auto end = std::to_chars(position, position + sizeof position - 1, v.m_fPosition[i]).ptr;
         *end = '\0';
         std::printf("slot=%d type=%d name=%s state=%d pot=%c terms=%s net1=%d net2=%d value=%d nets=%s prev=%d "
-                    "variant=%d position=%s aux=%d,%d,%d,%d\n",
+                    "variant=%d position=%s aux=%d,%d,%d,%d",
                     i, v.m_nType[i], cp1252::ToUtf8(v.m_strName[i]).c_str(), v.m_nState[i], v.m_szPotential[i][0],
                     terms.c_str(), v.m_nNet1[i], v.m_nNet2[i], v.m_nValue[i], nets.c_str(), v.m_nPrevState[i],
                     v.m_nVariant[i], position, v.m_nAux1[i], v.m_nAux2[i], v.m_nAux3[i], v.m_nAux4[i]);
+        if (v.m_nType[i] == CT_PLC_LOGO) {
+            // The input levels: eight characters '1' or '0'; "-" while empty.
+            std::string levels;
+            for (char c : v.m_strText9[i]) levels += c == '1' ? '1' : (c == '0' ? '0' : '?');
+            std::printf(" inputs=%s", levels.empty() ? "-" : levels.c_str());
+        }
+        std::printf("\n");
     }
 }
 
 }  // namespace
 
 int RunRun(const std::vector<std::string>& argv) {
-    const Args args(argv, {"ticks", "speed", "zoom", "save"}, {"click", "release"}, {"dump"});
+    const Args args(argv, {"ticks", "speed", "zoom", "save"}, {"click", "release", "partner"}, {"dump", "dump-io"});
     if (args.Positional().size() != 1) throw UsageError("run takes exactly one .cad file");
     const int ticks = args.Int("ticks", 1);
     if (ticks < 0) throw UsageError("--ticks must be 0 or more");
@@ -114,6 +169,11 @@ int RunRun(const std::vector<std::string>& argv) {
         operations.emplace(op.tick, op);
     }
     if (!operations.empty() && !kViewHasPointerHandlers) throw std::runtime_error("--click needs the pointer handlers");
+    std::multimap<int, std::string> partner;
+    for (const std::string& r : args.All("partner")) {
+        PartnerRecord rec = ParsePartner(r);
+        partner.emplace(rec.tick, std::move(rec.text));
+    }
     const std::string save = args.Has("save") ? AbsolutePath(args.Text("save")) : std::string();
 
     ProbeView p;
@@ -124,9 +184,12 @@ int RunRun(const std::vector<std::string>& argv) {
     for (int t = 1; t <= ticks; ++t) {
         const auto [first, last] = operations.equal_range(t);
         for (auto it = first; it != last; ++it) Operate(p, it->second);
+        const auto [pf, pl] = partner.equal_range(t);
+        for (auto it = pf; it != pl; ++it) services::Clipboard().SetText(it->second);
         p.Tick(dc);
     }
     if (args.Has("dump")) Dump(p.view);
+    if (args.Has("dump-io")) DumpIo();
     if (!save.empty()) p.Save(save);
     return kExitOk;
 }

@@ -58,5 +58,11 @@ int RunBench(const std::vector<std::string>& args);
 int RunRender(const std::vector<std::string>& args);
 int RunRoundtrip(const std::vector<std::string>& args);
 int RunSheet(const std::vector<std::string>& args);
+int RunIoRecord(const std::vector<std::string>& args);
+
+// "A,B,C": exactly `count` numbers 0..max (a usage error naming `what` otherwise).
+std::vector<int> ParseIntList(const std::string& text, size_t count, int max, const char* what);
+// count values, every step-th, joined by commas.
+std::string JoinInts(const int* values, int count, int step);
 
 }  // namespace zvsim

@@ -1,0 +1,18 @@
+// The LOGO! module's entries in the dispatch table and its Stop step.
+#include "engine/simulation.h"
+#include "families/logo/logo.h"
+#include "families/registry.h"
+#include "model/view.h"
+
+void RegisterLogoFamilies(FamilyTable& table) {
+    table.Add(CT_PLC_LOGO, PaintLogoSymbol);
+    table.AddPicture(CT_PLC_LOGO, PaintLogoPicture);
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    // Stop leaves the relay terminals as Simulate starts them: no letter and no wire.
+    GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
+        if (v.m_nType[i] != CT_PLC_LOGO) return;
+        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+    });
+}
