@@ -264,7 +264,7 @@ void CZentorvikView::AllFilesPublish() {
         g_owner[e] = {this, EntryKind::Published};
         if (p.logo) {
             g_nSharedState[e] = 0;
-            g_strSharedInBits[e] = m_strFunction[p.slot];
+            g_strSharedInBits[e] = m_strText9[p.slot];  // the input levels the module keeps at pass 7
             m_strLogoOutBits[p.slot] = g_strSharedOutBits[e];
         } else {
             g_nSharedState[e] = p.state;

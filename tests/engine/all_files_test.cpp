@@ -154,7 +154,9 @@ TEST_F(AllFilesTest, TheTableNeverOverflows) {
 TEST_F(AllFilesTest, LogoBitsTravelBothWays) {
     TestSheet a, b;
     const int module = a.Add(10202, 10, 10);
-    a.view.m_strFunction[module] = "0010";  // shorter than eight inputs
+    // A picture style keeps no input levels of its own, so the test sets them.
+    a.view.m_nVariant[module] = 1;
+    a.view.m_strText9[module] = "0010";  // shorter than eight inputs
     const int i3 = b.Add(10070, 10, 10, 0, 0, "I3");
     const int i4 = b.Add(10070, 20, 10, 0, 0, "I4");
     const int i7 = b.Add(10070, 30, 10, 0, 0, "I7");
