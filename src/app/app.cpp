@@ -11,6 +11,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/component_dialogs.h"
 #include "dialogs/grafcet_dialogs.h"
+#include "dialogs/plc_dialogs.h"
 #include "dialogs/text_dialog.h"
 #include "dialogs/file_dialogs.h"
 #include "editing/property_dispatch.h"
@@ -79,6 +80,7 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     // The property dialogs that a double click on an element opens.
     InstallComponentDialogs();
     InstallGrafcetDialogs();
+    InstallPlcDialogs();
     // The first paint asks for the splash; it opens once that paint has returned.
     g_fnRequestSplash = [frame] {
         QMetaObject::invokeMethod(frame, [frame] { frame->ShowSplash(); }, Qt::QueuedConnection);

@@ -27,6 +27,7 @@ enum class PropertyDialog {
     SoftStarter,  // controlled soft starters: labels and ramp (273)
     Transition,   // GRAFCET transition: name and receptivity (240)
     Action,       // GRAFCET action: kind, delay, limit, pulse and condition (234)
+    PlcModule,    // PLC I/O modules, CPU and I/O supply blocks: texts, a.c./d.c., CPU network (272)
     Count
 };
 
