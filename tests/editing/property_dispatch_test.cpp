@@ -41,6 +41,7 @@ PropertyDialog Expected(int t) {
     if (t == 9014) return PropertyDialog::TimeSwitch;
     if (t == 10102) return PropertyDialog::Transition;
     if (t == 10103) return PropertyDialog::Action;
+    if (t >= 10204 && t <= 10208) return PropertyDialog::PlcModule;
     return PropertyDialog::Generic;
 }
 
@@ -53,7 +54,7 @@ TEST(PropertyDispatchTable, EveryTypeCodeOpensTheDialogOfItsRow) {
             EXPECT_NE(PropertyDialogOf(t), PropertyDialog::None) << t;
         }
     // The reflex barrier and the codes whose own dialogs come later take the generic one.
-    for (int t : {7550, 10200, 10202, 10206, 10500, 10550})
+    for (int t : {7550, 10200, 10202, 10203, 10500, 10550})
         EXPECT_EQ(PropertyDialogOf(t), PropertyDialog::Generic) << t;
 }
 
