@@ -129,6 +129,37 @@ TEST(PlcS7, WiredInputSetsItsImageBitAndTheLadderInputsOfItsModule) {
     EXPECT_EQ(r.h.view.m_nState[r.other], 0);
 }
 
+// The marks at pass 7: RUN/STOP and the wired input lit green, the rest grey; the
+// perspective style draws them at its own squares.
+TEST(PlcS7, MarksShowSupplyAndInputs) {
+    for (int style : {1, 3}) {
+        SCOPED_TRACE(style);
+        InputRig r(true);
+        r.h.view.m_nVariant[r.module] = style;
+        r.h.Simulate();
+        r.h.Tick();
+        RecordingDC rec;
+        r.h.view.OnTimer(1);
+        r.h.Paint(rec);
+        int green = 0, grey = 0;
+        std::string firstGreen;
+        for (const DrawRecord& d : rec.Records()) {
+            // The module's polygons only (the ladder contacts lie left of it).
+            if (d.geometry.rfind("polygon", 0) != 0 || std::stoi(d.geometry.substr(8)) < 3 * kX) continue;
+            if (d.state.find("brush=solid,008000") != std::string::npos) {
+                if (firstGreen.empty()) firstGreen = d.geometry;
+                ++green;
+            }
+            if (d.state.find("brush=solid,808080") != std::string::npos) ++grey;
+        }
+        EXPECT_EQ(green, 2);
+        EXPECT_EQ(grey, 25);
+        // RUN/STOP at (45, 242) or (31, 284) in symbol units from the origin (zoom 3).
+        const int x0 = 3 * kX + (style == 3 ? 31 : 45) * 3 / 5;
+        EXPECT_EQ(firstGreen.rfind("polygon " + std::to_string(x0) + " ", 0), 0u) << firstGreen;
+    }
+}
+
 TEST(PlcS7, InputsCountOnlyWithTheCommonAndWhileSupplied) {
     InputRig open(false);
     open.h.Simulate();
@@ -510,10 +541,10 @@ TEST(PlcModules, ExtremePositionsSimulateAndDraw) {
     FamilyHarness h(20.0);
     for (int type = 10203; type <= 10208; ++type)
         for (int p : far) {
-            const int i = h.Place(type, p, -p / 2);
+            const int i = h.Place(type, p, -(p / 2));
             h.view.m_nVariant[i] = type == 10203 ? 3 : 1;
             h.view.m_strName[i] = "I[7][7]";
-            h.Wire(p, -p / 2, p, p);
+            h.Wire(p, -(p / 2), p, p);
         }
     h.Simulate();
     plctest::FakeExchange fake;
