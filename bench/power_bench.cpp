@@ -100,4 +100,9 @@ BENCHMARK(BM_IoExchangeSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 void BM_LogoSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "logo_bench_999.cad"); }
 BENCHMARK(BM_LogoSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// S7-1200 modules and PLC CPUs with their input, output and supply modules, each with its
+// ladder rung and the coil its output drives.
+void BM_PlcSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "plc_bench_999.cad"); }
+BENCHMARK(BM_PlcSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "dialogs/component_dialogs.h"
 #include "dialogs/grafcet_dialogs.h"
 #include "dialogs/pneumatic_dialog.h"
+#include "dialogs/plc_dialogs.h"
 #include "dialogs/text_dialog.h"
 #include "dialogs/file_dialogs.h"
 #include "editing/property_dispatch.h"
@@ -81,6 +82,7 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     InstallComponentDialogs();
     InstallGrafcetDialogs();
     InstallPneumaticDialog();
+    InstallPlcDialogs();
     // The first paint asks for the splash; it opens once that paint has returned.
     g_fnRequestSplash = [frame] {
         QMetaObject::invokeMethod(frame, [frame] { frame->ShowSplash(); }, Qt::QueuedConnection);

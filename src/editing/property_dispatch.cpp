@@ -49,6 +49,7 @@ constexpr DispatchRow kRows[] = {
     {9014, 9014, PropertyDialog::TimeSwitch},   {9016, 9016, PropertyDialog::Counter},
     // Pneumatic components and the electric actuator.
     {10500, 10509, PropertyDialog::Pneumatic},  {10550, 10550, PropertyDialog::Pneumatic},
+    {10204, 10208, PropertyDialog::PlcModule},
 };
 
 bool RunDialog(PropertyDialog d) {
@@ -200,6 +201,13 @@ void FillComponent(CZentorvikView& v, int p, PropertyDialog d) {
         g_nEditVariant = v.m_nVariant[p];
         g_strEditContent = v.m_strContent[p];
     }
+    if (d == PropertyDialog::PlcModule) {
+        g_nEditVariant = v.m_nVariant[p];
+        if (type == CT_PLC_CPU) {
+            g_strEditContent = v.m_strContent[p];
+            g_nEditLineSize = v.m_nLineSize[p];
+        }
+    }
 }
 
 // The box of the symbol a sensor or gate code draws, when the code changes it.
@@ -279,10 +287,31 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
         v.m_nVariant[p] = g_nEditVariant;
         v.m_strContent[p] = g_strEditContent;
     }
+    if (d == PropertyDialog::PlcModule) {
+        v.m_nVariant[p] = g_nEditVariant;
+        if (newType == CT_PLC_CPU) {
+            v.m_strContent[p] = g_strEditContent;
+            v.m_nLineSize[p] = g_nEditLineSize;
+        }
+    }
 
     std::array<int, 4> box{};
     bool boxChanged = false;
-    if (SymbolBox(newType, box)) {
+    if (d == PropertyDialog::PlcModule) {
+        // The module's box in symbol units, through the ghost box at the zoom.
+        const int sx2 = newType == CT_PLC_CPU ? 150 : 60;
+        const int sym[4] = {-60, -15, sx2, 135};
+        int* ghost[4] = {&v.m_nGhostX1, &v.m_nGhostY1, &v.m_nGhostX2, &v.m_nGhostY2};
+        for (int k = 0; k < 4; ++k) {
+            *ghost[k] = SaturateInt(z / 5 * sym[k]);
+            box[static_cast<size_t>(k)] = SaturateInt(*ghost[k] / z);
+        }
+        v.m_nBoxX1[p] = box[0];
+        v.m_nBoxY1[p] = box[1];
+        v.m_nBoxX2[p] = box[2];
+        v.m_nBoxY2[p] = box[3];
+        boxChanged = true;
+    } else if (SymbolBox(newType, box)) {
         v.m_nBoxX1[p] = box[0];
         v.m_nBoxY1[p] = box[1];
         v.m_nBoxX2[p] = box[2];

@@ -28,6 +28,7 @@ enum class PropertyDialog {
     Transition,   // GRAFCET transition: name and receptivity (240)
     Action,       // GRAFCET action: kind, delay, limit, pulse and condition (234)
     Pneumatic,    // pneumatic components and the electric actuator: valve, coils, speeds, sensors (271)
+    PlcModule,    // PLC I/O modules, CPU and I/O supply blocks: texts, a.c./d.c., CPU network (272)
     Count
 };
 

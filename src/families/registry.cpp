@@ -19,4 +19,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterGrafcetFamilies(table);
     RegisterIoExchangeFamilies(table);
     RegisterLogoFamilies(table);
+    RegisterPlcFamilies(table);
 }

@@ -24,7 +24,7 @@ void RegisterAcDriveFamilies(FamilyTable& table);           // ac_drives/: 1054-
 void RegisterLogicFamilies(FamilyTable& table);             // logic/: 10000-10062, 10070, 10071
 void RegisterLogicBlockFamilies(FamilyTable& table);        // logic_blocks/: 10063-10069, 10072-10075
 void RegisterGrafcetFamilies(FamilyTable& table);           // grafcet/: 10100-10103, 10107, 10108, 10111
-void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
+void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10203-10208
 void RegisterIoExchangeFamilies(FamilyTable& table);        // io_exchange/: 10200, 10201
 void RegisterLogoFamilies(FamilyTable& table);              // logo/: 10202
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503

@@ -42,6 +42,7 @@ PropertyDialog Expected(int t) {
     if (t == 10102) return PropertyDialog::Transition;
     if (t == 10103) return PropertyDialog::Action;
     if ((t >= 10500 && t <= 10509) || t == 10550) return PropertyDialog::Pneumatic;
+    if (t >= 10204 && t <= 10208) return PropertyDialog::PlcModule;
     return PropertyDialog::Generic;
 }
 
@@ -54,7 +55,7 @@ TEST(PropertyDispatchTable, EveryTypeCodeOpensTheDialogOfItsRow) {
             EXPECT_NE(PropertyDialogOf(t), PropertyDialog::None) << t;
         }
     // The reflex barrier and the codes whose own dialogs come later take the generic one.
-    for (int t : {7550, 10200, 10202, 10206})
+    for (int t : {7550, 10200, 10202, 10203})
         EXPECT_EQ(PropertyDialogOf(t), PropertyDialog::Generic) << t;
 }
 

@@ -1,0 +1,14 @@
+#include "families/plc/plc_exchange.h"
+
+namespace {
+PlcExchange g_default;
+PlcExchange* g_current = nullptr;
+}  // namespace
+
+PlcExchange& CurrentPlcExchange() { return g_current ? *g_current : g_default; }
+
+PlcExchange* SetPlcExchange(PlcExchange* exchange) {
+    PlcExchange* old = g_current;
+    g_current = exchange;
+    return old;
+}

@@ -1,0 +1,32 @@
+// The dispatch entries of the S7-1200 module, the PLC I/O modules, the CPU and the I/O supply
+// blocks, and what Simulate and Stop add for them.
+#include "engine/simulation.h"
+#include "families/common/family_index.h"
+#include "families/plc/plc.h"
+#include "families/plc/plc_common.h"
+#include "families/registry.h"
+#include "model/view.h"
+
+void RegisterPlcFamilies(FamilyTable& table) {
+    // The S7-1200 draws its picture styles itself, style 0 being no picture.
+    table.Add(10203, PaintPlcS71200);
+    table.AddPicture(10203, PaintPlcS71200);
+    table.Add(10204, PaintPlcDigitalInput);
+    table.Add(10205, PaintPlcDigitalOutput);
+    table.Add(10206, PaintPlcCpu);
+    table.Add(10207, PaintPlcIoSupplyM);
+    table.Add(10208, PaintPlcIoSupplyL);
+    FamilyIndex::RegisterHooks();
+
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    GetSimulationHooks().afterReset.push_back([](CZentorvikView& v) { plc::ForgetReach(v); });
+    // Stop leaves every terminal of these modules as Simulate starts it: no letter, no wire.
+    GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
+        if (!plc::IsPlcModule(v.m_nType[i])) return;
+        SetLetter(v.m_szTerm9[i], POT_NONE);
+        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        v.m_nValue[i] = 0;
+    });
+}
