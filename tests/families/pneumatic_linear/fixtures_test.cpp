@@ -71,24 +71,32 @@ void BuildGrafcet(FamilyHarness& h) {
 }
 
 // 999 slots for the timing of ticks (zvsim bench): cells of a coil column (switch -S1, coil
-// -Yn), a cylinder of each type and valve in turn driven by it, and its two magnetic sensors.
+// -Yn) driving a cylinder of each type with the valves in turn, each cylinder with a magnetic
+// sensor of its own at the retracted end and a middle limit switch; the rest magnetic sensors
+// that nothing names.
 void BuildBenchSheet(FamilyHarness& h) {
-    for (int n = 0; h.view.m_nCount + 9 <= CZentorvikView::kMaxCount; ++n) {
-        const int x = 20 + 120 * (n % 12), y = 20 + 140 * (n / 12);
+    constexpr int kSingleActingValves[] = {0, 2, 5};
+    for (int n = 0; h.view.m_nCount + 15 <= CZentorvikView::kMaxCount; ++n) {
+        const int x = 20 + 200 * (n % 8), y = 20 + 160 * (n / 8);
         const std::string coil = "-Y" + std::to_string(n);
         Switched(h, '1', x, y + 50, "-S1");
         h.view.m_strName[h.Place(9003, x, y + 50)] = coil;
         FedBelow(h, 'N', x, y + 62);
-        const int c = Named(h, 10500 + n % 4, ("-A" + std::to_string(n)).c_str(), x + 30, y + 20);
-        h.view.m_nVariant[c] = n % 4 == 0 ? (n / 4 % 2 ? 0 : 5) : n % 7;
-        h.view.m_strText9[c] = coil;
-        h.view.m_strContent[c] = "";
-        h.view.m_nParam7[c] = 1;
-        h.view.m_strText7[c] = "-b" + std::to_string(n);
-        Named(h, 7512, "-a0", x + 40, y + 100);
-        Named(h, 8013, ("-b" + std::to_string(n)).c_str(), x + 70, y + 100);
+        for (int t = 0; t < 4; ++t) {
+            const std::string id = std::to_string(4 * n + t);
+            const int c = Named(h, 10500 + t, ("-A" + id).c_str(), x + 30 + 40 * t, y + 20 + 20 * t);
+            h.view.m_nVariant[c] = t == 0 ? kSingleActingValves[n % 3] : (n + t) % 7;
+            h.view.m_strText9[c] = coil;
+            h.view.m_strContent[c] = "";
+            h.view.m_strText3[c] = "-a" + id;
+            h.view.m_strText5[c] = "";
+            h.view.m_nParam7[c] = 1;
+            h.view.m_strText7[c] = "-b" + std::to_string(n);
+            Named(h, 7512, ("-a" + id).c_str(), x + 40 + 20 * t, y + 120);
+        }
+        Named(h, 8013, ("-b" + std::to_string(n)).c_str(), x + 130, y + 120);
     }
-    while (h.view.CanAppend()) Named(h, 7512, "-a1", 5, 5);
+    while (h.view.CanAppend()) Named(h, 7512, "-F", 5, 5);
 }
 
 std::vector<FixtureFile> Fixtures() {
