@@ -145,6 +145,9 @@ NameLinks& NameLinks::Of(const CZentorvikView& view) {
         for (const auto& p : all)
             if (p->view_ == &view) c = p.get();
     if (!c) {
+        // A view that is gone leaves its lists behind; the oldest go once there are many.
+        constexpr size_t kKept = 8;
+        if (all.size() >= kKept) all.erase(all.begin());
         all.push_back(std::make_unique<NameLinks>());
         c = all.back().get();
         c->view_ = &view;
