@@ -490,6 +490,25 @@ TEST(CylinderDrawing, ThreePositionValveOnSideB) {
     g_bIncrementalPaint = 0;
 }
 
+// The rodless cylinders in edit mode at scale 1: the carriage (or the magnetic carriage's box)
+// at the port-a end, the sensor boxes lifted 15 units off the tube, the limit switches over the
+// carriage's path, and the valve where the double-acting cylinder has it.
+TEST(CylinderDrawing, RodlessGeometry) {
+    for (const int type : {10502, 10503}) {
+        SCOPED_TRACE(type);
+        FamilyHarness h;
+        const int cyl = Cylinder(h, type, 6);
+        h.view.m_nParam6[cyl] = 1;
+        RecordingDC dc;
+        Pass(h, cyl, dc);
+        EXPECT_TRUE(DrawnAtAll(dc, type == 10502 ? "line 110 90 165 90" : "line 123 90 152 90"));
+        EXPECT_TRUE(DrawnAtAll(dc, "line 128 67 147 67"));   // retracted-end sensor housing, top
+        EXPECT_TRUE(DrawnAtAll(dc, "line 128 85 147 85"));   // ... and its closed floor
+        EXPECT_TRUE(DrawnAtAll(dc, "line 130 55 145 55"));   // retracted-end limit switch body
+        EXPECT_TRUE(DrawnAtAll(dc, "line 175 295 205 295"));  // the valve's connected box
+    }
+}
+
 // Long coil names keep the text columns: the first five characters.
 TEST(CylinderDrawing, LongNamesAreCut) {
     FamilyHarness h;
