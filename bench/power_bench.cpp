@@ -104,5 +104,8 @@ BENCHMARK(BM_LogoSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // ladder rung and the coil its output drives.
 void BM_PlcSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "plc_bench_999.cad"); }
 BENCHMARK(BM_PlcSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// Linear pneumatic cylinders of every type and valve on solenoid-valve coils, with their sensors.
+void BM_PneumaticSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "pneumatic_bench_999.cad"); }
+BENCHMARK(BM_PneumaticSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -20,4 +20,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterIoExchangeFamilies(table);
     RegisterLogoFamilies(table);
     RegisterPlcFamilies(table);
+    RegisterPneumaticLinearFamilies(table);
 }

@@ -123,8 +123,8 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
     prev   m_nPrevState (the state last drawn; -1 after an erase)
     variant    m_nVariant (a drive control unit's stored set point, raised to its
                minimum while it runs)
-    position   m_fPosition (a cylinder's position; the part of a hundredth
-               that a d.c. drive's voltage ramp has gathered)
+    position   m_fPosition (the part of a hundredth that a d.c. drive's
+               voltage ramp has gathered; pneumatic components: pos= below)
     aux    m_nAux1 .. m_nAux4, run-time memories of the families (a.c. drive
            control unit: fraction of the frequency below a hundredth, fed state
            at the last pass 7, power part found + 1, lookup stamp; a.c. power
@@ -134,6 +134,13 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
                       drawing only), "-" while empty
   Its terms hold the letters last sampled at Q1 first, Q1 second, .., Q4
   second, its net1, net2 and nets N3..N8 their net numbers.
+  Pneumatic components and the electric actuator (types 10500..10509, 10550)
+  end their line with pos=F.F aux=DDDDDDD instead of position= and aux=:
+    pos    m_fPosition to one decimal (a cylinder's stroke, 0.0 retracted to
+           105.0 extended)
+    aux    m_nAux1 .. m_nAux7 as seven digits ('?' for a value outside 0..9):
+           the indicators of the sensors 3..9 (magnetic sensors at the
+           retracted end, middle, extended end, then the limit switches)
 Exit code 1 (message on stderr) when the file cannot be read or written, NAME names
 no live slot, or the view has no pointer handlers for --click / --release.
 )",
