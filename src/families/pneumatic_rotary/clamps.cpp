@@ -169,10 +169,10 @@ void Sensors(const Call& c, int& x, int& y) {
     const int cur = c.cur;
     const float pos = c.simulating ? v.m_fPosition[cur] : 0.0f;
     for (const Group& g : kGroups) {
-        ShiftSymbolOrigin(c.orientation, c.s, x, y, g.dx, g.dy);
-        if (!c.placed || v.Param(g.k)[cur] != 1) continue;
+        if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, x, y, g.dx, g.dy);
+        if (!c.placed || (v.*fam::detail::kParam[g.k - 1])[cur] != 1) continue;
         const bool active = c.simulating && InClampSensorWindow(g.k, pos);
-        if (c.simulating) CoupleSensor(v, cur, g.k, active);
+        if (c.simulating) CoupleSensor(c, g.k, active);
         DrawSensorMark(c, g.k, active, false, x, y, {.closedHousing = true});
     }
 }
@@ -238,6 +238,7 @@ void PaintClampDoubleActing(CZentorvikView& view, CDC& dc, double zoom, int x, i
     DrawFlowRegulators(c, x, y);
     int ox = x, oy = y;
     Sensors(c, ox, oy);
+    if (!c.draws) return;
     // Back to the symbol origin (up to the truncations of the moves) for the valve.
     ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 195, 25);
     DrawValveBlock(c, Ports::FourFive, ox, oy);
@@ -262,6 +263,7 @@ void PaintClampSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x, i
         Regulator(c, {kCloseThrottle, kCloseDots, kCloseRest, "+150"}, view.m_strText1[cur]);
     int ox = x, oy = y;
     Sensors(c, ox, oy);
+    if (!c.draws) return;
     // The three-port valve stands 20 units left of the symbol origin, its port 2 under the line.
     ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 175, 25);
     DrawValveBlock(c, Ports::Three, ox, oy);

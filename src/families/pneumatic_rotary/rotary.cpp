@@ -204,9 +204,10 @@ void PaintRotaryActuator(CZentorvikView& view, CDC& dc, double zoom, int x, int 
 
     const float pos = c.simulating ? view.m_fPosition[cur] : 0.0f;
     for (int k = 3; k <= 8; ++k) {
-        if (!c.placed || view.Param(k)[cur] != 1) continue;
+        if (!c.placed || (view.*fam::detail::kParam[k - 1])[cur] != 1) continue;
         const bool active = c.simulating && InSensorWindow(k, pos);
-        if (c.simulating) CoupleSensor(view, cur, k, active);
+        if (c.simulating) CoupleSensor(c, k, active);
+        if (!c.draws) continue;
         int ox = x, oy = y;
         const GroupOffset& g = kGroups[k - 3];
         ShiftSymbolOrigin(c.orientation, c.s, ox, oy, g.dx, g.dy);
