@@ -120,13 +120,16 @@ void BuildClampSingle(FamilyHarness& h) {
     Sensor(h, 7532, "-a1", 150, 200);
 }
 
-// 999 slots for the timing of ticks (zvsim bench): the coils -A+ and -A- with their switches,
-// then cells of an actuator (rotary, double-acting, single-acting in turn) with a magnetic
-// sensor and a limit switch of its own names and a wire at the sensor; wires fill the last
-// slots.
+// 999 slots for the timing of ticks (zvsim bench): the coil -A+ fed straight from L and N, so
+// that every valve switches to side a at the start, the coil -A- with its switch -S2, then
+// cells of an actuator (rotary, double-acting, single-acting in turn) with a magnetic sensor
+// and a limit switch of its own names and a wire at the sensor; wires fill the last slots.
 void BuildBenchSheet(FamilyHarness& h) {
     CZentorvikView& v = h.view;
-    CoilColumn(h, 6, "-S1", "-A+");
+    Supply(h, '1', 6, 32);
+    h.Wire(6, 32, 6, 44);
+    h.view.m_strName[h.Place(9003, 6, 44)] = "-A+";
+    FedBelow(h, 'N', 6, 56);
     CoilColumn(h, 26, "-S2", "-A-");
     const int types[] = {10504, 10506, 10505};
     for (int cell = 0; v.m_nCount < CZentorvikView::kMaxCount; ++cell) {
@@ -255,7 +258,6 @@ TEST_P(PneumaticRotaryFixtureRun, EveryFixtureRunsAndDraws) {
         }
     }, 3);
     Load("pneumatic_rotary_bench_999.cad");
-    Click("-S1");
     RecordingDC rec;
     h.Tick();
     h.view.OnTimer(1);

@@ -52,6 +52,7 @@ zv_family_fixture(pneumatic_rotary clamp_single_released clamp_single.cad
   ARGS --ticks 4 --click=-S1@1 --click=-S1@3
   EXPECT 14.pos=0.0 14.net2=1 14.aux=1000000 15.pos=15.0 15.net1=1 16.state=0 17.state=1)
 
-# The 999-slot sheet with -A+ on: no fault, the first cells turned and closed.
-zv_family_fixture(pneumatic_rotary bench_sheet pneumatic_rotary_bench_999.cad ARGS --ticks 4 --click=-S1@1
-  EXPECT 14.pos=105.0 14.aux=0000010 15.state=0 16.state=1 18.pos=15.0 22.pos=15.0)
+# The 999-slot sheet, -A+ (2) fed from the start: no fault, the first cells turned to the end
+# (rotary actuator 12 with its end limit switch e0 (14)) and closed (clamps 16 and 20).
+zv_family_fixture(pneumatic_rotary bench_sheet pneumatic_rotary_bench_999.cad ARGS --ticks 4
+  EXPECT 2.state=1 12.pos=105.0 12.aux=0000010 13.state=0 14.state=1 16.pos=15.0 20.pos=15.0)
