@@ -254,6 +254,50 @@ TEST(RotaryActuator, TurningErasesAndRedrawsTheArm) {
     EXPECT_GT(drawn, erased);
 }
 
+// The rollers of the limit switches: in the editor the arm stands upright, so only the middle
+// one is pressed; while simulating each roller is pressed in red while its window holds (the
+// other form erased in white), and the middle one shows the arm's tip under it from 45 to 60.
+TEST(RotaryActuator, LimitSwitchRollersFollowTheArm) {
+    Bench b(kRotary, 3);
+    CZentorvikView& v = b.h.view;
+    for (int k = 6; k <= 8; ++k) v.Param(k)[b.actuator] = 1;
+    // At scale 1 and origin (100, 100) the groups stand at (-100, 153), (-65, 64) and (75, 153).
+    const std::string released[3] = {"ellipse 123 139 136 152", "ellipse 184 73 197 86", "ellipse 247 139 260 152"};
+    const std::string pressed[3] = {"ellipse 117 139 130 152", "ellipse 184 69 197 82", "ellipse 253 139 266 152"};
+    const std::string stroke = "line 187 84 193 84";
+    auto colourOf = [](const RecordingDC& rec, const std::string& geometry) {
+        std::string last = "none";
+        for (const DrawRecord& r : rec.Records())
+            if (r.geometry == geometry) last = r.state.substr(12, 6);
+        return last;
+    };
+    const std::string red = Colour(fam::kRed), black = Colour(fam::kBlack), white = Colour(fam::kWhite);
+    struct Case {
+        float p;
+        bool on[3];
+        bool tip;
+    };
+    for (const Case& c : {Case{20.0f, {true, false, false}, false}, Case{44.0f, {false, true, false}, false},
+                          Case{50.0f, {false, true, false}, true}, Case{90.0f, {false, false, true}, false}}) {
+        SCOPED_TRACE(c.p);
+        v.m_fPosition[b.actuator] = c.p;
+        RecordingDC rec;
+        rotarytest::Pass(b.h, b.actuator, rec);
+        for (int m = 0; m < 3; ++m) {
+            EXPECT_EQ(colourOf(rec, pressed[m]), c.on[m] ? red : white) << m;
+            EXPECT_EQ(colourOf(rec, released[m]), c.on[m] ? white : black) << m;
+        }
+        // Active outside 45..60 the stroke is left as it stands.
+        EXPECT_EQ(colourOf(rec, stroke), c.tip ? black : (c.on[1] ? "none" : white));
+    }
+    v.OnModeStop();
+    RecordingDC edit;
+    rotarytest::Pass(b.h, b.actuator, edit);
+    const std::vector<std::string> lines = edit.Lines();
+    EXPECT_TRUE(Has(lines, released[0]) && Has(lines, pressed[1]) && Has(lines, released[2]));
+    EXPECT_FALSE(Has(lines, pressed[0]) || Has(lines, released[1]) || Has(lines, pressed[2]));
+}
+
 // In the editor every call puts the arm back to the start and clears the valve; the arm is drawn
 // upright in the slot's pen.
 TEST(RotaryActuator, EditModeResetsAndDrawsTheArmUpright) {
