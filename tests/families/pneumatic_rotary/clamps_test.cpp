@@ -207,6 +207,35 @@ TEST(Clamps, AirLineColoursFollowTheValve) {
     EXPECT_EQ(colourOf(ro, "line 160 145 160 295"), light);
 }
 
+// The single-acting clamp's regulator labels: the opening speed beside the upper regulator, the
+// closing speed beside the lower one; in the mirrored orientations the label's origin moves
+// (4: 105 right, 5: 60 down) to keep it beside its regulator.
+TEST(Clamps, SingleActingRegulatorLabels) {
+    Bench b(kSingle);
+    b.h.view.m_strText1[b.actuator] = "30";
+    b.h.view.m_strText2[b.actuator] = "70";
+    auto where = [](const RecordingDC& rec, const std::string& label) {
+        for (const std::string& l : rec.Lines())
+            if (l.size() > label.size() + 1 && l.compare(l.size() - label.size() - 1, label.size(), label) == 0)
+                return l.substr(0, l.find(' ', l.find(' ', 5) + 1));
+        return std::string("none");
+    };
+    struct Case {
+        int orientation;
+        const char* open;
+        const char* close;
+    };
+    for (const Case& c : {Case{0, "text 195 190", "text 195 250"}, Case{4, "text 110 190", "text 110 250"},
+                          Case{5, "text 10 65", "text -50 65"}}) {
+        SCOPED_TRACE(c.orientation);
+        b.h.view.m_nOrientation[b.actuator] = c.orientation;
+        RecordingDC rec;
+        rotarytest::Pass(b.h, b.actuator, rec);
+        EXPECT_EQ(where(rec, "  70%"), c.open);
+        EXPECT_EQ(where(rec, "  30%"), c.close);
+    }
+}
+
 // In the editor every call opens the clamp and clears the valve and the motion memory.
 TEST(Clamps, EditModeResets) {
     for (const int type : {kSingle, kDouble}) {
