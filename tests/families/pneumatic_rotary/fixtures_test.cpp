@@ -249,6 +249,22 @@ TEST_P(PneumaticRotaryFixtureRun, SingleActingClampsFollowTheirValves) {
     EXPECT_EQ(Pos("-A2"), 0.0f);
 }
 
+// In step mode a paint without a pending step runs one pass, so the arm turns one step (5);
+// a Step command makes a whole tick of eight steps pending.
+TEST_P(PneumaticRotaryFixtureRun, StepModeTurnsOneStepPerSinglePassPaint) {
+    Load("pneumatic_rotary_swing.cad");
+    Click("-S1");
+    h.Tick();
+    ASSERT_FLOAT_EQ(Pos("-A1"), 5.0f);
+    h.view.OnModeStep();
+    h.Paint(h.dc);
+    EXPECT_FLOAT_EQ(Pos("-A1"), 45.0f);
+    h.Paint(h.dc);
+    EXPECT_FLOAT_EQ(Pos("-A1"), 50.0f);
+    h.Paint(h.dc);
+    EXPECT_FLOAT_EQ(Pos("-A1"), 55.0f);
+}
+
 // Every fixture runs without a fault, the bench sheet with its coils on, and draws.
 TEST_P(PneumaticRotaryFixtureRun, EveryFixtureRunsAndDraws) {
     ExpectFixturesRunWithoutFault(Fixtures(), GetParam(), [](FamilyHarness& f) {
