@@ -173,7 +173,7 @@ void Sensors(const Call& c, int& x, int& y) {
         if (!c.placed || (v.*fam::detail::kParam[g.k - 1])[cur] != 1) continue;
         const bool active = c.simulating && InClampSensorWindow(g.k, pos);
         if (c.simulating) CoupleSensor(c, g.k, active);
-        DrawSensorMark(c, g.k, active, false, x, y, {.closedHousing = true});
+        if (c.draws) DrawSensorMark(c, g.k, active, false, x, y, {.closedHousing = true});
     }
 }
 
