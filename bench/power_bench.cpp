@@ -107,5 +107,8 @@ BENCHMARK(BM_PlcSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // Linear pneumatic cylinders of every type and valve on solenoid-valve coils, with their sensors.
 void BM_PneumaticSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "pneumatic_bench_999.cad"); }
 BENCHMARK(BM_PneumaticSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// Rotary actuators and clamps turning and closing under one coil, each with its own sensors.
+void BM_PneumaticRotarySheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "pneumatic_rotary_bench_999.cad"); }
+BENCHMARK(BM_PneumaticRotarySheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

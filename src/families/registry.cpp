@@ -21,4 +21,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterLogoFamilies(table);
     RegisterPlcFamilies(table);
     RegisterPneumaticLinearFamilies(table);
+    RegisterPneumaticRotaryFamilies(table);
 }

@@ -138,6 +138,8 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
   end their line with pos=F.F aux=DDDDDDD instead of position= and aux=:
     pos    m_fPosition to one decimal (a cylinder's stroke, 0.0 retracted to
            105.0 extended)
+           (the rotary actuator's swing, 0.0 start to 105.0 end; a clamp's
+           jaw stroke, 0.0 open to 15.0 closed)
     aux    m_nAux1 .. m_nAux7 as seven digits ('?' for a value outside 0..9):
            the indicators of the sensors 3..9 (magnetic sensors at the
            retracted end, middle, extended end, then the limit switches)
