@@ -17,4 +17,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterLogicFamilies(table);
     RegisterLogicBlockFamilies(table);
     RegisterGrafcetFamilies(table);
+    RegisterPneumaticLinearFamilies(table);
 }

@@ -111,6 +111,13 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
            control unit: fraction of the frequency below a hundredth, fed state
            at the last pass 7, power part found + 1, lookup stamp; a.c. power
            part: the output letters it wrote in this tick, one byte each)
+  Pneumatic components and the electric actuator (types 10500..10509, 10550)
+  end their line with pos=F.F aux=DDDDDDD instead of position= and aux=:
+    pos    m_fPosition to one decimal (a cylinder's stroke, 0.0 retracted to
+           105.0 extended)
+    aux    m_nAux1 .. m_nAux7 as seven digits ('?' for a value outside 0..9):
+           the indicators of the sensors 3..9 (magnetic sensors at the
+           retracted end, middle, extended end, then the limit switches)
 Exit code 1 (message on stderr) when the file cannot be read or written, NAME names
 no live slot, or the view has no pointer handlers for --click / --release.
 )",

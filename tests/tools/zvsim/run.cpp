@@ -90,10 +90,26 @@ void Dump(CZentorvikView& v) {
         const auto end = std::to_chars(position, position + sizeof position - 1, v.m_fPosition[i]).ptr;
         *end = '\0';
         std::printf("slot=%d type=%d name=%s state=%d pot=%c terms=%s net1=%d net2=%d value=%d nets=%s prev=%d "
-                    "variant=%d position=%s aux=%d,%d,%d,%d\n",
+                    "variant=%d ",
                     i, v.m_nType[i], cp1252::ToUtf8(v.m_strName[i]).c_str(), v.m_nState[i], v.m_szPotential[i][0],
                     terms.c_str(), v.m_nNet1[i], v.m_nNet2[i], v.m_nValue[i], nets.c_str(), v.m_nPrevState[i],
-                    v.m_nVariant[i], position, v.m_nAux1[i], v.m_nAux2[i], v.m_nAux3[i], v.m_nAux4[i]);
+                    v.m_nVariant[i]);
+        const int type = v.m_nType[i];
+        if ((type >= 10500 && type <= 10509) || type == 10550) {
+            // Pneumatic components and the electric actuator: the stroke to a tenth and the
+            // seven sensor indicators as digits.
+            std::string aux;
+            for (SlotArray<int>* a : {&v.m_nAux1, &v.m_nAux2, &v.m_nAux3, &v.m_nAux4, &v.m_nAux5, &v.m_nAux6, &v.m_nAux7}) {
+                const int d = (*a)[i];
+                aux += d >= 0 && d <= 9 ? static_cast<char>('0' + d) : '?';
+            }
+            char pos[48];
+            const auto e = std::to_chars(pos, pos + sizeof pos - 1, v.m_fPosition[i], std::chars_format::fixed, 1).ptr;
+            *e = '\0';
+            std::printf("pos=%s aux=%s\n", pos, aux.c_str());
+        } else {
+            std::printf("position=%s aux=%d,%d,%d,%d\n", position, v.m_nAux1[i], v.m_nAux2[i], v.m_nAux3[i], v.m_nAux4[i]);
+        }
     }
 }
 

@@ -1,0 +1,365 @@
+// The pneumatic model: coil lookup, valve rules, speed steps, line pressure and the sensors
+// switched by name.
+//
+// Coils and sensors are found by designation. The slots that bear each name are looked up
+// once and kept per view; the lists are checked against the slot table (types, removal flags,
+// designations, the pneumatic slots' names) once per paint and made again when anything they
+// depend on changed, so the eight calls of a tick only walk short lists of slot numbers.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/pass_plan.h"
+#include "families/pneumatic_linear/pneumatic.h"
+#include "model/globals.h"
+#include "model/view.h"
+
+namespace pneumatic {
+
+namespace {
+
+constexpr bool IsCoil(int t) { return t == 9003 || t == 10103; }
+constexpr bool IsMagnetic(int t) { return (t >= 7512 && t <= 7517) || (t >= 7532 && t <= 7537); }
+constexpr bool IsLimitSwitch(int t) { return t >= 8012 && t <= 8014; }
+constexpr bool IsVacuumSwitch(int t) { return (t >= 7576 && t <= 7581) || (t >= 7588 && t <= 7593); }
+constexpr bool IsPneumatic(int t) { return t >= 10500 && t <= 10509; }
+constexpr bool IsNamed(int t) { return IsCoil(t) || IsMagnetic(t) || IsLimitSwitch(t) || IsVacuumSwitch(t); }
+
+using AuxMember = SlotArray<int> CZentorvikView::*;
+constexpr AuxMember kAux[] = {&CZentorvikView::m_nAux1, &CZentorvikView::m_nAux2, &CZentorvikView::m_nAux3,
+                              &CZentorvikView::m_nAux4, &CZentorvikView::m_nAux5, &CZentorvikView::m_nAux6,
+                              &CZentorvikView::m_nAux7, &CZentorvikView::m_nAux8};
+
+// What the lists depend on, per slot below the count.
+struct SlotKey {
+    int type = 0;
+    int deleted = 0;
+    std::string name;                 // coils and sensors
+    std::array<std::string, 8> own;   // pneumatic slots: texts 3..9 and the side-b coil
+    bool operator==(const SlotKey&) const = default;
+};
+
+// The slots a pneumatic slot reaches by name.
+struct Links {
+    std::vector<int> coilA, coilB;
+    std::array<std::vector<int>, 6> sensor;  // k = 3..8
+    std::vector<int> vacuum;                 // the vacuum switches named like sensor 3
+};
+
+class NameLinks {
+public:
+    static NameLinks& Of(const CZentorvikView& view);
+    const Links& At(int slot) const {
+        static const Links none;
+        return slot >= 0 && static_cast<size_t>(slot) < links_.size() ? links_[static_cast<size_t>(slot)] : none;
+    }
+
+private:
+    static SlotKey KeyOf(const CZentorvikView& v, int i);
+    bool Matches(const CZentorvikView& v) const;
+    void Rebuild(const CZentorvikView& v);
+
+    const CZentorvikView* view_ = nullptr;
+    unsigned checkedInPaint_ = 0;
+    bool valid_ = false;
+    std::vector<SlotKey> snapshot_;
+    std::vector<Links> links_;
+};
+
+SlotKey NameLinks::KeyOf(const CZentorvikView& v, int i) {
+    SlotKey k;
+    k.type = v.m_nType[i];
+    k.deleted = v.m_bDeleted[i];
+    if (IsNamed(k.type)) k.name = v.m_strName[i];
+    if (IsPneumatic(k.type)) {
+        CZentorvikView& m = const_cast<CZentorvikView&>(v);
+        for (int t = 3; t <= 9; ++t) k.own[static_cast<size_t>(t - 3)] = m.Text(t)[i];
+        k.own[7] = v.m_strContent[i];
+    }
+    return k;
+}
+
+bool NameLinks::Matches(const CZentorvikView& v) const {
+    const int n = v.ScanCount();
+    if (static_cast<size_t>(n) != snapshot_.size()) return false;
+    for (int i = 0; i < n; ++i) {
+        const SlotKey& k = snapshot_[static_cast<size_t>(i)];
+        const int type = v.m_nType[i];
+        if (k.type != type || k.deleted != v.m_bDeleted[i]) return false;
+        if (IsNamed(type) && k.name != v.m_strName[i]) return false;
+        if (IsPneumatic(type)) {
+            CZentorvikView& m = const_cast<CZentorvikView&>(v);
+            for (int t = 3; t <= 9; ++t)
+                if (k.own[static_cast<size_t>(t - 3)] != m.Text(t)[i]) return false;
+            if (k.own[7] != v.m_strContent[i]) return false;
+        }
+    }
+    return true;
+}
+
+void NameLinks::Rebuild(const CZentorvikView& v) {
+    const int n = v.ScanCount();
+    snapshot_.clear();
+    snapshot_.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) snapshot_.push_back(KeyOf(v, i));
+
+    std::unordered_map<std::string, std::vector<int>> coils, magnetic, limits, vacuum;
+    for (int i = 0; i < n; ++i) {
+        const SlotKey& k = snapshot_[static_cast<size_t>(i)];
+        if (k.type < 1 || k.deleted != 0 || k.name.empty()) continue;
+        if (IsCoil(k.type)) coils[k.name].push_back(i);
+        else if (IsMagnetic(k.type)) magnetic[k.name].push_back(i);
+        else if (IsLimitSwitch(k.type)) limits[k.name].push_back(i);
+        else if (IsVacuumSwitch(k.type)) vacuum[k.name].push_back(i);
+    }
+    auto find = [](const std::unordered_map<std::string, std::vector<int>>& m, const std::string& name) {
+        if (name.empty()) return std::vector<int>();
+        const auto it = m.find(name);
+        return it == m.end() ? std::vector<int>() : it->second;
+    };
+    links_.assign(static_cast<size_t>(n), Links{});
+    for (int i = 0; i < n; ++i) {
+        const SlotKey& k = snapshot_[static_cast<size_t>(i)];
+        if (!IsPneumatic(k.type) || k.deleted != 0) continue;
+        Links& l = links_[static_cast<size_t>(i)];
+        l.coilA = find(coils, k.own[6]);
+        l.coilB = find(coils, k.own[7]);
+        for (int s = 0; s < 6; ++s) l.sensor[static_cast<size_t>(s)] = find(s < 3 ? magnetic : limits, k.own[static_cast<size_t>(s)]);
+        l.vacuum = find(vacuum, k.own[0]);
+    }
+    valid_ = true;
+}
+
+NameLinks& NameLinks::Of(const CZentorvikView& view) {
+    // One set of lists per view that has pneumatic components; a handful at most.
+    static std::vector<std::unique_ptr<NameLinks>> all;
+    NameLinks* c = nullptr;
+    for (const auto& p : all)
+        if (p->view_ == &view) c = p.get();
+    if (!c) {
+        all.push_back(std::make_unique<NameLinks>());
+        c = all.back().get();
+        c->view_ = &view;
+    }
+    const unsigned paint = PaintSerial();
+    if (!c->valid_ || paint == 0 || c->checkedInPaint_ != paint ||
+        static_cast<size_t>(view.ScanCount()) != c->snapshot_.size()) {
+        if (!c->valid_ || !c->Matches(view)) c->Rebuild(view);
+        c->checkedInPaint_ = paint;
+    }
+    return *c;
+}
+
+int OrientationFor(const CZentorvikView& v) {
+    if (v.m_bDrawPlaced != 1) return v.m_nToolOrientation;
+    return v.m_nCur >= 0 && v.m_nCur < kSlotCount ? v.m_nOrientation[v.m_nCur] : 0;
+}
+
+}  // namespace
+
+// ---- the call -------------------------------------------------------------------------------------
+
+Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
+    : view(v),
+      dc(d),
+      s(fam::BeginSymbol(d, zoom)),
+      x(x0),
+      y(y0),
+      cur(v.m_nCur),
+      simulating(v.m_bDrawPlaced == 1 && fam::Evaluates(v)),
+      placed(v.m_bDrawPlaced == 1 && v.m_nCur >= 0 && v.m_nCur < kSlotCount),
+      draws(!d.DrawsNothing()),
+      pen(v.m_crPen),
+      orientation(OrientationFor(v)) {
+    if (simulating) coils = LookupCoils(v, cur);
+}
+
+void Call::Draw(int ox, int oy, std::span<const symbol::Command> lines) const {
+    if (!draws) return;
+    for (const symbol::Command& c : lines) symbol::Draw(view, dc, c, s, ox, oy);
+}
+
+void Call::Draw(int ox, int oy, const symbol::Command& c) const {
+    if (draws) symbol::Draw(view, dc, c, s, ox, oy);
+}
+
+void Call::DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, int dx) const {
+    if (!draws) return;
+    for (symbol::Command c : lines) {
+        switch (c.verb) {
+        case symbol::Verb::Line:
+        case symbol::Verb::Elip:
+            c.f[0] = static_cast<std::int16_t>(c.f[0] + dx);
+            c.f[2] = static_cast<std::int16_t>(c.f[2] + dx);
+            break;
+        case symbol::Verb::Arco:
+        case symbol::Verb::Cuer:
+        case symbol::Verb::Poli:
+            for (int i = 0; i < 8; i += 2) c.f[i] = static_cast<std::int16_t>(c.f[i] + dx);
+            break;
+        default: c.f[0] = static_cast<std::int16_t>(c.f[0] + dx); break;
+        }
+        symbol::Draw(view, dc, c, s, ox, oy);
+    }
+}
+
+void Call::Text(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const {
+    if (draws) symbol::Draw(view, dc, symbol::TextCommandOf(fx, fy, align, text), s, ox, oy);
+}
+
+void Call::Pen(COLORREF simulatingColour) const { view.m_crPen = simulating ? simulatingColour : pen; }
+
+// ---- the model -------------------------------------------------------------------------------------
+
+CoilFlags LookupCoils(CZentorvikView& view, int slot) {
+    CoilFlags f;
+    if (slot < 0 || slot >= view.ScanCount()) return f;
+    const Links& l = NameLinks::Of(view).At(slot);
+    for (const int j : l.coilA) f.a = f.a || view.m_nState[j] == 1;
+    for (const int j : l.coilB) f.b = f.b || view.m_nState[j] == 1;
+    if (g_bAllFilesMode == 1) {
+        const std::string& a = view.m_strText9[slot];
+        const std::string& b = view.m_strContent[slot];
+        for (int k = 0; k < kSharedSignalCount; ++k) {
+            if (g_nSharedState[static_cast<size_t>(k)] != 1) continue;
+            const std::string& name = g_strSharedName[static_cast<size_t>(k)];
+            if (name.empty()) continue;
+            f.a = f.a || name == a;
+            f.b = f.b || name == b;
+        }
+    }
+    return f;
+}
+
+void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils) {
+    int& n1 = view.m_nNet1[slot];
+    int& n2 = view.m_nNet2[slot];
+    const bool was1 = n1 == 1, was2 = n2 == 1;
+    auto set = [&](int a, int b, bool clears) {
+        n1 = a;
+        n2 = b;
+        if (clears) g_bIncrementalPaint = 0;
+    };
+    switch (ClassOf(view.m_nVariant[slot])) {
+    case ValveClass::Monostable:
+        if (coils.a) set(1, 0, was2);
+        else set(0, 1, was1);
+        break;
+    case ValveClass::Centre:
+        if (coils.a && !coils.b) set(1, 0, !(was1 && !was2));
+        else if (!coils.a && coils.b) set(0, 1, !(was2 && !was1));
+        else if (!coils.a && !coils.b) set(0, 0, was1 || was2);
+        break;
+    case ValveClass::Bistable:
+        if (coils.a && !coils.b) set(1, 0, !was1);
+        else if (!coils.a && coils.b) set(0, 1, !was2);
+        break;
+    }
+}
+
+float SpeedPercent(std::string_view text) {
+    // The leading number, as a text-to-double conversion reads it: blanks skipped, the longest
+    // numeric prefix taken.
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    const std::string_view rest = text.substr(i);
+    std::string_view digits = rest;
+    if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+    double v = 0.0;
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (r.ec != std::errc() || !std::isfinite(v)) v = 0.0;
+    float p = static_cast<float>(v);
+    // Bounded to 1..100, whatever a file holds: 0, a negative value and no number at all move
+    // at the slowest speed, anything above 100 at full speed.
+    if (!(p >= 1.0f)) p = 1.0f;
+    if (p > 100.0f) p = 100.0f;
+    return p;
+}
+
+float StepSize(int regulated, std::string_view percent, float full) {
+    if (regulated != 1) return full;
+    const float v = SpeedPercent(percent);
+    if (v == 100.0f) return full;
+    return v / 10.0f;
+}
+
+float Clamp(float position, float limit) {
+    if (!(position > 0.0f)) return 0.0f;  // also a value that is not a number
+    return position >= limit ? limit : position;
+}
+
+bool LineAPressurised(const CZentorvikView& view, int slot) {
+    if (view.m_nNet1[slot] == 1) return true;
+    if (view.m_nNet2[slot] == 1) return false;
+    const int v = view.m_nVariant[slot];
+    return (v == kClosedCentre && view.m_nNet4[slot] == 1) || v == kPressureCentre;
+}
+
+bool LineBPressurised(const CZentorvikView& view, int slot) {
+    if (view.m_nNet2[slot] == 1) return true;
+    if (view.m_nNet1[slot] == 1) return false;
+    const int v = view.m_nVariant[slot];
+    if (v == kClosedCentre) return view.m_nNet5[slot] == 1;
+    if (v == kExhaustCentre) return false;
+    return true;  // the pressure centre, and a two-position valve before its first switching
+}
+
+void SelectAirLineColour(const Call& call, bool lineB) {
+    if (!call.simulating) {
+        call.view.m_crPen = call.pen;
+        return;
+    }
+    const bool on = lineB ? LineBPressurised(call.view, call.cur) : LineAPressurised(call.view, call.cur);
+    call.view.m_crPen = on ? kPressure : kExhaust;
+}
+
+bool InSensorWindow(int k, float position) {
+    switch (k) {
+    case 3:
+    case 6: return position <= 20.0f;
+    case 4:
+    case 7: return position >= 42.0f && position <= 62.0f;
+    case 5:
+    case 8: return position >= 85.0f;
+    default: return false;
+    }
+}
+
+void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum) {
+    if (k < 3 || k > 8 || slot < 0 || slot >= view.ScanCount()) return;
+    const Links& l = NameLinks::Of(view).At(slot);
+    const std::vector<int>& targets = vacuum ? l.vacuum : l.sensor[static_cast<size_t>(k - 3)];
+    for (const int j : targets) view.m_nState[j] = active ? 1 : 0;
+    (view.*kAux[k - 3])[slot] = active ? 1 : 0;
+}
+
+// ---- origin moves -------------------------------------------------------------------------------
+
+void ShiftSymbolOrigin(int o, double s, int& x, int& y, double dx, double dy) {
+    double mx = dx, my = dy;
+    switch (o) {
+    case 1: mx = -dy; my = dx; break;
+    case 2: mx = -dx; my = -dy; break;
+    case 3: mx = dy; my = -dx; break;
+    case 4: mx = -dx; my = dy; break;
+    case 5: mx = -dy; my = -dx; break;
+    case 6: mx = dx; my = -dy; break;
+    case 7: mx = dy; my = dx; break;
+    default: break;
+    }
+    x = static_cast<int>(std::clamp(x + mx * s, -2.0e9, 2.0e9));
+    y = static_cast<int>(std::clamp(y + my * s, -2.0e9, 2.0e9));
+}
+
+void MovingOrigin(int o, double s, float position, int x, int y, int& mx, int& my) {
+    mx = x;
+    my = y;
+    ShiftSymbolOrigin(o, s, mx, my, static_cast<double>(position), 0.0);
+}
+
+}  // namespace pneumatic

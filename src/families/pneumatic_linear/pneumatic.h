@@ -1,0 +1,170 @@
+// The pneumatic actuators: the model every pneumatic family shares and the drawing of the
+// small circuit each one carries in its symbol (directional valve, air lines, one-way flow
+// regulators, sensor marks).
+//
+// A pneumatic component has no air network: its valve follows the solenoid-valve coils and
+// GRAFCET actions whose designations it stores (side a in m_strText9, side b in
+// m_strContent), its moving part follows the valve, and it writes the state of the magnetic
+// sensors and limit switches that bear the designations in m_strText3..m_strText8. One call
+// of a family, in every evaluation pass:
+//
+//   const pneumatic::Call call(view, dc, zoom, x, y);   // scale, pen, orientation, coil flags
+//   ... designation texts ...
+//   if (call.simulating) pneumatic::ApplyValveRule(view, cur, call.coils);
+//   ... motion with pneumatic::Advance / Retreat, edit-mode reset otherwise ...
+//   ... fixed parts, air lines with SelectAirLineColour, DrawFlowRegulators ...
+//   ... for each fitted sensor: pneumatic::CoupleSensor, then DrawSensorMark ...
+//   pneumatic::DrawValveBlock(call, ports, x, y);       // in the valve frame
+//
+// Run-time members of a pneumatic slot: m_nNet1 / m_nNet2 the valve side (never both 1),
+// m_nNet3 1 once side a has moved the part since the last edit-mode paint, m_nNet4 / m_nNet5
+// the direction of the last step, m_fPosition the moving part, m_nAux1..m_nAux6 the sensor
+// indicators. None of them is the redraw memory m_nPrevState.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/symbol_language.h"
+#include "families/common/family_frame.h"
+
+class CZentorvikView;
+class CDC;
+
+namespace pneumatic {
+
+// Air under pressure, exhausted air.
+constexpr COLORREF kPressure = fam::kBlue;
+constexpr COLORREF kExhaust = RGB(150, 208, 255);
+
+// ---- valve variants -----------------------------------------------------------------------------
+
+// The rule set of a valve variant (m_nVariant): below 2 monostable (solenoid a, spring
+// return), 2..4 three-position (closed, exhaust, pressure centre), above 4 bistable.
+enum class ValveClass { Monostable, Centre, Bistable };
+constexpr ValveClass ClassOf(int variant) {
+    return variant < 2 ? ValveClass::Monostable : (variant <= 4 ? ValveClass::Centre : ValveClass::Bistable);
+}
+constexpr int kClosedCentre = 2;
+constexpr int kExhaustCentre = 3;
+constexpr int kPressureCentre = 4;
+
+// The flags of one call: a coil named by m_strText9 (a) or m_strContent (b) is energised. The
+// solenoids of the valve picture are red exactly while these are set.
+struct CoilFlags {
+    bool a = false;
+    bool b = false;
+};
+
+// ---- the call ------------------------------------------------------------------------------------
+
+// What one call of a pneumatic family works with: the view, the device context, the scale
+// zoom / 5 (the hollow brush selected), the origin, whether the call evaluates a placed slot
+// of a simulating view, the paint routine's pen, the orientation the drawing language turns
+// the symbol by, and, while simulating, the coil lookup of this call.
+struct Call {
+    Call(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+
+    CZentorvikView& view;
+    CDC& dc;
+    double s;
+    int x, y;
+    int cur;
+    bool simulating;  // a placed slot of a simulating view: the model runs
+    bool placed;      // a placed slot (not the tool preview)
+    bool draws;       // the context draws (false headless)
+    COLORREF pen;     // the paint routine's pen, used by everything in edit mode
+    int orientation;  // the slot's orientation, the tool's for the preview
+    CoilFlags coils;  // the coil lookup (only while simulating)
+
+    // Draws commands in the current pen at (x, y) (nothing on a context that draws nothing).
+    void Draw(int ox, int oy, std::span<const symbol::Command> lines) const;
+    void Draw(int ox, int oy, const symbol::Command& c) const;
+    // The same with `dx` added to every x coordinate of the commands.
+    void DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, int dx) const;
+    // A TEXT command "TEXT,xx,yy,ttttt,a": the text fitted to its five columns.
+    void Text(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const;
+    // Sets the pen: `simulatingColour` while simulating, else the paint routine's pen.
+    void Pen(COLORREF simulatingColour) const;
+};
+
+// ---- the model -----------------------------------------------------------------------------------
+
+// Coil lookup: every live solenoid-valve coil (9003) and GRAFCET action (10103) whose
+// designation equals m_strText9 (side a) or m_strContent (side b) of `slot` and whose state is
+// 1; in all-files mode also the shared signal table by name. A request is the OR of every
+// match. An empty name matches nothing.
+CoilFlags LookupCoils(CZentorvikView& view, int slot);
+
+// The valve position rule: writes (m_nNet1, m_nNet2) from the flags by the variant's rule
+// set, and clears g_bIncrementalPaint when the valve changes side, so that the valve picture
+// is drawn again in this paint.
+void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils);
+
+// The speed percentage a text gives: its leading number, held to 1..100 (a text without one,
+// and 0, count as 1).
+float SpeedPercent(std::string_view text);
+// The step of one motion call: `full` without regulation (flag not 1) and at 100 %, else the
+// percentage / 10.
+float StepSize(int regulated, std::string_view percent, float full);
+
+// The position held inside 0..limit (a value that is not a number becomes 0).
+float Clamp(float position, float limit);
+
+// Whether line a (the line that side a feeds) or line b is under pressure, from the valve
+// side, the variant and the direction of the last step.
+bool LineAPressurised(const CZentorvikView& view, int slot);
+bool LineBPressurised(const CZentorvikView& view, int slot);
+// Sets the pen of an air line while simulating: blue under pressure, light blue exhausted.
+// In edit mode the line keeps the paint routine's pen.
+void SelectAirLineColour(const Call& call, bool lineB);
+
+// The sensor groups: k = 3, 4, 5 the magnetic sensors (retracted end, middle, extended end),
+// k = 6, 7, 8 the limit switches at the same places.
+// Whether a stroke 0..105 lies in the window of sensor k: k 3 and 6 up to 20, k 4 and 7
+// 42..62, k 5 and 8 from 85 on (the bounds included).
+bool InSensorWindow(int k, float position);
+// Writes `active` into m_nState of every live sensor slot of sensor k's kind (magnetic
+// 7512..7517, 7532..7537; limit switches 8012..8014; `vacuum`: the vacuum switches 7576..7581,
+// 7588..7593) whose designation is the sensor's name (an empty name matches nothing), and the
+// indicator m_nAux(k-2) of `slot`. The shared signal table is not written here: the paint
+// routine publishes the indicators by name at the end of each paint.
+void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum = false);
+
+// ---- origin moves ----------------------------------------------------------------------------
+
+// Moves the origin by the symbol offset (dx, dy) turned by the orientation as the drawing
+// language turns a point, each coordinate truncated toward zero.
+void ShiftSymbolOrigin(int orientation, double s, int& x, int& y, double dx, double dy);
+// The origin of a moving figure displaced `position` units along the symbol's x axis.
+void MovingOrigin(int orientation, double s, float position, int x, int y, int& mx, int& my);
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+// The valve families: four- and five-port valves (the variants' own pictures), or the
+// three-port valves (3/2 for 0 and 5, 3/3 for 2).
+enum class Ports { FourFive, Three };
+
+// The valve in the valve frame at (x, y): port numbers, supply and exhaust, the boxes at the
+// stored position, solenoids with their coil names and springs. In edit mode everything in
+// the paint routine's pen at rest; while simulating the boxes and port marks are drawn only on
+// full repaints (the band erased first), the solenoids and centring springs in every call.
+void DrawValveBlock(const Call& call, Ports ports, int x, int y);
+// The valve of the double-acting and both rodless cylinders: the four- and five-port valve,
+// alike for the three types.
+inline void DrawDirectionalValve(const Call& call, int x, int y) { DrawValveBlock(call, Ports::FourFive, x, y); }
+
+// The one-way flow regulators of the two-line layout: line a's (x 0..45) when m_nParam1 is 1,
+// showing m_strText1, line b's (x 150..195) when m_nParam2 is 1, showing m_strText2.
+void DrawFlowRegulators(const Call& call, int x, int y);
+
+// How a family draws its sensor marks.
+struct MarkStyle {
+    bool closedHousing = false;  // the magnetic housing closed toward the tube
+};
+// The mark of sensor k (3..8) with its label, at (x, y): red while simulating and active.
+// A limit switch shows its roller pushed in while active, and the edge of the moving part
+// under it while `underRoller`.
+void DrawSensorMark(const Call& call, int k, bool active, bool underRoller, int x, int y, MarkStyle style = {});
+
+}  // namespace pneumatic
