@@ -18,4 +18,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterLogicBlockFamilies(table);
     RegisterGrafcetFamilies(table);
     RegisterPneumaticLinearFamilies(table);
+    RegisterPneumaticMotionFamilies(table);
 }

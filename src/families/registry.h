@@ -27,4 +27,4 @@ void RegisterGrafcetFamilies(FamilyTable& table);           // grafcet/: 10100-1
 void RegisterPlcFamilies(FamilyTable& table);               // plc/: 10200-10208
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
 void RegisterPneumaticRotaryFamilies(FamilyTable& table);   // pneumatic_rotary/: 10504-10506
-void RegisterActuatorFamilies(FamilyTable& table);          // actuators/: 10507-10550
+void RegisterPneumaticMotionFamilies(FamilyTable& table);   // pneumatic_motion/: 10507-10509, 10550
