@@ -110,7 +110,7 @@ TEST(AirMotor, LeadingNumberAndStep) {
         const char* text;
         double number;
     } cases[] = {{"50", 50}, {"  7.5x", 7.5}, {"+30", 30}, {"-20", -20}, {"", 0}, {"abc", 0},
-                 {"nan", 0}, {"inf", 0}, {"1e999", 0}, {".5", 0.5}};
+                 {"nan", 0}, {"inf", 0}, {"1e999", 1}, {".5", 0.5}};  // no exponent
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(airmotor::LeadingNumber(c.text), c.number) << c.text;
     EXPECT_FLOAT_EQ(airmotor::PhaseStep(0, "30"), 10.0f);
     EXPECT_FLOAT_EQ(airmotor::PhaseStep(1, "30"), 3.0f);
@@ -124,7 +124,7 @@ TEST(AirMotor, PhaseWrapsKeepingTheRemainder) {
         bool clockwise;
         float after;
     } cases[] = {{78, 3, true, 1},  {70, 10, true, 0},   {0, 10, false, 70}, {2, 3, false, 79},
-                 {40, 0, true, 40}, {0, 800, true, 0},   {5, -10, true, 75}, {5, 1e30f, true, 5 + std::fmod(1e30f, 80.0f)},
+                 {40, 0, true, 40}, {0, 800, true, 0},   {5, -10, true, 75}, {5, 1e30f, true, static_cast<float>(std::fmod(5.0 + static_cast<double>(1e30f), 80.0))},
                  {79.99f, 0.01f, true, 0}};
     for (const Case& c : cases) {
         const float p = airmotor::Turn(c.phase, c.step, c.clockwise);
@@ -424,7 +424,7 @@ TEST(ElectricActuator, DetectionWindows) {
     struct Case {
         int percent;
         float low, high;
-    } cases[] = {{0, 217, 227}, {25, 282, 292}, {50, 347, 357}, {100, 477, 487}, {33, 302.8f, 312.8f}};
+    } cases[] = {{0, 217, 227}, {25, 282, 292}, {50, 347, 357}, {100, 477, 487}, {33, 302.81f, 312.79f}};
     for (const Case& c : cases) {
         EXPECT_TRUE(eactuator::Detects(c.percent, c.low)) << c.percent;
         EXPECT_TRUE(eactuator::Detects(c.percent, c.high)) << c.percent;

@@ -44,15 +44,16 @@ zv_family_fixture(pneumatic_motion eactuator_retracted eactuator_coils.cad ARGS 
 zv_family_fixture(pneumatic_motion eactuator_both eactuator_coils.cad ARGS --ticks 4 --click=-S1@1 --click=-S2@1
   EXPECT 14.pos=352.0 14.net1=1 14.net2=1 14.state=0)
 
-# Electric actuators in two-speed-motor mode: -A1 (24) on -M2 (0, high speed forward) extends
-# at 16 per tick (value 60, mode 2); -A2 (25) on the Dahlander -M3 (12, low speed reverse)
+# Electric actuators in two-speed-motor mode (the probe's first paint, before tick 1, already
+# runs the passes): -A1 (24) on -M2 (0, high speed forward) extends at 16 per tick (value 60,
+# mode 2); -A2 (25) on the Dahlander -M3 (12, low speed reverse)
 # retracts at 3 per tick and reaches its inductive sensor -B3 (26) at 33 % in tick 15.
 zv_family_fixture(pneumatic_motion eactuator_motor_high eactuator_motors.cad ARGS --ticks 3
-  EXPECT 24.pos=386.0 24.net1=1 24.value=60 24.aux=0000020 25.net2=1 25.value=30 26.state=0)
+  EXPECT 24.pos=402.0 24.net1=1 24.value=60 24.aux=0000020 25.pos=342.6 25.net2=1 25.value=30 26.state=0)
 zv_family_fixture(pneumatic_motion eactuator_motor_low eactuator_motors.cad ARGS --ticks 15
   EXPECT 25.aux=0010020 26.state=1)
 
 # The 999-slot sheet: no fault; the first cells' cup (5) with its switch (6), motor (12) and
-# actuator (18, from the left end) run.
+# actuator (18, from the left end) run from the probe's first paint on.
 zv_family_fixture(pneumatic_motion bench_sheet pneumatic_motion_bench_999.cad ARGS --ticks 3
-  EXPECT 5.state=1 6.state=1 12.pos=15.0 18.pos=239.0 18.net1=1)
+  EXPECT 5.state=1 6.state=1 12.pos=20.0 18.pos=247.0 18.net1=1)
