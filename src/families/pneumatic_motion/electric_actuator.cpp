@@ -12,6 +12,9 @@
 //                    drivers is on; a designation that no such component bears leaves it
 // and, after the picture has moved the carriage, writes the indicators of its fitted sensors
 // into the sensors of its kind (and the logic contacts) that bear their designations.
+#include <string>
+#include <vector>
+
 #include "engine/simulation.h"
 #include "families/common/family_frame.h"
 #include "families/pneumatic_motion/name_index.h"
@@ -59,6 +62,36 @@ SlotArray<int>& Indicator(CZentorvikView& v, int k) {
     case 3: return v.m_nAux4;
     default: return v.m_nAux5;
     }
+}
+
+// The parameters of a slot's text, read again only when the text changed.
+const ActuatorParams& ParamsOf(const CZentorvikView& v, int slot) {
+    struct Entry {
+        std::string text;
+        ActuatorParams params;
+        bool read = false;
+    };
+    struct Cache {
+        const CZentorvikView* view;
+        std::vector<Entry> slots;
+    };
+    static std::vector<Cache> all;  // one per view with actuators; a handful at most
+    Cache* c = nullptr;
+    for (Cache& e : all)
+        if (e.view == &v) c = &e;
+    if (!c) {
+        all.push_back({&v, std::vector<Entry>(kSlotCount)});
+        c = &all.back();
+    }
+    Entry& e = c->slots[static_cast<size_t>(slot)];
+    const std::string& text = v.m_strText8[slot];
+    if (!e.read || e.text != text) {
+        // A text that does not hold the layout gives the default parameters: coil mode.
+        ReadActuatorParams(text, e.params);
+        e.text = text;
+        e.read = true;
+    }
+    return e.params;
 }
 
 // Sets the directions from a direction command.
@@ -140,10 +173,8 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
     const int cur = v.m_nCur;
 
     Picture p;
-    ActuatorParams params;
     if (placed) {
-        // A text that does not hold the layout gives the default parameters: coil mode.
-        ReadActuatorParams(v.m_strText8[cur], params);
+        const ActuatorParams& params = ParamsOf(v, cur);
         if (simulating && g_nPass == 7) FindDriver(v, cur, params);
         p.extend = v.m_nNet1[cur];
         p.retract = v.m_nNet2[cur];
