@@ -93,6 +93,9 @@ BENCHMARK(BM_LogicBlocksSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // GRAFCET loops whose tokens go round, steps with actions, and jumps through output and input links.
 void BM_GrafcetSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "grafcet_bench_999.cad"); }
 BENCHMARK(BM_GrafcetSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// Linear pneumatic cylinders of every type and valve on solenoid-valve coils, with their sensors.
+void BM_PneumaticSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "pneumatic_bench_999.cad"); }
+BENCHMARK(BM_PneumaticSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // Suction cups, one-way and reversible air motors and electric actuators driven by their coils,
 // with the vacuum and limit switches they actuate.
 void BM_PneumaticMotionSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "pneumatic_motion_bench_999.cad"); }

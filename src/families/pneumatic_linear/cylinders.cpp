@@ -221,9 +221,9 @@ void Sensors(const Call& c, int first, int last, int x, int y, MarkStyle style) 
     const int cur = c.cur;
     const float pos = c.simulating ? v.m_fPosition[cur] : 0.0f;
     for (int k = first; k <= last; ++k) {
-        if (!c.placed || v.Param(k)[cur] != 1) continue;
+        if (!c.placed || (v.*fam::detail::kParam[k - 1])[cur] != 1) continue;
         const bool active = c.simulating && InSensorWindow(k, pos);
-        if (c.simulating) CoupleSensor(v, cur, k, active);
+        if (c.simulating) CoupleSensor(c, k, active);
         DrawSensorMark(c, k, active, UnderRoller(k, pos), x, y, style);
     }
 }
@@ -253,10 +253,11 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
     // The rodless cylinders draw their sensor boxes above the tube and their limit switches
     // over the carriage's path.
     int ox = x, oy = y;
-    ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 0, -15);
+    if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 0, -15);
     Sensors(c, 3, 5, ox, oy, {.closedHousing = true});
-    ShiftSymbolOrigin(c.orientation, c.s, ox, oy, -165, -15);
+    if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, ox, oy, -165, -15);
     Sensors(c, 6, 8, ox, oy, {.closedHousing = true});
+    if (!c.draws) return;
     ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 165, 30);
     DrawDirectionalValve(c, ox, oy);
 }
@@ -337,6 +338,7 @@ void PaintCylinderSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x
         OneLineRegulator(c, {kOutThrottle, kOutDots, kOutRest}, "+150", v.m_strText1[cur]);
     Sensors(c, 3, 8, x, y, {});
 
+    if (!c.draws) return;
     int vx = x, vy = y;
     ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
     DrawValveBlock(c, Ports::Three, vx, vy);

@@ -172,6 +172,7 @@ void Solenoid(const Call& c, int x, int y, std::span<const Command> form, int sh
 }  // namespace
 
 void DrawValveBlock(const Call& c, Ports ports, int x, int y) {
+    if (!c.draws) return;
     CZentorvikView& v = c.view;
     const int cur = c.cur;
     const int variant = c.placed ? v.m_nVariant[cur] : 0;
@@ -182,7 +183,6 @@ void DrawValveBlock(const Call& c, Ports ports, int x, int y) {
     const bool twoPosition = cls != ValveClass::Centre;
     const int shift = n1 == 1 ? 30 : (!twoPosition && n2 == 1 ? -30 : 0);
     const bool full = !c.simulating || g_bIncrementalPaint == 0;
-    if (!c.draws) return;
 
     if (full && picture) {
         c.Pen(kBlack);

@@ -21,6 +21,13 @@
 
 namespace pneumatic {
 
+// The slots a pneumatic slot reaches by name.
+struct Links {
+    std::vector<int> coilA, coilB;
+    std::array<std::vector<int>, 6> sensor;  // k = 3..8
+    std::vector<int> vacuum;                 // the vacuum switches named like sensor 3
+};
+
 namespace {
 
 constexpr bool IsCoil(int t) { return t == 9003 || t == 10103; }
@@ -44,12 +51,6 @@ struct SlotKey {
     bool operator==(const SlotKey&) const = default;
 };
 
-// The slots a pneumatic slot reaches by name.
-struct Links {
-    std::vector<int> coilA, coilB;
-    std::array<std::vector<int>, 6> sensor;  // k = 3..8
-    std::vector<int> vacuum;                 // the vacuum switches named like sensor 3
-};
 
 class NameLinks {
 public:
@@ -138,10 +139,15 @@ void NameLinks::Rebuild(const CZentorvikView& v) {
 NameLinks& NameLinks::Of(const CZentorvikView& view) {
     // One set of lists per view that has pneumatic components; a handful at most.
     static std::vector<std::unique_ptr<NameLinks>> all;
-    NameLinks* c = nullptr;
-    for (const auto& p : all)
-        if (p->view_ == &view) c = p.get();
+    static NameLinks* last = nullptr;
+    NameLinks* c = last && last->view_ == &view ? last : nullptr;
+    if (!c)
+        for (const auto& p : all)
+            if (p->view_ == &view) c = p.get();
     if (!c) {
+        // A view that is gone leaves its lists behind; the oldest go once there are many.
+        constexpr size_t kKept = 8;
+        if (all.size() >= kKept) all.erase(all.begin());
         all.push_back(std::make_unique<NameLinks>());
         c = all.back().get();
         c->view_ = &view;
@@ -152,8 +158,11 @@ NameLinks& NameLinks::Of(const CZentorvikView& view) {
         if (!c->valid_ || !c->Matches(view)) c->Rebuild(view);
         c->checkedInPaint_ = paint;
     }
+    last = c;
     return *c;
 }
+
+CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l);
 
 int OrientationFor(const CZentorvikView& v) {
     if (v.m_bDrawPlaced != 1) return v.m_nToolOrientation;
@@ -176,7 +185,10 @@ Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
       draws(!d.DrawsNothing()),
       pen(v.m_crPen),
       orientation(OrientationFor(v)) {
-    if (simulating) coils = LookupCoils(v, cur);
+    if (simulating) {
+        links = &NameLinks::Of(v).At(cur);
+        coils = Lookup(v, cur, *links);
+    }
 }
 
 void Call::Draw(int ox, int oy, std::span<const symbol::Command> lines) const {
@@ -216,10 +228,9 @@ void Call::Pen(COLORREF simulatingColour) const { view.m_crPen = simulating ? si
 
 // ---- the model -------------------------------------------------------------------------------------
 
-CoilFlags LookupCoils(CZentorvikView& view, int slot) {
+namespace {
+CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l) {
     CoilFlags f;
-    if (slot < 0 || slot >= view.ScanCount()) return f;
-    const Links& l = NameLinks::Of(view).At(slot);
     for (const int j : l.coilA) f.a = f.a || view.m_nState[j] == 1;
     for (const int j : l.coilB) f.b = f.b || view.m_nState[j] == 1;
     if (g_bAllFilesMode == 1) {
@@ -234,6 +245,18 @@ CoilFlags LookupCoils(CZentorvikView& view, int slot) {
         }
     }
     return f;
+}
+
+void Couple(CZentorvikView& view, int slot, const Links& l, int k, bool active, bool vacuum) {
+    const std::vector<int>& targets = vacuum ? l.vacuum : l.sensor[static_cast<size_t>(k - 3)];
+    for (const int j : targets) view.m_nState[j] = active ? 1 : 0;
+    (view.*kAux[k - 3])[slot] = active ? 1 : 0;
+}
+}  // namespace
+
+CoilFlags LookupCoils(CZentorvikView& view, int slot) {
+    if (slot < 0 || slot >= view.ScanCount()) return {};
+    return Lookup(view, slot, NameLinks::Of(view).At(slot));
 }
 
 void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils) {
@@ -318,24 +341,14 @@ void SelectAirLineColour(const Call& call, bool lineB) {
     call.view.m_crPen = on ? kPressure : kExhaust;
 }
 
-bool InSensorWindow(int k, float position) {
-    switch (k) {
-    case 3:
-    case 6: return position <= 20.0f;
-    case 4:
-    case 7: return position >= 42.0f && position <= 62.0f;
-    case 5:
-    case 8: return position >= 85.0f;
-    default: return false;
-    }
-}
-
 void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum) {
     if (k < 3 || k > 8 || slot < 0 || slot >= view.ScanCount()) return;
-    const Links& l = NameLinks::Of(view).At(slot);
-    const std::vector<int>& targets = vacuum ? l.vacuum : l.sensor[static_cast<size_t>(k - 3)];
-    for (const int j : targets) view.m_nState[j] = active ? 1 : 0;
-    (view.*kAux[k - 3])[slot] = active ? 1 : 0;
+    Couple(view, slot, NameLinks::Of(view).At(slot), k, active, vacuum);
+}
+
+void CoupleSensor(const Call& call, int k, bool active, bool vacuum) {
+    if (k < 3 || k > 8 || !call.links) return;
+    Couple(call.view, call.cur, *call.links, k, active, vacuum);
 }
 
 // ---- origin moves -------------------------------------------------------------------------------

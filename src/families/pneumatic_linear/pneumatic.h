@@ -58,6 +58,9 @@ struct CoilFlags {
 
 // ---- the call ------------------------------------------------------------------------------------
 
+// The slots a pneumatic slot reaches by name (its coils and sensors), kept per view.
+struct Links;
+
 // What one call of a pneumatic family works with: the view, the device context, the scale
 // zoom / 5 (the hollow brush selected), the origin, whether the call evaluates a placed slot
 // of a simulating view, the paint routine's pen, the orientation the drawing language turns
@@ -76,6 +79,7 @@ struct Call {
     COLORREF pen;     // the paint routine's pen, used by everything in edit mode
     int orientation;  // the slot's orientation, the tool's for the preview
     CoilFlags coils;  // the coil lookup (only while simulating)
+    const Links* links = nullptr;  // while simulating: the coils and sensors of its names
 
     // Draws commands in the current pen at (x, y) (nothing on a context that draws nothing).
     void Draw(int ox, int oy, std::span<const symbol::Command> lines) const;
@@ -123,13 +127,25 @@ void SelectAirLineColour(const Call& call, bool lineB);
 // k = 6, 7, 8 the limit switches at the same places.
 // Whether a stroke 0..105 lies in the window of sensor k: k 3 and 6 up to 20, k 4 and 7
 // 42..62, k 5 and 8 from 85 on (the bounds included).
-bool InSensorWindow(int k, float position);
+constexpr bool InSensorWindow(int k, float position) {
+    switch (k) {
+    case 3:
+    case 6: return position <= 20.0f;
+    case 4:
+    case 7: return position >= 42.0f && position <= 62.0f;
+    case 5:
+    case 8: return position >= 85.0f;
+    default: return false;
+    }
+}
 // Writes `active` into m_nState of every live sensor slot of sensor k's kind (magnetic
 // 7512..7517, 7532..7537; limit switches 8012..8014; `vacuum`: the vacuum switches 7576..7581,
 // 7588..7593) whose designation is the sensor's name (an empty name matches nothing), and the
 // indicator m_nAux(k-2) of `slot`. The shared signal table is not written here: the paint
 // routine publishes the indicators by name at the end of each paint.
 void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum = false);
+// The same for the slot of a simulating call.
+void CoupleSensor(const Call& call, int k, bool active, bool vacuum = false);
 
 // ---- origin moves ----------------------------------------------------------------------------
 
