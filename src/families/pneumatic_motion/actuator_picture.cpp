@@ -120,9 +120,9 @@ void PaintPicture(CDC& dc, double zoom, int x, int y, bool simulating, bool incr
         return;
     }
 
-    // A position that a run or a damaged value put outside the stroke is brought back to it.
-    if (!(p.position >= kLeftEnd)) p.position = kLeftEnd;
-    if (p.position > kRightEnd) p.position = kRightEnd;
+    // A carriage that no edit-mode paint has placed (a schematic simulated as soon as it is
+    // read) starts from its start position.
+    if (!(p.position >= kLeftEnd && p.position <= kRightEnd)) p.position = StartPosition(p.start);
 
     const bool extending = p.extend == 1 && p.retract != 1 && p.position < kRightEnd;
     const bool retracting = p.retract == 1 && p.extend != 1 && p.position > kLeftEnd;

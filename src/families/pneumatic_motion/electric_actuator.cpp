@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/simulation.h"
 #include "families/common/family_frame.h"
 #include "families/pneumatic_motion/name_index.h"
 #include "families/pneumatic_motion/pneumatic_motion.h"
@@ -218,20 +217,3 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
 
     if (simulating && g_nPass == 7) CoupleSensors(v, cur);
 }
-
-namespace eactuator {
-
-// Simulate starts every actuator at its start position, in this file as in all files.
-void RegisterActuatorStart() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    GetSimulationHooks().resetSlot.push_back([](CZentorvikView& v, int i) {
-        if (v.m_nType[i] != CT_ELECTRIC_ACTUATOR) return;
-        v.m_fPosition[i] = StartPosition(v.m_nParam8[i]);
-        v.m_nNet1[i] = 0;
-        v.m_nNet2[i] = 0;
-    });
-}
-
-}  // namespace eactuator

@@ -104,7 +104,4 @@ bool Detects(int percent, float position);
 // moves the carriage and decides what the sensors see.
 void PaintPicture(CDC& dc, double zoom, int x, int y, bool simulating, bool incremental, Picture& p);
 
-// Adds the Simulate step that puts every actuator's carriage at its start position.
-void RegisterActuatorStart();
-
 }  // namespace eactuator

@@ -8,5 +8,4 @@ void RegisterPneumaticMotionFamilies(FamilyTable& table) {
     table.Add(10508, PaintAirMotor);
     table.Add(10509, PaintAirMotorReversible);
     table.Add(10550, PaintElectricActuator);
-    eactuator::RegisterActuatorStart();
 }

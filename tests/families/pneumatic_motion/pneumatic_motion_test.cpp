@@ -487,6 +487,7 @@ TEST(ElectricActuator, RunsToTheEndAndActuatesItsLimitSwitch) {
     h.view.m_strName[fc1] = "-FC1";
     h.view.m_strName[fc2] = "-FC2";
     h.Simulate();
+    h.Tick();  // read and simulated at once: the first call puts the carriage at its start
     EXPECT_FLOAT_EQ(h.view.m_fPosition[a], 352.0f);
     h.view.m_nState[sw] = 1;
     h.Tick();  // commanded at pass 7 of this tick
@@ -531,6 +532,31 @@ TEST(ElectricActuator, PublishesItsSensorsOnly) {
     for (int j = 0; j < kSharedSignalCount; ++j)
         if (!g_strSharedName[static_cast<size_t>(j)].empty()) names.push_back(g_strSharedName[static_cast<size_t>(j)]);
     EXPECT_EQ(names, (std::vector<std::string>{"-FC2", "-FC1"}));
+    ReleaseSharedSignals(&h.view);
+    g_bAllFilesMode = 0;
+    h.view.m_bSimulating = 0;
+}
+
+// In all-files mode the coupling shows every switch of the actuator's kind to the other
+// schematics, named or not, through the view's own entries of the table.
+TEST(ElectricActuator, AllFilesCouplingWritesItsKindsSwitches) {
+    FamilyHarness h;
+    const int a = h.Place(kActuator, 100, 100);
+    const int other = h.Place(8013, 0, 0);
+    h.view.m_strName[other] = "-X9";
+    h.view.m_nState[other] = 1;
+    const int inductive = h.Place(7500, 0, 0);
+    h.view.m_strName[inductive] = "-X8";
+    g_bAllFilesMode = 1;
+    ClearSharedSignalsForStart(&h.view);
+    h.view.m_bSimulating = 1;
+    h.view.m_fPosition[a] = 352.0f;
+    CallFamily(h, h.dc, a, 7);
+    EXPECT_EQ(FindSharedSignal("-X8"), -1);
+    const int j = FindSharedSignal("-X9");
+    ASSERT_GE(j, 0);
+    EXPECT_EQ(g_nSharedState[static_cast<size_t>(j)], 1);
+    EXPECT_EQ(SharedSignalOwner(j), &h.view);
     ReleaseSharedSignals(&h.view);
     g_bAllFilesMode = 0;
     h.view.m_bSimulating = 0;
