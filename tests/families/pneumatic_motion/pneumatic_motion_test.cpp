@@ -296,6 +296,29 @@ TEST(ElectricActuator, DriverLookupPerMode) {
     }
 }
 
+// A paint while a property dialog holds the edit buffer leaves the buffer alone.
+TEST(ElectricActuator, PaintLeavesTheEditBufferAlone) {
+    FamilyHarness h;
+    const int a = h.Place(kActuator, 100, 100);
+    g_nEditNet1 = g_nEditNet2 = g_nEditState = g_nEditPosition = g_nEditValue = 77;
+    g_nEditAux1 = g_nEditAux6 = g_nEditParam8 = g_nEditVariant = 77;
+    g_strEditText8 = "buffer";
+    RecordingDC dc;
+    h.Paint(dc);  // edit mode
+    h.view.m_bSimulating = 1;
+    h.view.m_nNet1[a] = 1;
+    for (int pass = 0; pass < 8; ++pass) CallFamily(h, dc, a, pass);
+    h.view.m_bSimulating = 0;
+    for (int v : {g_nEditNet1, g_nEditNet2, g_nEditState, g_nEditPosition, g_nEditValue, g_nEditAux1, g_nEditAux6,
+                  g_nEditParam8, g_nEditVariant})
+        EXPECT_EQ(v, 77);
+    EXPECT_EQ(g_strEditText8, "buffer");
+    EXPECT_GT(h.view.m_fPosition[a], 352.0f);
+    g_nEditNet1 = g_nEditNet2 = g_nEditState = g_nEditPosition = g_nEditValue = 0;
+    g_nEditAux1 = g_nEditAux6 = g_nEditParam8 = g_nEditVariant = 0;
+    g_strEditText8.clear();
+}
+
 // The lookup happens at pass 7 only.
 TEST(ElectricActuator, DriversAreReadAtPassSevenOnly) {
     FamilyHarness h;
