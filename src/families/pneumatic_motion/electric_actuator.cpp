@@ -79,9 +79,10 @@ const ActuatorParams& ParamsOf(const CZentorvikView& v, int slot) {
     for (Cache& e : all)
         if (e.view == &v) c = &e;
     if (!c) {
-        all.push_back({&v, std::vector<Entry>(kSlotCount)});
+        all.push_back({&v, {}});
         c = &all.back();
     }
+    if (c->slots.size() <= static_cast<size_t>(slot)) c->slots.resize(static_cast<size_t>(slot) + 1);
     Entry& e = c->slots[static_cast<size_t>(slot)];
     const std::string& text = v.m_strText8[slot];
     if (!e.read || e.text != text) {
