@@ -217,15 +217,22 @@ bool UnderRoller(int k, float pos) {
 
 // Sensors k = first..last: each fitted one switched by the stroke (while simulating) and drawn.
 void Sensors(const Call& c, int first, int last, int x, int y, MarkStyle style) {
+    if (!c.placed || (!c.simulating && !c.draws)) return;
     CZentorvikView& v = c.view;
     const int cur = c.cur;
-    const float pos = c.simulating ? v.m_fPosition[cur] : 0.0f;
-    for (int k = first; k <= last; ++k) {
-        if (!c.placed || (v.*fam::detail::kParam[k - 1])[cur] != 1) continue;
-        const bool active = c.simulating && InSensorWindow(k, pos);
-        if (c.simulating) CoupleSensor(c, k, active);
-        DrawSensorMark(c, k, active, UnderRoller(k, pos), x, y, style);
+    if (c.simulating) {
+        // The fitted sensors as the name lists have them for this paint.
+        const float pos = v.m_fPosition[cur];
+        for (const int k : FittedSensors(c)) {
+            if (k < first || k > last) continue;
+            const bool active = InSensorWindow(k, pos);
+            CoupleSensor(c, k, active);
+            if (c.draws) DrawSensorMark(c, k, active, UnderRoller(k, pos), x, y, style);
+        }
+        return;
     }
+    for (int k = first; k <= last; ++k)
+        if ((v.*fam::detail::kParam[k - 1])[cur] == 1) DrawSensorMark(c, k, false, UnderRoller(k, 0.0f), x, y, style);
 }
 
 void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const Kind& kind) {
@@ -237,14 +244,16 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
         if (c.placed) ResetForEditing(view, c.cur);
         Figure(c, kind.shape, 0.0f, c.pen);
     }
-    c.Pen(kBlack);
-    c.Draw(x, y, kind.tube);
-    SelectAirLineColour(c, false);
-    c.Draw(x, y, kLineA);
-    SelectAirLineColour(c, true);
-    c.Draw(x, y, kLineB);
-    c.Pen(kBlack);
-    DrawFlowRegulators(c, x, y);
+    if (c.draws) {
+        c.Pen(kBlack);
+        c.Draw(x, y, kind.tube);
+        SelectAirLineColour(c, false);
+        c.Draw(x, y, kLineA);
+        SelectAirLineColour(c, true);
+        c.Draw(x, y, kLineB);
+        c.Pen(kBlack);
+        DrawFlowRegulators(c, x, y);
+    }
     if (!kind.rodless) {
         Sensors(c, 3, 8, x, y, {});
         DrawDirectionalValve(c, x, y);
@@ -263,6 +272,8 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
 }
 
 constexpr Kind kDoubleActing{Shape::Rod, kRodTube, false};
+
+void DrawSingleActingFixedParts(const Call& c);
 constexpr Kind kRodless{Shape::Carriage, kClosedTube, true};
 constexpr Kind kRodlessMagnetic{Shape::MagneticCarriage, kClosedTube, true};
 
@@ -314,6 +325,20 @@ void PaintCylinderSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x
         }
         Figure(c, Shape::SpringRod, 0.0f, c.pen);
     }
+    if (c.draws) DrawSingleActingFixedParts(c);
+    Sensors(c, 3, 8, x, y, {});
+    if (!c.draws) return;
+    int vx = x, vy = y;
+    ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
+    DrawValveBlock(c, Ports::Three, vx, vy);
+}
+
+namespace {
+
+// The tube, the air line and the regulators of the single-acting cylinder.
+void DrawSingleActingFixedParts(const Call& c) {
+    CZentorvikView& v = c.view;
+    const int cur = c.cur, x = c.x, y = c.y;
     c.Pen(kBlack);
     c.Draw(x, y, kSpringTube);
 
@@ -336,10 +361,6 @@ void PaintCylinderSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x
         OneLineRegulator(c, {kBackThrottle, kBackDots, kBackRest}, "+090", v.m_strText2[cur]);
     if (c.placed && v.m_nParam1[cur] == 1)
         OneLineRegulator(c, {kOutThrottle, kOutDots, kOutRest}, "+150", v.m_strText1[cur]);
-    Sensors(c, 3, 8, x, y, {});
-
-    if (!c.draws) return;
-    int vx = x, vy = y;
-    ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
-    DrawValveBlock(c, Ports::Three, vx, vy);
 }
+
+}  // namespace

@@ -23,6 +23,7 @@ namespace pneumatic {
 
 // The slots a pneumatic slot reaches by name.
 struct Links {
+    std::vector<int> fitted;  // the sensors k = 3..8 whose presence flag is 1, in order
     std::vector<int> coilA, coilB;
     std::array<std::vector<int>, 6> sensor;  // k = 3..8
     std::vector<int> vacuum;                 // the vacuum switches named like sensor 3
@@ -48,6 +49,7 @@ struct SlotKey {
     int deleted = 0;
     std::string name;                 // coils and sensors
     std::array<std::string, 8> own;   // pneumatic slots: texts 3..9 and the side-b coil
+    std::array<int, 6> fitted{};      // pneumatic slots: presence flags 3..8
     bool operator==(const SlotKey&) const = default;
 };
 
@@ -81,6 +83,7 @@ SlotKey NameLinks::KeyOf(const CZentorvikView& v, int i) {
         CZentorvikView& m = const_cast<CZentorvikView&>(v);
         for (int t = 3; t <= 9; ++t) k.own[static_cast<size_t>(t - 3)] = m.Text(t)[i];
         k.own[7] = v.m_strContent[i];
+        for (int t = 3; t <= 8; ++t) k.fitted[static_cast<size_t>(t - 3)] = m.Param(t)[i];
     }
     return k;
 }
@@ -98,6 +101,8 @@ bool NameLinks::Matches(const CZentorvikView& v) const {
             for (int t = 3; t <= 9; ++t)
                 if (k.own[static_cast<size_t>(t - 3)] != m.Text(t)[i]) return false;
             if (k.own[7] != v.m_strContent[i]) return false;
+            for (int t = 3; t <= 8; ++t)
+                if (k.fitted[static_cast<size_t>(t - 3)] != m.Param(t)[i]) return false;
         }
     }
     return true;
@@ -132,6 +137,8 @@ void NameLinks::Rebuild(const CZentorvikView& v) {
         l.coilB = find(coils, k.own[7]);
         for (int s = 0; s < 6; ++s) l.sensor[static_cast<size_t>(s)] = find(s < 3 ? magnetic : limits, k.own[static_cast<size_t>(s)]);
         l.vacuum = find(vacuum, k.own[0]);
+        for (int t = 3; t <= 8; ++t)
+            if (k.fitted[static_cast<size_t>(t - 3)] == 1) l.fitted.push_back(t);
     }
     valid_ = true;
 }
@@ -344,6 +351,11 @@ void SelectAirLineColour(const Call& call, bool lineB) {
 void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum) {
     if (k < 3 || k > 8 || slot < 0 || slot >= view.ScanCount()) return;
     Couple(view, slot, NameLinks::Of(view).At(slot), k, active, vacuum);
+}
+
+std::span<const int> FittedSensors(const Call& call) {
+    if (!call.links) return {};
+    return call.links->fitted;
 }
 
 void CoupleSensor(const Call& call, int k, bool active, bool vacuum) {

@@ -146,6 +146,8 @@ constexpr bool InSensorWindow(int k, float position) {
 void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum = false);
 // The same for the slot of a simulating call.
 void CoupleSensor(const Call& call, int k, bool active, bool vacuum = false);
+// The sensors k = 3..8 fitted on the slot of a simulating call (presence flag 1), in order.
+std::span<const int> FittedSensors(const Call& call);
 
 // ---- origin moves ----------------------------------------------------------------------------
 

@@ -105,8 +105,8 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
     prev   m_nPrevState (the state last drawn; -1 after an erase)
     variant    m_nVariant (a drive control unit's stored set point, raised to its
                minimum while it runs)
-    position   m_fPosition (a cylinder's position; the part of a hundredth
-               that a d.c. drive's voltage ramp has gathered)
+    position   m_fPosition (the part of a hundredth that a d.c. drive's
+               voltage ramp has gathered; pneumatic components: pos= below)
     aux    m_nAux1 .. m_nAux4, run-time memories of the families (a.c. drive
            control unit: fraction of the frequency below a hundredth, fed state
            at the last pass 7, power part found + 1, lookup stamp; a.c. power

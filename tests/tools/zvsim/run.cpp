@@ -106,10 +106,11 @@ void Dump(CZentorvikView& v) {
             char pos[48];
             const auto e = std::to_chars(pos, pos + sizeof pos - 1, v.m_fPosition[i], std::chars_format::fixed, 1).ptr;
             *e = '\0';
-            std::printf("pos=%s aux=%s\n", pos, aux.c_str());
+            std::printf("pos=%s aux=%s", pos, aux.c_str());
         } else {
-            std::printf("position=%s aux=%d,%d,%d,%d\n", position, v.m_nAux1[i], v.m_nAux2[i], v.m_nAux3[i], v.m_nAux4[i]);
+            std::printf("position=%s aux=%d,%d,%d,%d", position, v.m_nAux1[i], v.m_nAux2[i], v.m_nAux3[i], v.m_nAux4[i]);
         }
+        std::printf("\n");
     }
 }
 
