@@ -6,6 +6,7 @@
 //   ZV_WRITE_PNEUMATIC_MOTION_FIXTURES=<folder> zv_core_tests --gtest_filter='PneumaticMotionFixtures.Write'
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -123,6 +124,34 @@ void BuildBenchSheet(FamilyHarness& h) {
     }
 }
 
+// For tests/data/hostile: every type of the folder at the ends of the coordinates, in every
+// orientation, with damaged parameter texts, odd variants, speeds and start codes, and the
+// coils and sensors they name.
+void BuildExtremes(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    SwitchedCoil(h, 40, "-S1", "-MD");
+    v.m_nState[2] = 1;
+    const int places[][2] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX - 7, INT_MIN + 3}, {-1, 1}};
+    int n = 0;
+    for (int type : {10507, 10508, 10509, 10550})
+        for (const auto& p : places) {
+            const int i = h.Place(type, p[0], p[1]);
+            v.m_nOrientation[i] = n % 8;
+            v.m_nVariant[i] = n % 2 ? INT_MAX : -n;
+            v.m_strText1[i] = n % 2 ? "99999" : "-999";
+            v.m_strText2[i] = "1e308";
+            v.m_strText3[i] = "-v";
+            v.m_strText8[i] = n % 3 == 0 ? "" : (n % 3 == 1 ? "100.100.100.100.100.-MD  .1.-MD  .1" : "999.");
+            v.m_strText9[i] = "-MD";
+            v.m_nParam8[i] = n % 2 ? INT_MIN : 2;
+            v.m_bShowFunction[i] = 1;
+            v.m_strFunction[i] = "abcdefghijkl";
+            ++n;
+        }
+    v.m_strName[h.Place(7576, INT_MAX, 0)] = "-v";
+    v.m_strName[h.Place(8012, 0, INT_MIN)] = "-FC1";
+}
+
 const std::vector<FixtureFile>& Fixtures() {
     static const std::vector<FixtureFile> fixtures = {
         {"suction_cups.cad", BuildSuctionCups},
@@ -135,6 +164,12 @@ const std::vector<FixtureFile>& Fixtures() {
 }
 
 TEST(PneumaticMotionFixtures, Write) { WriteFixtureFiles("ZV_WRITE_PNEUMATIC_MOTION_FIXTURES", Fixtures()); }
+
+// The hostile sheet, written into the folder that ZV_WRITE_PNEUMATIC_MOTION_HOSTILE names
+// (tests/data/hostile, replayed by the fuzz replay test).
+TEST(PneumaticMotionFixtures, WriteHostile) {
+    WriteFixtureFiles("ZV_WRITE_PNEUMATIC_MOTION_HOSTILE", {{"pneumatic_motion_extremes.cad", BuildExtremes}});
+}
 
 // ---- runs -----------------------------------------------------------------------------------------
 
