@@ -143,10 +143,17 @@ void NameLinks::Rebuild(const CZentorvikView& v) {
     valid_ = true;
 }
 
+// One set of lists per view that has pneumatic components; a handful at most.
+std::vector<std::unique_ptr<NameLinks>> g_all;
+NameLinks* g_last = nullptr;
+
 NameLinks& NameLinks::Of(const CZentorvikView& view) {
-    // One set of lists per view that has pneumatic components; a handful at most.
-    static std::vector<std::unique_ptr<NameLinks>> all;
-    static NameLinks* last = nullptr;
+    const unsigned paint = PaintSerial();
+    // Within a paint the lists of the view last asked for stand as they are.
+    if (g_last && g_last->view_ == &view && paint != 0 && g_last->checkedInPaint_ == paint) [[likely]]
+        return *g_last;
+    auto& all = g_all;
+    NameLinks*& last = g_last;
     NameLinks* c = last && last->view_ == &view ? last : nullptr;
     if (!c)
         for (const auto& p : all)
@@ -159,7 +166,6 @@ NameLinks& NameLinks::Of(const CZentorvikView& view) {
         c = all.back().get();
         c->view_ = &view;
     }
-    const unsigned paint = PaintSerial();
     if (!c->valid_ || paint == 0 || c->checkedInPaint_ != paint ||
         static_cast<size_t>(view.ScanCount()) != c->snapshot_.size()) {
         if (!c->valid_ || !c->Matches(view)) c->Rebuild(view);
@@ -183,7 +189,7 @@ int OrientationFor(const CZentorvikView& v) {
 Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
     : view(v),
       dc(d),
-      s(fam::BeginSymbol(d, zoom)),
+      s(d.DrawsNothing() ? zoom / 5.0 : fam::BeginSymbol(d, zoom)),
       x(x0),
       y(y0),
       cur(v.m_nCur),
@@ -191,7 +197,7 @@ Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
       placed(v.m_bDrawPlaced == 1 && v.m_nCur >= 0 && v.m_nCur < kSlotCount),
       draws(!d.DrawsNothing()),
       pen(v.m_crPen),
-      orientation(OrientationFor(v)) {
+      orientation(draws ? OrientationFor(v) : 0) {
     if (simulating) {
         links = &NameLinks::Of(v).At(cur);
         coils = Lookup(v, cur, *links);
@@ -316,11 +322,6 @@ float StepSize(int regulated, std::string_view percent, float full) {
     const float v = SpeedPercent(percent);
     if (v == 100.0f) return full;
     return v / 10.0f;
-}
-
-float Clamp(float position, float limit) {
-    if (!(position > 0.0f)) return 0.0f;  // also a value that is not a number
-    return position >= limit ? limit : position;
 }
 
 bool LineAPressurised(const CZentorvikView& view, int slot) {

@@ -113,7 +113,10 @@ float SpeedPercent(std::string_view text);
 float StepSize(int regulated, std::string_view percent, float full);
 
 // The position held inside 0..limit (a value that is not a number becomes 0).
-float Clamp(float position, float limit);
+inline float Clamp(float position, float limit) {
+    if (!(position > 0.0f)) return 0.0f;  // also a value that is not a number
+    return position >= limit ? limit : position;
+}
 
 // Whether line a (the line that side a feeds) or line b is under pressure, from the valve
 // side, the variant and the direction of the last step.
