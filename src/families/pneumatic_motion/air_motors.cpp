@@ -198,6 +198,7 @@ void PaintAirMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     c.Draw(x, y, kOneWayLines);
     c.Pen(kBlack);
     if (c.placed && v.m_nParam1[cur] == 1) OneWayRegulator(c);
+    if (!c.draws) return;
     int vx = x, vy = y;
     ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
     DrawValveBlock(c, Ports::Three, vx, vy);

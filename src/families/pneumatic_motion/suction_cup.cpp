@@ -104,6 +104,7 @@ void PaintSuctionCup(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     c.Draw(x, y, kLines);
     c.Pen(kBlack);
     if (c.placed && v.m_nParam3[cur] == 1) VacuumSwitch(c);
+    if (!c.draws) return;
     int vx = x, vy = y;
     ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
     DrawValveBlock(c, Ports::Three, vx, vy);
