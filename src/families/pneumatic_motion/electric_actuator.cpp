@@ -10,6 +10,8 @@
 //                    sensors, buttons, coils, timers and pilot lights (2000..9008), GRAFCET
 //                    actions and logic outputs: a direction is commanded while any of its
 //                    drivers is on; a designation that no such component bears leaves it
+// (a parameter text that does not hold its layout names no driver: the sensors take their
+// default positions and the directions stay as they are)
 // and, after the picture has moved the carriage, writes the indicators of its fitted sensors
 // into the sensors of its kind (and the logic contacts) that bear their designations.
 #include <string>
@@ -63,12 +65,18 @@ SlotArray<int>& Indicator(CZentorvikView& v, int k) {
     }
 }
 
-// The parameters of a slot's text, read again only when the text changed.
-const ActuatorParams& ParamsOf(const CZentorvikView& v, int slot) {
+// The parameters of a slot's text, read again only when the text changed. A text that does
+// not hold the layout gives the default parameters and names no driver (`valid` false).
+struct ReadParams {
+    ActuatorParams params;
+    bool valid = false;
+};
+
+const ReadParams& ParamsOf(const CZentorvikView& v, int slot) {
     struct Entry {
         std::string text;
-        ActuatorParams params;
-        bool read = false;
+        ReadParams read;
+        bool done = false;
     };
     struct Cache {
         const CZentorvikView* view;
@@ -85,13 +93,12 @@ const ActuatorParams& ParamsOf(const CZentorvikView& v, int slot) {
     if (c->slots.size() <= static_cast<size_t>(slot)) c->slots.resize(static_cast<size_t>(slot) + 1);
     Entry& e = c->slots[static_cast<size_t>(slot)];
     const std::string& text = v.m_strText8[slot];
-    if (!e.read || e.text != text) {
-        // A text that does not hold the layout gives the default parameters: coil mode.
-        ReadActuatorParams(text, e.params);
+    if (!e.done || e.text != text) {
+        e.read.valid = ReadActuatorParams(text, e.read.params);
         e.text = text;
-        e.read = true;
+        e.done = true;
     }
-    return e.params;
+    return e.read;
 }
 
 // Sets the directions from a direction command.
@@ -101,8 +108,11 @@ void Command(CZentorvikView& v, int cur, int extend, int retract) {
 }
 
 // The driver lookup of pass 7.
-void FindDriver(CZentorvikView& v, int cur, const ActuatorParams& params) {
+void FindDriver(CZentorvikView& v, int cur, const ReadParams& read) {
     v.m_nValue[cur] = 0;
+    // A damaged parameter text names no driver: the directions keep their values.
+    if (!read.valid) return;
+    const ActuatorParams& params = read.params;
     const bool drive = params.driveFlag == 1;
     const bool motor = params.motorFlag == 1;
     if (drive) {
@@ -174,8 +184,9 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
 
     Picture p;
     if (placed) {
-        const ActuatorParams& params = ParamsOf(v, cur);
-        if (simulating && g_nPass == 7) FindDriver(v, cur, params);
+        const ReadParams& read = ParamsOf(v, cur);
+        const ActuatorParams& params = read.params;
+        if (simulating && g_nPass == 7) FindDriver(v, cur, read);
         p.extend = v.m_nNet1[cur];
         p.retract = v.m_nNet2[cur];
         p.moving = v.m_nState[cur];
