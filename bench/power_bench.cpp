@@ -110,5 +110,9 @@ BENCHMARK(BM_PneumaticSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 // Rotary actuators and clamps turning and closing under one coil, each with its own sensors.
 void BM_PneumaticRotarySheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "pneumatic_rotary_bench_999.cad"); }
 BENCHMARK(BM_PneumaticRotarySheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+// Suction cups, one-way and reversible air motors and electric actuators driven by their coils,
+// with the vacuum and limit switches they actuate.
+void BM_PneumaticMotionSheetTick(benchmark::State& state) { RunSheet<NullDC>(state, "pneumatic_motion_bench_999.cad"); }
+BENCHMARK(BM_PneumaticMotionSheetTick)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

@@ -220,7 +220,10 @@ void CZentorvikView::AllFilesPublish() {
         if (type == kLogoModule) {
             out.push_back({kLogoName, 0, true, i});
         } else if (IsPneumatic(type)) {
-            for (int k = 3; k <= 9; ++k) {
+            // The electric actuator's sensors are labels 3..7; its label 8 is its parameter
+            // text and its flag 8 the start position, label 9 a driver's designation.
+            const int last = type == CT_ELECTRIC_ACTUATOR ? 7 : 9;
+            for (int k = 3; k <= last; ++k) {
                 if (Param(k)[i] != 1 || Text(k)[i].empty()) continue;
                 SlotArray<int>* aux[] = {&m_nAux1, &m_nAux2, &m_nAux3, &m_nAux4, &m_nAux5, &m_nAux6, &m_nAux7};
                 out.push_back({Text(k)[i], (*aux[k - 3])[i], false, i});

@@ -22,4 +22,5 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterPlcFamilies(table);
     RegisterPneumaticLinearFamilies(table);
     RegisterPneumaticRotaryFamilies(table);
+    RegisterPneumaticMotionFamilies(table);
 }

@@ -29,4 +29,4 @@ void RegisterIoExchangeFamilies(FamilyTable& table);        // io_exchange/: 102
 void RegisterLogoFamilies(FamilyTable& table);              // logo/: 10202
 void RegisterPneumaticLinearFamilies(FamilyTable& table);   // pneumatic_linear/: 10500-10503
 void RegisterPneumaticRotaryFamilies(FamilyTable& table);   // pneumatic_rotary/: 10504-10506
-void RegisterActuatorFamilies(FamilyTable& table);          // actuators/: 10507-10550
+void RegisterPneumaticMotionFamilies(FamilyTable& table);   // pneumatic_motion/: 10507-10509, 10550

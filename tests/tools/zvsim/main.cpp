@@ -137,12 +137,22 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
   Pneumatic components and the electric actuator (types 10500..10509, 10550)
   end their line with pos=F.F aux=DDDDDDD instead of position= and aux=:
     pos    m_fPosition to one decimal (a cylinder's stroke, 0.0 retracted to
-           105.0 extended)
-           (the rotary actuator's swing, 0.0 start to 105.0 end; a clamp's
-           jaw stroke, 0.0 open to 15.0 closed)
+           105.0 extended; the rotary actuator's swing, 0.0 start to 105.0
+           end; a clamp's jaw stroke, 0.0 open to 15.0 closed; an air
+           motor's rotation phase, 0.0 <= pos < 80.0; the electric
+           actuator's carriage, 222.0 left end to 483.0 right end; a suction
+           cup keeps 0.0)
     aux    m_nAux1 .. m_nAux7 as seven digits ('?' for a value outside 0..9):
            the indicators of the sensors 3..9 (magnetic sensors at the
-           retracted end, middle, extended end, then the limit switches)
+           retracted end, middle, extended end, then the limit switches; a
+           suction cup's first digit is its vacuum switch). The electric
+           actuator: digits 1..5 its sensors 1..5, digit 6 the driver mode
+           found (0 coils, 1 speed drive, 2 two-speed motor)
+    The other run-time members of these types are the common fields: state
+    (suction cup: vacuum on; electric actuator: carriage running), net1 and
+    net2 (valve side a / b; electric actuator: extend / retract commanded),
+    value (electric actuator: the driver's speed value) and nets (net3..net5:
+    an air motor's motion flags)
 Exit code 1 (message on stderr) when the file cannot be read or written, NAME names
 no live slot, or the view has no pointer handlers for --click / --release.
 )",
