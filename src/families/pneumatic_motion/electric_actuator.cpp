@@ -110,8 +110,11 @@ void Command(CZentorvikView& v, int cur, int extend, int retract) {
 // The driver lookup of pass 7.
 void FindDriver(CZentorvikView& v, int cur, const ReadParams& read) {
     v.m_nValue[cur] = 0;
-    // A damaged parameter text names no driver: the directions keep their values.
-    if (!read.valid) return;
+    // A damaged parameter text names no driver: nothing commands a direction.
+    if (!read.valid) {
+        Command(v, cur, 0, 0);
+        return;
+    }
     const ActuatorParams& params = read.params;
     const bool drive = params.driveFlag == 1;
     const bool motor = params.motorFlag == 1;

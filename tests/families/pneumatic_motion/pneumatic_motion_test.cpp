@@ -269,7 +269,7 @@ TEST(ElectricActuator, DriverLookupPerMode) {
         {"GRAFCET action and logic output", coils, {{10103, "-MI", 1, 0}, {10060, "-MD", 0, 0}}, 1, 0, 0, 1, 0, 0},
         {"other types are no drivers", coils, {{10050, "-MD", 1, 0}, {1056, "-MI", 1, 0}}, 0, 1, 0, 1, 0, 0},
         {"flag digit other than 1: no search", Params("-G", 2, "-M", 0), {{9000, "-MD", 1, 0}}, 0, 1, 0, 1, 0, 7},
-        {"malformed text: no driver", "000.025.", {{9000, "-MD", 1, 0}}, 0, 1, 0, 1, 0, 7},
+        {"malformed text: no driver, nothing commanded", "000.025.", {{9000, "-MD", 1, 0}}, 0, 1, 0, 0, 0, 7},
         {"a designation past its field: no driver", "000.025.050.075.100.-G123456.1.-M   .0", {{1056, "-G123", 0, 4000}}, 0, 0, 0, 0, 0, 7},
     };
     for (const LookupCase& c : cases) {
