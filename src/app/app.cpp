@@ -12,6 +12,8 @@
 #include "dialogs/component_dialogs.h"
 #include "dialogs/grafcet_dialogs.h"
 #include "dialogs/pneumatic_dialog.h"
+#include "dialogs/io_exchange_dialogs.h"
+#include "dialogs/logo_dialogs.h"
 #include "dialogs/plc_dialogs.h"
 #include "dialogs/text_dialog.h"
 #include "dialogs/file_dialogs.h"
@@ -83,6 +85,8 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     InstallGrafcetDialogs();
     InstallPneumaticDialog();
     InstallPlcDialogs();
+    InstallLogoDialog();
+    InstallIoExchangeDialogs();
     // The first paint asks for the splash; it opens once that paint has returned.
     g_fnRequestSplash = [frame] {
         QMetaObject::invokeMethod(frame, [frame] { frame->ShowSplash(); }, Qt::QueuedConnection);

@@ -57,6 +57,25 @@ std::array<int, 4> ReadPlcAddress(std::string_view stored) {
     return n;
 }
 
+std::array<std::string, 4> ShownPlcAddress(std::string_view stored) {
+    const std::array<int, 4> n = ReadPlcAddress(stored);
+    std::array<std::string, 4> shown;
+    for (int k = 0; k < 4; ++k) shown[k] = std::to_string(n[k]);
+    return shown;
+}
+
+DialogRefusal CheckPlcAddress(const std::array<std::string, 4>& edits, int firstEditId, std::string& out) {
+    std::array<int, 4> n{};
+    for (int k = 0; k < 4; ++k) {
+        std::string message = ReadIntField(edits[k], 0, 255, n[k]);
+        if (!message.empty()) return {std::move(message), firstEditId + k};
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%d.%d.%d.%d", n[0], n[1], n[2], n[3]);
+    out = text;
+    return {};
+}
+
 void PlcModuleDialogModel::Open() {
     m_strDescription = Title(g_nEditType);
     m_strName = Shown(g_strEditName);
@@ -70,8 +89,7 @@ void PlcModuleDialogModel::Open() {
     m_nCurrent = g_nEditVariant == 0 ? 0 : (g_nEditVariant == 1 ? 1 : -1);
     m_bNetworkShown = g_nEditType == 10206;
     if (!m_bNetworkShown) return;
-    const std::array<int, 4> address = ReadPlcAddress(g_strEditContent);
-    for (int k = 0; k < 4; ++k) m_strAddress[k] = std::to_string(address[k]);
+    m_strAddress = ShownPlcAddress(g_strEditContent);
     m_bConnect = Flag(g_nEditLineSize);
     m_nInputDirection = g_nEditParam7 == 0 ? 0 : 1;
     m_nOutputDirection = g_nEditParam8 == 0 ? 0 : 1;
@@ -104,12 +122,9 @@ DialogRefusal PlcModuleDialogModel::Confirm() {
         std::string message = CheckComponentText(*checks[k].text, checks[k].limit, bytes[k]);
         if (!message.empty()) return {std::move(message), checks[k].controlId};
     }
-    std::array<int, 4> address{};
+    std::string address;
     if (m_bNetworkShown)
-        for (int k = 0; k < 4; ++k) {
-            std::string message = ReadIntField(m_strAddress[k], 0, 255, address[k]);
-            if (!message.empty()) return {std::move(message), IDC_ADDRESS1 + k};
-        }
+        if (DialogRefusal r = CheckPlcAddress(m_strAddress, IDC_ADDRESS1, address)) return r;
 
     g_strEditName = bytes[0];
     g_strEditFunction = bytes[1];
@@ -121,9 +136,7 @@ DialogRefusal PlcModuleDialogModel::Confirm() {
     }
     if (m_nCurrent == 0 || m_nCurrent == 1) g_nEditVariant = m_nCurrent;
     if (m_bNetworkShown) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%d.%d.%d.%d", address[0], address[1], address[2], address[3]);
-        g_strEditContent = text;
+        g_strEditContent = address;
         g_nEditLineSize = Flag(m_bConnect);
         if (m_nInputDirection == 0 || m_nInputDirection == 1) g_nEditParam7 = m_nInputDirection;
         if (m_nOutputDirection == 0 || m_nOutputDirection == 1) g_nEditParam8 = m_nOutputDirection;

@@ -21,6 +21,11 @@ inline constexpr size_t kPlcTextChars = 10;
 // characters) split at its dots, each part read as a decimal number from its leading sign and
 // digits (none: 0); a part that the text does not reach reads 0.
 std::array<int, 4> ReadPlcAddress(std::string_view stored);
+// The same four numbers as the address edits show them, in plain decimal.
+std::array<std::string, 4> ShownPlcAddress(std::string_view stored);
+// Checks the four address edits (whole numbers 0..255; edit k has the id firstEditId + k) and
+// formats the accepted address as "%d.%d.%d.%d" into out; a refusal names the edit at fault.
+DialogRefusal CheckPlcAddress(const std::array<std::string, 4>& edits, int firstEditId, std::string& out);
 
 class PlcModuleDialogModel {
 public:

@@ -50,6 +50,10 @@ constexpr DispatchRow kRows[] = {
     // Pneumatic components and the electric actuator.
     {10500, 10509, PropertyDialog::Pneumatic},  {10550, 10550, PropertyDialog::Pneumatic},
     {10204, 10208, PropertyDialog::PlcModule},
+    // The exchange blocks and the LOGO! and S7-1200 modules.
+    {10200, 10200, PropertyDialog::IoExchangeIn},
+    {10201, 10201, PropertyDialog::IoExchangeOut},
+    {10202, 10203, PropertyDialog::LogoModule},
 };
 
 bool RunDialog(PropertyDialog d) {
@@ -208,6 +212,19 @@ void FillComponent(CZentorvikView& v, int p, PropertyDialog d) {
             g_nEditLineSize = v.m_nLineSize[p];
         }
     }
+    // The exchange blocks: the byte number; the modules: picture style, address, connect.
+    if (d == PropertyDialog::IoExchangeIn || d == PropertyDialog::IoExchangeOut) g_nEditVariant = v.m_nVariant[p];
+    if (d == PropertyDialog::LogoModule) {
+        g_nEditVariant = v.m_nVariant[p];
+        g_strEditContent = v.m_strContent[p];
+        g_nEditLineSize = v.m_nLineSize[p];
+    }
+}
+
+// The box of a LOGO! or S7-1200 module in symbol units, by its picture style.
+std::array<int, 4> ModuleBoxUnits(int type, int style) {
+    if (type == CT_PLC_S7_1200) return {-15, -15, 825, 705};
+    return style == 0 ? std::array<int, 4>{-15, -15, 495, 495} : std::array<int, 4>{-15, -15, 435, 525};
 }
 
 // The box of the symbol a sensor or gate code draws, when the code changes it.
@@ -294,13 +311,20 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
             v.m_nLineSize[p] = g_nEditLineSize;
         }
     }
+    if (d == PropertyDialog::IoExchangeIn || d == PropertyDialog::IoExchangeOut) v.m_nVariant[p] = g_nEditVariant;
+    if (d == PropertyDialog::LogoModule) {
+        v.m_nVariant[p] = g_nEditVariant;
+        v.m_strContent[p] = g_strEditContent;
+        v.m_nLineSize[p] = g_nEditLineSize;
+    }
 
     std::array<int, 4> box{};
     bool boxChanged = false;
-    if (d == PropertyDialog::PlcModule) {
+    if (d == PropertyDialog::PlcModule || d == PropertyDialog::LogoModule) {
         // The module's box in symbol units, through the ghost box at the zoom.
         const int sx2 = newType == CT_PLC_CPU ? 150 : 60;
-        const int sym[4] = {-60, -15, sx2, 135};
+        const std::array<int, 4> sym = d == PropertyDialog::LogoModule ? ModuleBoxUnits(newType, v.m_nVariant[p])
+                                                                       : std::array<int, 4>{-60, -15, sx2, 135};
         int* ghost[4] = {&v.m_nGhostX1, &v.m_nGhostY1, &v.m_nGhostX2, &v.m_nGhostY2};
         for (int k = 0; k < 4; ++k) {
             *ghost[k] = SaturateInt(z / 5 * sym[k]);

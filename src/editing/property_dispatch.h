@@ -29,6 +29,9 @@ enum class PropertyDialog {
     Action,       // GRAFCET action: kind, delay, limit, pulse and condition (234)
     Pneumatic,    // pneumatic components and the electric actuator: valve, coils, speeds, sensors (271)
     PlcModule,    // PLC I/O modules, CPU and I/O supply blocks: texts, a.c./d.c., CPU network (272)
+    LogoModule,   // LOGO! and S7-1200 modules: picture style, address, connect, directions (264)
+    IoExchangeIn, // I/O exchange input block: byte number and bit names
+    IoExchangeOut,// I/O exchange output block: byte number and bit names
     Count
 };
 

@@ -43,6 +43,9 @@ PropertyDialog Expected(int t) {
     if (t == 10103) return PropertyDialog::Action;
     if ((t >= 10500 && t <= 10509) || t == 10550) return PropertyDialog::Pneumatic;
     if (t >= 10204 && t <= 10208) return PropertyDialog::PlcModule;
+    if (t == 10200) return PropertyDialog::IoExchangeIn;
+    if (t == 10201) return PropertyDialog::IoExchangeOut;
+    if (t == 10202 || t == 10203) return PropertyDialog::LogoModule;
     return PropertyDialog::Generic;
 }
 
@@ -54,9 +57,8 @@ TEST(PropertyDispatchTable, EveryTypeCodeOpensTheDialogOfItsRow) {
         if (DefaultBox(t, box)) {
             EXPECT_NE(PropertyDialogOf(t), PropertyDialog::None) << t;
         }
-    // The reflex barrier and the codes whose own dialogs come later take the generic one.
-    for (int t : {7550, 10200, 10202, 10203})
-        EXPECT_EQ(PropertyDialogOf(t), PropertyDialog::Generic) << t;
+    // The reflex barrier takes the generic one.
+    EXPECT_EQ(PropertyDialogOf(7550), PropertyDialog::Generic);
 }
 
 class PropertyDispatch : public PointerFixture {

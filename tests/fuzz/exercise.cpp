@@ -2,6 +2,9 @@
 
 #include "editing/component_dialogs.h"
 #include "editing/grafcet_dialogs.h"
+#include "editing/io_exchange_dialogs.h"
+#include "editing/logo_dialogs.h"
+#include "editing/plc_dialogs.h"
 #include "editing/pneumatic_dialog.h"
 #include "editing/property_dispatch.h"
 #include "engine/all_files.h"
@@ -41,6 +44,10 @@ void InstallConfirmingDialogs() {
     PropertyDialogHook(PropertyDialog::Transition) = [] { return ConfirmModel(TransitionDialogModel()); };
     PropertyDialogHook(PropertyDialog::Action) = [] { return ConfirmModel(ActionDialogModel()); };
     PropertyDialogHook(PropertyDialog::Pneumatic) = [] { return ConfirmModel(PneumaticDialogModel()); };
+    PropertyDialogHook(PropertyDialog::PlcModule) = [] { return ConfirmModel(PlcModuleDialogModel()); };
+    PropertyDialogHook(PropertyDialog::LogoModule) = [] { return ConfirmModel(LogoModuleDialogModel()); };
+    PropertyDialogHook(PropertyDialog::IoExchangeIn) = [] { return ConfirmModel(IoExchangeDialogModel(false)); };
+    PropertyDialogHook(PropertyDialog::IoExchangeOut) = [] { return ConfirmModel(IoExchangeDialogModel(true)); };
     for (PropertyDialog d : {PropertyDialog::WireShape, PropertyDialog::TextElement, PropertyDialog::Picture})
         PropertyDialogHook(d) = [] { return static_cast<int>(IDOK); };
 }
