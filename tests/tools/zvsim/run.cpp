@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "families/plc/plc_link.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
 #include "platform/null_dc.h"
@@ -17,6 +18,8 @@
 namespace zvsim {
 
 namespace {
+
+constexpr int kDefaultPlcPort = 102;
 
 // Whether the view has pointer handlers of its own (not only the window client's empty ones).
 constexpr bool kViewHasPointerHandlers =
@@ -100,7 +103,7 @@ void Dump(CZentorvikView& v) {
 }  // namespace
 
 int RunRun(const std::vector<std::string>& argv) {
-    const Args args(argv, {"ticks", "speed", "zoom", "save"}, {"click", "release"}, {"dump"});
+    const Args args(argv, {"ticks", "speed", "zoom", "save", "plc-port"}, {"click", "release"}, {"dump", "status"});
     if (args.Positional().size() != 1) throw UsageError("run takes exactly one .cad file");
     const int ticks = args.Int("ticks", 1);
     if (ticks < 0) throw UsageError("--ticks must be 0 or more");
@@ -116,6 +119,12 @@ int RunRun(const std::vector<std::string>& argv) {
     if (!operations.empty() && !kViewHasPointerHandlers) throw std::runtime_error("--click needs the pointer handlers");
     const std::string save = args.Has("save") ? AbsolutePath(args.Text("save")) : std::string();
 
+    if (args.Has("plc-port")) {
+        const int port = args.Int("plc-port", kDefaultPlcPort);
+        if (port < 1 || port > 65535) throw UsageError("--plc-port must be 1..65535");
+        SetPlcLinkPort(port);
+    }
+
     ProbeView p;
     LoadFor(p, args);
     if (args.Has("speed")) g_nSimSpeed = args.Int("speed", 50);
@@ -126,6 +135,9 @@ int RunRun(const std::vector<std::string>& argv) {
         for (auto it = first; it != last; ++it) Operate(p, it->second);
         p.Tick(dc);
     }
+    if (args.Has("status"))
+        std::printf("status: %s | %s | %s\n", cp1252::ToUtf8(p.status.GetPaneText(0)).c_str(),
+                    cp1252::ToUtf8(p.status.GetPaneText(1)).c_str(), cp1252::ToUtf8(p.status.GetPaneText(2)).c_str());
     if (args.Has("dump")) Dump(p.view);
     if (!save.empty()) p.Save(save);
     return kExitOk;
