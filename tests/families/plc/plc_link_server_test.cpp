@@ -76,11 +76,14 @@ public:
         if (r != 0) {
             pid_ = -1;
             problem_ = "node is not installed";
+            missing_ = true;
             return;
         }
         const std::string ready = Line(15.0);
         if (ready.rfind("ready ", 0) != 0) {
-            problem_ = "the node-snap7 server did not start (" + ErrorText() + ")";
+            const std::string why = ErrorText();
+            problem_ = "the node-snap7 server did not start (" + why + ")";
+            missing_ = why.find("not installed") != std::string::npos;
             return;
         }
         port_ = std::atoi(ready.c_str() + 6);
@@ -107,6 +110,8 @@ public:
 
     int Port() const { return port_; }
     const std::string& Problem() const { return problem_; }
+    // Node or the package is missing (rather than the server failing to start).
+    bool Missing() const { return missing_; }
 
     // "db0=HEX pe=HEX pa=HEX": the server's three areas now.
     std::string Dump() {
@@ -157,6 +162,7 @@ private:
     int port_ = 0;
     std::string buffer_;
     std::string problem_;
+    bool missing_ = false;
 };
 
 std::string Hex(const int* bytes, int n) {
@@ -214,6 +220,9 @@ protected:
 TEST_F(PlcLinkServerTest, BothLinksMoveTheirBytesBothWays) {
     PeerServer server("1122f3445566778899aabbccddeeff00", "0102040810204080ffeeddccbbaa9988",
                       "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf");
+    // In CI the set-up step installs the package: its absence there is a failure.
+    const char* ci = std::getenv("CI");
+    if (server.Missing() && ci && *ci) FAIL() << server.Problem() << " (run scripts/install-deps.sh)";
     if (!server.Problem().empty()) GTEST_SKIP() << server.Problem();
     SetPlcLinkPort(server.Port());
     const int logo = Module(10202, 0, 1);
