@@ -49,6 +49,7 @@ Link& S7Link() {
 }
 
 int g_nPort = s7::kIsoTcpPort;
+bool g_bLoopbackOnly = false;
 
 void Close(Link& link) {
     link.dc.reset();
@@ -70,6 +71,7 @@ bool AddressOf(const CZentorvikView& v, int slot, std::string& out) {
     const std::string& text = v.m_strContent[slot];
     std::array<std::uint8_t, 4> ip{};
     if (text.size() > kAddressMax || !s7::ParseAddress(text, ip)) return false;
+    if (g_bLoopbackOnly && ip[0] != 127) return false;
     out = text;
     return true;
 }
@@ -235,6 +237,7 @@ bool PlcLinkOpen(PlcLinkKind kind) {
 
 void SetPlcLinkPort(int port) { g_nPort = port; }
 int PlcLinkPort() { return g_nPort; }
+void SetPlcLinkLoopbackOnly(bool only) { g_bLoopbackOnly = only; }
 
 void RegisterPlcLink() {
     static bool registered = false;

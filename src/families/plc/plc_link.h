@@ -57,6 +57,9 @@ bool PlcLinkOpen(PlcLinkKind kind);
 // The TCP port the links connect to: 102. Tests and the probe point it at a local peer.
 void SetPlcLinkPort(int port);
 int PlcLinkPort();
+// While set, the links refuse every address outside 127.0.0.0/8 as they refuse a malformed
+// one: the test programs and the probe set it, so that no sheet of theirs reaches a network.
+void SetPlcLinkLoopbackOnly(bool only);
 
 // Status texts (Windows-1252).
 inline constexpr const char* kPlcTextLogoUp = "Conexi\xF3n LOGO";

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "families/plc/plc_link.h"
 #include "zvsim.h"
 
 namespace {
@@ -103,7 +104,8 @@ With --status, one line:
                      "Conexión LOGO", "Sin conexión S7-1200", ...), pane 2 the
                      run state ("Run", "Stop", ...); UTF-8
 A LOGO!, S7-1200 or CPU module whose connect setting asks for a link connects at
-the start to the address it holds, and exchanges in every pass as in the program.
+the start to the address it holds, and exchanges in every pass as in the program;
+the probe refuses every address outside 127.0.0.0/8 as a malformed one.
 With --dump, one line per live slot (type not 0, not removed), in slot order:
   slot=I type=T name=NAME state=S pot=C terms=CCCCCCCCC net1=A net2=B value=V
        nets=N3,N4,N5,N6,N7,N8,N9 prev=P variant=R position=F aux=A1,A2,A3,A4
@@ -218,6 +220,8 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The probe's PLC links reach only this machine.
+    SetPlcLinkLoopbackOnly(true);
     if (argc < 2) {
         PrintOverview(stderr);
         return kExitUsage;
