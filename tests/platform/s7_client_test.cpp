@@ -72,6 +72,17 @@ TEST(S7Client, RefusedAndMalformedOpensAnswerZeroAtOnce) {
     EXPECT_LT(SecondsSince(start), 1.0);
 }
 
+// A peer that never answers the TCP handshake is given up after the connect bound.
+TEST(S7Client, ConnectIsBounded) {
+    s7test::FullListener full;
+    const auto start = Clock::now();
+    EXPECT_EQ(s7::openSocket(full.Port(), "127.0.0.1"), 0);
+    const double took = SecondsSince(start);
+    EXPECT_EQ(s7::LastOpenResult(), s7::kTimeout);
+    EXPECT_GT(took, s7::kConnectTimeoutMs / 1000.0 - 0.5);
+    EXPECT_LT(took, s7::kConnectTimeoutMs / 1000.0 + 1.5);
+}
+
 TEST(S7Client, ClosesOnlyItsOwnDescriptors) {
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);

@@ -266,6 +266,37 @@ inline int ClosedPort() {
     return ntohs(sa.sin_port);
 }
 
+// A listener on 127.0.0.1 whose queue is full: one connection waits in it unaccepted, so a
+// further connect gets no answer at all until it gives up.
+class FullListener {
+public:
+    FullListener() {
+        listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listen_, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+        ::listen(listen_, 0);
+        socklen_t len = sizeof sa;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&sa), &len);
+        port_ = ntohs(sa.sin_port);
+        filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ::connect(filler_, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    }
+    ~FullListener() {
+        ::close(filler_);
+        ::close(listen_);
+    }
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int listen_ = -1;
+    int filler_ = -1;
+    int port_ = 0;
+};
+
 inline double SecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }

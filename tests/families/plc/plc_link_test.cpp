@@ -210,6 +210,19 @@ TEST_F(PlcLinkTest, ConnectFailuresReportedWithinTheirBounds) {
         EXPECT_EQ(peer.Connections(), c.connections);
         s.view.OnModeStop();
     }
+    // Nobody answering the TCP handshake: one bounded wait, no second attempt.
+    {
+        s7test::FullListener full;
+        SetPlcLinkPort(full.Port());
+        s.view.ClearSlotTable();
+        Module(kS7, 1, "127.0.0.1");
+        const auto start = Clock::now();
+        s.view.OnModeSimulate();
+        EXPECT_LT(SecondsSince(start), s7::kConnectTimeoutMs / 1000.0 + 1.5);
+        EXPECT_EQ(g_bS7LinkOk, 0);
+        EXPECT_EQ(Pane(1), "Sin conexi\xF3n S7-1200");
+        s.view.OnModeStop();
+    }
     // Nobody listening.
     SetPlcLinkPort(s7test::ClosedPort());
     s.view.ClearSlotTable();
