@@ -28,7 +28,30 @@ const std::vector<FixtureFile>& Fixtures() {
     return fixtures;
 }
 
+// Modules that ask for links with every kind of bad address and out-of-range settings, at the
+// ends of the coordinates (tests/data/hostile/plc_link_extremes.cad):
+//   ZV_WRITE_PLC_LINK_HOSTILE=<folder> zv_core_tests --gtest_filter='PlcLinkFixtures.WriteHostile'
+void LinkExtremes(FamilyHarness& h) {
+    const char* addresses[] = {"", "999.999.999.999", "1111.2222.3333.4444", "127.0.0.1.", "0.0.0.0",
+                               "127.0.0.1 ", "-1.0.0.1", "1.2.3.4"};
+    const int values[] = {1, 2, -1, 2147483647, -2147483647 - 1, 0};
+    int n = 0;
+    for (int type : {10202, 10203, 10206}) {
+        for (const char* address : addresses) {
+            const int m = h.Place(type, n % 2 ? 2147483647 : -2147483647 - 1, n * 7);
+            h.view.m_nLineSize[m] = values[n % 6] == 0 ? 1 : values[n % 6];
+            h.view.m_strContent[m] = n % 5 == 4 ? std::string(300, '9') : address;
+            h.view.m_nParam7[m] = values[(n + 1) % 6];
+            h.view.m_nParam8[m] = values[(n + 2) % 6];
+            ++n;
+        }
+    }
+}
+
 TEST(PlcLinkFixtures, Write) { WriteFixtureFiles("ZV_WRITE_PLC_LINK_FIXTURES", Fixtures()); }
+TEST(PlcLinkFixtures, WriteHostile) {
+    WriteFixtureFiles("ZV_WRITE_PLC_LINK_HOSTILE", {{"plc_link_extremes.cad", LinkExtremes}});
+}
 
 // The fixture keeps what the link reads: both modules ask, with their address and directions.
 TEST(PlcLinkFixtures, KeepsTheLinkSettings) {
