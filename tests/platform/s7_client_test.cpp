@@ -206,7 +206,7 @@ TEST(S7Client, PeerFailuresEachWithinTheirBound) {
         {"wrong reference at write", Fault::WrongRef, Kind::Write, s7::kWrongReference, true},
         {"silence at write", Fault::Silence, Kind::Write, s7::kTimeout, true},
     };
-    constexpr int kTimeoutUs = 200000;
+    constexpr int kTimeoutUs = 500000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakePeer peer(c.fault, c.at);

@@ -50,6 +50,9 @@ Link& S7Link() {
 
 int g_nPort = s7::kIsoTcpPort;
 bool g_bLoopbackOnly = false;
+int g_nAnswerTimeoutUs = 0;  // 0: each link's own
+
+int AnswerTimeout(int linkUs) { return g_nAnswerTimeoutUs > 0 ? g_nAnswerTimeoutUs : linkUs; }
 
 void Close(Link& link) {
     link.dc.reset();
@@ -88,7 +91,7 @@ bool Attempt(Link& link, const std::string& address, int rack, int slot, int tim
     }
     link.fd = fd;
     link.di = s7::daveNewInterface({fd, fd}, kInterfaceName, kLocalMpi, s7::kProtocolIsoTcp, kSpeed);
-    s7::daveSetTimeout(link.di.get(), timeoutUs);
+    s7::daveSetTimeout(link.di.get(), AnswerTimeout(timeoutUs));
     link.dc = s7::daveNewConnection(link.di.get(), 0, rack, slot);
     const int r = s7::daveConnectPLC(link.dc.get());
     if (r == s7::kOk) return true;
@@ -238,6 +241,7 @@ bool PlcLinkOpen(PlcLinkKind kind) {
 void SetPlcLinkPort(int port) { g_nPort = port; }
 int PlcLinkPort() { return g_nPort; }
 void SetPlcLinkLoopbackOnly(bool only) { g_bLoopbackOnly = only; }
+void SetPlcLinkAnswerTimeout(int microseconds) { g_nAnswerTimeoutUs = microseconds > 0 ? microseconds : 0; }
 
 void RegisterPlcLink() {
     static bool registered = false;

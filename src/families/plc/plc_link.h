@@ -57,6 +57,9 @@ bool PlcLinkOpen(PlcLinkKind kind);
 // The TCP port the links connect to: 102. Tests and the probe point it at a local peer.
 void SetPlcLinkPort(int port);
 int PlcLinkPort();
+// The most each link waits for an answer, in microseconds: 5 s on the LOGO! link, 50 ms on
+// the S7-1200 link. Tests on a busy machine and the probe lengthen them; 0 restores both.
+void SetPlcLinkAnswerTimeout(int microseconds);
 // While set, the links refuse every address outside 127.0.0.0/8 as they refuse a malformed
 // one: the test programs and the probe set it, so that no sheet of theirs reaches a network.
 void SetPlcLinkLoopbackOnly(bool only);

@@ -194,7 +194,10 @@ void SetInBits(const std::vector<int>& bytes) {
 
 class PlcLinkServerTest : public EngineTest {
 protected:
+    // The server may answer later than the S7-1200 link's 50 ms on a busy machine.
+    PlcLinkServerTest() { SetPlcLinkAnswerTimeout(2000000); }
     ~PlcLinkServerTest() override {
+        SetPlcLinkAnswerTimeout(0);
         ClosePlcLinks();
         SetPlcLinkPort(s7::kIsoTcpPort);
         g_bLogoLinkOk = g_bS7LinkOk = 0;

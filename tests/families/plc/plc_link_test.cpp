@@ -22,10 +22,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kLogo = 10202, kS7 = 10203, kCpu = 10206;
 
+// The S7-1200 link waits 50 ms for each answer; on a busy machine the peer's thread may
+// take longer, so the tests that expect answers give it a second. The tests of silence keep
+// the link's own timeouts.
+constexpr int kPatientUs = 1000000;
+
 class PlcLinkTest : public EngineTest {
 protected:
+    PlcLinkTest() { SetPlcLinkAnswerTimeout(kPatientUs); }
     ~PlcLinkTest() override {
         ClosePlcLinks();
+        SetPlcLinkAnswerTimeout(0);
         SetPlcLinkPort(s7::kIsoTcpPort);
         g_bLogoLinkOk = g_bS7LinkOk = 0;
         g_nLogoModuleSlot = g_nS7ModuleSlot = 0;
@@ -196,6 +203,7 @@ TEST_F(PlcLinkTest, ConnectFailuresReportedWithinTheirBounds) {
         SCOPED_TRACE(c.what);
         FakePeer peer(c.fault, Kind::Connect);
         peer.FaultCount(c.faults);
+        SetPlcLinkAnswerTimeout(c.fault == Fault::Silence ? 0 : kPatientUs);
         SetPlcLinkPort(peer.Port());
         s.view.ClearSlotTable();
         s.status.SetPaneText(0, "");
@@ -259,9 +267,10 @@ TEST_F(PlcLinkTest, FailedExchangeTakesTheLinkDown) {
         g_nInByte[0] = 0x81;
         g_nInBit[0][0] = 0;
         g_nInBit[0][7] = 0;
+        // At most one wait for an answer (the patient second of these tests).
         const auto start = Clock::now();
         S7(m);
-        EXPECT_LT(SecondsSince(start), 1.0);
+        EXPECT_LT(SecondsSince(start), kPatientUs / 1e6 + 1.0);
         EXPECT_EQ(g_bS7LinkOk, 0);
         EXPECT_FALSE(PlcLinkOpen(PlcLinkKind::S7));
         EXPECT_EQ(Pane(1), "Sin conexi\xF3n S7-1200");

@@ -66,7 +66,8 @@ are shown or simulating, in orientations 0..7), two more lines follow:
      zvsim::RunDraw},
     {"run", "simulate a schematic headless, tick by tick, and print the slots",
      R"(usage: zvsim run FILE.cad [--ticks N] [--speed S] [--zoom Z] [--click NAME@T]...
-                 [--release NAME@T]... [--dump] [--status] [--plc-port P] [--save OUT.cad]
+                 [--release NAME@T]... [--dump] [--status] [--plc-port P] [--plc-timeout MS]
+                 [--save OUT.cad]
 
 Loads FILE.cad through the schematic reader (no open dialog; the file's folder becomes
 the current directory, as the open dialog makes it) into a view on a device context
@@ -90,6 +91,9 @@ timer handler followed by the paint it causes (none once the simulation has stop
                      status panes in one line
   --plc-port P       the TCP port the PLC links connect to (1..65535), for a
                      controller or a test peer on another port than 102    default 102
+  --plc-timeout MS   the most each PLC link waits for an answer, in ms
+                     (1..60000), for a peer slower than the links' own
+                     bounds                              5000 LOGO!, 50 S7-1200
   --save OUT.cad     after the last tick, writes the schematic to OUT.cad
 Options may also be written --name=value. NAME is UTF-8.
 

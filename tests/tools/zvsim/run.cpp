@@ -103,7 +103,7 @@ void Dump(CZentorvikView& v) {
 }  // namespace
 
 int RunRun(const std::vector<std::string>& argv) {
-    const Args args(argv, {"ticks", "speed", "zoom", "save", "plc-port"}, {"click", "release"}, {"dump", "status"});
+    const Args args(argv, {"ticks", "speed", "zoom", "save", "plc-port", "plc-timeout"}, {"click", "release"}, {"dump", "status"});
     if (args.Positional().size() != 1) throw UsageError("run takes exactly one .cad file");
     const int ticks = args.Int("ticks", 1);
     if (ticks < 0) throw UsageError("--ticks must be 0 or more");
@@ -123,6 +123,11 @@ int RunRun(const std::vector<std::string>& argv) {
         const int port = args.Int("plc-port", kDefaultPlcPort);
         if (port < 1 || port > 65535) throw UsageError("--plc-port must be 1..65535");
         SetPlcLinkPort(port);
+    }
+    if (args.Has("plc-timeout")) {
+        const int ms = args.Int("plc-timeout", 0);
+        if (ms < 1 || ms > 60000) throw UsageError("--plc-timeout must be 1..60000");
+        SetPlcLinkAnswerTimeout(ms * 1000);
     }
 
     ProbeView p;
