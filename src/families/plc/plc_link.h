@@ -13,7 +13,7 @@
 // What the module families call, in every evaluation pass, while m_bSimulating is 1 and the
 // link's flag (g_bLogoLinkOk, g_bS7LinkOk) is 1, with m_nCur = the module's slot:
 //   LOGO! module, PLC CPU:  ExchangeLogoIo(view)
-//   S7-1200 module:         ExchangeS71200Io(view)
+//   S7-1200 module:         ExchangeS71200Io(view)   (a CPU set to 2 is served here too)
 // The exchange takes the directions from the module's m_nParam7 (first area) and m_nParam8
 // (second area): 0 reads the controller into the image, 1 writes the image to the
 // controller, anything else moves nothing. A module whose own setting asks for no link (or
@@ -25,8 +25,6 @@
 //   LOGO!    0x84 data block 0 <-> In    0x82 outputs <-> Out       0..2
 //   S7-1200  0x81 inputs <-> In          0x82 outputs <-> Out       0..7
 #pragma once
-
-#include <string_view>
 
 class CZentorvikView;
 
