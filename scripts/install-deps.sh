@@ -34,35 +34,41 @@ dir="$cache/node-snap7"
 loads() { NODE_PATH="$dir/node_modules" node -e "require('node-snap7')" >/dev/null 2>&1; }
 if loads; then exit 0; fi
 
-echo "Installing node-snap7 into $dir"
-mkdir -p "$dir"
-[ -f "$dir/package.json" ] || printf '{ "name": "zentorvik-test-peers", "private": true }\n' >"$dir/package.json"
-# The package's own install step would first try to download a prebuilt binary; its scripts
-# are skipped and the addon is built here from the bundled sources instead.
-(cd "$dir" && npm install --no-audit --no-fund --ignore-scripts --loglevel=error node-snap7)
+install_node_snap7() {
+  echo "Installing node-snap7 into $dir"
+  mkdir -p "$dir" || return 1
+  [ -f "$dir/package.json" ] || printf '{ "name": "zentorvik-test-peers", "private": true }\n' >"$dir/package.json"
+  # The package's own install step would first try to download a prebuilt binary; its scripts
+  # are skipped and the addon is built here from the bundled sources instead.
+  (cd "$dir" && npm install --no-audit --no-fund --ignore-scripts --loglevel=error node-snap7) || return 1
 
-# node-gyp: Debian's, or the one npm carries.
-if command -v node-gyp >/dev/null 2>&1; then
-  gyp=(node-gyp)
-else
-  gyp=(node "$(npm root -g)/npm/node_modules/node-gyp/bin/node-gyp.js")
-fi
-# The headers of the installed Node (Debian's libnode-dev and the Node packages both put
-# them under /usr/include/node); never downloaded.
-nodedir=""
-for d in /usr /usr/local; do
-  if [ -f "$d/include/node/common.gypi" ]; then nodedir="$d"; break; fi
-done
-if [ -z "$nodedir" ]; then
-  echo "install-deps: no Node headers (include/node/common.gypi) under /usr or /usr/local" >&2
-  exit 1
-fi
-if ! (cd "$dir/node_modules/node-snap7" && "${gyp[@]}" rebuild --nodedir="$nodedir" >"$dir/build.log" 2>&1); then
-  tail -30 "$dir/build.log" >&2
-  echo "install-deps: building node-snap7 failed (log: $dir/build.log)" >&2
-  exit 1
-fi
-if ! loads; then
-  echo "install-deps: node-snap7 was built but does not load" >&2
-  exit 1
+  # node-gyp: Debian's, or the one npm carries.
+  local gyp
+  if command -v node-gyp >/dev/null 2>&1; then
+    gyp=(node-gyp)
+  else
+    gyp=(node "$(npm root -g)/npm/node_modules/node-gyp/bin/node-gyp.js")
+  fi
+  # The headers of the installed Node (Debian's libnode-dev and the Node packages both put
+  # them under /usr/include/node); never downloaded.
+  local nodedir="" d
+  for d in /usr /usr/local; do
+    if [ -f "$d/include/node/common.gypi" ]; then nodedir="$d"; break; fi
+  done
+  if [ -z "$nodedir" ]; then
+    echo "install-deps: no Node headers (include/node/common.gypi) under /usr or /usr/local" >&2
+    return 1
+  fi
+  if ! (cd "$dir/node_modules/node-snap7" && "${gyp[@]}" rebuild --nodedir="$nodedir" >"$dir/build.log" 2>&1); then
+    tail -30 "$dir/build.log" >&2
+    echo "install-deps: building node-snap7 failed (log: $dir/build.log)" >&2
+    return 1
+  fi
+  loads || { echo "install-deps: node-snap7 was built but does not load" >&2; return 1; }
+}
+
+# Without it the build and every other test still work: the server tests say what is missing
+# (and fail under CI, where this step must have installed it).
+if ! install_node_snap7; then
+  echo "install-deps: node-snap7 is not installed; the PLC link server tests cannot run" >&2
 fi
