@@ -1,5 +1,7 @@
 #include "families/registry.h"
 
+#include "families/plc/plc_link.h"
+
 void RegisterAllFamilies(FamilyTable& table) {
     // Each family folder adds its one line here when it lands, e.g.
     //   RegisterPowerFamilies(table);
@@ -23,4 +25,7 @@ void RegisterAllFamilies(FamilyTable& table) {
     RegisterPneumaticLinearFamilies(table);
     RegisterPneumaticRotaryFamilies(table);
     RegisterPneumaticMotionFamilies(table);
+    // The PLC link serves the LOGO!, S7-1200 and CPU modules alike: its Simulate and Stop
+    // steps do not wait for any one of their folders.
+    RegisterPlcLink();
 }

@@ -8,6 +8,7 @@
 #include "editing/pneumatic_dialog.h"
 #include "editing/property_dispatch.h"
 #include "engine/all_files.h"
+#include "families/plc/plc_link.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -55,6 +56,8 @@ void InstallConfirmingDialogs() {
 }  // namespace
 
 void ExerciseSchematic(std::string_view bytes, const std::function<void(CZentorvikView&)>& paint) {
+    // A module in the bytes that asks for a PLC link reaches this machine at most.
+    SetPlcLinkLoopbackOnly(true);
     RecordingMessageBox boxes;
     MemoryClipboard clipboard;
     msgbox::SetBackend(&boxes);

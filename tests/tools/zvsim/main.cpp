@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "families/plc/plc_link.h"
 #include "zvsim.h"
 
 namespace {
@@ -66,7 +67,8 @@ are shown or simulating, in orientations 0..7), two more lines follow:
     {"run", "simulate a schematic headless, tick by tick, and print the slots",
      R"(usage: zvsim run FILE.cad [--ticks N] [--speed S] [--zoom Z] [--click NAME@T]...
                  [--release NAME@T]... [--partner IN/OUT[/WORDS]@T]... [--dump]
-                 [--dump-io] [--save OUT.cad]
+                 [--dump-io] [--status] [--plc-port P] [--plc-timeout MS]
+                 [--save OUT.cad]
 
 Loads FILE.cad through the schematic reader (no open dialog; the file's folder becomes
 the current directory, as the open dialog makes it) into a view on a device context
@@ -103,6 +105,13 @@ timer handler followed by the paint it causes (none once the simulation has stop
                        outbits=b0..b7,.. g_nOutBit
                      then the clipboard's text as the exchange left it:
                        clipboard=TEXT   (none: clipboard=)
+  --status           after the last tick (before the --dump lines), the three
+                     status panes in one line
+  --plc-port P       the TCP port the PLC links connect to (1..65535), for a
+                     controller or a test peer on another port than 102    default 102
+  --plc-timeout MS   the most each PLC link waits for an answer, in ms
+                     (1..60000), for a peer slower than the links' own
+                     bounds                              5000 LOGO!, 50 S7-1200
   --save OUT.cad     after the last tick, writes the schematic to OUT.cad
 Options may also be written --name=value. NAME is UTF-8.
 
@@ -110,6 +119,15 @@ Output:
   fault: MESSAGE     at once, for every fault stop (message-box text, UTF-8);
                      the run goes on in edit mode, as the program does
   message: MESSAGE   any other message box
+With --status, one line:
+  status: PANE0 | PANE1 | PANE2
+                     pane 0 messages ("Error comunicación" after a PLC link
+                     failure), pane 1 the mode or the PLC link ("Simulación",
+                     "Conexión LOGO", "Sin conexión S7-1200", ...), pane 2 the
+                     run state ("Run", "Stop", ...); UTF-8
+A LOGO!, S7-1200 or CPU module whose connect setting asks for a link connects at
+the start to the address it holds, and exchanges in every pass as in the program;
+the probe refuses every address outside 127.0.0.0/8 as a malformed one.
 With --dump, one line per live slot (type not 0, not removed), in slot order:
   slot=I type=T name=NAME state=S pot=C terms=CCCCCCCCC net1=A net2=B value=V
        nets=N3,N4,N5,N6,N7,N8,N9 prev=P variant=R position=F aux=A1,A2,A3,A4
@@ -267,6 +285,8 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The probe's PLC links reach only this machine.
+    SetPlcLinkLoopbackOnly(true);
     if (argc < 2) {
         PrintOverview(stderr);
         return kExitUsage;

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "families/io_exchange/record.h"
+#include "families/plc/plc_link.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
 #include "platform/null_dc.h"
@@ -19,6 +20,8 @@
 namespace zvsim {
 
 namespace {
+
+constexpr int kDefaultPlcPort = 102;
 
 // Whether the view has pointer handlers of its own (not only the window client's empty ones).
 constexpr bool kViewHasPointerHandlers =
@@ -171,7 +174,8 @@ void Dump(CZentorvikView& v) {
 }  // namespace
 
 int RunRun(const std::vector<std::string>& argv) {
-    const Args args(argv, {"ticks", "speed", "zoom", "save"}, {"click", "release", "partner"}, {"dump", "dump-io"});
+    const Args args(argv, {"ticks", "speed", "zoom", "save", "plc-port", "plc-timeout"}, {"click", "release", "partner"},
+                    {"dump", "dump-io", "status"});
     if (args.Positional().size() != 1) throw UsageError("run takes exactly one .cad file");
     const int ticks = args.Int("ticks", 1);
     if (ticks < 0) throw UsageError("--ticks must be 0 or more");
@@ -192,6 +196,17 @@ int RunRun(const std::vector<std::string>& argv) {
     }
     const std::string save = args.Has("save") ? AbsolutePath(args.Text("save")) : std::string();
 
+    if (args.Has("plc-port")) {
+        const int port = args.Int("plc-port", kDefaultPlcPort);
+        if (port < 1 || port > 65535) throw UsageError("--plc-port must be 1..65535");
+        SetPlcLinkPort(port);
+    }
+    if (args.Has("plc-timeout")) {
+        const int ms = args.Int("plc-timeout", 0);
+        if (ms < 1 || ms > 60000) throw UsageError("--plc-timeout must be 1..60000");
+        SetPlcLinkAnswerTimeout(ms * 1000);
+    }
+
     ProbeView p;
     LoadFor(p, args);
     if (args.Has("speed")) g_nSimSpeed = args.Int("speed", 50);
@@ -204,6 +219,9 @@ int RunRun(const std::vector<std::string>& argv) {
         for (auto it = pf; it != pl; ++it) services::Clipboard().SetText(it->second);
         p.Tick(dc);
     }
+    if (args.Has("status"))
+        std::printf("status: %s | %s | %s\n", cp1252::ToUtf8(p.status.GetPaneText(0)).c_str(),
+                    cp1252::ToUtf8(p.status.GetPaneText(1)).c_str(), cp1252::ToUtf8(p.status.GetPaneText(2)).c_str());
     if (args.Has("dump")) Dump(p.view);
     if (args.Has("dump-io")) DumpIo();
     if (!save.empty()) p.Save(save);
