@@ -1,5 +1,6 @@
 // The potential clash check and the three fault stops that end a simulation.
 #include "engine/all_files.h"
+#include "engine/simulation.h"
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/services.h"
@@ -45,6 +46,8 @@ static void StopForFault(CZentorvikView& v, const char* message) {
         g_bAllFilesRunning = 0;
         ReleaseSharedSignals(&v);
     }
+
+    for (const auto& hook : GetSimulationHooks().onFaultStop) hook(v);
 
     // The sweep leaves m_nCur at the table size, which ends every loop that the stop was
     // raised from; no slot at or above it is read.

@@ -39,6 +39,9 @@ struct SimulationHooks {
     std::vector<std::function<void(CZentorvikView&, int slot)>> startSlot;
     // Stop (the drive speed panel).
     std::vector<std::function<void(CZentorvikView&)>> onStop;
+    // A run ended by a fault (short circuit, earth fault): what must not outlive the run (the
+    // PLC link's connections).
+    std::vector<std::function<void(CZentorvikView&)>> onFaultStop;
     // Stop, during the reset sweep: once per slot below the scan count, after the engine's own
     // reset of that slot.
     std::vector<std::function<void(CZentorvikView&, int slot)>> stopSlot;

@@ -289,4 +289,5 @@ void RegisterPlcLink() {
             Close(S7Link());
     });
     hooks.onStop.push_back([](CZentorvikView&) { ClosePlcLinks(); });
+    hooks.onFaultStop.push_back([](CZentorvikView&) { ClosePlcLinks(); });
 }

@@ -343,4 +343,15 @@ TEST_F(PlcLinkTest, StopClosesResumeKeepsRestartReconnects) {
     EXPECT_FALSE(PlcLinkOpen(PlcLinkKind::Logo));
 }
 
+TEST_F(PlcLinkTest, FaultStopClosesTheLink) {
+    FakePeer peer;
+    SetPlcLinkPort(peer.Port());
+    Module(kLogo, 1, "127.0.0.1", 0, 3);
+    s.view.OnModeSimulate();
+    ASSERT_TRUE(PlcLinkOpen(PlcLinkKind::Logo));
+    s.view.ShortCircuitFault();
+    EXPECT_EQ(s.view.m_bSimulating, 0);
+    EXPECT_FALSE(PlcLinkOpen(PlcLinkKind::Logo));
+}
+
 }  // namespace
