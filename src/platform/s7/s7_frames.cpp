@@ -29,7 +29,7 @@ constexpr std::uint8_t kFnSetup = 0xF0;
 constexpr std::uint8_t kFnRead = 0x04;
 constexpr std::uint8_t kFnWrite = 0x05;
 
-// Item: variable specification 0x12, 10 bytes follow, any-pointer syntax 0x10, transport
+// Item: item marker 0x12, 10 bytes follow, any-pointer syntax 0x10, transport
 // size BYTE 0x02. Data of a write: transport size 0x04 (length counted in bits).
 constexpr std::uint8_t kItemReturnOk = 0xFF;
 constexpr std::uint8_t kTransportBytesInBits = 0x04;
