@@ -25,21 +25,6 @@ using namespace dlg;
 
 QString LabelCaption(int k) { return QStringLiteral("连接 %1:").arg(k); }
 
-// The designation and function rows in a grid from row r: caption, edit, visible check box.
-void AddNameRows(QGridLayout* g, int r, QDialog* d, QLineEdit*& name, QCheckBox*& showName, QLineEdit*& function,
-                 QCheckBox*& showFunction) {
-    g->addWidget(Caption(QStringLiteral("可视"), d), r, 2);
-    name = MakeEdit(1043, d);
-    showName = MakeCheck(1053, QString(), d);
-    function = MakeEdit(1044, d);
-    showFunction = MakeCheck(1054, QString(), d);
-    g->addWidget(Caption(QStringLiteral("名称:"), d), r + 1, 0);
-    g->addWidget(name, r + 1, 1);
-    g->addWidget(showName, r + 1, 2);
-    g->addWidget(Caption(QStringLiteral("功能:"), d), r + 2, 0);
-    g->addWidget(function, r + 2, 1);
-    g->addWidget(showFunction, r + 2, 2);
-}
 
 void AddLabelRow(QGridLayout* g, int r, QDialog* d, const QString& caption, QLineEdit* edit, QCheckBox* check) {
     g->addWidget(Caption(caption, d), r, 0);

@@ -26,22 +26,6 @@ using namespace dlg;
 // The characters a number field of this range needs.
 size_t Digits(const NumberField& f) { return std::to_string(f.upper).size(); }
 
-// Designation, function and label rows in a grid; answers the next free row.
-int AddNameRows(QGridLayout* g, QDialog* d, QLineEdit*& name, QCheckBox*& showName, QLineEdit*& function,
-                QCheckBox*& showFunction) {
-    g->addWidget(Caption(QStringLiteral("可视"), d), 0, 2);
-    name = MakeEdit(1043, d);
-    showName = MakeCheck(1053, QString(), d);
-    function = MakeEdit(1044, d);
-    showFunction = MakeCheck(1054, QString(), d);
-    g->addWidget(Caption(QStringLiteral("名称:"), d), 1, 0);
-    g->addWidget(name, 1, 1);
-    g->addWidget(showName, 1, 2);
-    g->addWidget(Caption(QStringLiteral("功能:"), d), 2, 0);
-    g->addWidget(function, 2, 1);
-    g->addWidget(showFunction, 2, 2);
-    return 3;
-}
 
 template <size_t N, class M>
 void AddLabelRows(QGridLayout* g, int row, QDialog* d, std::array<QLineEdit*, N>& edits,
@@ -106,7 +90,7 @@ CEditar_var1::CEditar_var1() {
     top->addWidget(m_editDescription);
     auto* columns = new QHBoxLayout;
     auto* g = new QGridLayout;
-    const int row = AddNameRows(g, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
+    const int row = AddNameRows(g, 0, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
     AddLabelRows<13, AcDriveDialogModel>(g, row, this, m_editLabel, m_checkLabel);
     columns->addLayout(g);
 
@@ -228,7 +212,7 @@ CEditar_var2::CEditar_var2() {
     top->addWidget(m_editDescription);
     auto* columns = new QHBoxLayout;
     auto* g = new QGridLayout;
-    const int row = AddNameRows(g, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
+    const int row = AddNameRows(g, 0, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
     AddLabelRows<7, DcDriveDialogModel>(g, row, this, m_editLabel, m_checkLabel);
     columns->addLayout(g);
 
@@ -295,7 +279,7 @@ CARR_ELE::CARR_ELE() {
     top->addWidget(m_editDescription);
     auto* columns = new QHBoxLayout;
     auto* g = new QGridLayout;
-    const int row = AddNameRows(g, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
+    const int row = AddNameRows(g, 0, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
     AddLabelRows<4, SoftStarterDialogModel>(g, row, this, m_editLabel, m_checkLabel);
     columns->addLayout(g);
     auto* start = new QGroupBox(QStringLiteral("启动参数"), this);

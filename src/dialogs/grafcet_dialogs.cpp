@@ -22,21 +22,6 @@ namespace {
 
 using namespace dlg;
 
-// The designation and function rows: caption, edit, visible check box.
-void AddNameRows(QGridLayout* g, QDialog* d, const QString& visible, const QString& nameCaption, QLineEdit*& name,
-                 QCheckBox*& showName, QLineEdit*& function, QCheckBox*& showFunction) {
-    g->addWidget(new QLabel(visible, d), 0, 2);
-    name = MakeEdit(1043, d);
-    showName = MakeCheck(1053, QString(), d);
-    function = MakeEdit(1044, d);
-    showFunction = MakeCheck(1054, QString(), d);
-    g->addWidget(new QLabel(nameCaption, d), 1, 0);
-    g->addWidget(name, 1, 1);
-    g->addWidget(showName, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("功能:"), d), 2, 0);
-    g->addWidget(function, 2, 1);
-    g->addWidget(showFunction, 2, 2);
-}
 
 }  // namespace
 
@@ -51,8 +36,8 @@ CTRANSICION_GRAFCET::CTRANSICION_GRAFCET() {
     auto* row = new QHBoxLayout;
     auto* names = new QGroupBox(this);
     auto* g = new QGridLayout(names);
-    AddNameRows(g, this, QStringLiteral("可见"), QStringLiteral("名称:"), m_editName, m_checkName, m_editFunction,
-                m_checkFunction);
+    AddNameRows(g, 0, this, m_editName, m_checkName, m_editFunction,
+                m_checkFunction, QStringLiteral("可见"), QStringLiteral("名称:"));
     row->addWidget(names);
     auto* buttons = new QVBoxLayout;
     buttons->addLayout(MakeOkCancelRow(this));
@@ -150,8 +135,8 @@ CACCION_GRAFCET::CACCION_GRAFCET() {
 
     auto* names = new QGroupBox(this);
     auto* g = new QGridLayout(names);
-    AddNameRows(g, this, QStringLiteral("可视"), QStringLiteral("名称"), m_editName, m_checkName, m_editFunction,
-                m_checkFunction);
+    AddNameRows(g, 0, this, m_editName, m_checkName, m_editFunction,
+                m_checkFunction, QStringLiteral("可视"), QStringLiteral("名称"));
     grid->addWidget(names, 0, 0);
 
     // A value edit and the three base buttons of one timer.

@@ -22,17 +22,7 @@ IoExchangeDialog::IoExchangeDialog(bool output, int idd) : m_data(output) {
     top->addWidget(m_editDescription);
 
     auto* g = new QGridLayout;
-    g->addWidget(Caption(QStringLiteral("可视"), this), 0, 2);
-    m_editName = MakeEdit(1043, this);
-    m_checkName = MakeCheck(1053, QString(), this);
-    m_editFunction = MakeEdit(1044, this);
-    m_checkFunction = MakeCheck(1054, QString(), this);
-    g->addWidget(Caption(QStringLiteral("名称:"), this), 1, 0);
-    g->addWidget(m_editName, 1, 1);
-    g->addWidget(m_checkName, 1, 2);
-    g->addWidget(Caption(QStringLiteral("功能:"), this), 2, 0);
-    g->addWidget(m_editFunction, 2, 1);
-    g->addWidget(m_checkFunction, 2, 2);
+    AddNameRows(g, 0, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
     m_editByte = MakeEdit(M::IDC_BYTE, this);
     g->addWidget(Caption(QStringLiteral("字节:"), this), 3, 0);
     g->addWidget(m_editByte, 3, 1);

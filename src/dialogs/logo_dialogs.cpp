@@ -26,17 +26,7 @@ CEditar_Logo::CEditar_Logo() {
 
     auto* left = new QVBoxLayout;
     auto* g = new QGridLayout;
-    g->addWidget(Caption(QStringLiteral("可视"), this), 0, 2);
-    m_editName = MakeEdit(1043, this);
-    m_checkName = MakeCheck(1053, QString(), this);
-    m_editFunction = MakeEdit(1044, this);
-    m_checkFunction = MakeCheck(1054, QString(), this);
-    g->addWidget(Caption(QStringLiteral("名称:"), this), 1, 0);
-    g->addWidget(m_editName, 1, 1);
-    g->addWidget(m_checkName, 1, 2);
-    g->addWidget(Caption(QStringLiteral("功能:"), this), 2, 0);
-    g->addWidget(m_editFunction, 2, 1);
-    g->addWidget(m_checkFunction, 2, 2);
+    AddNameRows(g, 0, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
     left->addLayout(g);
 
     auto* network = new QGroupBox(QStringLiteral("通讯"), this);

@@ -25,17 +25,7 @@ CEDITAR_PLC::CEDITAR_PLC() {
     auto* columns = new QHBoxLayout;
 
     auto* g = new QGridLayout;
-    g->addWidget(Caption(QStringLiteral("可视"), this), 0, 2);
-    m_editName = MakeEdit(1043, this);
-    m_checkName = MakeCheck(1053, QString(), this);
-    m_editFunction = MakeEdit(1044, this);
-    m_checkFunction = MakeCheck(1054, QString(), this);
-    g->addWidget(Caption(QStringLiteral("名称:"), this), 1, 0);
-    g->addWidget(m_editName, 1, 1);
-    g->addWidget(m_checkName, 1, 2);
-    g->addWidget(Caption(QStringLiteral("功能:"), this), 2, 0);
-    g->addWidget(m_editFunction, 2, 1);
-    g->addWidget(m_checkFunction, 2, 2);
+    AddNameRows(g, 0, this, m_editName, m_checkName, m_editFunction, m_checkFunction);
     static const int kTextIds[3] = {M::IDC_TEXT1, M::IDC_TEXT2, M::IDC_TEXT3};
     static const int kShowIds[3] = {M::IDC_SHOW1, M::IDC_SHOW2, M::IDC_SHOW3};
     for (int k = 0; k < 3; ++k) {

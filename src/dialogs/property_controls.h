@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -73,6 +74,25 @@ inline void ShowRefusal(QDialog* d, const DialogRefusal& r) {
 inline void BeginDialog(QDialog* d, int idd, const QString& title) {
     d->setObjectName(QString::number(idd));
     d->setWindowTitle(title);
+}
+
+// The designation and function rows of a grid from row r: the heading of the show flags over
+// their column, then caption, edit and show check box for each; answers the next free row.
+inline int AddNameRows(QGridLayout* g, int r, QDialog* d, QLineEdit*& name, QCheckBox*& showName, QLineEdit*& function,
+                       QCheckBox*& showFunction, const QString& visible = QStringLiteral("可视"),
+                       const QString& nameCaption = QStringLiteral("名称:")) {
+    g->addWidget(Caption(visible, d), r, 2);
+    name = MakeEdit(1043, d);
+    showName = MakeCheck(1053, QString(), d);
+    function = MakeEdit(1044, d);
+    showFunction = MakeCheck(1054, QString(), d);
+    g->addWidget(Caption(nameCaption, d), r + 1, 0);
+    g->addWidget(name, r + 1, 1);
+    g->addWidget(showName, r + 1, 2);
+    g->addWidget(Caption(QStringLiteral("功能:"), d), r + 2, 0);
+    g->addWidget(function, r + 2, 1);
+    g->addWidget(showFunction, r + 2, 2);
+    return r + 3;
 }
 
 }  // namespace dlg
