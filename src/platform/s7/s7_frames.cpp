@@ -19,7 +19,6 @@ constexpr std::uint8_t kProtocolId = 0x32;
 constexpr std::uint8_t kRosctrJob = 0x01;
 constexpr std::uint8_t kRosctrAck = 0x02;
 constexpr std::uint8_t kRosctrAckData = 0x03;
-constexpr std::size_t kJobHeaderSize = 10;
 constexpr std::size_t kAckHeaderSize = 12;
 // Offset of the S7 header in a data frame: TPKT 4, data unit 3.
 constexpr std::size_t kS7Offset = 7;
