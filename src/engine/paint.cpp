@@ -5,6 +5,7 @@
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/sheet.h"
+#include "engine/simulation.h"
 #include "engine/text_element.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -281,7 +282,10 @@ void CZentorvikView::OnDraw(CDC& dc) {
         m_crPen = (this->*rule)();
         m_nCur = end;
     };
+    const auto& beforeSweep = GetSimulationHooks().beforeSweep;
     for (;;) {
+        if (m_bSimulating == 1)
+            for (const auto& hook : beforeSweep) hook(*this);
         m_bDrawPlaced = 1;
         plan.reset();
         if (m_bSimulating == 1 && dc.DrawsNothing()) {

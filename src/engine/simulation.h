@@ -37,6 +37,11 @@ struct SimulationHooks {
     // Simulate, after numbering: once per live slot, in slot order (GRAFCET steps, the
     // clipboard exchange blocks).
     std::vector<std::function<void(CZentorvikView&, int slot)>> startSlot;
+    // Before every evaluation sweep of a simulating paint: what every slot must see before the
+    // first of them is evaluated in the sweep (the designation coupling of the coils, timers,
+    // counters and logic outputs, so a state changed in one sweep reaches every slot of its
+    // designation by the next, whatever the slot order).
+    std::vector<std::function<void(CZentorvikView&)>> beforeSweep;
     // Stop (the drive speed panel).
     std::vector<std::function<void(CZentorvikView&)>> onStop;
     // A run ended by a fault (short circuit, earth fault): what must not outlive the run (the

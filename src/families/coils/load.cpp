@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/pass_plan.h"
+#include "engine/simulation.h"
 #include "families/common/terminals.h"
 #include "model/view.h"
 
@@ -54,6 +55,20 @@ constexpr bool CouplesPeer(int driver, int target) {
 
 constexpr int kKinds = 3;
 
+// The registered couplers by driver type (coils 9000.., logic outputs 10060..).
+struct CouplerEntry {
+    int type;
+    Coupler coupler;
+};
+std::vector<CouplerEntry> g_couplers;
+
+Coupler CouplerOf(int type) {
+    if (!IsDriver(type)) return nullptr;
+    for (const CouplerEntry& e : g_couplers)
+        if (e.type == type) return e.coupler;
+    return nullptr;
+}
+
 // Per view: the targets of every driver, and what they were worked out from (types, removal
 // flags, and the designations of drivers and targets). Checked once per paint against the slot
 // table, rebuilt when it differs.
@@ -65,6 +80,8 @@ struct CouplingTable {
     // Driver i's targets of each kind are items[k][begin[k][i] .. begin[k][i + 1]).
     std::vector<int> begin[kKinds];
     std::vector<int> items[kKinds];
+    // The live drivers with a coupler and at least one target, in slot order.
+    std::vector<std::pair<int, Coupler>> drivers;
 
     bool Matches(const CZentorvikView& v) const {
         const int n = v.ScanCount();
@@ -94,6 +111,7 @@ struct CouplingTable {
             begin[k].assign(static_cast<size_t>(n) + 1, 0);
             items[k].clear();
         }
+        drivers.clear();
         for (int i = 0; i < n; ++i) {
             const auto u = static_cast<size_t>(i);
             if (IsDriver(type[u]) && deleted[u] == 0) {
@@ -106,7 +124,12 @@ struct CouplingTable {
                         if (CouplesPeer(type[u], tt)) items[2].push_back(j);
                     }
             }
-            for (int k = 0; k < kKinds; ++k) begin[k][u + 1] = static_cast<int>(items[k].size());
+            bool drives = false;
+            for (int k = 0; k < kKinds; ++k) {
+                begin[k][u + 1] = static_cast<int>(items[k].size());
+                drives = drives || begin[k][u + 1] != begin[k][u];
+            }
+            if (Coupler c = drives ? CouplerOf(type[u]) : nullptr) drivers.emplace_back(i, c);
         }
         valid = true;
     }
@@ -140,13 +163,23 @@ char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, 
     return view.m_szPotential[wires.back()][0];
 }
 
-std::span<const int> CouplingTargets(CZentorvikView& view, int slot, Coupling kind) {
+namespace {
+
+// The view's table, checked against the slot table once per paint.
+CouplingTable& CheckedTable(CZentorvikView& view) {
     CouplingTable& t = TableOf(view);
     const unsigned paint = PaintSerial();
     if (paint == 0 || t.checkedInPaint != paint || !t.valid) {
         t.checkedInPaint = paint;
         if (!t.Matches(view)) t.Rebuild(view);
     }
+    return t;
+}
+
+}  // namespace
+
+std::span<const int> CouplingTargets(CZentorvikView& view, int slot, Coupling kind) {
+    const CouplingTable& t = CheckedTable(view);
     const int k = kind == Coupling::Delayed ? 1 : (kind == Coupling::Peers ? 2 : 0);
     const std::vector<int>& begin = t.begin[k];
     if (slot < 0 || static_cast<size_t>(slot) + 1 >= begin.size()) return {};
@@ -154,8 +187,31 @@ std::span<const int> CouplingTargets(CZentorvikView& view, int slot, Coupling ki
     return {t.items[k].data() + begin[u], static_cast<size_t>(begin[u + 1] - begin[u])};
 }
 
-void CoupleState(CZentorvikView& view, bool on) {
-    for (int j : CouplingTargets(view, view.m_nCur)) view.m_nState[j] = on ? 1 : 0;
+void CoupleState(CZentorvikView& view, bool on) { CoupleStateOf(view, view.m_nCur, on); }
+
+void CoupleStateOf(CZentorvikView& view, int slot, bool on) {
+    for (int j : CouplingTargets(view, slot)) view.m_nState[j] = on ? 1 : 0;
+}
+
+void CoupleOwnState(CZentorvikView& view, int slot) { CoupleStateOf(view, slot, view.m_nState[slot] == 1); }
+
+void RegisterCoupler(int type, Coupler coupler) {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        GetSimulationHooks().beforeSweep.push_back(CoupleAll);
+    }
+    for (CouplerEntry& e : g_couplers)
+        if (e.type == type) {
+            e.coupler = coupler;
+            return;
+        }
+    g_couplers.push_back({type, coupler});
+}
+
+void CoupleAll(CZentorvikView& view) {
+    // The couplers ask for their targets again; that finds the table as it is.
+    for (const auto& [slot, coupler] : CheckedTable(view).drivers) coupler(view, slot);
 }
 
 void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF fill) {

@@ -58,6 +58,23 @@ std::span<const int> CouplingTargets(CZentorvikView& view, int slot, Coupling ki
 
 // Writes 1 (on) or 0 into the state of every coupling target of the current slot.
 void CoupleState(CZentorvikView& view, bool on);
+// The same for the driver in `slot`.
+void CoupleStateOf(CZentorvikView& view, int slot, bool on);
+
+// What a driver of one type writes into the slots of its designation, from its state as it
+// stands and without evaluating it: the same copy its own call makes before it evaluates.
+using Coupler = void (*)(CZentorvikView& view, int slot);
+// Registered once by the family of each driver type. The first registration also hooks
+// CoupleAll in before every evaluation sweep.
+void RegisterCoupler(int type, Coupler coupler);
+// A coupler for the drivers that write their state (1 or 0) into their instant targets.
+void CoupleOwnState(CZentorvikView& view, int slot);
+// Makes every driver's copy, drivers in slot order. Run before every evaluation sweep, so a
+// state a driver changed in one sweep (a coil dropping at pass 7) is seen by every slot of its
+// designation from the first slot of the next sweep, whether it lies before or after the
+// driver: a hold contact ahead of its coil no longer conducts once more in the first sweep of
+// the next tick.
+void CoupleAll(CZentorvikView& view);
 
 // One command drawn with a solid brush of `fill`, the previous brush selected again after it.
 void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF fill);

@@ -23,6 +23,7 @@ void RegisterCoilFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
+    for (int type : {9000, 9001, 9002}) coils::RegisterCoupler(type, coils::CoupleOwnState);
     SimulationHooks& hooks = GetSimulationHooks();
     hooks.afterReset.push_back(coils::ForgetCoupling);
     hooks.onStop.push_back(coils::ForgetCoupling);

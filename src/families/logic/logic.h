@@ -19,6 +19,11 @@ enum class GateRule { And, Or, Nand, Nor, Inv, Xor };
 // A gate rule on the letters of its inputs ('+' is 1, any other letter 0).
 bool GateOutput(GateRule rule, const char* letters, int inputs);
 
+// The designation copy of a logic output (assign, set, reset) as its call makes it before
+// evaluating: its state into the contactors and logic contacts of its name, a set or reset
+// output taking the state of the logic outputs it shares the name with.
+void CoupleLogicOutput(CZentorvikView& view, int slot);
+
 }  // namespace logic
 
 void PaintLogicAnd2(CZentorvikView& view, CDC& dc, double zoom, int x, int y);

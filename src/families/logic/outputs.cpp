@@ -128,6 +128,11 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
 }  // namespace
 
+void logic::CoupleLogicOutput(CZentorvikView& view, int slot) {
+    const int type = view.m_nType[slot];
+    CopyByDesignation(view, slot, type == 10061 ? Kind::Set : type == 10062 ? Kind::Reset : Kind::Assign);
+}
+
 void PaintLogicAssign(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     PaintOutput(view, dc, zoom, x, y, Kind::Assign);
 }

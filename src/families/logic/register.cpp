@@ -1,5 +1,6 @@
 // The logic blocks' entries in the dispatch table and the start values of their memories.
 #include "engine/simulation.h"
+#include "families/coils/load.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
 #include "families/registry.h"
@@ -25,6 +26,7 @@ void RegisterLogicFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
+    for (int type = 10060; type <= 10062; ++type) coils::RegisterCoupler(type, logic::CoupleLogicOutput);
     // Stop leaves every pin of these blocks as Simulate starts it: no letter, no wire, and
     // their memories (edge memory, energised flags) at 0.
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {

@@ -2,6 +2,7 @@
 // sensors and barriers by the generic rules of the pointer table (held while pressed, let go
 // where the button comes up); the phase relays have no mouse rule.
 #include "engine/simulation.h"
+#include "families/coils/load.h"
 #include "families/common/family_index.h"
 #include "families/registry.h"
 #include "families/sensors/sensors.h"
@@ -36,4 +37,6 @@ void RegisterSensorsFamilies(FamilyTable& table) {
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     FamilyIndex::RegisterHooks();
+    // The phase relays write their state into the contacts of their designation.
+    for (int type = 9040; type <= 9043; ++type) coils::RegisterCoupler(type, coils::CoupleOwnState);
 }

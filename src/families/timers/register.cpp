@@ -1,5 +1,6 @@
 // The timers' entries in the dispatch table and the start values of their memories.
 #include "engine/simulation.h"
+#include "families/coils/load.h"
 #include "families/common/family_index.h"
 #include "families/registry.h"
 #include "families/timers/timers.h"
@@ -20,6 +21,9 @@ void RegisterTimersFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
+    for (int type : {9004, 9005, 9006, 9007, 9015}) coils::RegisterCoupler(type, timers::CoupleTimerRelay);
+    coils::RegisterCoupler(9014, coils::CoupleOwnState);
+    coils::RegisterCoupler(9016, coils::CoupleOwnState);
     // A run starts with no delay running and the counter's count input seen low; the start of
     // a run gives the net members "no wire" like every terminal record.
     GetSimulationHooks().resetSlot.push_back([](CZentorvikView& v, int i) {

@@ -180,13 +180,17 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
     }
 }
 
+void CoupleDelayed(CZentorvikView& view, int slot, Kind kind) {
+    const bool delayed = Pulses(kind) ? view.m_nState[slot] == 1 : view.m_nNet8[slot] == 1;
+    for (int j : coils::CouplingTargets(view, slot, Coupling::Delayed)) view.m_nState[j] = delayed ? 1 : 0;
+}
+
 void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind kind, std::span<const Command> mark) {
     const double s = BeginSymbol(dc, zoom);
     const timers::RelayStart start = timers::BeginRelay(view, dc, s, x, y);
     const int cur = view.m_nCur;
     if (start.evaluates) {
-        const bool delayed = Pulses(kind) ? view.m_nState[cur] == 1 : view.m_nNet8[cur] == 1;
-        for (int j : coils::CouplingTargets(view, cur, Coupling::Delayed)) view.m_nState[j] = delayed ? 1 : 0;
+        CoupleDelayed(view, cur, kind);
         if (g_nPass == 7) Tick(view, dc, s, x, y, kind, start.fed);
         if (Pulses(kind) && view.m_nValue[cur] == 1) view.m_crPen = kRed;
     }
@@ -195,6 +199,14 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind k
 }
 
 }  // namespace
+
+void timers::CoupleTimerRelay(CZentorvikView& view, int slot) {
+    coils::CoupleOwnState(view, slot);
+    const int type = view.m_nType[slot];
+    const Kind kind = type == 9015 ? Kind::Pulse : type == 9007 ? Kind::Flasher
+                    : type == 9006 ? Kind::OnOffDelay : type == 9005 ? Kind::OffDelay : Kind::OnDelay;
+    CoupleDelayed(view, slot, kind);
+}
 
 void PaintTimerOnDelay(CZentorvikView& v, CDC& dc, double z, int x, int y) {
     PaintTimer(v, dc, z, x, y, Kind::OnDelay, kMarkOnDelay);

@@ -29,6 +29,11 @@ void PaintPulseCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
 
 namespace timers {
 
+// What a timer relay (9004-9007, 9015) writes into the slots of its designation before it
+// evaluates: its state into the contactors and auxiliary contacts, its delayed output (the
+// flasher's and the pulse generator's state) into the timed contacts.
+void CoupleTimerRelay(CZentorvikView& view, int slot);
+
 // The largest value a timer, a limit or a time field takes from its text.
 inline constexpr int kMaxTimeValue = 999;
 inline constexpr int kMaxCount = 99999;
