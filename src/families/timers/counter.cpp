@@ -1,7 +1,8 @@
 // The pulse counter: counts rising edges of its count input C (down while D is fed), is
 // cleared by R, and switches its output by a switch-on and a switch-off limit. The inputs
 // count only while A1/A2 are fed; unfed, the output is 0. The count is m_nValue, the level of
-// C at the last tick m_nNet6.
+// C at the last tick m_nNet6. Its output reaches the contacts of its designation from the
+// next tick on, switching on as switching off, wherever they lie in slot order.
 #include <cstdio>
 
 #include "families/coils/load.h"
@@ -105,7 +106,6 @@ void PaintPulseCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
             if (in.fed) Count(view, cur, in);
             else view.m_nNet6[cur] = 0;
             Compare(view, cur, in.fed);
-            if (view.m_nState[cur] == 1) coils::CoupleState(view, true);
             ShowCount(view, dc, s, x, y, in.fed);
         }
     }
