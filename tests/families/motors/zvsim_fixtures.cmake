@@ -14,6 +14,11 @@ zv_family_fixture(motors dol_running motors_direct_on_line.cad ARGS --ticks 3 --
 zv_family_fixture(motors dol_stopped motors_direct_on_line.cad
   ARGS --ticks 6 --click=-S1@1 --release=-S1@2 --click=-S0@4 --release=-S0@6
   EXPECT 8.state=0 12.prev=0 28.state=0)
+# A quick click of -S0 (one tick at the default speed) stops it too, although the hold contact
+# (23) lies before its coil (28) in slot order.
+zv_family_fixture(motors dol_stop_click motors_direct_on_line.cad
+  ARGS --ticks 10 --click=-S1@2 --release=-S1@4 --click=-S0@7 --release=-S0@8
+  EXPECT 8.state=0 12.prev=0 12.terms=ZZZP00000 28.state=0 23.state=0)
 
 # Reversing: -S1 closes -KM1 (17), forward; -S1 off and -S2 on closes -KM2 (18) with L1 and L3
 # exchanged, reverse; both at once join two phases.
