@@ -93,13 +93,10 @@ void OneLineRegulator(const Call& c, const RegulatorLists& r, std::string_view f
     c.Draw(c.x, c.y, r.dots);
     c.dc.SelectBrush(CBrush::Hollow());
     c.Draw(c.x, c.y, r.rest);
-    char label[8];
-    std::size_t n = 0;
-    for (; n < percent.size() && n < 5; ++n) label[n] = percent[n];
-    label[n++] = '%';
+    const std::string label = SpeedLabel(percent);
     int lx = c.x, ly = c.y;
     if (c.orientation >= 4 && c.orientation <= 7) ShiftSymbolOrigin(c.orientation, c.s, lx, ly, -60, 0);
-    c.Text(lx, ly, "+050", fy, '0', std::string_view(label, n));
+    c.Text(lx, ly, "+050", fy, '0', label);
 }
 
 // ---- the moving figure ------------------------------------------------------------------------------

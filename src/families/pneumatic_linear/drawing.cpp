@@ -250,7 +250,7 @@ constexpr Command kCheckAndBox[] = {"LINE,+035,+120,+028,+110", "LINE,+035,+120,
                                     "LINE,+035,+117,+035,+131", "LINE,+000,+090,+045,+090", "LINE,+045,+090,+045,+135",
                                     "LINE,+045,+135,+000,+135", "LINE,+000,+135,+000,+090"};
 
-void Regulator(const Call& c, int x, int y, int dx, std::string_view fx, std::string_view percent) {
+void Regulator(const Call& c, int x, int y, int dx, std::string_view fx, std::string_view percent, float lowest) {
     c.DrawShifted(x, y, kThrottle, dx);
     c.dc.SelectBrush(CBrush::Solid(kBlack));
     c.DrawShifted(x, y, kDots, dx);
@@ -258,24 +258,21 @@ void Regulator(const Call& c, int x, int y, int dx, std::string_view fx, std::st
     c.DrawShifted(x, y, kCheckAndBox, dx);
     // The percentage of the regulator's own direction; in the mirrored orientations the
     // left-aligned label is moved to stay beside the regulator.
-    char label[8];
-    std::size_t n = 0;
-    for (; n < percent.size() && n < 5; ++n) label[n] = percent[n];
-    label[n++] = '%';
+    const std::string label = SpeedLabel(percent, lowest);
     int lx = x, ly = y;
     if (c.orientation >= 4 && c.orientation <= 7) ShiftSymbolOrigin(c.orientation, c.s, lx, ly, -60, 0);
-    c.Text(lx, ly, fx, "+105", '0', std::string_view(label, n));
+    c.Text(lx, ly, fx, "+105", '0', label);
 }
 
 }  // namespace
 
-void DrawFlowRegulators(const Call& c, int x, int y) {
+void DrawFlowRegulators(const Call& c, int x, int y, float lowest) {
     if (!c.draws) return;
     const CZentorvikView& v = c.view;
     const int cur = c.cur;
     const bool placed = c.placed;
-    if (placed ? v.m_nParam1[cur] == 1 : false) Regulator(c, x, y, 0, "+050", v.m_strText1[cur]);
-    if (placed ? v.m_nParam2[cur] == 1 : false) Regulator(c, x, y, 150, "+200", v.m_strText2[cur]);
+    if (placed ? v.m_nParam1[cur] == 1 : false) Regulator(c, x, y, 0, "+050", v.m_strText1[cur], lowest);
+    if (placed ? v.m_nParam2[cur] == 1 : false) Regulator(c, x, y, 150, "+200", v.m_strText2[cur], lowest);
 }
 
 // ---- sensor marks ---------------------------------------------------------------------------------

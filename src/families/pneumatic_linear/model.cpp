@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -298,28 +299,53 @@ void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils) {
     }
 }
 
-float SpeedPercent(std::string_view text) {
-    // The leading number, as a text-to-double conversion reads it: blanks skipped, the longest
-    // numeric prefix taken.
+namespace {
+
+// The leading number of a speed text, as a text-to-double conversion reads it: blanks
+// skipped, the longest numeric prefix taken. Nothing when the text does not start with a
+// finite number; `end` is the index just past the number.
+std::optional<double> LeadingSpeed(std::string_view text, std::size_t& end) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-    const std::string_view rest = text.substr(i);
-    std::string_view digits = rest;
-    if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+    if (i < text.size() && text[i] == '+') ++i;
     double v = 0.0;
-    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v)) v = 0.0;
-    float p = static_cast<float>(v);
-    // Bounded to 1..100, whatever a file holds: 0, a negative value and no number at all move
-    // at the slowest speed, anything above 100 at full speed.
-    if (!(p >= 1.0f)) p = 1.0f;
-    if (p > 100.0f) p = 100.0f;
-    return p;
+    const auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
+    if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    end = static_cast<std::size_t>(r.ptr - text.data());
+    return v;
+}
+
+bool InSpeedRange(double v, float lowest) { return v >= lowest && v <= 100.0; }
+
+}  // namespace
+
+float EffectiveSpeedPercent(std::string_view text, float lowest) {
+    std::size_t end = 0;
+    const double v = LeadingSpeed(text, end).value_or(0.0);
+    // Held in double precision first: a number beyond the float range does not convert. A
+    // negative zero counts as 0.
+    if (InSpeedRange(v, lowest)) return static_cast<float>(v) + 0.0f;
+    return v > 100.0 ? 100.0f : lowest;
+}
+
+std::string SpeedLabel(std::string_view text, float lowest) {
+    std::size_t end = 0;
+    const std::optional<double> read = LeadingSpeed(text, end);
+    std::string label;
+    if (read && InSpeedRange(*read, lowest) && end == text.size() && text.size() <= kLabelColumns) {
+        label.assign(text);  // a number the part moves at, shown as it is stored
+    } else {
+        char digits[32];
+        const auto r = std::to_chars(digits, digits + sizeof digits, EffectiveSpeedPercent(text, lowest));
+        label.assign(digits, std::min<std::size_t>(static_cast<std::size_t>(r.ptr - digits), kLabelColumns));
+    }
+    label += '%';
+    return label;
 }
 
 float StepSize(int regulated, std::string_view percent, float full) {
     if (regulated != 1) return full;
-    const float v = SpeedPercent(percent);
+    const float v = EffectiveSpeedPercent(percent);
     if (v == 100.0f) return full;
     return v / 10.0f;
 }

@@ -22,7 +22,9 @@
 // indicators. None of them is the redraw memory m_nPrevState.
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/symbol_language.h"
@@ -105,11 +107,19 @@ CoilFlags LookupCoils(CZentorvikView& view, int slot);
 // is drawn again in this paint.
 void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils);
 
-// The speed percentage a text gives: its leading number, held to 1..100 (a text without one,
-// and 0, count as 1).
-float SpeedPercent(std::string_view text);
+// The speed percentage a part moves at by its speed text: the text's leading number, held to
+// lowest..100; a text without a number counts as 0. The cylinders, clamps and rotary actuator
+// move at 1..100 (0, a negative value and no number at 1 %), the air motors at 0..100 (0 stands
+// still). Motion and regulator label both go through it, so they show and move at one speed.
+float EffectiveSpeedPercent(std::string_view text, float lowest = 1.0f);
+// The characters a regulator label gives its number (the label is written into five columns).
+constexpr std::size_t kLabelColumns = 5;
+// The label of a flow regulator, ending in "%": the stored text when it is wholly a number the
+// part moves at and fits the columns; otherwise the percentage it moves at ("100%" for "150",
+// "1%" for "0", "-5", "abc" or an empty text). The stored text itself is never changed.
+std::string SpeedLabel(std::string_view text, float lowest = 1.0f);
 // The step of one motion call: `full` without regulation (flag not 1) and at 100 %, else the
-// percentage / 10.
+// effective percentage / 10.
 float StepSize(int regulated, std::string_view percent, float full);
 
 // The position held inside 0..limit (a value that is not a number becomes 0).
@@ -176,8 +186,9 @@ void DrawValveBlock(const Call& call, Ports ports, int x, int y);
 inline void DrawDirectionalValve(const Call& call, int x, int y) { DrawValveBlock(call, Ports::FourFive, x, y); }
 
 // The one-way flow regulators of the two-line layout: line a's (x 0..45) when m_nParam1 is 1,
-// showing m_strText1, line b's (x 150..195) when m_nParam2 is 1, showing m_strText2.
-void DrawFlowRegulators(const Call& call, int x, int y);
+// showing m_strText1, line b's (x 150..195) when m_nParam2 is 1, showing m_strText2, each
+// labelled with SpeedLabel for the family's slowest speed `lowest`.
+void DrawFlowRegulators(const Call& call, int x, int y, float lowest = 1.0f);
 
 // How a family draws its sensor marks.
 struct MarkStyle {

@@ -30,8 +30,7 @@ double LeadingNumber(std::string_view text) {
 
 float PhaseStep(int regulated, std::string_view percent) {
     if (regulated != 1) return 10.0f;
-    const float step = static_cast<float>(LeadingNumber(percent) / 10.0);
-    return std::isfinite(step) ? step : 0.0f;
+    return pneumatic::EffectiveSpeedPercent(percent, kLowestSpeed) / 10.0f;
 }
 
 float Turn(float phase, float step, bool clockwise) {
@@ -166,14 +165,10 @@ void OneWayRegulator(const Call& c) {
     c.Draw(c.x, c.y, kJunctions);
     c.dc.SelectBrush(CBrush::Hollow());
     c.Draw(c.x, c.y, kCheckAndFrame);
-    const std::string& percent = c.view.m_strText1[c.cur];
-    char label[8];
-    std::size_t n = 0;
-    for (; n < percent.size() && n < 5; ++n) label[n] = percent[n];
-    label[n++] = '%';
+    const std::string label = SpeedLabel(c.view.m_strText1[c.cur], airmotor::kLowestSpeed);
     int lx = c.x, ly = c.y;
     if (c.orientation >= 4 && c.orientation <= 7) ShiftSymbolOrigin(c.orientation, c.s, lx, ly, -60, 0);
-    c.Text(lx, ly, "+050", "+090", '0', std::string_view(label, n));
+    c.Text(lx, ly, "+050", "+090", '0', label);
 }
 
 }  // namespace
@@ -225,7 +220,7 @@ void PaintAirMotorReversible(CZentorvikView& view, CDC& dc, double zoom, int x, 
     SelectAirLineColour(c, true);
     c.Draw(x, y, kLineB);
     c.Pen(kBlack);
-    DrawFlowRegulators(c, x, y);
+    DrawFlowRegulators(c, x, y, airmotor::kLowestSpeed);
     // Only the three-position valves are drawn for this motor.
     const int variant = c.placed ? v.m_nVariant[cur] : 0;
     if (variant >= 2 && variant <= 4) DrawValveBlock(c, Ports::FourFive, x, y);

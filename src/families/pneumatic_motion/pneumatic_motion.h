@@ -38,7 +38,11 @@ constexpr float kTurn = 80.0f;
 // The leading decimal number of a speed text (blanks skipped, sign and fraction taken); 0 for
 // a text that does not start with one, or whose number is not finite.
 double LeadingNumber(std::string_view text);
-// The phase step of one tick: 10 without regulation, else the percentage / 10.
+// The slowest regulated speed of an air motor: 0 %, where it stands still.
+constexpr float kLowestSpeed = 0.0f;
+// The phase step of one tick: 10 without regulation, else the percentage it turns at (its
+// speed text held to 0..100, pneumatic::EffectiveSpeedPercent) / 10; its regulator shows that
+// percentage.
 float PhaseStep(int regulated, std::string_view percent);
 // The phase after a step clockwise (+) or counter-clockwise (-), brought back into 0..80 with
 // the remainder kept.

@@ -209,16 +209,13 @@ void Regulator(const Call& c, const OneLineRegulator& r, std::string_view percen
     c.Draw(c.x, c.y, r.dots);
     c.dc.SelectBrush(CBrush::Hollow());
     c.Draw(c.x, c.y, r.rest);
-    char label[8];
-    std::size_t n = 0;
-    for (; n < percent.size() && n < 5; ++n) label[n] = percent[n];
-    label[n++] = '%';
+    const std::string label = SpeedLabel(percent);
     // In the mirrored orientations the left-aligned label moves to stay beside its regulator.
     // (device offsets: orientation 4 +105 in x, 5 +60 in y, 6 -105 in x, 7 -60 in y).
     int lx = c.x, ly = c.y;
     if (c.orientation >= 4 && c.orientation <= 7)
         ShiftSymbolOrigin(c.orientation, c.s, lx, ly, c.orientation % 2 == 0 ? -105.0 : -60.0, 0.0);
-    c.Text(lx, ly, "+095", r.labelY, '0', std::string_view(label, n));
+    c.Text(lx, ly, "+095", r.labelY, '0', label);
 }
 
 }  // namespace

@@ -136,6 +136,60 @@ TEST(PneumaticModel, StepSizes) {
     }
 }
 
+// Labels of the texts the family tables leave out: a number as stored keeps its blanks and
+// sign, anything else, or a text too long for the five columns, shows the percentage moved at;
+// with a slowest speed of 0 (the air motors) 0 is its own label.
+TEST(PneumaticModel, SpeedLabels) {
+    struct Case {
+        const char* text;
+        float lowest;
+        const char* label;
+    };
+    for (const Case c : {Case{" 50", 1.0f, " 50%"}, Case{"+50", 1.0f, "+50%"}, Case{"50 ", 1.0f, "50%"},
+                         Case{"0.5", 1.0f, "1%"}, Case{"99.9999999", 1.0f, "100%"}, Case{"nan", 1.0f, "1%"},
+                         Case{"0", 0.0f, "0%"}, Case{"abc", 0.0f, "0%"}, Case{"-5", 0.0f, "0%"},
+                         Case{"150", 0.0f, "100%"}}) {
+        SCOPED_TRACE(c.text);
+        const std::string label = pneumatic::SpeedLabel(c.text, c.lowest);
+        EXPECT_EQ(label, c.label);
+        EXPECT_FLOAT_EQ(pneumatic::EffectiveSpeedPercent(c.text, c.lowest), pneutest::LabelPercent(label));
+    }
+}
+
+// The extension regulator's label and the first extension step of each cylinder type agree
+// for any stored speed text: a text outside 1..100, or not a number, shows the percentage it
+// moves at (100 % crosses the stroke in one call, p % moves p / 10); the stored text stays.
+TEST(CylinderSpeedLabels, LabelShowsTheSpeedTheCylinderMovesAt) {
+    struct Case {
+        const char* text;
+        const char* label;
+    };
+    const Case cases[] = {{"150", "100%"}, {"100", "100%"}, {"99", "99%"},   {"1", "1%"},
+                          {"0", "1%"},     {"-5", "1%"},    {"abc", "1%"},   {"", "1%"},
+                          {"2.5", "2.5%"}, {"50x", "50%"},  {"1e9", "100%"}, {" 30", "30%"}};
+    for (const int type : {10500, 10501, 10502}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(type) + " \"" + c.text + "\"");
+            FamilyHarness h;
+            const int cyl = Cylinder(h, type, type == 10500 ? 0 : 6);
+            const int plus = Named(h, 9003, "-A+");
+            h.view.m_nParam2[cyl] = 0;
+            h.view.m_strText1[cyl] = c.text;
+            h.Simulate();
+            Pass(h, cyl);
+            h.view.m_nState[plus] = 1;
+            RecordingDC dc;
+            Pass(h, cyl, dc);
+            const auto labels = pneutest::PercentLabels(dc);
+            ASSERT_EQ(labels.size(), 1u);
+            EXPECT_EQ(labels[0], c.label);
+            const float shown = pneutest::LabelPercent(labels[0]);
+            EXPECT_FLOAT_EQ(h.view.m_fPosition[cyl], shown == 100.0f ? 105.0f : shown / 10.0f);
+            EXPECT_EQ(h.view.m_strText1[cyl], c.text);
+        }
+    }
+}
+
 // ---- motion -----------------------------------------------------------------------------------------
 
 // A bistable double-acting cylinder at 50 % both ways: 5.0 per call, 21 calls for the stroke,

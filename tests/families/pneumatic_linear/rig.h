@@ -2,8 +2,12 @@
 // is called directly, one evaluation pass at a time, with coils whose state the test sets.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "../common/family_harness.h"
 #include "engine/dispatch.h"
+#include "platform/recording_dc.h"
 
 namespace pneutest {
 
@@ -35,5 +39,19 @@ inline int Cylinder(FamilyHarness& h, int type, int variant) {
     h.view.m_nVariant[c] = variant;
     return c;
 }
+
+// The regulator labels a call drew: the texts that end in "%", without their leading blanks.
+inline std::vector<std::string> PercentLabels(const RecordingDC& dc) {
+    std::vector<std::string> labels;
+    for (const std::string& l : dc.Lines()) {
+        if (l.rfind("text ", 0) != 0 || l.size() < 3 || l.compare(l.size() - 2, 2, "%\"") != 0) continue;
+        const std::string text = l.substr(l.find('"') + 1, l.size() - l.find('"') - 2);
+        labels.push_back(text.substr(text.find_first_not_of(' ')));
+    }
+    return labels;
+}
+
+// The percentage a label shows ("100%" gives 100).
+inline float LabelPercent(const std::string& label) { return std::stof(label.substr(0, label.size() - 1)); }
 
 }  // namespace pneutest

@@ -14,6 +14,7 @@
 #include "engine/all_files.h"
 #include "families/pneumatic_motion/pneumatic_motion.h"
 #include "model/actuator_params.h"
+#include "../pneumatic_linear/rig.h"
 #include "platform/recording_dc.h"
 #include "rig.h"
 
@@ -185,6 +186,40 @@ TEST(AirMotor, PhaseAdvancesOncePerTickAtItsSpeed) {
     h.view.m_nState[run] = 1;
     h.Tick();
     EXPECT_NEAR(h.view.m_fPosition[m], airmotor::Turn(held, 10.0f, true), 1e-4);
+}
+
+// Both air motors: the clockwise regulator's label and the phase step of a running tick agree
+// for any stored speed text. The motors turn at 0..100 % (0 stands still, 100 % a sector per
+// tick as without regulation); a text outside it, or not a number, shows the percentage it
+// turns at, and the stored text stays.
+TEST(AirMotor, RegulatorLabelShowsTheSpeedItTurnsAt) {
+    struct Case {
+        const char* text;
+        const char* label;
+    };
+    const Case cases[] = {{"150", "100%"}, {"100", "100%"}, {"99", "99%"}, {"1", "1%"}, {"0", "0%"},
+                          {"-5", "0%"},    {"abc", "0%"},   {"", "0%"},    {"50x", "50%"}};
+    for (const int type : {kMotor, kReversible}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(type) + " \"" + c.text + "\"");
+            FamilyHarness h;
+            const int m = h.Place(type, 150, 100);
+            h.view.m_nParam2[m] = 0;
+            h.view.m_strText1[m] = c.text;
+            const int coil = h.Place(9003, 40, 40);
+            h.view.m_strName[coil] = h.view.m_strText9[m];
+            h.Simulate();
+            h.view.m_nState[coil] = 1;
+            RecordingDC dc;
+            CallFamily(h, dc, m, 7, 100, 100, 5.0);
+            const auto labels = pneutest::PercentLabels(dc);
+            ASSERT_EQ(labels.size(), 1u);
+            EXPECT_EQ(labels[0], c.label);
+            EXPECT_EQ(h.view.m_nNet1[m], 1);
+            EXPECT_FLOAT_EQ(h.view.m_fPosition[m], pneutest::LabelPercent(labels[0]) / 10.0f);
+            EXPECT_EQ(h.view.m_strText1[m], c.text);
+        }
+    }
 }
 
 // The reversible motor runs clockwise on -MD and counter-clockwise on -MI, and holds its phase

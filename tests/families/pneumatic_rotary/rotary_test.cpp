@@ -3,10 +3,12 @@
 // repaints, and the editor's rest picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "../pneumatic_linear/rig.h"
 #include "families/pneumatic_rotary/rotary.h"
 #include "rig.h"
 
@@ -181,6 +183,36 @@ TEST(RotaryActuator, SpeedTextsGiveTheStep) {
         b.Coils(1, 0);
         b.Pass();
         EXPECT_FLOAT_EQ(b.Pos(), c.step);
+    }
+}
+
+// The side-a regulator's label and the first side-a step agree for any stored speed text, on
+// the rotary actuator (swing 105) and both clamps (stroke 15): a text outside 1..100, or not
+// a number, shows the percentage it moves at; the stored text stays.
+TEST(RotaryActuator, RegulatorLabelShowsTheSpeedItMovesAt) {
+    struct Case {
+        const char* text;
+        const char* label;
+    };
+    const Case cases[] = {{"150", "100%"}, {"100", "100%"}, {"99", "99%"}, {"1", "1%"},  {"0", "1%"},
+                          {"-5", "1%"},    {"abc", "1%"},   {"", "1%"},    {"50x", "50%"}};
+    for (const int type : {kRotary, 10505, 10506}) {
+        const float full = type == kRotary ? 105.0f : 15.0f;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(type) + " \"" + c.text + "\"");
+            Bench b(type);
+            b.h.view.m_nParam2[b.actuator] = 0;
+            b.h.view.m_strText1[b.actuator] = c.text;
+            b.Coils(1, 0);
+            RecordingDC rec;
+            rotarytest::Pass(b.h, b.actuator, rec);
+            const auto labels = pneutest::PercentLabels(rec);
+            ASSERT_EQ(labels.size(), 1u);
+            EXPECT_EQ(labels[0], c.label);
+            const float shown = pneutest::LabelPercent(labels[0]);
+            EXPECT_FLOAT_EQ(b.Pos(), shown == 100.0f ? full : std::min(shown / 10.0f, full));
+            EXPECT_EQ(b.h.view.m_strText1[b.actuator], c.text);
+        }
     }
 }
 
