@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing, and the
-# independent S7 server the PLC link tests talk to (the npm package node-snap7, built from its
-# own sources against the local Node headers) into the cache folder
+# Installs the Debian packages the build, the tests and the program need (among them Qt's own
+# Spanish texts, qt6-translations-l10n), when any is missing, and the independent S7 server the
+# PLC link tests talk to (the npm package node-snap7, built from its own sources against the
+# local Node headers) into the cache folder
 #   ${ZV_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentorvik}/node-snap7
 # where tests/families/plc/plc_link_server_test.cpp looks for it. Quick when all is there.
 set -eu
-pkgs="ninja-build qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
+pkgs="ninja-build qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev qt6-translations-l10n
       libgtest-dev libgmock-dev googletest libbenchmark-dev
       fonts-liberation fonts-wqy-zenhei
       build-essential python3"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/qt_translations.h"
 #include "platform/services.h"
 
 namespace {
@@ -55,6 +56,8 @@ public:
 
 int main(int argc, char** argv) {
     ZentorvikApplication qapp(argc, argv);
+    // Qt's standard buttons and dialogs in Spanish when its translation is installed.
+    InstallQtTranslations(qapp);
     const QByteArray launch = qgetenv("ZV_EXIT_WHEN_SHOWN");
     ExitWhenShown exitWhenShown(launch.toLongLong());
     if (!launch.isEmpty()) qapp.installEventFilter(&exitWhenShown);

@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -331,6 +332,38 @@ QString Limit(int v) {
 }
 }  // namespace
 
+DrivePanelSlider::DrivePanelSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    // Room for the marks above and below the groove.
+    setTickPosition(QSlider::TicksBothSides);
+}
+
+std::vector<int> DrivePanelSlider::Ticks() const { return DrivePanelTicks(minimum(), maximum()); }
+
+int DrivePanelSlider::TickX(int value) const {
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    opt.sliderPosition = value;
+    opt.sliderValue = value;
+    return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this).center().x();
+}
+
+void DrivePanelSlider::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    // The groove and the handle as the style draws them; the marks drawn here.
+    opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    painter.drawComplexControl(QStyle::CC_Slider, opt);
+    const int length = std::max(2, style()->pixelMetric(QStyle::PM_SliderTickmarkOffset, &opt, this) - 1);
+    const QRect r = rect();
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int value : Ticks()) {
+        const int x = TickX(value);
+        painter.drawLine(x, r.top() + 1, x, r.top() + length);
+        painter.drawLine(x, r.bottom() - 1, x, r.bottom() - length);
+    }
+}
+
 DrivePanelWindow::DrivePanelWindow(DrivePanelKind kind, const DrivePanelState& state)
     : m_kind(kind), m_serial(state.serial) {
     const bool ac = kind == DrivePanelKind::Ac;
@@ -340,13 +373,11 @@ DrivePanelWindow::DrivePanelWindow(DrivePanelKind kind, const DrivePanelState& s
     setModal(false);
     auto* top = new QVBoxLayout(this);
     auto* sliderRow = new QHBoxLayout;
-    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider = new DrivePanelSlider(this);
     m_slider->setObjectName(QString::number(IDC_SLIDER));
     m_slider->setRange(state.minimum, state.maximum);
     m_slider->setPageStep(kDrivePanelPage);
     m_slider->setSingleStep(1);
-    m_slider->setTickPosition(QSlider::TicksBothSides);
-    m_slider->setTickInterval(10);
     m_slider->setValue(state.value);
     m_slider->setMinimumWidth(240);
     // The limits of the range at the slider's two ends.

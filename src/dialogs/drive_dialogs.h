@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QSlider>
 #include <array>
+#include <vector>
 
 #include "editing/drive_dialogs.h"
 #include "editing/drive_panel.h"
@@ -13,7 +15,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QSlider;
 
 // The a.c. drive with control terminals (211).
 class CEditar_var1 : public QDialog {
@@ -86,6 +87,20 @@ private:
     std::array<QLineEdit*, SoftStarterDialogModel::kFieldCount> m_editNumber{};
 };
 
+// The live panel's slider, with its tick marks on both sides where DrivePanelTicks puts them for
+// its range (the style's own marks would be counted from the minimum).
+class DrivePanelSlider : public QSlider {
+    Q_OBJECT
+public:
+    explicit DrivePanelSlider(QWidget* parent = nullptr);
+    std::vector<int> Ticks() const;
+    // The x of the handle's middle when the slider is at `value`: where that value's mark goes.
+    int TickX(int value) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A live speed panel: modeless, without a parent, deleted when it closes. Its slider follows
 // every way of moving it (keys, page, drag) and the value goes into its drive only.
 class DrivePanelWindow : public QDialog {
@@ -103,7 +118,7 @@ private:
     DrivePanelKind m_kind;
     unsigned m_serial;
     bool m_bClosing = false;
-    QSlider* m_slider;
+    DrivePanelSlider* m_slider;
     QLineEdit* m_editValue;
 };
 

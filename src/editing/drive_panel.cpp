@@ -52,6 +52,16 @@ int DrivePanelDriveType(DrivePanelKind kind) {
     return kind == DrivePanelKind::Dc ? CT_DC_DRIVE_CONTROL : CT_AC_DRIVE_CONTROL;
 }
 
+std::vector<int> DrivePanelTicks(int minimum, int maximum) {
+    std::vector<int> ticks;
+    if (minimum > maximum) return ticks;
+    // The first multiple of the step not below the minimum, and not below the step itself.
+    const long long step = kDrivePanelTickStep;
+    const long long first = minimum > step ? (minimum + step - 1) / step * step : step;
+    for (long long tick = first; tick < maximum; tick += step) ticks.push_back(static_cast<int>(tick));
+    return ticks;
+}
+
 void DrivePanelRange(DrivePanelKind kind, const std::string& parameters, int& minimum, int& maximum) {
     const size_t from = kind == DrivePanelKind::Ac ? 6 : 2;
     minimum = std::clamp(ParameterField(parameters, from, 3), 0, kRangeLimit);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CZentorvikView;
 
@@ -29,6 +30,15 @@ struct DrivePanelState {
     std::string name;              // the drive's designation (Windows-1252)
     unsigned serial = 0;           // tells one opening from the next
 };
+
+// Distance between the slider's tick marks.
+inline constexpr int kDrivePanelTickStep = 10;
+
+// Where the slider of a panel with this range puts its tick marks: at the multiples of 10
+// from 10 up to the last one below the maximum, those within the range (not below the
+// minimum), in rising order. 0, the minimum and the maximum get no mark of their own; an
+// inverted range (minimum above maximum) gets none.
+std::vector<int> DrivePanelTicks(int minimum, int maximum);
 
 // The control unit type a panel of this kind drives.
 int DrivePanelDriveType(DrivePanelKind kind);

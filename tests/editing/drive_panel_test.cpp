@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "../families/common/fixture_files.h"
 #include "editing/pointer.h"
@@ -208,6 +209,36 @@ TEST(DrivePanelRange, FromTheParameterString) {
         EXPECT_EQ(lo, c.minimum) << c.text;
         EXPECT_EQ(hi, c.maximum) << c.text;
     }
+}
+
+TEST(DrivePanelTicks, AtTheMultiplesOfTenBelowTheMaximum) {
+    auto tens = [](int from, int to) {
+        std::vector<int> v;
+        for (int t = from; t <= to; t += 10) v.push_back(t);
+        return v;
+    };
+    struct Case {
+        int minimum, maximum;
+        std::vector<int> ticks;
+    };
+    const Case cases[] = {
+        {1, 200, tens(10, 190)},    // not counted from the minimum; no mark at the maximum
+        {0, 100, tens(10, 90)},     // none at 0
+        {5, 95, tens(10, 90)},
+        {10, 100, tens(10, 90)},    // a minimum on a multiple is marked
+        {11, 21, {20}},
+        {50, 230, tens(50, 220)},   // none below the minimum
+        {0, 999, tens(10, 990)},
+        {0, 11, {10}},
+        {0, 10, {}},
+        {10, 10, {}},               // a single position
+        {0, 0, {}},
+        {200, 1, {}},               // inverted
+        {-25, 15, {10}},            // below 0: still from 10
+        {INT_MAX - 15, INT_MAX, {INT_MAX - 7}},  // no overflow past the last multiple
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DrivePanelTicks(c.minimum, c.maximum), c.ticks) << c.minimum << ".." << c.maximum;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -165,6 +166,9 @@ TEST(DrivePanelWindowTest, SliderMovesTheRunningDrive) {
     EXPECT_EQ(slider->minimum(), 1);
     EXPECT_EQ(slider->maximum(), 200);
     EXPECT_EQ(slider->value(), 50);
+    auto* marks = qobject_cast<DrivePanelSlider*>(slider);
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks->Ticks(), DrivePanelTicks(1, 200));
     EXPECT_EQ(Field(w, 1091)->text(), QStringLiteral("50"));
     EXPECT_EQ(Field(w, 1043)->text(), QString::fromStdString(h.view.m_strName[unit]));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("minimum"))->text(), QStringLiteral("  1"));
@@ -229,6 +233,27 @@ TEST(DrivePanelWindowTest, EscapeClosesThePanel) {
     EXPECT_TRUE(w.isNull());
     SetDrivePanelWindows({});
     ClearPropertyDialogHooks();
+}
+
+// The panel's slider marks the multiples of 10 below the maximum, not every tenth position from
+// the minimum: for 1..200 the marks drawn are those of 10, 20, ... 190, on both sides.
+TEST(DrivePanelWindowTest, SliderMarksTheMultiplesOfTen) {
+    DrivePanelSlider slider;
+    slider.setRange(1, 200);
+    slider.setValue(105);
+    slider.resize(600, slider.sizeHint().height());
+    ASSERT_EQ(slider.Ticks().size(), 19u);
+    QImage image(slider.size(), QImage::Format_RGB32);
+    const QRgb paper = slider.palette().color(QPalette::Window).rgb();
+    image.fill(paper);
+    slider.render(&image);
+    auto marked = [&](int value, int row) { return image.pixel(slider.TickX(value), row) != paper; };
+    const int top = 2, bottom = image.height() - 3;
+    for (int value = 1; value <= 200; ++value) {
+        const bool tick = value % 10 == 0 && value < 200;
+        EXPECT_EQ(marked(value, top), tick) << value;
+        EXPECT_EQ(marked(value, bottom), tick) << value;
+    }
 }
 
 }  // namespace
