@@ -4,6 +4,7 @@
 
 #include "families/common/family_index.h"
 #include "families/grafcet/grafcet.h"
+#include "families/grafcet/pace.h"
 #include "families/grafcet/token.h"
 #include "model/globals.h"
 
@@ -90,10 +91,12 @@ void PaintStepOf(CZentorvikView& view, CDC& dc, double zoom, int x, int y, bool 
     const int cur = view.m_nCur;
     // An initial step applies its rules only in the last pass of a tick.
     const bool rules = ix && (!initial || g_nPass == 7);
+    if (ix) StepCalled(view, cur);
     const Point top = Terminal(view, dc, s, x, y, 1, kTop, fix);
     if (rules) TopRules(view, *ix, cur, ix->At(cur, 0, top.x, top.y));
     const Point bottom = Terminal(view, dc, s, x, y, 2, kBottom, fix);
     if (rules) BottomRules(view, *ix, cur, ix->At(cur, 1, bottom.x, bottom.y));
+    if (ix && g_nPass == 7) StepShown(view, cur);
     Terminal(view, dc, s, x, y, 3, kAction, fix);
 
     if (eval) view.m_crPen = view.m_nState[cur] == 1 ? fam::kBlue : fam::kGrey;
