@@ -48,13 +48,19 @@ inline Token TokenOn(const CZentorvikView& v, int link) {
 }
 
 // Deactivates the origin of the token on link line `link` (and, with `prev`, clears its AND-bar
-// mark).
-inline void ClearOrigin(CZentorvikView& v, int link, bool prev = false) {
+// mark); answers the origin, or -1 when there is none.
+inline int ClearOrigin(CZentorvikView& v, int link, bool prev = false) {
     const int o = OriginOf(v, link);
-    if (o < 0) return;
+    if (o < 0) return -1;
     v.m_nState[o] = 0;
     if (prev) v.m_nPrevState[o] = 0;
+    return o;
 }
+
+// Draws step, initial step or macro step `step` again in the colour of its state, without its
+// rules: for a step that another element left in the last pass of a paint after the step had
+// been drawn in it (nothing for other slots, nor on a context that draws nothing).
+void RedrawStep(CZentorvikView& view, CDC& dc, double zoom, int step);
 
 // Draws a terminal of the current slot and answers the model point it published.
 struct Point {

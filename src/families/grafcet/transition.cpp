@@ -2,6 +2,7 @@
 // on below, and draws its receptivity beside its mark.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/sheet.h"
 #include "families/common/family_index.h"
@@ -52,7 +53,9 @@ void DropToken(CZentorvikView& v, const SequenceIndex& ix, int L) {
 // The rules above the transition. The transition's state leaves them as 1 while a token
 // waits above it; a token is taken (`fired`) only when the receptivity holds (res 1) and the
 // steps it stands for may hand it on.
-Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const PointInfo& p, int res, bool& fired) {
+// The steps it deactivates are added to `left`.
+Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const PointInfo& p, int res, bool& fired,
+             std::vector<int>& left) {
     bool handled = false, waiting = false;
 
     // An AND convergence: the line from the bar's net ends at the top.
@@ -75,9 +78,10 @@ Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const Point
             for (const BarInput& n : ix.BarInputs(b)) {
                 if (n.step) {
                     v.m_nState[n.slot] = 0;
+                    left.push_back(n.slot);
                 } else {
                     SetToken(v, n.slot, false);
-                    ClearOrigin(v, n.slot);
+                    left.push_back(ClearOrigin(v, n.slot));
                 }
             }
             SetToken(v, b, false);
@@ -104,10 +108,10 @@ Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const Point
         v.m_nState[cur] = 1;
         if (res != 1 || t != Token::Ready) continue;
         for (int m : ix.NetLinks(L)) {
-            if (CarriesToken(v, m)) ClearOrigin(v, m);
+            if (CarriesToken(v, m)) left.push_back(ClearOrigin(v, m));
             SetToken(v, m, false);
         }
-        ClearOrigin(v, L);
+        left.push_back(ClearOrigin(v, L));
         SetToken(v, L, false);
         fired = true;
     }
@@ -125,7 +129,7 @@ Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const Point
             }
             v.m_nState[cur] = 1;
             if (res != 1 || t != Token::Ready) continue;
-            ClearOrigin(v, L);
+            left.push_back(ClearOrigin(v, L));
             SetToken(v, L, false);
             v.m_nState[L] = 0;
             SpreadNet(v, ix, L, true);
@@ -142,9 +146,10 @@ Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const Point
                     if (n.step) {
                         v.m_nState[n.slot] = 0;
                         v.m_nPrevState[n.slot] = 0;
+                        left.push_back(n.slot);
                     } else {
                         SetToken(v, n.slot, false);
-                        ClearOrigin(v, n.slot, true);
+                        left.push_back(ClearOrigin(v, n.slot, true));
                     }
                 }
                 fired = true;
@@ -162,6 +167,7 @@ Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const Point
         v.m_nState[cur] = 1;
         if (!StepSettled(v, s)) continue;
         v.m_nState[s] = 0;
+        left.push_back(s);
         fired = true;
     }
     for (int m : p.macrosAtBottom) {
@@ -169,6 +175,7 @@ Top TopRules(CZentorvikView& v, CDC& dc, SequenceIndex& ix, int cur, const Point
         v.m_nState[cur] = 1;
         v.m_nState[m] = 0;
         v.m_nValue[m] = 0;
+        left.push_back(m);
         fired = true;
     }
     return Top::Open;
@@ -255,11 +262,16 @@ void PaintGrafcetTransition(CZentorvikView& view, CDC& dc, double zoom, int x, i
     const Point top = Terminal(view, dc, s, x, y, 1, kTop, fix);
     int res = 0;
     bool handled = false, fired = false;
+    std::vector<int> left;
     if (ix) {
         res = EvaluateReceptivity(view, cur) == 1 ? 1 : 0;
-        const Top t = TopRules(view, dc, *ix, cur, ix->At(cur, 0, top.x, top.y), res, fired);
+        const Top t = TopRules(view, dc, *ix, cur, ix->At(cur, 0, top.x, top.y), res, fired, left);
         if (t == Top::Stopped) return;
         handled = t == Top::Handled;
+        // A step drawn earlier in the last pass, and left now, is drawn again.
+        if (g_nPass == 7)
+            for (int l : left)
+                if (l >= 0 && l < cur) RedrawStep(view, dc, zoom, l);
     }
     const Point bottom = Terminal(view, dc, s, x, y, 2, kBottom, fix);
     if (ix) BottomRules(view, *ix, cur, ix->At(cur, 1, bottom.x, bottom.y), res, handled, fired);

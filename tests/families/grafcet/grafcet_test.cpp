@@ -114,6 +114,10 @@ TEST(GrafcetFlow, AndDivergenceAndConvergence) {
     EXPECT_EQ(States(h, {p.init, p.a, p.b, p.c, p.d, p.e}), "001100");
     h.view.m_nState[p.swb] = 1;
     h.Tick();
+    // Step 4 joins step 3 on the bar; the convergence waits until it has been shown active.
+    EXPECT_EQ(States(h, {p.init, p.a, p.b, p.c, p.d, p.e}), "000110");
+    EXPECT_EQ(h.Letter(p.bottom), 'N');
+    h.Tick();
     EXPECT_EQ(States(h, {p.init, p.a, p.b, p.c, p.d, p.e}), "000001");
     EXPECT_EQ(h.view.m_nPrevState[p.c], 0);
     EXPECT_EQ(h.view.m_nPrevState[p.d], 0);
