@@ -25,10 +25,11 @@ enum class Top { Open, Handled, Waiting, Stopped };
 
 // Whether every input of AND bar `b` may hand its token on in this paint: each step standing on
 // it active and shown active in an earlier paint, each link line above it still carrying a
-// token that is ready.
+// token whose step, when one put it there, has been shown active in an earlier paint (a line
+// that took its letter from another line of the net names no step of its own).
 bool InputsSettled(const CZentorvikView& v, const SequenceIndex& ix, int b) {
     for (const BarInput& n : ix.BarInputs(b)) {
-        if (n.step ? !StepSettled(v, n.slot) : !CarriesToken(v, n.slot) || TokenOn(v, n.slot) != Token::Ready)
+        if (n.step ? !StepSettled(v, n.slot) : !CarriesToken(v, n.slot) || TokenOn(v, n.slot) == Token::NotYet)
             return false;
     }
     return true;

@@ -76,6 +76,21 @@ TEST(GrafcetFlow, TransitionWaitsWithoutTakingTheToken) {
     EXPECT_EQ(h.Letter(l.l0), 'N');
 }
 
+// A token whose step has been left by some other way stands for nothing: the transition under
+// it passes nothing, whatever its receptivity, and the line loses the token.
+TEST(GrafcetFlow, TokenOfALeftStepPassesNothing) {
+    FamilyHarness h;
+    const Loop l = BuildLoop(h);
+    h.Simulate();
+    h.Tick();
+    ASSERT_EQ(h.Letter(l.l0), 'N');
+    h.view.m_nState[l.init] = 0;
+    h.view.m_nState[l.sw1] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {l.init, l.s1, l.s2, l.t1}), "0000");
+    EXPECT_EQ(Letters(h, {l.l0, l.l1, l.l2}), "000");
+}
+
 TEST(GrafcetFlow, OrChoiceTakesOneBranch) {
     struct Case {
         int a, b;

@@ -36,6 +36,17 @@ struct Seq {
         h.view.m_strName[j] = name;
         return j;
     }
+    // A return line from (x, y) along the side x = side up to 6 units above the step at
+    // (stepX, stepY), ending at its top.
+    void Return(int x, int y, int side, int stepX, int stepY) {
+        auto line = [this](int x1, int y1, int x2, int y2) {
+            return x1 <= x2 && y1 <= y2 ? Link(x1, y1, x2, y2) : Link(x2, y2, x1, y1);
+        };
+        line(x, y, side, y);
+        line(side, stepY - 6, side, y);
+        line(stepX, stepY - 6, side, stepY - 6);
+        line(stepX, stepY - 6, stepX, stepY);
+    }
     // A control switch named `name`, open, out of the sequence's way.
     int Switch(const char* name) {
         const int sw = h.Place(kSwitch, 300, 20 + 30 * switches++);
@@ -160,10 +171,7 @@ inline void BuildChoiceLoop(FamilyHarness& h) {
     q.Link(50, 58, 50, 64);
     q.Link(70, 58, 70, 64);
     q.Link(50, 64, 70, 64);
-    q.Link(70, 64, 90, 64);
-    q.Link(90, 4, 90, 64);
-    q.Link(60, 4, 90, 4);
-    q.Link(60, 4, 60, 10);
+    q.Return(70, 64, 90, 60, 10);
     q.Switch("-SC");
     q.Switch("-SD");
 }
@@ -175,10 +183,7 @@ inline void BuildParallelLoop(FamilyHarness& h) {
     q.Link(60, 94, 60, 100);
     q.Transition(60, 100, "-S5");
     q.Link(60, 106, 60, 112);
-    q.Link(60, 112, 100, 112);
-    q.Link(100, 4, 100, 112);
-    q.Link(60, 4, 100, 4);
-    q.Link(60, 4, 60, 10);
+    q.Return(60, 112, 100, 60, 10);
     q.Switch("-S5");
 }
 // The jump: step 2 leaves through -S2 onto output link "8", whose input link stands right
