@@ -39,6 +39,8 @@ void InputRules(CZentorvikView& v, SequenceIndex& ix, int cur, const PointInfo& 
             HandOn(v, ix, o);
             SetToken(v, L, true);
             v.m_nState[L] = cur;
+            // The rest of the net takes the origin now and the letter from the wire pass.
+            SpreadNet(v, ix, L, false);
         }
 }
 

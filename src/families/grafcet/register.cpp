@@ -4,6 +4,7 @@
 #include "families/common/family_index.h"
 #include "families/grafcet/action.h"
 #include "families/grafcet/grafcet.h"
+#include "families/grafcet/pace.h"
 #include "families/grafcet/sequence_index.h"
 #include "families/registry.h"
 #include "model/view.h"
@@ -21,6 +22,9 @@ void RegisterGrafcetFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
+    // Every run starts with nothing seen of the steps.
+    for (auto* list : {&GetSimulationHooks().afterReset, &GetSimulationHooks().onStop})
+        list->push_back(grafcet::ForgetStepPace);
     // Simulate: the initial steps hold the token from the start.
     GetSimulationHooks().startSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];

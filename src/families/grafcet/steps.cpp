@@ -4,8 +4,11 @@
 
 #include "families/common/family_index.h"
 #include "families/grafcet/grafcet.h"
+#include "families/grafcet/pace.h"
 #include "families/grafcet/token.h"
+#include "model/doc.h"
 #include "model/globals.h"
+#include "platform/saturate.h"
 
 namespace {
 
@@ -82,6 +85,18 @@ void BottomRules(CZentorvikView& v, const SequenceIndex& ix, int cur, const Poin
     }
 }
 
+// The body and the number of a step, an initial step (`initial`) or a macro step (`macro`).
+void DrawStepBody(CZentorvikView& view, CDC& dc, double s, int x, int y, bool initial, bool macro) {
+    if (macro) {
+        fam::DrawCommands(view, dc, s, x, y, kMacroBody);
+        DrawName(view, dc, s, x, y, "-006", "+038", '3', "M");
+        return;
+    }
+    fam::DrawCommands(view, dc, s, x, y, kStepBody);
+    if (initial) fam::DrawCommands(view, dc, s, x, y, kInnerSquare);
+    DrawName(view, dc, s, x, y, "-006", "+023", '3', initial ? "0" : "1");
+}
+
 void PaintStepOf(CZentorvikView& view, CDC& dc, double zoom, int x, int y, bool initial) {
     const double s = fam::BeginSymbol(dc, zoom);
     const bool eval = fam::Evaluates(view);
@@ -90,16 +105,16 @@ void PaintStepOf(CZentorvikView& view, CDC& dc, double zoom, int x, int y, bool 
     const int cur = view.m_nCur;
     // An initial step applies its rules only in the last pass of a tick.
     const bool rules = ix && (!initial || g_nPass == 7);
+    if (ix) StepCalled(view, cur);
     const Point top = Terminal(view, dc, s, x, y, 1, kTop, fix);
     if (rules) TopRules(view, *ix, cur, ix->At(cur, 0, top.x, top.y));
     const Point bottom = Terminal(view, dc, s, x, y, 2, kBottom, fix);
     if (rules) BottomRules(view, *ix, cur, ix->At(cur, 1, bottom.x, bottom.y));
+    if (ix && g_nPass == 7) StepShown(view, cur);
     Terminal(view, dc, s, x, y, 3, kAction, fix);
 
     if (eval) view.m_crPen = view.m_nState[cur] == 1 ? fam::kBlue : fam::kGrey;
-    fam::DrawCommands(view, dc, s, x, y, kStepBody);
-    if (initial) fam::DrawCommands(view, dc, s, x, y, kInnerSquare);
-    DrawName(view, dc, s, x, y, "-006", "+023", '3', initial ? "0" : "1");
+    DrawStepBody(view, dc, s, x, y, initial, false);
 }
 
 // A model row `d` units below y, or nothing when that leaves the coordinates a sheet holds.
@@ -115,7 +130,7 @@ bool Shifted(int y, int d, int& out) {
 // expansion running, 3 finished and handed on; its m_nValue is 1 once the exit step has been
 // reached (a member of its own, so that an erase during a run, which marks every drawn state
 // m_nPrevState as unknown, does not lose it).
-void ExpansionRules(CZentorvikView& v, const SequenceIndex& ix, int cur) {
+int ExpansionRules(CZentorvikView& v, const SequenceIndex& ix, int cur) {
     auto transitionAt = [&](int x, int y, int d) {
         int r = 0;
         return Shifted(y, d, r) && ix.TransitionOrigin(x, r);
@@ -134,7 +149,8 @@ void ExpansionRules(CZentorvikView& v, const SequenceIndex& ix, int cur) {
             v.m_nState[cur] = 2;
         }
     }
-    if (v.m_nState[cur] != 2) return;
+    int left = -1;
+    if (v.m_nState[cur] != 2) return left;
     for (int s : ix.Expansion(cur)) {
         const int sx = v.m_nX[s], sy = v.m_nY[s];
         const bool fed = transitionAt(sx, sy, -kStepHeight) || linkFrom(sx, sy, -kStepHeight);
@@ -142,11 +158,14 @@ void ExpansionRules(CZentorvikView& v, const SequenceIndex& ix, int cur) {
         if (fed && !onward && v.m_nState[s] == 1) {
             v.m_nState[s] = 0;
             v.m_nValue[cur] = 1;
+            left = s;
         }
     }
+    return left;
 }
 
-void MacroRules(CZentorvikView& v, SequenceIndex& ix, int cur, const PointInfo& q) {
+// Answers the exit step the expansion rules left, or -1.
+int MacroRules(CZentorvikView& v, SequenceIndex& ix, int cur, const PointInfo& q) {
     for (int L : q.linkEnds) {
         if (v.m_nValue[cur] != 1 && v.m_nState[cur] < 3) continue;
         SetToken(v, L, true);
@@ -159,7 +178,7 @@ void MacroRules(CZentorvikView& v, SequenceIndex& ix, int cur, const PointInfo& 
         (void)t;
         if (v.m_nValue[cur] == 1 || v.m_nState[cur] >= 3) v.m_nState[cur] = 3;
     }
-    ExpansionRules(v, ix, cur);
+    return ExpansionRules(v, ix, cur);
 }
 
 }  // namespace
@@ -183,9 +202,26 @@ void PaintGrafcetMacroStep(CZentorvikView& view, CDC& dc, double zoom, int x, in
         for (int L : ix->At(cur, 0, top.x, top.y).linkEnds)
             if (CarriesToken(view, L)) view.m_nState[cur] = 1;
     const Point bottom = Terminal(view, dc, s, x, y, 2, kMacroBottom, fix);
-    if (ix) MacroRules(view, *ix, cur, ix->At(cur, 1, bottom.x, bottom.y));
+    const int left = ix ? MacroRules(view, *ix, cur, ix->At(cur, 1, bottom.x, bottom.y)) : -1;
 
     if (eval) view.m_crPen = view.m_nState[cur] >= 1 ? fam::kBlue : fam::kGrey;
-    fam::DrawCommands(view, dc, s, x, y, kMacroBody);
-    DrawName(view, dc, s, x, y, "-006", "+038", '3', "M");
+    DrawStepBody(view, dc, s, x, y, false, true);
+    if (left >= 0 && left < cur && g_nPass == 7) RedrawStep(view, dc, zoom, left);
+}
+
+void grafcet::RedrawStep(CZentorvikView& view, CDC& dc, double zoom, int step) {
+    const CZentorvikDoc* doc = view.GetDocument();
+    if (dc.DrawsNothing() || !doc || !IsLive(view, step)) return;
+    const int type = view.m_nType[step];
+    if (type != kInitialStep && type != kStep && type != kMacroStep) return;
+    const int cur = view.m_nCur;
+    const COLORREF pen = view.m_crPen;
+    view.m_nCur = step;
+    const double s = fam::BeginSymbol(dc, zoom);
+    const bool active = type == kMacroStep ? view.m_nState[step] >= 1 : view.m_nState[step] == 1;
+    view.m_crPen = active ? fam::kBlue : fam::kGrey;
+    DrawStepBody(view, dc, s, ScaleTrunc(view.m_nX[step], zoom) + doc->m_nOffsetX,
+                 ScaleTrunc(view.m_nY[step], zoom) + doc->m_nOffsetY, type == kInitialStep, type == kMacroStep);
+    view.m_crPen = pen;
+    view.m_nCur = cur;
 }

@@ -76,6 +76,21 @@ TEST(GrafcetFlow, TransitionWaitsWithoutTakingTheToken) {
     EXPECT_EQ(h.Letter(l.l0), 'N');
 }
 
+// A token whose step has been left by some other way stands for nothing: the transition under
+// it passes nothing, whatever its receptivity, and the line loses the token.
+TEST(GrafcetFlow, TokenOfALeftStepPassesNothing) {
+    FamilyHarness h;
+    const Loop l = BuildLoop(h);
+    h.Simulate();
+    h.Tick();
+    ASSERT_EQ(h.Letter(l.l0), 'N');
+    h.view.m_nState[l.init] = 0;
+    h.view.m_nState[l.sw1] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {l.init, l.s1, l.s2, l.t1}), "0000");
+    EXPECT_EQ(Letters(h, {l.l0, l.l1, l.l2}), "000");
+}
+
 TEST(GrafcetFlow, OrChoiceTakesOneBranch) {
     struct Case {
         int a, b;
@@ -113,6 +128,10 @@ TEST(GrafcetFlow, AndDivergenceAndConvergence) {
     h.Tick();
     EXPECT_EQ(States(h, {p.init, p.a, p.b, p.c, p.d, p.e}), "001100");
     h.view.m_nState[p.swb] = 1;
+    h.Tick();
+    // Step 4 joins step 3 on the bar; the convergence waits until it has been shown active.
+    EXPECT_EQ(States(h, {p.init, p.a, p.b, p.c, p.d, p.e}), "000110");
+    EXPECT_EQ(h.Letter(p.bottom), 'N');
     h.Tick();
     EXPECT_EQ(States(h, {p.init, p.a, p.b, p.c, p.d, p.e}), "000001");
     EXPECT_EQ(h.view.m_nPrevState[p.c], 0);

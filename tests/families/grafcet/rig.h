@@ -36,6 +36,17 @@ struct Seq {
         h.view.m_strName[j] = name;
         return j;
     }
+    // A return line from (x, y) along the side x = side up to 6 units above the step at
+    // (stepX, stepY), ending at its top.
+    void Return(int x, int y, int side, int stepX, int stepY) {
+        auto line = [this](int x1, int y1, int x2, int y2) {
+            return x1 <= x2 && y1 <= y2 ? Link(x1, y1, x2, y2) : Link(x2, y2, x1, y1);
+        };
+        line(x, y, side, y);
+        line(side, stepY - 6, side, y);
+        line(stepX, stepY - 6, side, stepY - 6);
+        line(stepX, stepY - 6, stepX, stepY);
+    }
     // A control switch named `name`, open, out of the sequence's way.
     int Switch(const char* name) {
         const int sw = h.Place(kSwitch, 300, 20 + 30 * switches++);
@@ -142,6 +153,51 @@ inline Jump BuildJump(FamilyHarness& h) {
     j.s2 = q.Step(100, 10, "2");
     j.sw1 = q.Switch("-S1");
     return j;
+}
+
+// The sequences above closed into loops, for runs of several rounds. Each leaves its last
+// step through one more transition onto a return line that ends at the initial step's top.
+//
+// The OR choice: step 1 leaves through -SC, step 2 through -SD; both lines meet the return
+// line.
+inline void BuildChoiceLoop(FamilyHarness& h) {
+    Seq q{h};
+    BuildChoice(h);
+    q.switches = 2;
+    q.Link(50, 46, 50, 52);
+    q.Transition(50, 52, "-SC");
+    q.Link(70, 46, 70, 52);
+    q.Transition(70, 52, "-SD");
+    q.Link(50, 58, 50, 64);
+    q.Link(70, 58, 70, 64);
+    q.Link(50, 64, 70, 64);
+    q.Return(70, 64, 90, 60, 10);
+    q.Switch("-SC");
+    q.Switch("-SD");
+}
+// The AND divergence and convergence: step 5 leaves through -S5.
+inline void BuildParallelLoop(FamilyHarness& h) {
+    Seq q{h};
+    BuildParallel(h);
+    q.switches = 3;
+    q.Link(60, 94, 60, 100);
+    q.Transition(60, 100, "-S5");
+    q.Link(60, 106, 60, 112);
+    q.Return(60, 112, 100, 60, 10);
+    q.Switch("-S5");
+}
+// The jump: step 2 leaves through -S2 onto output link "8", whose input link stands right
+// above the initial step.
+inline void BuildJumpLoop(FamilyHarness& h) {
+    Seq q{h};
+    BuildJump(h);
+    q.switches = 1;
+    q.Link(100, 22, 100, 28);
+    q.Transition(100, 28, "-S2");
+    q.Link(100, 34, 100, 40);
+    q.Jump(kOutputLink, 100, 40, "8");
+    q.Jump(kInputLink, 30, 10, "8");
+    q.Switch("-S2");
 }
 
 }  // namespace grafcettest
