@@ -90,7 +90,8 @@ void BM_PowerSheetFullRepaintQt(benchmark::State& state) {
 BENCHMARK(BM_PowerSheetFullRepaintQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The LOGO! sheet in edit mode at zoom range(0) / 10, one full erased repaint of the
-// surface's top-left part of the sheet.
+// surface: the sheet's top-left corner (range(1) = 0), where no module shows, or scrolled to
+// the first module's corner (range(1) = 1), the surface covered by its picture.
 void BM_LogoSheetZoomedRepaintQt(benchmark::State& state) {
     CZentorvikDoc doc;
     CZentorvikView view;
@@ -102,22 +103,24 @@ void BM_LogoSheetZoomedRepaintQt(benchmark::State& state) {
         return;
     }
     doc.m_dZoom = static_cast<double>(state.range(0)) / 10.0;
+    if (state.range(1) == 1)
+        window.ScrollToPosition({static_cast<int>(view.m_nX[0] * doc.m_dZoom), static_cast<int>(view.m_nY[0] * doc.m_dZoom)});
     g_bSplashShown = 1;
     QImage image(1600, 1000, QImage::Format_RGB32);
-    for (auto _ : state) {
+    const auto repaint = [&] {
         image.fill(Qt::white);
         QtDC dc(image);
         g_bViewInvalidated = 1;
         g_bIncrementalPaint = 0;
         window.Invalidate(true);
         window.PaintNow(view, dc);
-    }
+    };
+    repaint();  // the pictures' bitmaps are drawn at their first use
+    for (auto _ : state) repaint();
     view.SetWindow(nullptr);
 }
 BENCHMARK(BM_LogoSheetZoomedRepaintQt)
-    ->Arg(200)
-    ->Arg(355)
-    ->Arg(500)
+    ->ArgsProduct({{200, 355, 500}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
