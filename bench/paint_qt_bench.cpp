@@ -1,7 +1,8 @@
 // Paints drawn for real: QtDC on a 1600 x 1000 surface image, the way the window surface
-// paints. The full erased repaint of the paint benchmark; and the 999-slot power sheet while
+// paints. The full erased repaint of the paint benchmark; the 999-slot power sheet while
 // simulating: one tick (the timer and the paint that evaluates its passes over the previous
-// tick's pixels) and a full erased repaint.
+// tick's pixels) and a full erased repaint; and the LOGO! sheet, its modules drawn as pictures,
+// repainted at the large zooms a print uses, where the surface shows a small part of each.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -87,6 +88,43 @@ void BM_PowerSheetFullRepaintQt(benchmark::State& state) {
     if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
 }
 BENCHMARK(BM_PowerSheetFullRepaintQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The LOGO! sheet in edit mode at zoom range(0) / 10, one full erased repaint of the
+// surface: the sheet's top-left corner (range(1) = 0), where no module shows, or scrolled to
+// the first module's corner (range(1) = 1), the surface covered by its picture.
+void BM_LogoSheetZoomedRepaintQt(benchmark::State& state) {
+    CZentorvikDoc doc;
+    CZentorvikView view;
+    HeadlessWindow window({0, 0, 1600, 1000});
+    view.SetDocument(&doc);
+    view.SetWindow(&window);
+    if (!view.ParseSchematicText(DataSheetText("logo_bench_999.cad"))) {
+        state.SkipWithError("tests/data/logo_bench_999.cad could not be read");
+        return;
+    }
+    doc.m_dZoom = static_cast<double>(state.range(0)) / 10.0;
+    if (state.range(1) == 1)
+        window.ScrollToPosition({static_cast<int>(view.m_nX[0] * doc.m_dZoom), static_cast<int>(view.m_nY[0] * doc.m_dZoom)});
+    g_bSplashShown = 1;
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    const auto repaint = [&] {
+        image.fill(Qt::white);
+        QtDC dc(image);
+        g_bViewInvalidated = 1;
+        g_bIncrementalPaint = 0;
+        window.Invalidate(true);
+        window.PaintNow(view, dc);
+    };
+    repaint();  // the pictures' bitmaps are drawn at their first use
+    for (auto _ : state) repaint();
+    view.SetWindow(nullptr);
+}
+BENCHMARK(BM_LogoSheetZoomedRepaintQt)
+    ->ArgsProduct({{200, 355, 500}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -20,7 +20,6 @@ namespace {
 
 const char* const kMsgNotBitmap = "Tipo del fichero no v\xE1lido. Debe ser BM";
 const char* const kMsgReadError = "Error al leer el fichero .bmp";
-const char* const kMsgNoMemory = "Insuficiente memoria para el DIB";
 const char* const kMsgWriteError = "Error al escribir el fichero en el disco";
 
 constexpr size_t kFileHeaderSize = 14;
@@ -44,13 +43,13 @@ struct Layout {
     std::uint32_t masks[3] = {0, 0, 0};
 };
 
-enum class Fault { None, NotBitmap, Malformed };
+enum class Fault { None, NotBitmap, Malformed, TooLarge };
 
 std::int32_t S32(std::string_view b, size_t at) { return static_cast<std::int32_t>(CDIB::U32(b, at)); }
 
 std::int64_t RowStride(std::int64_t width, int bitCount) { return ((width * bitCount + 31) / 32) * 4; }
 
-Fault Parse(std::string_view b, Layout& out, std::int64_t maxPixels = kMaxPixels) {
+Fault Parse(std::string_view b, Layout& out) {
     const std::uint64_t n = b.size();
     if (n < 2 || b[0] != 'B' || b[1] != 'M') return Fault::NotBitmap;
     if (n < kFileHeaderSize + kInfoHeaderSize) return Fault::Malformed;
@@ -62,8 +61,7 @@ Fault Parse(std::string_view b, Layout& out, std::int64_t maxPixels = kMaxPixels
     const std::int64_t width = S32(b, 18);
     const std::int64_t rawHeight = S32(b, 22);
     const std::int64_t height = std::llabs(rawHeight);
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > maxPixels)
-        return Fault::Malformed;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return Fault::Malformed;
     if (CDIB::U16(b, 26) != 1) return Fault::Malformed;
     const int bits = CDIB::U16(b, 28);
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return Fault::Malformed;
@@ -111,6 +109,8 @@ Fault Parse(std::string_view b, Layout& out, std::int64_t maxPixels = kMaxPixels
         bitsEnd = std::uint64_t{bitsOffset} + static_cast<std::uint64_t>(RowStride(width, bits) * height);
     }
     if (bitsEnd > n) return Fault::Malformed;  // pixel data past the end
+    // A sound bitmap, but more pixels than any picture may decode to.
+    if (width * height > kMaxPixels) return Fault::TooLarge;
 
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
@@ -184,16 +184,22 @@ void CDIB::Clear() {
 bool CDIB::Read(std::string_view fileBytes, std::int64_t maxPixels) {
     Clear();
     Layout layout;
-    switch (Parse(fileBytes, layout, std::min(maxPixels, kMaxPixels))) {
+    switch (Parse(fileBytes, layout)) {
     case Fault::NotBitmap: msgbox::Show(kMsgNotBitmap); return false;
     case Fault::Malformed: msgbox::Show(kMsgReadError); return false;
+    case Fault::TooLarge: msgbox::Show(kMsgDibNoMemory); return false;
     case Fault::None: break;
+    }
+    // A sound bitmap whose pixels have no room left is refused as one without memory would be.
+    if (std::int64_t{layout.width} * layout.height > maxPixels) {
+        msgbox::Show(kMsgDibNoMemory);
+        return false;
     }
     try {
         m_image.assign(fileBytes);
     } catch (const std::bad_alloc&) {
         Clear();
-        msgbox::Show(kMsgNoMemory);
+        msgbox::Show(kMsgDibNoMemory);
         return false;
     }
     m_nImageSize = static_cast<std::uint32_t>(m_image.size());
@@ -202,6 +208,15 @@ bool CDIB::Read(std::string_view fileBytes, std::int64_t maxPixels) {
     m_nPaletteOffset = layout.paletteOffset;
     m_nPaletteSize = layout.paletteEntries;
     return true;
+}
+
+bool CDIB::Oversized(std::string_view fileBytes, std::int64_t maxPixels) {
+    Layout layout;
+    switch (Parse(fileBytes, layout)) {
+    case Fault::TooLarge: return true;
+    case Fault::None: return std::int64_t{layout.width} * layout.height > maxPixels;
+    default: return false;
+    }
 }
 
 CDIB::CDIB(const PixelImage& image, int bitCount) {
@@ -222,7 +237,7 @@ CDIB::CDIB(const PixelImage& image, int bitCount) {
         m_image.assign(total, '\0');
     } catch (const std::bad_alloc&) {
         Clear();
-        msgbox::Show(kMsgNoMemory);
+        msgbox::Show(kMsgDibNoMemory);
         return;
     }
 
@@ -346,7 +361,7 @@ void CDIB::Decode() const {
     } catch (const std::bad_alloc&) {
         // The picture stays as read (it is saved as before) and draws nothing.
         m_pixels = std::make_shared<PixelImage>();
-        msgbox::Show(kMsgNoMemory);
+        msgbox::Show(kMsgDibNoMemory);
         return;
     }
     std::vector<COLORREF> pal(static_cast<size_t>(m_nPaletteSize));
@@ -457,8 +472,7 @@ void CZentorvikView::DrawPictureElement(CDC& dc, int i, int x, int y, int x2, in
 std::int64_t PicturePixelsLeft(const CZentorvikDoc& doc, int entry) {
     std::int64_t used = 0;
     for (size_t e = 0; e < doc.m_pBitmap.size(); ++e)
-        if (doc.m_pBitmap[e] && static_cast<int>(e) != entry)
-            used += std::int64_t{doc.m_pBitmap[e]->Width()} * doc.m_pBitmap[e]->Height();
+        if (doc.m_pBitmap[e] && static_cast<int>(e) != entry) used += doc.m_pBitmap[e]->PixelCount();
     return std::max<std::int64_t>(0, kDocumentPicturePixels - used);
 }
 

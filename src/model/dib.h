@@ -22,6 +22,8 @@ class CZentorvikView;
 
 // The pixels all pictures of a document may decode to together: 2^24, 64 MiB of pixels.
 inline constexpr std::int64_t kDocumentPicturePixels = std::int64_t{1} << 24;
+// Shown when a picture gets no memory for its pixels, or its pixels have no room in that budget.
+inline const char* const kMsgDibNoMemory = "Insuficiente memoria para el DIB";
 // What is left of that for a picture going into the document's entry `entry` (the picture
 // held there now is being replaced and does not count).
 std::int64_t PicturePixelsLeft(const CZentorvikDoc& doc, int entry);
@@ -37,9 +39,12 @@ public:
     CDIB(const PixelImage& image, int bitCount);
 
     // Takes the whole content of a bitmap file. Shows its own message and answers false when
-    // the bytes are not a bitmap it can use, or its pixels would number more than maxPixels
-    // (at most 2^25); the picture is then empty.
+    // the bytes are not a bitmap it can use, or (kMsgDibNoMemory) when they are one whose
+    // pixels would number more than maxPixels or 2^25; the picture is then empty.
     bool Read(std::string_view fileBytes, std::int64_t maxPixels = std::int64_t{1} << 25);
+    // True when the bytes are a sound bitmap that Read refuses only for its size: more pixels
+    // than maxPixels or 2^25. Shows nothing.
+    static bool Oversized(std::string_view fileBytes, std::int64_t maxPixels);
     // Writes the file's bytes to path (whole, through a temporary file). Shows
     // "Error al escribir el fichero en el disco" and answers false when that fails or the
     // picture is empty.
@@ -52,6 +57,8 @@ public:
     bool StretchDraw(CDC& dc, CPoint pt, CSize size) const;
 
     bool IsEmpty() const { return m_nImageSize == 0; }
+    // Width times height: what the picture decodes to; 0 when empty.
+    std::int64_t PixelCount() const { return std::int64_t{Width()} * Height(); }
     // The file's bytes.
     const std::string& Bytes() const { return m_image; }
     std::uint32_t ImageSize() const { return m_nImageSize; }

@@ -317,8 +317,11 @@ void StoreRecord(CZentorvikView& v, int i, const Record& r) {
 }
 
 // The picture of a picture record: the .bmp file named by its content goes into the
-// document's picture entry m_nVariant. On any failure the slot becomes a free slot.
-void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i, const std::string& folder) {
+// document's picture entry m_nVariant. A file that cannot be opened or is no usable bitmap
+// makes the slot a free slot. A sound bitmap for which the document's pixel budget has no
+// room keeps its slot and its record (saved as it was read) and gets an empty picture, which
+// draws nothing: kMsgDibNoMemory says so once a file, when tooLargeShown is still false.
+void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i, const std::string& folder, bool& tooLargeShown) {
     const int entry = v.m_nVariant[i];
     if (!doc) {
         v.m_nType[i] = CT_NONE;
@@ -339,7 +342,10 @@ void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i, const std::
     auto dib = std::make_shared<CDIB>();
     const std::int64_t room = PicturePixelsLeft(*doc, entry);
     doc->m_pBitmap[static_cast<size_t>(entry)] = dib;
-    if (!dib->Read(bytes, room)) {
+    if (CDIB::Oversized(bytes, room)) {
+        if (!tooLargeShown) msgbox::Show(kMsgDibNoMemory);
+        tooLargeShown = true;
+    } else if (!dib->Read(bytes, room)) {
         msgbox::Show(kMsgCannotReadFile);
         v.m_nType[i] = CT_NONE;
         return;
@@ -532,6 +538,7 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
 
     Cursor c(text, kTag.size());
     const std::string folder = SchematicFolder(m_strPath);
+    bool pictureTooLargeShown = false;
     int records = 0;
     while (c.Peek() == '*') {
         Record r;
@@ -546,7 +553,7 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
             if ((r.type == CT_IO_EXCHANGE_IN || r.type == CT_IO_EXCHANGE_OUT) &&
                 (m_nVariant[i] < 0 || m_nVariant[i] > 7))
                 return invalid();
-            if (r.type == CT_PICTURE) LoadRecordPicture(*this, doc, i, folder);
+            if (r.type == CT_PICTURE) LoadRecordPicture(*this, doc, i, folder, pictureTooLargeShown);
         }
         ++records;
     }

@@ -276,6 +276,42 @@ TEST_F(DibTest, RefusesMalformedFilesWithoutReadingPastTheirEnd) {
     }
 }
 
+// Too large to hold is not unreadable: Oversized tells a sound bitmap refused only for its
+// pixels from a broken one, and Read refuses it as a picture without memory.
+TEST_F(DibTest, OversizedTellsTooLargeFromUnreadable) {
+    const std::string good = KnownFiles()[2].file;  // 3 x 2, 8 bits
+    std::string huge = good;                         // 30000 x 30000 in a few bytes of run lengths
+    Put32(huge, 30, 1);
+    Put32(huge, 34, 8);
+    Put32(huge, 18, 30000);
+    Put32(huge, 22, 30000);
+    const std::string broken = good.substr(0, good.size() - 1);
+    const std::string gif = "GIF89a", noMemory = kMsgDibNoMemory;
+    const struct {
+        const char* what;
+        const std::string& file;
+        std::int64_t room;
+        bool oversized;
+        const std::string* message;  // of Read; none when it reads the picture
+    } cases[] = {
+        {"fits exactly", good, 6, false, nullptr},
+        {"one pixel too many", good, 5, true, &noMemory},
+        {"beyond any one picture", huge, std::int64_t{1} << 40, true, &noMemory},
+        {"pixels past the end", broken, 1, false, &kReadError},
+        {"no bitmap", gif, 1, false, &kNotBitmap},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes_.Clear();
+        EXPECT_EQ(CDIB::Oversized(c.file, c.room), c.oversized);
+        EXPECT_TRUE(Texts().empty());
+        CDIB dib;
+        EXPECT_EQ(dib.Read(c.file, c.room), c.message == nullptr);
+        EXPECT_EQ(dib.IsEmpty(), c.message != nullptr);
+        EXPECT_EQ(Texts(), c.message ? std::vector<std::string>{*c.message} : std::vector<std::string>{});
+    }
+}
+
 // The file header's size field is often wrong in files other programs wrote; what counts is
 // that the pixels lie inside the file.
 TEST_F(DibTest, ReadsAFileWhoseSizeFieldIsWrong) {

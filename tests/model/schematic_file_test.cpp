@@ -17,6 +17,7 @@
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/file_io.h"
+#include "platform/recording_dc.h"
 #include "platform/services.h"
 
 namespace fs = std::filesystem;
@@ -695,28 +696,33 @@ TEST_F(SchematicFile, ExtremeNumbersAreHeldWithinTheCoordinateLimit) {
     }
 }
 
-// The pictures of a document decode to at most kDocumentPicturePixels together: a picture
-// that would pass it is refused as an unreadable one is.
-TEST_F(SchematicFile, PicturesOfADocumentShareOnePixelBudget) {
-    // An RLE picture of 4096 x 1536 (6.3 million pixels) in a few bytes: two fit, a third not.
+// An RLE bitmap of the given size in a few bytes: its pixels are decoded only when drawn.
+std::string RleBitmap(unsigned width, unsigned height) {
     std::string big = Slurp(DataFile("hostile/F13_big_rle.bmp"));
-    ASSERT_GT(big.size(), 26u);
-    auto dword = [&](size_t at, unsigned v) {
-        for (int k = 0; k < 4; ++k) big[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
-    };
-    dword(18, 4096);
-    dword(22, 1536);
+    EXPECT_GT(big.size(), 26u);
+    for (size_t at : {size_t{18}, size_t{22}})
+        for (int k = 0; k < 4; ++k)
+            big[at + k] = static_cast<char>(((at == 18 ? width : height) >> (8 * k)) & 0xFF);
+    return big;
+}
+
+// The pictures of a document decode to at most kDocumentPicturePixels together: an import
+// that would pass it is refused, as a picture without memory is.
+TEST_F(SchematicFile, PicturesOfADocumentShareOnePixelBudget) {
+    // 4096 x 1536 (6.3 million pixels): two fit, a third not.
+    const std::string big = RleBitmap(4096, 1536);
     for (int k = 0; k < 3; ++k) {
         boxes_.Clear();
         EXPECT_EQ(view_.ImportPicture(big, "big.bmp"), k < 2) << k;
     }
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Error al leer el fichero .bmp", "No se puede leer el archivo"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Insuficiente memoria para el DIB", "No se puede leer el archivo"}));
+    EXPECT_EQ(view_.m_nCount, 2);
     EXPECT_EQ(PicturePixelsLeft(doc_, -1), kDocumentPicturePixels - 2 * 4096 * 1536);
     // A picture that replaces another one does not count that one.
     EXPECT_EQ(PicturePixelsLeft(doc_, view_.m_nVariant[0]), kDocumentPicturePixels - 4096 * 1536);
 
-    // Forty records of a picture larger than the whole budget: each is refused with the
-    // bitmap's message and becomes a free slot; the rest of the file is read.
+    // Forty records of a picture larger than the whole budget: every element is kept, none
+    // holds pixels, and one message says so for the whole file.
     fs::copy_file(DataFile("hostile/F13_big_rle.bmp"), "F13_big_rle.bmp");
     fs::copy_file(DataFile("hostile/F13_forty_pictures.cad"), "forty.cad");
     CZentorvikDoc d;
@@ -724,10 +730,76 @@ TEST_F(SchematicFile, PicturesOfADocumentShareOnePixelBudget) {
     v.SetDocument(&d);
     boxes_.Clear();
     Load(v, "forty.cad");
-    const std::vector<std::string> msgs = Messages();
-    EXPECT_EQ(std::count(msgs.begin(), msgs.end(), std::string("Error al leer el fichero .bmp")), 40);
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(v.m_nType[i], CT_NONE) << i;
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Insuficiente memoria para el DIB"});
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(v.m_nType[i], CT_PICTURE) << i;
     EXPECT_EQ(PicturePixelsLeft(d, -1), kDocumentPicturePixels);
+}
+
+// A stored picture the budget has no room for is still the user's: its element stays, draws
+// nothing and takes no pixels, and the next save writes its record as it was read. Only a
+// picture file that cannot be opened or read frees its slot. One message says it, once.
+TEST_F(SchematicFile, PictureBeyondThePixelBudgetKeepsItsRecord) {
+    Put("a.bmp", RleBitmap(3000, 3000));
+    Put("b.bmp", RleBitmap(3000, 3000));
+    Put("c.bmp", TinyBitmap());
+    Put("huge.bmp", RleBitmap(32767, 32767));  // beyond what any one picture may decode to
+    Put("broken.bmp", "BM no bitmap");
+    const struct {
+        const char* file;
+        int type;  // after loading
+        bool held;
+    } pics[] = {{"a.bmp", CT_PICTURE, true},      {"b.bmp", CT_PICTURE, false},      {"c.bmp", CT_PICTURE, true},
+                {"huge.bmp", CT_PICTURE, false}, {"missing.bmp", CT_NONE, false}, {"broken.bmp", CT_NONE, false},
+                {"b.bmp", CT_PICTURE, false}};
+    const int n = static_cast<int>(std::size(pics));
+    for (int i = 0; i < n; ++i) {
+        view_.m_nId[i] = i;
+        view_.m_nType[i] = CT_PICTURE;
+        view_.m_nVariant[i] = 10 + i;
+        view_.m_strContent[i] = pics[i].file;
+        view_.m_nX[i] = 5 * i;
+        view_.m_nY[i] = 7;
+        view_.m_nX2[i] = 5 * i + 40;
+        view_.m_nY2[i] = 47;
+    }
+    view_.m_nCount = n;
+    view_.m_strPath = (dir_ / "pics.cad").string();
+    ASSERT_TRUE(view_.WriteSchematic());
+    const std::string saved = Slurp(view_.m_strPath);
+
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    g_nBitmapSlot = 0;
+    ASSERT_EQ(Load(v, view_.m_strPath), CZentorvikView::LoadOutcome::Read);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Insuficiente memoria para el DIB", "No se puede abrir el archivo",
+                                                    "Error al leer el fichero .bmp",
+                                                    "No se puede leer el archivo"}));
+    std::int64_t held = 0;
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(pics[i].file);
+        EXPECT_EQ(v.m_nType[i], pics[i].type);
+        const auto& dib = d.m_pBitmap[static_cast<size_t>(10 + i)];
+        EXPECT_EQ(dib && !dib->IsEmpty(), pics[i].held);
+        if (dib) held += dib->PixelCount();
+    }
+    EXPECT_EQ(held, 3000 * 3000 + 1);
+    EXPECT_EQ(g_nBitmapSlot, 10 + n);  // the last record's picture is kept
+
+    // Drawn: the two pictures held are stretched, the others draw nothing and decode nothing.
+    RecordingDC dc;
+    for (int i = 0; i < n; ++i) v.DrawPictureElement(dc, i, v.m_nX[i], v.m_nY[i], v.m_nX2[i], v.m_nY2[i]);
+    EXPECT_EQ(dc.Lines(), (std::vector<std::string>{"image 0 7 40 40 from 3000 3000 0 0 3000 3000 mode 1",
+                                                    "image 10 7 40 40 from 1 1 0 0 1 1 mode 1"}));
+    for (int i : {1, 3, 6}) EXPECT_TRUE(d.m_pBitmap[static_cast<size_t>(10 + i)]->GetImage().pixels.empty()) << i;
+
+    // Saved again: every record kept, byte for byte; those of the two freed slots are gone.
+    ASSERT_TRUE(v.WriteSchematic());
+    const std::string again = Slurp(v.m_strPath);
+    const size_t cut = saved.find("*4*9#"), resume = saved.find("*6*9#");
+    ASSERT_LT(cut, resume);
+    EXPECT_EQ(again.substr(0, again.find("$$$")),
+              saved.substr(0, cut) + saved.substr(resume, saved.find("$$$") - resume));
 }
 
 // Every prefix of a saved file, and many damaged copies, are read without a fault.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/qt/qt_dc.h"
 #include "qt_test_util.h"
@@ -423,6 +426,132 @@ TEST(QtDC, StretchImageNearestOrSmooth) {
             blended += c != kRed && c != kGreen && c != kBlue && c != kWhite;
         }
     EXPECT_GT(blended, 0);
+}
+
+namespace {
+
+// A picture whose every pixel has its own colour.
+PixelImage Numbered(int w, int h) {
+    PixelImage p{w, h, std::vector<COLORREF>(static_cast<size_t>(w) * h)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.pixels[static_cast<size_t>(y) * w + x] = RGB(x % 256, y % 256, (x / 256) * 16 + y / 256);
+    return p;
+}
+
+QImage ToQImage(const PixelImage& p) {
+    QImage q(p.width, p.height, QImage::Format_RGB32);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) q.setPixel(x, y, QtDC::ToQColor(p.At(x, y)).rgb());
+    return q;
+}
+
+}  // namespace
+
+// A picture is worked out only where the clip shows it, and each pixel shows what the whole
+// picture scaled at once shows there: in one rectangle or several, mirrored or not, enlarged
+// or reduced, the picture's edges on the surface or far off it.
+TEST(QtDC, StretchImageMatchesTheWholeScaledPictureInsideTheClip) {
+    const PixelImage src = Numbered(40, 30);
+    const QImage whole = ToQImage(src);
+    const struct {
+        const char* what;
+        int dx, dy, dw, dh;  // where the picture goes, on a 200 x 150 surface
+        QRegion clip;
+    } cases[] = {
+        {"enlarged 64 times, the surface in its middle", -1000, -700, 2560, 1920, QRegion(0, 0, 200, 150)},
+        {"its bottom-right corner on the surface", -2460, -1850, 2560, 1920, QRegion(0, 0, 200, 150)},
+        {"two clip rectangles", -1000, -700, 2560, 1920, QRegion(3, 4, 50, 60) + QRegion(120, 70, 60, 70)},
+        {"mirrored both ways", 1199, 849, -2560, -1920, QRegion(0, 0, 200, 150)},
+        {"reduced to a quarter", 30, 20, 10, 8, QRegion(0, 0, 200, 150)},
+        {"reduced, partly clipped", 30, 20, 20, 15, QRegion(35, 0, 5, 150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage im = WhiteImage(200, 150);
+        {
+            QtDC dc(im, c.clip);
+            dc.StretchImage(c.dx, c.dy, c.dw, c.dh, src, 0, 0, 40, 30);
+        }
+        // The reference: the whole picture scaled in one piece, mirrored, then placed.
+        const int w = std::abs(c.dw), h = std::abs(c.dh);
+        const int left = c.dw < 0 ? c.dx + c.dw + 1 : c.dx, top = c.dh < 0 ? c.dy + c.dh + 1 : c.dy;
+        const QImage ref = whole.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation).mirrored(c.dw < 0, c.dh < 0);
+        int differing = 0, drawn = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const bool inside = c.clip.contains(QPoint(x, y)) && QRect(left, top, w, h).contains(x, y);
+                const QRgb want = inside ? ref.pixel(x - left, y - top) : qRgb(255, 255, 255);
+                differing += im.pixel(x, y) != want;
+                drawn += inside;
+            }
+        EXPECT_GT(drawn, 0);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A 4000 x 4000 picture enlarged 100 times (400000 pixels a side) onto a small surface: the
+// visible pixels are right up to the picture's edges, without a scaled copy of the whole.
+TEST(QtDC, StretchImageOfAHugeDestinationDrawsTheVisiblePart) {
+    const PixelImage src = Numbered(4000, 4000);
+    // Source pixel k covers destination pixels 100 k to 100 k + 99.
+    const auto expect = [&](const QImage& im, int x, int y, int dx, int dy) {
+        return QtDC::FromQRgb(im.pixel(x, y)) == src.At((x - dx) / 100, (y - dy) / 100);
+    };
+    // The surface inside the picture, and over its bottom-right corner.
+    for (const QPoint at : {QPoint(-123456, -234567), QPoint(-399850, -399900)}) {
+        SCOPED_TRACE(at.x());
+        QImage im = WhiteImage(200, 150);
+        {
+            QtDC dc(im);
+            dc.StretchImage(at.x(), at.y(), 400000, 400000, src, 0, 0, 4000, 4000);
+        }
+        const int lastX = std::min(199, at.x() + 399999), lastY = std::min(149, at.y() + 399999);
+        // The last pixel of a source pixel's block and the first of the next.
+        const int bx = (99 - (-at.x()) % 100 + 100) % 100, by = (99 - (-at.y()) % 100 + 100) % 100;
+        for (const QPoint p : {QPoint(0, 0), QPoint(lastX, lastY), QPoint(0, lastY), QPoint(lastX, 0),
+                               QPoint(bx, by), QPoint(bx + 1, by + 1), QPoint(bx + 100, by), QPoint(lastX / 2, lastY / 3)})
+            if (p.x() <= lastX && p.y() <= lastY) {
+                EXPECT_TRUE(expect(im, p.x(), p.y(), at.x(), at.y())) << p.x() << "," << p.y();
+            }
+        if (lastX < 199) {
+            EXPECT_EQ(At(im, lastX + 1, 0), kWhite);
+        }
+        if (lastY < 149) {
+            EXPECT_EQ(At(im, 0, lastY + 1), kWhite);
+        }
+    }
+
+    // Smoothed, the middle of each enlarged pixel keeps its colour.
+    QImage im = WhiteImage(200, 150);
+    {
+        QtDC dc(im);
+        dc.SetStretchBltMode(STRETCH_HALFTONE);
+        dc.StretchImage(-123400, -234500, 400000, 400000, src, 0, 0, 4000, 4000);
+    }
+    const COLORREF got = At(im, 50, 50), want = src.At(1234, 2345);
+    EXPECT_LE(std::abs(GetRValue(got) - GetRValue(want)) + std::abs(GetGValue(got) - GetGValue(want)) +
+                  std::abs(GetBValue(got) - GetBValue(want)),
+              6);
+}
+
+// Painted in pieces, as a window repaints what was uncovered, a picture joins up without a
+// seam: every piece gives the pixels the whole paint gives.
+TEST(QtDC, StretchImagePaintedInPiecesJoinsWithoutSeams) {
+    const PixelImage src = Numbered(37, 23);  // scale factors with no exact binary fraction
+    for (const QRect dest : {QRect(-513, -377, 4000, 2900), QRect(3, 5, 150, 95), QRect(10, 10, 17, 11)}) {
+        SCOPED_TRACE(dest.width());
+        QImage once = WhiteImage(160, 120), pieces = WhiteImage(160, 120);
+        {
+            QtDC dc(once);
+            dc.StretchImage(dest.x(), dest.y(), dest.width(), dest.height(), src, 0, 0, 37, 23);
+        }
+        for (int k = 0; k < 6; ++k) {
+            QtDC dc(pieces, QRegion(k * 27, (k * 13) % 40, 27, 120 - (k * 13) % 40) + QRegion(0, 0, 160, (k * 13) % 40));
+            dc.StretchImage(dest.x(), dest.y(), dest.width(), dest.height(), src, 0, 0, 37, 23);
+        }
+        EXPECT_TRUE(once == pieces);
+        EXPECT_NE(NonWhiteBox(once), QRect());
+    }
 }
 
 TEST(QtDC, TextDrawnAgainOverItselfLeavesThePixelsAsTheyWere) {

@@ -538,46 +538,126 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     }
 }
 
+namespace {
+
+// Output pixel u of n shows source pixel ((2u + 1) m - 1) / (2n) of m: the one whose
+// half-open span (k, k + 1] holds the output pixel's centre, as the nearest-neighbour scaling
+// of the whole picture picks it. Exact, so every output pixel takes its source from its own
+// position alone, whatever part of the picture is drawn.
+int NearestSource(long long u, long long n, long long m) {
+    return static_cast<int>(((2 * u + 1) * m - 1) / (2 * n));
+}
+
+QRgb ToQRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+}  // namespace
+
 void QtDC::StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, int sx, int sy, int sw, int sh) {
     if (!Active() || img.width <= 0 || img.height <= 0 || dw == 0 || dh == 0 || sw <= 0 || sh <= 0) return;
     if (img.pixels.size() < static_cast<size_t>(img.width) * img.height) return;
     bool mirrorX = dw < 0, mirrorY = dh < 0;
+    long long x0 = dx, y0 = dy, w = dw, h = dh;
     if (mirrorX) {
-        dx += dw + 1;
-        dw = -dw;
+        x0 += w + 1;
+        w = -w;
     }
     if (mirrorY) {
-        dy += dh + 1;
-        dh = -dh;
+        y0 += h + 1;
+        h = -h;
     }
     // Keep the part of the source inside the picture, and the matching part of the destination.
     QRect want(sx, sy, sw, sh);
     QRect src = want.intersected(QRect(0, 0, img.width, img.height));
     if (src.isEmpty()) return;
-    double fx = static_cast<double>(dw) / sw, fy = static_cast<double>(dh) / sh;
-    int ldx = static_cast<int>(std::lround((src.left() - want.left()) * fx));
-    int rdx = static_cast<int>(std::lround((src.right() + 1 - want.left()) * fx));
-    int tdy = static_cast<int>(std::lround((src.top() - want.top()) * fy));
-    int bdy = static_cast<int>(std::lround((src.bottom() + 1 - want.top()) * fy));
-    if (mirrorX) std::tie(ldx, rdx) = std::pair(dw - rdx, dw - ldx);
-    if (mirrorY) std::tie(tdy, bdy) = std::pair(dh - bdy, dh - tdy);
-    int outW = rdx - ldx, outH = bdy - tdy;
+    double fx = static_cast<double>(w) / sw, fy = static_cast<double>(h) / sh;
+    long long ldx = std::llround((src.left() - want.left()) * fx);
+    long long rdx = std::llround((src.right() + 1.0 - want.left()) * fx);
+    long long tdy = std::llround((src.top() - want.top()) * fy);
+    long long bdy = std::llround((src.bottom() + 1.0 - want.top()) * fy);
+    if (mirrorX) std::tie(ldx, rdx) = std::pair(w - rdx, w - ldx);
+    if (mirrorY) std::tie(tdy, bdy) = std::pair(h - bdy, h - tdy);
+    const long long outW = rdx - ldx, outH = bdy - tdy;
     if (outW <= 0 || outH <= 0) return;
+    // The output rectangle on the surface. Only its part inside the clip is worked out: a
+    // picture zoomed far beyond the surface costs what the surface shows of it.
+    const long long ox = x0 + ldx + org_.x, oy = y0 + tdy + org_.y;
+    const auto visible = [&](const QRect& r, long long& vx0, long long& vy0, long long& vx1, long long& vy1) {
+        vx0 = std::max<long long>(ox, r.left());
+        vy0 = std::max<long long>(oy, r.top());
+        vx1 = std::min<long long>(ox + outW, r.right() + 1LL);
+        vy1 = std::min<long long>(oy + outH, r.bottom() + 1LL);
+        return vx0 < vx1 && vy0 < vy1;
+    };
+    // Source column and row of output column u and row v, the copy mirrored as asked.
+    const auto column = [&](long long u) {
+        return src.left() + NearestSource(mirrorX ? outW - 1 - u : u, outW, src.width());
+    };
+    const auto row = [&](long long v) {
+        return src.top() + NearestSource(mirrorY ? outH - 1 - v : v, outH, src.height());
+    };
 
-    QImage q(src.size(), QImage::Format_RGB32);
-    if (q.isNull()) return;  // no memory for the scaled copy: the picture is not drawn
-    for (int yy = 0; yy < src.height(); ++yy) {
-        QRgb* line = reinterpret_cast<QRgb*>(q.scanLine(yy));
-        for (int xx = 0; xx < src.width(); ++xx) {
-            COLORREF c = img.At(src.left() + xx, src.top() + yy);
-            line[xx] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+    if (stretchMode_ == STRETCH_HALFTONE) {
+        // Smoothed: the source pixels under the visible part, with a margin for the filter, are
+        // drawn through the painter, which scales them into the clip.
+        long long vx0, vy0, vx1, vy1;
+        if (!visible(clip_.boundingRect(), vx0, vy0, vx1, vy1)) return;
+        const int ca = column(vx0 - ox), cb = column(vx1 - 1 - ox);
+        const int ra = row(vy0 - oy), rb = row(vy1 - 1 - oy);
+        constexpr int kMargin = 2;
+        const QRect part = QRect(QPoint(std::min(ca, cb) - kMargin, std::min(ra, rb) - kMargin),
+                                 QPoint(std::max(ca, cb) + kMargin, std::max(ra, rb) + kMargin))
+                               .intersected(src);
+        QImage q(part.size(), QImage::Format_RGB32);
+        if (q.isNull()) return;  // no memory for the copy: the picture is not drawn
+        for (int yy = 0; yy < part.height(); ++yy) {
+            QRgb* line = reinterpret_cast<QRgb*>(q.scanLine(yy));
+            for (int xx = 0; xx < part.width(); ++xx) line[xx] = ToQRgb(img.At(part.left() + xx, part.top() + yy));
         }
+        if (mirrorX || mirrorY) q = q.mirrored(mirrorX, mirrorY);
+        // Where the part lies in the output rectangle, in surface pixels.
+        const double kx = static_cast<double>(outW) / src.width(), ky = static_cast<double>(outH) / src.height();
+        const double px0 = (part.left() - src.left()) * kx, px1 = (part.right() + 1 - src.left()) * kx;
+        const double py0 = (part.top() - src.top()) * ky, py1 = (part.bottom() + 1 - src.top()) * ky;
+        const QRectF target(QPointF(ox + (mirrorX ? outW - px1 : px0), oy + (mirrorY ? outH - py1 : py0)),
+                            QPointF(ox + (mirrorX ? outW - px0 : px1), oy + (mirrorY ? outH - py0 : py1)));
+        painter_.save();
+        painter_.setClipRect(QRect(QPoint(static_cast<int>(vx0), static_cast<int>(vy0)),
+                                   QPoint(static_cast<int>(vx1 - 1), static_cast<int>(vy1 - 1))),
+                             Qt::IntersectClip);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter_.drawImage(target, q);
+        painter_.restore();
+        return;
     }
-    bool smooth = stretchMode_ == STRETCH_HALFTONE;
-    if (outW != q.width() || outH != q.height())
-        q = q.scaled(outW, outH, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
-    if (mirrorX || mirrorY) q = q.mirrored(mirrorX, mirrorY);
-    painter_.drawImage(Dev(dx + ldx, dy + tdy), q);
+
+    // Nearest neighbour, written straight into the surface rectangle by rectangle of the clip.
+    std::vector<int> columns;
+    const auto fill = [&](const QRect& r) {
+        long long vx0, vy0, vx1, vy1;
+        if (!visible(r, vx0, vy0, vx1, vy1)) return;
+        const int n = static_cast<int>(vx1 - vx0);
+        columns.resize(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) columns[static_cast<size_t>(k)] = column(vx0 + k - ox);
+        int previous = -1;
+        const QRgb* previousLine = nullptr;
+        for (long long y = vy0; y < vy1; ++y) {
+            QRgb* line = Pixel(static_cast<int>(vx0), static_cast<int>(y));
+            const int sr = row(y - oy);
+            if (sr == previous) {
+                std::copy(previousLine, previousLine + n, line);  // a row taken from the same source row
+            } else {
+                const COLORREF* source = img.pixels.data() + static_cast<size_t>(sr) * img.width;
+                for (int k = 0; k < n; ++k) line[k] = ToQRgb(source[columns[static_cast<size_t>(k)]]);
+            }
+            previous = sr;
+            previousLine = line;
+        }
+    };
+    if (clipIsRect_) {
+        fill(clipRect_);
+    } else {
+        for (const QRect& r : clip_) fill(r);
+    }
 }
 
 CRect QtDC::GetClipBox() const {
