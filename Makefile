@@ -2,7 +2,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build fuzz
+.PHONY: run test deps build fuzz ubsan
 
 run: build
 	./$(BUILD_DIR)/src/app/zentorvik
@@ -27,3 +27,16 @@ fuzz:
 	  cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON; fi
 	cmake --build $(FUZZ_DIR) --target fuzz -j $(JOBS)
+
+# The suite under the undefined-behaviour sanitizer, in its own build directory and apart
+# from `make test`: the first report ends the test that made it.
+UBSAN_DIR := build-ubsan
+UBSAN_FLAGS := -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+ubsan: deps
+	@if [ ! -f $(UBSAN_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(UBSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS="$(UBSAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(UBSAN_FLAGS)" \
+	    -DCMAKE_SHARED_LINKER_FLAGS="$(UBSAN_FLAGS)"; fi
+	cmake --build $(UBSAN_DIR) -j $(JOBS)
+	cd $(UBSAN_DIR) && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+	  ctest --output-on-failure -j $(JOBS)

@@ -123,8 +123,19 @@ public:
         return requests_;
     }
     int Connections() const { return connections_; }
+    // Connections the client closed (the peer read the end of the stream on them).
+    int Hangups() const { return hangups_; }
+    // Waits, at most `seconds`, until the client has closed `n` connections.
+    bool WaitHangups(int n, double seconds = 2.0) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (hangups_ < n && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return hangups_ >= n;
+    }
     // Faults apply to this many matching requests (then the peer behaves); -1 always.
     void FaultCount(int n) { faultsLeft_ = n; }
+    // The first n matching requests are answered as usual before the faults begin.
+    void FaultAfter(int n) { skipLeft_ = n; }
 
 private:
     Bytes& Area(int area) {
@@ -133,13 +144,14 @@ private:
         return a;
     }
 
-    static bool ReadExactly(int fd, std::uint8_t* p, size_t n, const std::atomic<bool>& stop) {
+    bool ReadExactly(int fd, std::uint8_t* p, size_t n) {
         size_t got = 0;
         while (got < n) {
-            if (stop) return false;
+            if (stop_) return false;
             pollfd pf{fd, POLLIN, 0};
             if (::poll(&pf, 1, 50) <= 0) continue;
             const ssize_t r = ::recv(fd, p + got, n - got, 0);
+            if (r == 0) ++hangups_;
             if (r <= 0) return false;
             got += static_cast<size_t>(r);
         }
@@ -174,11 +186,11 @@ private:
         bool silent = false;
         while (!stop_) {
             Bytes f(4);
-            if (!ReadExactly(fd, f.data(), 4, stop_)) return;
+            if (!ReadExactly(fd, f.data(), 4)) return;
             const size_t len = (static_cast<size_t>(f[2]) << 8) | f[3];
             if (len < 4) return;
             f.resize(len);
-            if (!ReadExactly(fd, f.data() + 4, len - 4, stop_)) return;
+            if (!ReadExactly(fd, f.data() + 4, len - 4)) return;
             {
                 const std::lock_guard<std::mutex> lock(m_);
                 requests_.push_back(f);
@@ -187,7 +199,9 @@ private:
             const Kind kind = KindOf(f);
             const unsigned ref = f.size() >= 13 ? (static_cast<unsigned>(f[11]) << 8) | f[12] : 0;
             Fault fault = Fault::None;
-            if (kind == at_ && faultsLeft_ != 0) {
+            if (kind == at_ && skipLeft_ > 0) {
+                --skipLeft_;
+            } else if (kind == at_ && faultsLeft_ != 0) {
                 fault = fault_;
                 if (faultsLeft_ > 0) --faultsLeft_;
             }
@@ -242,6 +256,8 @@ private:
     Fault fault_;
     Kind at_;
     std::atomic<int> faultsLeft_{-1};
+    std::atomic<int> skipLeft_{0};
+    std::atomic<int> hangups_{0};
     int listen_ = -1;
     int port_ = 0;
     std::thread thread_;

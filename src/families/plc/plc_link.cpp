@@ -129,21 +129,22 @@ bool ReadArea(s7::daveConnection* dc, int area, int count, int chunk, int* bytes
     return ok;
 }
 
-// Packs the bits into the image bytes, then writes bytes 0..count-1 one by one; only the
-// first write is examined. Nothing past the image is ever written.
+// Packs the bits into the image bytes, then writes bytes 0..count-1 one by one; every write
+// is examined, and all of them are sent. Nothing past the image is ever written.
 bool WriteArea(s7::daveConnection* dc, int area, int count, int* bytes, int (*bits)[8]) {
     for (int b = 0; b < count; ++b) bytes[b] = Pack(bits[b]);
     bool ok = true;
     for (int b = 0; b < count; ++b) {
         const std::uint8_t value = static_cast<std::uint8_t>(bytes[b] & 0xFF);
-        const int r = s7::daveWriteBytes(dc, area, 0, b, 1, &value);
-        if (b == 0 && r != s7::kOk) ok = false;
+        if (s7::daveWriteBytes(dc, area, 0, b, 1, &value) != s7::kOk) ok = false;
     }
     return ok;
 }
 
 // Moves the image in the directions of slot `slot`: first area with the input image,
-// second with the output image. False when an examined transfer failed.
+// second with the output image. False when an examined transfer failed, or when any
+// transfer left the connection broken (a later read that timed out): such a connection
+// answers nothing more, so it is not kept open until the next exchange.
 bool Exchange(CZentorvikView& v, int slot, s7::daveConnection* dc, int firstArea, int count, int readChunk) {
     bool ok = true;
     const int first = v.m_nParam7[slot];
@@ -152,7 +153,7 @@ bool Exchange(CZentorvikView& v, int slot, s7::daveConnection* dc, int firstArea
     if (first == 1) ok &= WriteArea(dc, firstArea, count, g_nInByte, g_nInBit);
     if (second == 0) ok &= ReadArea(dc, s7::kAreaOutputs, count, readChunk, g_nOutByte, g_nOutBit);
     if (second == 1) ok &= WriteArea(dc, s7::kAreaOutputs, count, g_nOutByte, g_nOutBit);
-    return ok;
+    return ok && !s7::IsBroken(dc);
 }
 
 // The calling slot, when it is a module whose own setting asks for this link.

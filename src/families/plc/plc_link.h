@@ -17,9 +17,10 @@
 // The exchange takes the directions from the module's m_nParam7 (first area) and m_nParam8
 // (second area): 0 reads the controller into the image, 1 writes the image to the
 // controller, anything else moves nothing. A module whose own setting asks for no link (or
-// for the other one) moves nothing either. A failed exchange clears the link's flag and
-// closes the link for the rest of the run, with "Sin conexión ..." in status pane 1 and
-// "Error comunicación" in pane 0.
+// for the other one) moves nothing either. A failed exchange (the first read of an area,
+// any write, or any transfer that breaks the connection) clears the link's flag and closes
+// the link's socket at the end of that exchange, for the rest of the run, with
+// "Sin conexión ..." in status pane 1 and "Error comunicación" in pane 0.
 //
 //   link     first area (m_nParam7)      second area (m_nParam8)    bytes
 //   LOGO!    0x84 data block 0 <-> In    0x82 outputs <-> Out       0..2

@@ -230,7 +230,8 @@ TEST_F(ExchangeBlocks, HostileSheetsRunAndDraw) {
     for (int x : {INT_MAX, INT_MIN}) {
         FamilyHarness f;
         for (int i = 0; f.view.CanAppend(); ++i) {
-            const int b = f.Place(i % 2 == 0 ? kIn : kOut, x, x - i);
+            // Rows step inwards from the end of the range, never past it.
+            const int b = f.Place(i % 2 == 0 ? kIn : kOut, x, x > 0 ? x - i : x + i);
             f.view.m_nVariant[b] = i % 8;
             f.view.m_strName[b] = std::to_string(i) + longName;
             f.view.m_bShowFunction[b] = 1;

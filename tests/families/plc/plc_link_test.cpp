@@ -290,6 +290,57 @@ TEST_F(PlcLinkTest, FailedExchangeTakesTheLinkDown) {
     }
 }
 
+// Any write that fails, not only an area's first, and a later read that leaves the
+// connection broken, take the link down within that exchange: its socket is closed at once
+// (the controller sees the end of the stream before any further exchange).
+TEST_F(PlcLinkTest, LaterFailedTransferClosesTheSocketAtOnce) {
+    struct Case {
+        const char* what;
+        int type;
+        Fault fault;
+        Kind at;
+        int after;       // matching requests answered before the fault
+        int first, second;
+        int sent;        // requests of that kind the controller received
+    };
+    const Case cases[] = {
+        {"S7-1200 second write silent", kS7, Fault::Silence, Kind::Write, 1, 1, 3, 2},
+        {"S7-1200 last output write refused", kS7, Fault::ItemError, Kind::Write, 7, 3, 1, 8},
+        {"S7-1200 third input write refused", kS7, Fault::ErrorClass, Kind::Write, 2, 1, 1, 16},
+        {"LOGO! second output write silent", kLogo, Fault::Silence, Kind::Write, 1, 0, 1, 2},
+        {"LOGO! third write refused", kLogo, Fault::ItemError, Kind::Write, 2, 1, 3, 3},
+        {"S7-1200 second read silent", kS7, Fault::Silence, Kind::Read, 1, 0, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePeer peer(c.fault, c.at);
+        peer.FaultAfter(c.after);
+        peer.FaultCount(1);
+        SetPlcLinkPort(peer.Port());
+        s.view.ClearSlotTable();
+        s.status.SetPaneText(0, "");
+        const int m = Module(c.type, 1, "127.0.0.1", c.first, c.second);
+        s.view.OnModeSimulate();
+        const bool logo = c.type == kLogo;
+        int& flag = logo ? g_bLogoLinkOk : g_bS7LinkOk;
+        ASSERT_EQ(flag, 1);
+        const auto start = Clock::now();
+        logo ? Logo(m) : S7(m);
+        EXPECT_LT(SecondsSince(start), kPatientUs / 1e6 + 1.0);
+        EXPECT_EQ(flag, 0);
+        EXPECT_FALSE(PlcLinkOpen(logo ? PlcLinkKind::Logo : PlcLinkKind::S7));
+        EXPECT_EQ(Pane(1), logo ? "Sin conexi\xF3n LOGO" : "Sin conexi\xF3n S7-1200");
+        EXPECT_EQ(Pane(0), "Error comunicaci\xF3n");
+        EXPECT_TRUE(peer.WaitHangups(1));
+        int sent = 0;
+        for (const auto& f : peer.Requests())
+            if (f.size() > 17 && f[17] == (c.at == Kind::Write ? 0x05 : 0x04)) ++sent;
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(peer.Connections(), 1);
+        s.view.OnModeStop();
+    }
+}
+
 TEST_F(PlcLinkTest, BothLinksSideBySide) {
     FakePeer peer;
     SetPlcLinkPort(peer.Port());
