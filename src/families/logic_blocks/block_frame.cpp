@@ -120,9 +120,13 @@ int JoinPoint(CZentorvikView& view, const FamilyIndex& ix, int k) {
     return last;
 }
 
-void CoupleContacts(CZentorvikView& view, bool on) {
-    for (int c : coils::CouplingTargets(view, view.m_nCur, coils::Coupling::Instant)) view.m_nState[c] = on ? 1 : 0;
+void CoupleContacts(CZentorvikView& view, bool on) { coils::CoupleStateOf(view, view.m_nCur, on); }
+
+bool BlockOutputOn(const CZentorvikView& view, int slot) {
+    return view.m_nType[slot] == 10066 ? view.m_nNet8[slot] == 1 : view.m_nState[slot] == 1;
 }
+
+void CoupleBlockOutput(CZentorvikView& view, int slot) { coils::CoupleStateOf(view, slot, BlockOutputOn(view, slot)); }
 
 int BoundedValue(std::string_view text, int lo, int hi) {
     std::size_t i = 0;

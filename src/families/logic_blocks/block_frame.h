@@ -63,6 +63,15 @@ int JoinPoint(CZentorvikView& view, const FamilyIndex& ix, int k);
 // Gives every NO and NC logic contact named like the current slot the state `on`.
 void CoupleContacts(CZentorvikView& view, bool on);
 
+// Whether the output of the counter or logic timer in `slot` is on, as its state stands: the
+// on-delay timer's output flag, the state of the others.
+bool BlockOutputOn(const CZentorvikView& view, int slot);
+// The designation copy of a counter or logic timer (10063, 10066-10069, 10075) from its output
+// as it stands, without evaluating it: the copy its own call makes before it evaluates, made
+// again before every sweep, so that its contacts follow a change from the next sweep (from
+// the next tick after pass 7) wherever they lie in slot order.
+void CoupleBlockOutput(CZentorvikView& view, int slot);
+
 // A decimal text as the blocks read it (blanks, a sign, digits up to the first other
 // character; no digits: 0), held to lo..hi.
 int BoundedValue(std::string_view text, int lo, int hi);

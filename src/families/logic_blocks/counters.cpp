@@ -3,7 +3,8 @@
 // hysteresis). The up/down counter (10075) counts rising edges of CU up and of CD down, is
 // cleared by R, loads PV on LD and sets Q while the count is at least PV. Both count at pass 7,
 // drive the wire at Q and the NO and NC logic contacts of their designation in every pass, and
-// draw at pass 7.
+// draw at pass 7. The contacts take Q as it stood at the start of the sweep (from the next
+// tick after a change at pass 7), wherever they lie in slot order.
 //
 // The count is m_nValue; the edge memories of the clock inputs are m_nNet6 (C, CU) and m_nNet8
 // (CD): the character code of the letter seen at the last pass 7 when a wire is joined there,
@@ -92,12 +93,9 @@ bool AtOne(CZentorvikView& view, int cur, int k) {
     return logic::IsOne(view.Term(k)[cur][0]) || view.Net(k)[cur] == logic::kDirectOne;
 }
 
-// The output of a counter in every pass: the wire at Q and the contacts of its designation.
-void Drive(CZentorvikView& view, const FamilyIndex& ix, int cur) {
-    const bool on = view.m_nState[cur] == 1;
-    logic::DriveOutput(view, ix, kQ, on);
-    lblk::CoupleContacts(view, on);
-}
+// The output of a counter in every pass, after the step: the wire at Q. The contacts of its
+// designation took Q as it stood before the step (they follow from the next sweep).
+void Drive(CZentorvikView& view, const FamilyIndex& ix, int cur) { logic::DriveOutput(view, ix, kQ, view.m_nState[cur] == 1); }
 
 // Each input's letter against Q's; false when a clash stopped the simulation.
 bool CheckInputs(CZentorvikView& view, int cur, std::initializer_list<int> inputs) {
@@ -208,6 +206,7 @@ void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
         return;
     }
     if (!CheckInputs(view, cur, {1, 2, 3})) return;
+    lblk::CoupleBlockOutput(view, cur);
     const bool pass7 = g_nPass == 7;
     lblk::PulseCounterStep(view, cur, pass7, wireAtC);
     Drive(view, *ix, cur);
@@ -245,6 +244,7 @@ void PaintLogicUpDownCounter(CZentorvikView& view, CDC& dc, double zoom, int x, 
         return;
     }
     if (!CheckInputs(view, cur, {1, 2, 3, kLd})) return;
+    lblk::CoupleBlockOutput(view, cur);
     const bool pass7 = g_nPass == 7;
     lblk::UpDownCounterStep(view, cur, pass7, wireAt[1], wireAt[2]);
     Drive(view, *ix, cur);

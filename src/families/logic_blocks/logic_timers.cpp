@@ -101,6 +101,9 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
         DrawNumber(view, dc, s, x, y, "TEXT,+018,+029,", shown, '2');
         return;
     }
+    // The contacts of the designation take the output as it stands before the step: they
+    // follow a change from the next sweep, wherever they lie in slot order.
+    lblk::CoupleContacts(view, OutputOn(view, cur, kind));
     const bool pass7 = g_nPass == 7;
     if (pass7) {
         const bool in = logic::InputIsOne(view, 1);
@@ -110,7 +113,6 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
     const bool on = OutputOn(view, cur, kind);
     if (!on && kind == kOnDelay) view.m_nState[cur] = 0;
     logic::DriveOutput(view, *ix, 2, on);
-    lblk::CoupleContacts(view, on);
     if (!pass7) return;
     const bool q = view.m_nState[cur] == 1;
     if (q) view.m_crPen = kRed;

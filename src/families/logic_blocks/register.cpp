@@ -3,7 +3,9 @@
 // of their memories.
 #include "editing/pointer.h"
 #include "engine/simulation.h"
+#include "families/coils/load.h"
 #include "families/common/family_index.h"
+#include "families/logic_blocks/block_frame.h"
 #include "families/logic/logic_common.h"
 #include "families/logic_blocks/logic_blocks.h"
 #include "families/registry.h"
@@ -34,6 +36,9 @@ void RegisterLogicBlockFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
+    // The counters and logic timers give their output to the contacts of their designation
+    // before every sweep as well as in their own call.
+    for (int type : {10063, 10066, 10067, 10068, 10069, 10075}) coils::RegisterCoupler(type, lblk::CoupleBlockOutput);
     // The digit lives in m_nValue, stepped here instead of in the redraw mark.
     RegisterPressRule(10074, PressPreselector, -2);
     // A run starts with every memory clear: the counters' edge memories, the timers' time left

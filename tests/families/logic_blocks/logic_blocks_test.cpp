@@ -477,12 +477,17 @@ TEST(LogicTimers, OnDelayDrivesItsWireAndContactsAndIgnoresAZoom) {
     h.Tick();
     EXPECT_EQ(h.view.m_nNet8[t], 1);
     EXPECT_EQ(h.Letter(out), '+');
+    // The contacts of the designation follow from the next tick, wherever they lie.
+    EXPECT_EQ(h.view.m_nState[no], 0);
+    h.Tick();
     EXPECT_EQ(h.view.m_nState[no], 1);
     EXPECT_EQ(h.view.m_nState[nc], 1);
     Set(h, sw, false);
     h.Tick();
     EXPECT_EQ(h.view.m_nState[t], 0);
     EXPECT_EQ(h.Letter(out), '0');
+    EXPECT_EQ(h.view.m_nState[no], 1);
+    h.Tick();
     EXPECT_EQ(h.view.m_nState[no], 0);
 }
 

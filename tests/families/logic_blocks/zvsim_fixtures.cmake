@@ -39,17 +39,17 @@ zv_family_fixture(logic_blocks divider_three logic_blocks_storing.cad
   ARGS --ticks 3 --click=-SI@1 --click=-SI@2 --click=-SI@3
   EXPECT 22.state=0 22.value=1 23=0)
 
-# Timers of 3 ticks: the on-delay -T1 (5) comes on at tick 3 (wire 6, contact 7); the
-# off-delay -T2 (13), its input open at tick 3, runs out at tick 5; the flasher -T3 (21) is off
-# in ticks 3-4 and on again at 5; the pulse generator -T4 (29), on 2 and off 3, is off in ticks
-# 2-3 and on in 4-5.
+# Timers of 3 ticks: the on-delay -T1 (5) comes on at tick 3 (wire 6; its contact 7 follows
+# from tick 4); the off-delay -T2 (13), its input open at tick 3, runs out at tick 5 (its
+# contact 15 follows from tick 6); the flasher -T3 (21) is off in ticks 3-4 and on again at 5
+# (its contact 23 a tick later); the pulse generator -T4 (29), on 2 and off 3, is off in ticks 2-3 and on in 4-5.
 set(ALL --click=-S1@1 --click=-S2@1 --click=-S3@1 --click=-S4@1 --click=-S2@3)
 zv_family_fixture(logic_blocks timers_tick2 logic_blocks_timers.cad ARGS --ticks 2 ${ALL}
   EXPECT 5.state=0 5.nets=3,-2,-2,-2,1,0,-2 6=0 7.state=0 13.state=1 21.state=1 29.state=0)
 zv_family_fixture(logic_blocks timers_tick3 logic_blocks_timers.cad ARGS --ticks 3 ${ALL}
-  EXPECT 5.state=1 5.nets=3,-2,-2,-2,0,1,-2 6=+ 7.state=1 13.state=1 21.state=0 23.state=0 29.state=0)
+  EXPECT 5.state=1 5.nets=3,-2,-2,-2,0,1,-2 6=+ 7.state=0 13.state=1 21.state=0 23.state=1 29.state=0)
 zv_family_fixture(logic_blocks timers_tick5 logic_blocks_timers.cad ARGS --ticks 5 ${ALL}
-  EXPECT 13.state=0 14=0 15.state=0 21.state=1 29.state=1 31.state=1)
+  EXPECT 13.state=0 14=0 15.state=1 21.state=1 29.state=1 31.state=1)
 
 # Preselector -D1 (0) at 0 with C on '+' (wire 2): every output wire (3..6) '0'. Seven-segment
 # display -D3 (8): segment a, b (through a connection dot), g and the decimal point read '+'.
