@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/order_trace.h"
 #include "../timers/circuit.h"
 #include "platform/services.h"
 
@@ -18,23 +19,8 @@ using coiltest::Switched;
 using timertest::ContactToWire;
 using timertest::FedDevice;
 
-// What a case builds: the slots whose state the test sets before each tick (switches, logic
-// contacts), the driven slots it watches and the wires behind them.
-struct Rig {
-    std::vector<int> inputs;
-    std::vector<int> watched;
-    std::vector<int> outs;
-};
-
-// A case: the driver with what feeds it, and the slots of its designation with what they pass
-// on; each part builds its slots in a block, so the test can lay the driven block before or
-// after the driver's.
-struct DriverCase {
-    const char* what;
-    std::function<void(FamilyHarness&, Rig&)> driver;
-    std::function<void(FamilyHarness&, Rig&)> driven;
-    std::vector<std::vector<int>> steps;  // per tick, the state of each input
-};
+using ordertest::OrderCase;
+using ordertest::Rig;
 
 // A '+' feed into a logic block at (x, y), the blocks following it on the rung joined directly.
 int PlusRung(FamilyHarness& h, int x, int y) {
@@ -71,7 +57,7 @@ const std::vector<std::vector<int>> kHeldAndPulsed = {{1}, {1}, {1}, {0}, {0}, {
 
 ClockTime g_now{};
 
-std::vector<DriverCase> Cases() {
+std::vector<OrderCase> Cases() {
     // A relay-like driver fed at A1 through a switch (timers: preset 2 ticks, pulse off 2).
     auto relay = [](int type) {
         return [type](FamilyHarness& h, Rig& r) {
@@ -107,11 +93,14 @@ std::vector<DriverCase> Cases() {
              h.view.m_strText3[dev] = "8";  // on at 8:00, off at 17:00, every day
              h.view.m_strText6[dev] = "17";
              for (int k = 3; k <= 9; ++k) h.view.Param(k)[dev] = 49;
-             r.inputs.push_back(sw);
-             r.inputs.push_back(-1);  // the hour of the clock
+             r.inputs.push_back(sw);  // and the hour of the clock, set by the case
          },
          Contacts({7000}),
-         {{1, 9}, {1, 9}, {1, 18}, {1, 18}, {1, 9}, {1, 18}, {1, 18}, {1, 9}, {1, 9}, {1, 7}}},
+         {{1, 9}, {1, 9}, {1, 18}, {1, 18}, {1, 9}, {1, 18}, {1, 18}, {1, 9}, {1, 9}, {1, 7}},
+         [](FamilyHarness& h, const Rig& r, const std::vector<int>& step) {
+             h.view.m_nState[r.inputs[0]] = step[0];
+             g_now.hour = step[1];
+         }},
         {"pulse counter",
          [](FamilyHarness& h, Rig& r) {
              static const char* const kNames[4] = {"-S1", "-S2", "-S3", "-S4"};
@@ -160,64 +149,31 @@ std::vector<DriverCase> Cases() {
     };
 }
 
-// One run of a case with the driven block built after the driver's or before it: per tick, the
-// state of every watched slot, a slash and the letter of every wire behind them.
-std::vector<std::string> Trace(const DriverCase& c, bool drivenFirst) {
-    FamilyHarness h;
-    Rig rig;
-    if (drivenFirst) c.driven(h, rig);
-    c.driver(h, rig);
-    if (!drivenFirst) c.driven(h, rig);
-    services::SetClock([] { return g_now; });
-    g_now = ClockTime{};
-    g_now.weekday = 3;
-    h.Simulate();
-    std::vector<std::string> trace;
-    for (const std::vector<int>& step : c.steps) {
-        for (size_t k = 0; k < step.size() && k < rig.inputs.size(); ++k) {
-            if (rig.inputs[k] >= 0)
-                h.view.m_nState[rig.inputs[k]] = step[k];
-            else
-                g_now.hour = step[k];
-        }
-        h.Tick();
-        std::string line;
-        for (int w : rig.watched) line += std::to_string(h.view.m_nState[w]);
-        line += '/';
-        for (int o : rig.outs) line += h.Letter(o);
-        trace.push_back(line);
+// The clock of the time switch, Wednesday, its hour set by the case; the computer's clock again
+// when the test ends.
+struct Clock {
+    Clock() {
+        g_now = ClockTime{};
+        g_now.weekday = 3;
+        services::SetClock([] { return g_now; });
     }
-    services::SetClock(nullptr);
-    EXPECT_TRUE(h.Messages().empty());
-    return trace;
-}
+    ~Clock() { services::SetClock(nullptr); }
+};
 
 TEST(CouplingOrder, DrivenSlotsFollowTheSameTicksBeforeAndAfterTheirDriver) {
-    for (const DriverCase& c : Cases()) {
-        SCOPED_TRACE(c.what);
-        const std::vector<std::string> after = Trace(c, false);
-        const std::vector<std::string> before = Trace(c, true);
-        EXPECT_EQ(before.size(), c.steps.size());
-        EXPECT_EQ(before, after);
-        // The run switches the driven slots both ways.
-        bool on = false, off = false;
-        for (const std::string& line : after) {
-            on = on || line.find('1') < line.find('/');
-            off = off || line.find('0') < line.find('/');
-        }
-        EXPECT_TRUE(on && off);
-    }
+    const Clock clock;
+    for (const OrderCase& c : Cases()) ordertest::ExpectSameInBothOrders(c);
 }
 
 // The coil's contact in absolute terms, in both orders: it closes the tick after the pick-up
 // and opens the tick after the drop-out, a one-tick pulse included.
 TEST(CouplingOrder, TheContactFollowsItsCoilOneTickLaterInBothOrders) {
-    const DriverCase coil = Cases()[0];
+    const OrderCase coil = Cases()[0];
     // NO then NC: the NO passes L while closed, the NC while its state is 0.
     const std::vector<std::string> expected = {"00/01", "11/10", "11/10", "11/10", "00/01", "00/01",
                                                "11/10", "00/01", "00/01", "11/10", "11/10", "00/01"};
     for (bool drivenFirst : {false, true}) {
-        const std::vector<std::string> trace = Trace(coil, drivenFirst);
+        const std::vector<std::string> trace = ordertest::Trace(coil, drivenFirst);
         EXPECT_EQ(trace, expected) << (drivenFirst ? "contacts before the coil" : "contacts after the coil");
     }
 }

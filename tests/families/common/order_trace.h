@@ -28,6 +28,9 @@ struct OrderCase {
     std::function<void(FamilyHarness&, Rig&)> driver;
     std::function<void(FamilyHarness&, Rig&)> driven;
     std::vector<std::vector<int>> steps;  // per tick, the state of each input
+    // When set, sets the inputs of one tick instead of writing the step into their states
+    // (an input that is not a slot, such as the hour of the clock).
+    std::function<void(FamilyHarness&, const Rig&, const std::vector<int>& step)> apply = {};
 };
 
 // One run with the driven block built after the driver's or before it: per tick the watched
@@ -41,7 +44,10 @@ inline std::vector<std::string> Trace(const OrderCase& c, bool drivenFirst, std:
     h.Simulate();
     std::vector<std::string> trace;
     for (const std::vector<int>& step : c.steps) {
-        for (size_t k = 0; k < step.size() && k < rig.inputs.size(); ++k) h.view.m_nState[rig.inputs[k]] = step[k];
+        if (c.apply)
+            c.apply(h, rig, step);
+        else
+            for (size_t k = 0; k < step.size() && k < rig.inputs.size(); ++k) h.view.m_nState[rig.inputs[k]] = step[k];
         h.Tick();
         std::string line;
         for (int w : rig.watched) line += std::to_string(h.view.m_nState[w]);
