@@ -17,6 +17,16 @@
 
 namespace {
 
+// One erased repaint of the whole view on the surface image, white first.
+void RepaintWhole(HeadlessWindow& window, CZentorvikView& view, QImage& image) {
+    image.fill(Qt::white);
+    QtDC dc(image);
+    g_bViewInvalidated = 1;
+    g_bIncrementalPaint = 0;
+    window.Invalidate(true);
+    window.PaintNow(view, dc);
+}
+
 void BM_FullRepaintEditModeQt(benchmark::State& state) {
     CZentorvikDoc doc;
     doc.m_dZoom = 3;
@@ -28,14 +38,7 @@ void BM_FullRepaintEditModeQt(benchmark::State& state) {
     g_bSplashShown = 1;
     QImage image(1600, 1000, QImage::Format_RGB32);
 
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QtDC dc(image);
-        g_bViewInvalidated = 1;
-        g_bIncrementalPaint = 0;
-        window.Invalidate(true);
-        window.PaintNow(view, dc);
-    }
+    for (auto _ : state) RepaintWhole(window, view, image);
 }
 BENCHMARK(BM_FullRepaintEditModeQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -77,14 +80,7 @@ BENCHMARK(BM_PowerSheetTickQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->R
 
 void BM_PowerSheetFullRepaintQt(benchmark::State& state) {
     SimulatingPowerSheet s(state);
-    for (auto _ : state) {
-        s.image.fill(Qt::white);
-        QtDC dc(s.image);
-        g_bViewInvalidated = 1;
-        g_bIncrementalPaint = 0;
-        s.window.Invalidate(true);
-        s.window.PaintNow(s.view, dc);
-    }
+    for (auto _ : state) RepaintWhole(s.window, s.view, s.image);
     if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
 }
 BENCHMARK(BM_PowerSheetFullRepaintQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -107,16 +103,8 @@ void BM_LogoSheetZoomedRepaintQt(benchmark::State& state) {
         window.ScrollToPosition({static_cast<int>(view.m_nX[0] * doc.m_dZoom), static_cast<int>(view.m_nY[0] * doc.m_dZoom)});
     g_bSplashShown = 1;
     QImage image(1600, 1000, QImage::Format_RGB32);
-    const auto repaint = [&] {
-        image.fill(Qt::white);
-        QtDC dc(image);
-        g_bViewInvalidated = 1;
-        g_bIncrementalPaint = 0;
-        window.Invalidate(true);
-        window.PaintNow(view, dc);
-    };
-    repaint();  // the pictures' bitmaps are drawn at their first use
-    for (auto _ : state) repaint();
+    RepaintWhole(window, view, image);  // the pictures' bitmaps are drawn at their first use
+    for (auto _ : state) RepaintWhole(window, view, image);
     view.SetWindow(nullptr);
 }
 BENCHMARK(BM_LogoSheetZoomedRepaintQt)
