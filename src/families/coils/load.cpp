@@ -210,8 +210,19 @@ void RegisterCoupler(int type, Coupler coupler) {
 }
 
 void CoupleAll(CZentorvikView& view) {
-    // The couplers ask for their targets again; that finds the table as it is.
-    for (const auto& [slot, coupler] : CheckedTable(view).drivers) coupler(view, slot);
+    const CouplingTable& t = CheckedTable(view);
+    const std::vector<int>& begin = t.begin[0];
+    const std::vector<int>& items = t.items[0];
+    for (const auto& [slot, coupler] : t.drivers) {
+        if (coupler != CoupleOwnState) {
+            // The other couplers ask for their targets again; that finds the table as it is.
+            coupler(view, slot);
+            continue;
+        }
+        const int on = view.m_nState[slot] == 1 ? 1 : 0;
+        const auto u = static_cast<size_t>(slot);
+        for (int k = begin[u]; k < begin[u + 1]; ++k) view.m_nState[items[static_cast<size_t>(k)]] = on;
+    }
 }
 
 void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF fill) {
