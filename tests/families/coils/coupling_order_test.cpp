@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../common/order_trace.h"
+#include "../logic/rig.h"
 #include "../timers/circuit.h"
 #include "platform/services.h"
 
@@ -19,19 +20,10 @@ using coiltest::Switched;
 using timertest::ContactToWire;
 using timertest::FedDevice;
 
+using logictest::FeedPlus;
+using logictest::Named;
 using ordertest::OrderCase;
 using ordertest::Rig;
-
-// A '+' feed into a logic block at (x, y), the blocks following it on the rung joined directly.
-int PlusRung(FamilyHarness& h, int x, int y) {
-    Supply(h, '+', x - 6, y);
-    return h.Wire(x - 6, y, x, y);
-}
-int Named(FamilyHarness& h, int type, int x, int y, const char* name) {
-    const int i = h.Place(type, x, y);
-    h.view.m_strName[i] = name;
-    return i;
-}
 
 // Contacts of `types` named -K1 side by side from x 80, each between L and a wire.
 std::function<void(FamilyHarness&, Rig&)> Contacts(std::vector<int> types) {
@@ -47,7 +39,7 @@ std::function<void(FamilyHarness&, Rig&)> Contacts(std::vector<int> types) {
 }
 // A NO logic contact named -K1 on a '+' rung, with a wire behind it.
 void LogicContact(FamilyHarness& h, Rig& r) {
-    PlusRung(h, 150, 80);
+    FeedPlus(h, 150, 80);
     r.watched.push_back(Named(h, 10050, 150, 80, "-K1"));
     r.outs.push_back(h.Wire(162, 80, 180, 80));
 }
@@ -130,17 +122,17 @@ std::vector<OrderCase> Cases() {
          Contacts({7000}), kHeldAndPulsed},
         {"logic assign output",
          [](FamilyHarness& h, Rig& r) {
-             PlusRung(h, 60, 40);
+             FeedPlus(h, 60, 40);
              r.inputs.push_back(Named(h, 10050, 60, 40, "A"));
              Named(h, 10060, 72, 40, "-K1");
          },
          LogicContact, kHeldAndPulsed},
         {"logic set and reset outputs",
          [](FamilyHarness& h, Rig& r) {
-             PlusRung(h, 60, 40);
+             FeedPlus(h, 60, 40);
              r.inputs.push_back(Named(h, 10050, 60, 40, "A"));
              Named(h, 10061, 72, 40, "-K1");
-             PlusRung(h, 60, 60);
+             FeedPlus(h, 60, 60);
              r.inputs.push_back(Named(h, 10050, 60, 60, "B"));
              Named(h, 10062, 72, 60, "-K1");
          },
