@@ -3,10 +3,20 @@
 // simulating: one tick (the timer and the paint that evaluates its passes over the previous
 // tick's pixels) and a full erased repaint; and the LOGO! sheet, its modules drawn as pictures,
 // repainted at the large zooms a print uses, where the surface shows a small part of each.
+//
+// Any other sheet is timed the same way, simulating at zoom 3, when given as an argument:
+//   paint_qt_bench [benchmark flags] [FILE.cad ...]
+// Without one, the all-family sheet tests/data/mixed_all_bench_999.cad is.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "model/doc.h"
 #include "model/globals.h"
@@ -42,20 +52,20 @@ void BM_FullRepaintEditModeQt(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaintEditModeQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The power sheet simulating at zoom 3 on a surface image, painted once.
-struct SimulatingPowerSheet {
+// A sheet simulating at zoom 3 on a surface image, painted once.
+struct SimulatingSheet {
     CZentorvikDoc doc;
     CZentorvikView view;
     HeadlessWindow window{{0, 0, 1600, 1000}};
     QImage image{1600, 1000, QImage::Format_RGB32};
 
-    explicit SimulatingPowerSheet(benchmark::State& state) {
+    SimulatingSheet(benchmark::State& state, const std::string& text, const std::string& name) {
         doc.m_dZoom = 3;
         doc.m_bGrid = 0;
         view.SetDocument(&doc);
         view.SetWindow(&window);
-        if (!view.ParseSchematicText(PowerSheetText())) {
-            state.SkipWithError("tests/data/power_bench_999.cad could not be read");
+        if (text.empty() || !view.ParseSchematicText(text)) {
+            state.SkipWithError((name + " could not be read").c_str());
             return;
         }
         g_bSplashShown = 1;
@@ -64,11 +74,12 @@ struct SimulatingPowerSheet {
         QtDC dc(image);
         view.OnDraw(dc);
     }
-    ~SimulatingPowerSheet() { view.SetWindow(nullptr); }
+    ~SimulatingSheet() { view.SetWindow(nullptr); }
 };
 
-void BM_PowerSheetTickQt(benchmark::State& state) {
-    SimulatingPowerSheet s(state);
+// One tick: the timer and the paint that evaluates its passes over the previous tick's pixels.
+void SheetTick(benchmark::State& state, const std::string& text, const std::string& name) {
+    SimulatingSheet s(state, text, name);
     for (auto _ : state) {
         s.view.OnTimer(1);
         QtDC dc(s.image);
@@ -76,12 +87,18 @@ void BM_PowerSheetTickQt(benchmark::State& state) {
     }
     if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
 }
+
+void SheetFullRepaint(benchmark::State& state, const std::string& text, const std::string& name) {
+    SimulatingSheet s(state, text, name);
+    for (auto _ : state) RepaintWhole(s.window, s.view, s.image);
+    if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
+}
+
+void BM_PowerSheetTickQt(benchmark::State& state) { SheetTick(state, PowerSheetText(), "power_bench_999.cad"); }
 BENCHMARK(BM_PowerSheetTickQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_PowerSheetFullRepaintQt(benchmark::State& state) {
-    SimulatingPowerSheet s(state);
-    for (auto _ : state) RepaintWhole(s.window, s.view, s.image);
-    if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
+    SheetFullRepaint(state, PowerSheetText(), "power_bench_999.cad");
 }
 BENCHMARK(BM_PowerSheetFullRepaintQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -120,6 +137,21 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // What is left after the benchmark flags are the sheets to time.
+    std::vector<std::pair<std::string, std::string>> sheets;  // name, text
+    for (int a = 1; a < argc; ++a) {
+        std::ifstream in(argv[a], std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        sheets.emplace_back(std::filesystem::path(argv[a]).filename().string(), text.str());
+    }
+    if (argc <= 1) sheets.emplace_back("mixed_all_bench_999.cad", DataSheetText("mixed_all_bench_999.cad"));
+    for (const auto& [name, text] : sheets) {
+        benchmark::RegisterBenchmark(("BM_SheetTickQt/" + name).c_str(), SheetTick, text, name)
+            ->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("BM_SheetFullRepaintQt/" + name).c_str(), SheetFullRepaint, text, name)
+            ->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
