@@ -4,6 +4,7 @@
 
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
+#include "families/common/family_frame.h"
 #include "model/globals.h"
 #include "model/view.h"
 
@@ -17,7 +18,34 @@ bool Indexed(int type) {
            fam::IsConnector(type);
 }
 
+// The members KeyOn added, per type code below the size.
+std::vector<std::uint32_t>& KeyedMemberTable() {
+    static std::vector<std::uint32_t> table;
+    return table;
+}
+
 }  // namespace
+
+void FamilyIndex::KeyOn(int first, int last, std::uint32_t members) {
+    if (first < 0 || last < first || last > 1 << 20) return;
+    std::vector<std::uint32_t>& table = KeyedMemberTable();
+    if (table.size() <= static_cast<size_t>(last)) table.resize(static_cast<size_t>(last) + 1, 0);
+    for (int t = first; t <= last; ++t) table[static_cast<size_t>(t)] |= members;
+}
+
+std::uint32_t FamilyIndex::KeyedMembers(int type) {
+    const std::vector<std::uint32_t>& table = KeyedMemberTable();
+    return type >= 0 && static_cast<size_t>(type) < table.size() ? table[static_cast<size_t>(type)] : 0;
+}
+
+void FamilyIndex::SnapshotExtras(const CZentorvikView& v, int i, std::uint32_t members) {
+    for (int k = 0; k < 9; ++k) {
+        if (members & (kKeyText1 << k)) extraTexts_.push_back((v.*fam::detail::kText[k])[i]);
+        if (members & (kKeyParam1 << k)) extraParams_.push_back((v.*fam::detail::kParam[k])[i]);
+    }
+    if (members & kKeyContent) extraTexts_.push_back(v.m_strContent[i]);
+    if (members & kKeyFunction) extraTexts_.push_back(v.m_strFunction[i]);
+}
 
 void FamilyIndex::RangeMap::Build(std::vector<std::pair<std::uint64_t, int>>& pairs, std::vector<int>& slots) {
     std::sort(pairs.begin(), pairs.end());
@@ -63,6 +91,21 @@ FamilyIndex& FamilyIndex::Of(CZentorvikView& view) {
     return *ix;
 }
 
+FamilyIndex& FamilyIndex::Checked(CZentorvikView& view) {
+    FamilyIndex* ix = view.m_pFamilyIndex.get();
+    const unsigned paint = PaintSerial();
+    if (!ix || !ix->valid_ || paint == 0 || ix->checkedInPaint_ != paint ||
+        static_cast<size_t>(view.ScanCount()) != ix->snapshot_.size()) [[unlikely]] {
+        if (!ix) {
+            view.m_pFamilyIndex = std::make_shared<FamilyIndex>();
+            ix = view.m_pFamilyIndex.get();
+        }
+        if (!ix->valid_ || !ix->Matches(view)) ix->Rebuild(view);
+        ix->checkedInPaint_ = paint;
+    }
+    return *ix;
+}
+
 FamilyIndex& FamilyIndex::Refresh(CZentorvikView& view, unsigned paint) {
     if (!view.m_pFamilyIndex) view.m_pFamilyIndex = std::make_shared<FamilyIndex>();
     FamilyIndex& ix = *view.m_pFamilyIndex;
@@ -87,42 +130,37 @@ void FamilyIndex::RegisterHooks() {
 
 FamilyIndex::SlotKey FamilyIndex::KeyOf(const CZentorvikView& v, int i) {
     const int type = v.m_nType[i];
-    SlotKey k{type, v.m_bDeleted[i], 0, 0, 0, 0, 0};
-    if (!Indexed(type)) {
-        // A component's origin (ComponentsAt).
-        k.x = v.m_nX[i];
-        k.y = v.m_nY[i];
-    } else {
-        k.x = v.m_nX[i];
-        k.y = v.m_nY[i];
+    SlotKey k{type, v.m_bDeleted[i], v.m_nX[i], v.m_nY[i], 0, 0, 0, v.m_nOrientation[i], v.m_nId[i]};
+    const std::uint32_t keyed = KeyedMembers(type);
+    if (Indexed(type) || (keyed & kKeyEnds)) {
         k.x2 = v.m_nX2[i];
         k.y2 = v.m_nY2[i];
-        k.net = v.m_nNet1[i];
     }
+    if (Indexed(type) || (keyed & kKeyNet)) k.net = v.m_nNet1[i];
     return k;
 }
 
 bool FamilyIndex::Matches(const CZentorvikView& v) const {
     const int n = v.ScanCount();
     if (static_cast<size_t>(n) != snapshot_.size()) return false;
-    size_t c = 0;
+    size_t text = 0, param = 0;
     for (int i = 0; i < n; ++i) {
-        const SlotKey& s = snapshot_[static_cast<size_t>(i)];
-        const int type = v.m_nType[i];
-        if (type != s.type || v.m_bDeleted[i] != s.deleted) return false;
-        if (!Indexed(type)) {
-            if (v.m_nX[i] != s.x || v.m_nY[i] != s.y) return false;
+        const auto u = static_cast<size_t>(i);
+        if (!(snapshot_[u] == KeyOf(v, i)) || names_[u] != v.m_strName[i]) return false;
+        const std::uint32_t keyed = KeyedMembers(v.m_nType[i]) & ~(kKeyEnds | kKeyNet);
+        if (keyed == 0) [[likely]]
             continue;
+        for (int k = 0; k < 9; ++k) {
+            if ((keyed & (kKeyText1 << k)) && (text >= extraTexts_.size() || extraTexts_[text++] != (v.*fam::detail::kText[k])[i]))
+                return false;
+            if ((keyed & (kKeyParam1 << k)) &&
+                (param >= extraParams_.size() || extraParams_[param++] != (v.*fam::detail::kParam[k])[i]))
+                return false;
         }
-        if (v.m_nX[i] != s.x || v.m_nY[i] != s.y || v.m_nX2[i] != s.x2 || v.m_nY2[i] != s.y2 ||
-            v.m_nNet1[i] != s.net)
-            return false;
-        if (fam::IsConnector(type)) {
-            if (c >= connectorNames_.size() || v.m_strName[i] != connectorNames_[c]) return false;
-            ++c;
-        }
+        if ((keyed & kKeyContent) && (text >= extraTexts_.size() || extraTexts_[text++] != v.m_strContent[i])) return false;
+        if ((keyed & kKeyFunction) && (text >= extraTexts_.size() || extraTexts_[text++] != v.m_strFunction[i])) return false;
     }
-    return c == connectorNames_.size();
+    return text == extraTexts_.size() && param == extraParams_.size();
 }
 
 void FamilyIndex::Rebuild(const CZentorvikView& v) {
@@ -131,7 +169,9 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
     generation_ = ++generations;
     const int n = v.ScanCount();
     snapshot_.resize(static_cast<size_t>(n));
-    connectorNames_.clear();
+    names_.resize(static_cast<size_t>(n));
+    extraTexts_.clear();
+    extraParams_.clear();
     connectors_.clear();
     hasTargets_ = false;
 
@@ -143,8 +183,9 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
     std::vector<int> points;
     for (int i = 0; i < n; ++i) {
         snapshot_[static_cast<size_t>(i)] = KeyOf(v, i);
+        names_[static_cast<size_t>(i)] = v.m_strName[i];
         const int type = v.m_nType[i];
-        if (fam::IsConnector(type)) connectorNames_.push_back(v.m_strName[i]);
+        if (const std::uint32_t keyed = KeyedMembers(type) & ~(kKeyEnds | kKeyNet)) SnapshotExtras(v, i, keyed);
         if (!Live(v, i)) continue;
         if (fam::IsSampledWire(type)) {
             endPairs.emplace_back(PointKey(v.m_nX[i], v.m_nY[i]), i);

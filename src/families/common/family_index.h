@@ -3,14 +3,21 @@
 // point, and where the signal connectors are. The families ask these tables instead of
 // scanning the whole slot table for every terminal of every component in every pass.
 //
-// The tables are a pure function of the slot table (types, removal flags, end points, net
-// numbers, connector designations). They are dropped at Simulate and checked against the slot
-// table at the start of every tick, and rebuilt when anything they depend on changed, so a
-// family always sees the slot table as it is; letters are never cached, they are read from
-// the slots at each use.
+// The tables are a pure function of the slot table. They are dropped at Simulate and checked
+// against the slot table once per paint (at the start of its first sweep), and rebuilt when
+// anything a lookup of any family depends on changed, so a family always sees the slot table
+// as it is; letters are never cached, they are read from the slots at each use.
+//
+// The check covers every slot's type, removal flag, origin, orientation, number and
+// designation; the end points and net number of wires, connection points and connectors; and
+// the members a family names for its own types (KeyOn). Each build has a number of its own
+// (Generation): what a family works out from the slot table, kept with the view's tables
+// (Derived), is valid while that number stays the same, so no family compares the slot table
+// itself.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -131,6 +138,44 @@ public:
         return slot >= 0 && static_cast<size_t>(slot) < slotPins_.size() ? &slotPins_[static_cast<size_t>(slot)] : nullptr;
     }
 
+    // The tables checked against the slot table now: every call outside a paint, the first
+    // call of a paint inside one. For what a family derives from the slot table outside the
+    // sweeps (Of checks only where a sweep begins).
+    static FamilyIndex& Checked(CZentorvikView& view);
+
+    // The members beyond the common ones that a family's lookups read from slots of types
+    // first..last: the check then covers them too.
+    enum KeyMember : std::uint32_t {
+        kKeyText1 = 1u << 0,    // texts 1..9: kKeyText1 << (k - 1)
+        kKeyParam1 = 1u << 9,   // numbers 1..9: kKeyParam1 << (k - 1)
+        kKeyContent = 1u << 18,
+        kKeyFunction = 1u << 19,
+        kKeyEnds = 1u << 20,    // second end point (m_nX2, m_nY2)
+        kKeyNet = 1u << 21,     // net number m_nNet1
+    };
+    static constexpr std::uint32_t kKeyTexts(int first, int last) {
+        std::uint32_t m = 0;
+        for (int k = first; k <= last; ++k) m |= kKeyText1 << (k - 1);
+        return m;
+    }
+    static constexpr std::uint32_t kKeyParams(int first, int last) {
+        std::uint32_t m = 0;
+        for (int k = first; k <= last; ++k) m |= kKeyParam1 << (k - 1);
+        return m;
+    }
+    // Adds `members` to what the check covers for types first..last (family registration).
+    static void KeyOn(int first, int last, std::uint32_t members);
+
+    // What a family derives from the tables, one T per view, made empty at its first use and
+    // kept as long as the view's tables; the family remakes it when Generation() moved on.
+    template <class T>
+    T& Derived() {
+        static const size_t id = derivedKinds_++;
+        if (derived_.size() <= id) derived_.resize(id + 1);
+        if (!derived_[id]) derived_[id] = std::make_unique<DerivedHolder<T>>();
+        return static_cast<DerivedHolder<T>&>(*derived_[id]).value;
+    }
+
     // Number of rebuilds so far (tests).
     int Rebuilds() const { return rebuilds_; }
     // A number that no other build of any view's tables had: what a family derives from the
@@ -179,13 +224,26 @@ private:
     };
     // What the tables depend on, per slot below the count.
     struct SlotKey {
-        int type, deleted, x, y, x2, y2, net;
+        int type, deleted, x, y, x2, y2, net, orientation, id;
         bool operator==(const SlotKey&) const = default;
     };
+    struct DerivedBase {
+        virtual ~DerivedBase() = default;
+    };
+    template <class T>
+    struct DerivedHolder final : DerivedBase {
+        T value{};
+    };
+    static inline size_t derivedKinds_ = 0;
+    std::vector<std::unique_ptr<DerivedBase>> derived_;
 
     // Of when the tables may have to be made or checked.
     [[gnu::noinline]] static FamilyIndex& Refresh(CZentorvikView& view, unsigned paint);
     static SlotKey KeyOf(const CZentorvikView& v, int i);
+    // The members KeyOn added for a type (0 for none).
+    static std::uint32_t KeyedMembers(int type);
+    // Appends the texts and numbers of `members` of slot i to the snapshot's extras.
+    void SnapshotExtras(const CZentorvikView& v, int i, std::uint32_t members);
     bool Matches(const CZentorvikView& v) const;
     void Rebuild(const CZentorvikView& v);
 
@@ -197,7 +255,9 @@ private:
     unsigned generation_ = 0;
 
     std::vector<SlotKey> snapshot_;
-    std::vector<std::string> connectorNames_;
+    std::vector<std::string> names_;        // per slot below the count
+    std::vector<std::string> extraTexts_;   // the keyed texts, slot order
+    std::vector<int> extraParams_;          // the keyed numbers, slot order
 
     mutable std::vector<SlotPins> slotPins_;  // per slot below the count
 
