@@ -47,6 +47,13 @@ struct WireJoinTable {
     // (The families it calls, the junction dot and the inlets, move letters and draw only; a
     // family registered there that kept other state would have to clear this.)
     bool lettersOnly = true;
+    // The slots whose states the pass reads or writes when it is not letters only: the AND
+    // bars, what stands above and below them, the initial steps. With the token source, their
+    // states (m_nState, m_nPrevState, m_nValue) are kept like the letters, so that a quiet pass
+    // with GRAFCET elements is left out as well.
+    std::vector<int> stateSlots;
+    std::vector<int> statesAfter;
+    std::vector<int> stateScratch;
     // Whether some slot the pass visits sets the pen width, and the width the last one sets.
     bool setsPenWidth = false;
     int penWidth = 0;

@@ -232,6 +232,7 @@ void CZentorvikView::BuildWireJoins() {
                         t.initial.items.push_back(c);
             }
         }
+        if (live(w) && (type == kAndBar || type == kInitialStep)) t.stateSlots.push_back(w);
         t.wires.Close(w);
         t.point.Close(w);
         t.inletNet.Close(w);
@@ -240,6 +241,9 @@ void CZentorvikView::BuildWireJoins() {
         t.andBelow.Close(w);
         t.initial.Close(w);
     }
+    // What stands above and below the AND bars takes part in their states too.
+    for (const int e : t.andAbove.items) t.stateSlots.push_back(e >= 0 ? e : -1 - e);
+    for (const int c : t.andBelow.items) t.stateSlots.push_back(c);
     m_pWireJoins = std::move(table);
 }
 
@@ -277,6 +281,28 @@ static bool LettersAre(const CZentorvikView& v, const std::vector<std::uint16_t>
         if (both != letters[static_cast<size_t>(i)]) return false;
     }
     return true;
+}
+
+// The states of the slots the pass reads and writes besides letters, and the token source.
+static void GatherStates(const CZentorvikView& v, const WireJoinTable& t, std::vector<int>& out) {
+    out.clear();
+    for (const int i : t.stateSlots) {
+        out.push_back(v.m_nState[i]);
+        out.push_back(v.m_nPrevState[i]);
+        out.push_back(v.m_nValue[i]);
+    }
+    out.push_back(g_nTokenSource);
+}
+
+static bool StatesAre(const CZentorvikView& v, const WireJoinTable& t, const std::vector<int>& states) {
+    if (states.size() != t.stateSlots.size() * 3 + 1) return false;
+    size_t k = 0;
+    for (const int i : t.stateSlots) {
+        if (states[k] != v.m_nState[i] || states[k + 1] != v.m_nPrevState[i] || states[k + 2] != v.m_nValue[i])
+            return false;
+        k += 3;
+    }
+    return states[k] == g_nTokenSource;
 }
 
 static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
@@ -321,17 +347,21 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         held = m_pWireJoins;
     }
     WireJoinTable* joins = held.get();
-    // On a context that draws nothing a pass that would change no letter is left out: the
-    // last pass changed none and the letters are still those it left.
-    const bool mayLeaveOut = joins != nullptr && joins->lettersOnly && dc.DrawsNothing();
+    // On a context that draws nothing a pass that would change nothing is left out: the last
+    // pass changed no letter (and no state of the GRAFCET elements it serves), and the letters
+    // and those states are still what it left.
+    const bool mayLeaveOut = joins != nullptr && dc.DrawsNothing();
+    const bool withStates = joins != nullptr && !joins->lettersOnly;
     if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
     if (mayLeaveOut) {
-        if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter)) {
+        if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter) &&
+            (!withStates || StatesAre(*this, *joins, joins->statesAfter))) {
             if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
             m_nCur = caller;
             return;
         }
         GatherLetters(*this, joins->scratch);
+        if (withStates) GatherStates(*this, *joins, joins->stateScratch);
     }
     const FamilyTable& families = Families();
 
@@ -571,6 +601,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     if (mayLeaveOut) {
         GatherLetters(*this, joins->lettersAfter);
         joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;
+        if (withStates) {
+            GatherStates(*this, *joins, joins->statesAfter);
+            joins->lastQuiet = joins->lastQuiet && joins->statesAfter == joins->stateScratch;
+        }
         if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
     }
 }

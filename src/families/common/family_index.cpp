@@ -13,7 +13,7 @@ namespace {
 bool Live(const CZentorvikView& v, int i) { return v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0; }
 
 // Whether the index depends on the position, net or designation of a slot of this type.
-bool Indexed(int type) {
+inline bool Indexed(int type) {
     return fam::IsWireLike(type) || fam::IsConductionTarget(type) || fam::IsConnectionPoint(type) ||
            fam::IsConnector(type);
 }
@@ -74,23 +74,6 @@ void FamilyIndex::RangeMap::Build(std::vector<std::pair<std::uint64_t, int>>& pa
     }
 }
 
-FamilyIndex& FamilyIndex::Of(CZentorvikView& view) {
-    FamilyIndex* ix = view.m_pFamilyIndex.get();
-    // Within a paint only letters and states change, so the tables are checked against the
-    // slot table in the first pass of a tick (at the start of its sweep and of each of its
-    // wire passes), whenever the count changed, and after Simulate dropped them.
-    // Inside a paint the check is made once.
-    const unsigned paint = PaintSerial();
-    const int cur = view.m_nCur;
-    if (!ix || !ix->valid_ || static_cast<size_t>(view.ScanCount()) != ix->snapshot_.size() ||
-        (g_nPass == 0 && (paint == 0 || ix->checkedInPaint_ != paint) && (g_nPass != ix->lastPass_ || cur <= ix->lastCur_)))
-        [[unlikely]]
-        ix = &Refresh(view, paint);
-    ix->lastPass_ = g_nPass;
-    ix->lastCur_ = cur;
-    return *ix;
-}
-
 FamilyIndex& FamilyIndex::Checked(CZentorvikView& view) {
     FamilyIndex* ix = view.m_pFamilyIndex.get();
     const unsigned paint = PaintSerial();
@@ -143,22 +126,36 @@ FamilyIndex::SlotKey FamilyIndex::KeyOf(const CZentorvikView& v, int i) {
 bool FamilyIndex::Matches(const CZentorvikView& v) const {
     const int n = v.ScanCount();
     if (static_cast<size_t>(n) != snapshot_.size()) return false;
+    const std::vector<std::uint32_t>& keyedTable = KeyedMemberTable();
+    const size_t keyedTypes = keyedTable.size();
     size_t text = 0, param = 0;
     for (int i = 0; i < n; ++i) {
         const auto u = static_cast<size_t>(i);
-        if (!(snapshot_[u] == KeyOf(v, i)) || names_[u] != v.m_strName[i]) return false;
-        const std::uint32_t keyed = KeyedMembers(v.m_nType[i]) & ~(kKeyEnds | kKeyNet);
-        if (keyed == 0) [[likely]]
+        const SlotKey& s = snapshot_[u];
+        const int type = v.m_nType[i];
+        if (type != s.type || v.m_bDeleted[i] != s.deleted || v.m_nX[i] != s.x || v.m_nY[i] != s.y ||
+            v.m_nOrientation[i] != s.orientation || v.m_nId[i] != s.id)
+            return false;
+        const std::uint32_t keyed =
+            type >= 0 && static_cast<size_t>(type) < keyedTypes ? keyedTable[static_cast<size_t>(type)] : 0;
+        const bool indexed = Indexed(type);
+        if ((indexed || (keyed & kKeyEnds)) && (v.m_nX2[i] != s.x2 || v.m_nY2[i] != s.y2)) return false;
+        if ((indexed || (keyed & kKeyNet)) && v.m_nNet1[i] != s.net) return false;
+        const std::string& name = v.m_strName[i];
+        const std::string& was = names_[u];
+        if (name.size() != was.size() || (!name.empty() && name.compare(was) != 0)) return false;
+        const std::uint32_t extras = keyed & ~(kKeyEnds | kKeyNet);
+        if (extras == 0) [[likely]]
             continue;
         for (int k = 0; k < 9; ++k) {
-            if ((keyed & (kKeyText1 << k)) && (text >= extraTexts_.size() || extraTexts_[text++] != (v.*fam::detail::kText[k])[i]))
+            if ((extras & (kKeyText1 << k)) && (text >= extraTexts_.size() || extraTexts_[text++] != (v.*fam::detail::kText[k])[i]))
                 return false;
-            if ((keyed & (kKeyParam1 << k)) &&
+            if ((extras & (kKeyParam1 << k)) &&
                 (param >= extraParams_.size() || extraParams_[param++] != (v.*fam::detail::kParam[k])[i]))
                 return false;
         }
-        if ((keyed & kKeyContent) && (text >= extraTexts_.size() || extraTexts_[text++] != v.m_strContent[i])) return false;
-        if ((keyed & kKeyFunction) && (text >= extraTexts_.size() || extraTexts_[text++] != v.m_strFunction[i])) return false;
+        if ((extras & kKeyContent) && (text >= extraTexts_.size() || extraTexts_[text++] != v.m_strContent[i])) return false;
+        if ((extras & kKeyFunction) && (text >= extraTexts_.size() || extraTexts_[text++] != v.m_strFunction[i])) return false;
     }
     return text == extraTexts_.size() && param == extraParams_.size();
 }

@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
-class CZentorvikView;
+#include "engine/pass_plan.h"
+#include "model/globals.h"
+#include "model/view.h"
 
 namespace fam {
 
@@ -58,7 +60,22 @@ public:
 
     // The tables of the view's slot table as it is now. Call once per family call: the check
     // against the slot table runs when a new sweep over the slots begins.
-    static FamilyIndex& Of(CZentorvikView& view);
+    static FamilyIndex& Of(CZentorvikView& view) {
+        FamilyIndex* ix = view.m_pFamilyIndex.get();
+        // Within a paint only letters and states change, so the tables are checked against the
+        // slot table in the first pass of a tick (at the start of its sweep and of each of its
+        // wire passes), whenever the count changed, and after Simulate dropped them. Inside a
+        // paint the check is made once.
+        const unsigned paint = PaintSerial();
+        const int cur = view.m_nCur;
+        if (!ix || !ix->valid_ || static_cast<size_t>(view.ScanCount()) != ix->snapshot_.size() ||
+            (g_nPass == 0 && (paint == 0 || ix->checkedInPaint_ != paint) &&
+             (g_nPass != ix->lastPass_ || cur <= ix->lastCur_))) [[unlikely]]
+            ix = &Refresh(view, paint);
+        ix->lastPass_ = g_nPass;
+        ix->lastCur_ = cur;
+        return *ix;
+    }
 
     // Live wires of the five sampled types with an end at model point (x, y), slot order,
     // each once.
