@@ -385,7 +385,35 @@ void CZentorvikView::OnDraw(CDC& dc) {
             g_nLampPass = kLampPasses;
         }
         for (int k = lampPlan && !lampPlan->pilotLights ? kLampPasses : 0; k < kLampPasses; ++k) {
-            for (m_nCur = 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
+            // On a context that draws nothing only the pilot lights are visited: of the other
+            // slots only the pen the last live slot sets remains. A lamp that moves the sweep
+            // index (a fault stop) has the pass go on from there as it would.
+            m_nCur = 0;
+            if (lampPlan) {
+                bool moved = false;
+                int last = -1;
+                for (const int i : lampPlan->pilotLightSlots) {
+                    if (i >= m_nCount) break;
+                    m_nCur = i;
+                    m_crPen = SecondColourRule();
+                    pilotLight = true;
+                    if (lamp) lamp(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
+                    last = i;
+                    if (m_nCur != i) {
+                        moved = true;
+                        break;
+                    }
+                }
+                if (!moved) {
+                    m_nCur = ScanCount();
+                    if (lampPlan->lastLive >= 0 && lampPlan->lastLive != last)
+                        leavePenOf(lampPlan->lastLive, &CZentorvikView::SecondColourRule);
+                    ++g_nLampPass;
+                    continue;
+                }
+                ++m_nCur;
+            }
+            for (; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount; ++m_nCur) {
                 const int i = m_nCur;
                 if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
                     m_crPen = SecondColourRule();

@@ -84,6 +84,7 @@ struct WireJoinTable {
     int TerminalFrom(int i) const { return i >= 0 && i < count ? terminalNext[static_cast<size_t>(i)] : i; }
     int lastLive = -1;         // the last live slot below the count, -1 for none
     bool pilotLights = false;  // a live pilot light exists
+    std::vector<int> pilotLightSlots;  // the live pilot lights, slot order
 };
 
 

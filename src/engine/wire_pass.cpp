@@ -185,8 +185,10 @@ void CZentorvikView::BuildWireJoins() {
         if (live(w) && t.lastLive < 0) t.lastLive = w;
         if (live(w) && type == CT_PILOT_LIGHT) t.pilotLights = true;
     }
-    for (int w = 0; w < n; ++w)
+    for (int w = 0; w < n; ++w) {
         if (t.sweepNext[static_cast<size_t>(w)] == w) t.sweepSteps.push_back({w, t.sweepFamily[static_cast<size_t>(w)]});
+        if (live(w) && m_nType[w] == CT_PILOT_LIGHT) t.pilotLightSlots.push_back(w);
+    }
     for (int w = 0; w < n; ++w) {
         const int type = m_nType[w];
         if (live(w)) {
