@@ -622,3 +622,73 @@ TEST(QtDC, TextWiderThanThirtyTwoThousandPixelsShowsItsVisiblePart) {
     EXPECT_GE(ink.right(), 140);
     EXPECT_LE(ink.right(), 150);
 }
+
+// A shape drawn through a clip reaches the clip wherever the same shape drawn without one has
+// pixels inside it, and leaves the rest of the surface alone: shapes crossing the clip's edge,
+// touching it with their pen only, or lying wholly beside it, in the copy and the not-xor
+// modes, with thin and wide pens. (Pixels on the clip's very edge may differ by the painter's
+// own clipping of an outline; what is checked is that no shape that reaches the clip is left
+// out and none reaches past it.)
+TEST(QtDC, ClippedShapesDrawWhereTheyReachTheClipAndNowhereElse) {
+    const QRect clip(20, 20, 20, 20);
+    struct Shape {
+        const char* name;
+        std::function<void(QtDC&, int)> draw;  // at offset d from the image's left edge
+    };
+    const std::vector<Shape> shapes = {
+        {"line", [](QtDC& dc, int d) { dc.MoveTo(d, 5); dc.LineTo(d + 12, 55); }},
+        {"level line", [](QtDC& dc, int d) { dc.MoveTo(d, 30); dc.LineTo(d + 14, 30); }},
+        {"rectangle", [](QtDC& dc, int d) { dc.Rectangle(d, 24, d + 9, 33); }},
+        {"ellipse", [](QtDC& dc, int d) { dc.Ellipse(d, 22, d + 11, 35); }},
+        {"arc", [](QtDC& dc, int d) { dc.Arc(d, 22, d + 11, 35, d + 11, 28, d, 28); }},
+        {"polygon", [](QtDC& dc, int d) {
+             const CPoint p[] = {{d, 22}, {d + 10, 30}, {d, 38}};
+             dc.Polygon(p, 3);
+         }},
+    };
+    const QRgb white = qRgb(255, 255, 255);
+    for (const Shape& shape : shapes)
+        for (int rop : {R2_COPYPEN, R2_NOTXORPEN})
+            for (int width : {1, 3})
+                for (int d : {0, 6, 8, 10, 12, 14, 17, 18, 20, 36, 38, 39, 40, 41, 42, 44, 50}) {
+                    SCOPED_TRACE(std::string(shape.name) + " rop " + std::to_string(rop) + " width " +
+                                 std::to_string(width) + " at " + std::to_string(d));
+                    auto draw = [&](QtDC& dc) {
+                        dc.SetROP2(rop);
+                        dc.SelectPen(CPen{PenStyle::Solid, width, kBlue});
+                        dc.SelectBrush(CBrush::Solid(kGreen));
+                        shape.draw(dc, d);
+                    };
+                    QImage whole = WhiteImage(60, 60), clipped = WhiteImage(60, 60);
+                    {
+                        QtDC dc(whole);
+                        draw(dc);
+                    }
+                    {
+                        QtDC dc(clipped, QRegion(clip));
+                        draw(dc);
+                    }
+                    // Inside the clip, leaving out its edge pixels.
+                    const QRect inner = clip.adjusted(1, 1, -1, -1);
+                    bool reaches = false, drawn = false;
+                    for (int y = 0; y < 60; ++y)
+                        for (int x = 0; x < 60; ++x) {
+                            if (!clip.contains(x, y)) {
+                                ASSERT_EQ(clipped.pixel(x, y), white) << x << "," << y;
+                                continue;
+                            }
+                            if (inner.contains(x, y)) {
+                                // (The not-xor layer's painter ends a clipped outline a pixel
+                                // short now and then: only the copy mode is compared pixel by pixel.)
+                                if (rop == R2_COPYPEN) {
+                                    EXPECT_EQ(clipped.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+                                }
+                                reaches = reaches || whole.pixel(x, y) != white;
+                            }
+                            drawn = drawn || clipped.pixel(x, y) != white;
+                        }
+                    if (reaches) {
+                        EXPECT_TRUE(drawn);
+                    }
+                }
+}

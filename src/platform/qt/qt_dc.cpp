@@ -172,6 +172,9 @@ QBrush QtDC::MakeBrush() const {
 template <class Draw>
 void QtDC::Render(const QRect& bound, Draw&& draw) {
     if (!Active()) return;
+    // A shape whose bound (which holds every pixel its pen and brush can cover) misses the
+    // clip changes nothing: the painter is not asked to work it out.
+    if (!bound.intersects(clipIsRect_ ? clipRect_ : clip_.boundingRect())) return;
     if (rop_ != R2_NOTXORPEN) {
         draw(painter_);
         return;
@@ -261,8 +264,40 @@ void QtDC::ThinLine(QPoint a, QPoint b) {
     using W = __int128;
     auto stepsX = [&](I i) { return dx >= dy ? i : static_cast<I>((2 * W{i} * dx + dy - 1) / (2 * dy)); };
     auto stepsY = [&](I i) { return dx >= dy ? static_cast<I>((2 * W{i} * dy + dx - 1) / (2 * dx)) : i; };
-    const QRect box = clip_.boundingRect();
+    const QRect box = clipIsRect_ ? clipRect_ : clip_.boundingRect();
     if (box.isEmpty()) return;
+    // A line whose box misses the clip box has no pixel on it.
+    if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
+        std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
+        return;
+    const QRgb ink = qRgb(GetRValue(pen_.color), GetGValue(pen_.color), GetBValue(pen_.color));
+    const QRgb gap = qRgb(GetRValue(bkColor_), GetGValue(bkColor_), GetBValue(bkColor_));
+    const bool dotted = pen_.style == PenStyle::Dot;
+    const bool fillGaps = bkMode_ == OPAQUE;
+    const bool notXor = rop_ == R2_NOTXORPEN;
+    // The usual case: both ends inside a rectangular clip. Every pixel of the line lies between
+    // them, so the whole line is walked from its start without a test per pixel.
+    if (clipIsRect_ && Active() && box.contains(a) && box.contains(b)) {
+        I x = ax, y = ay, err = dx - dy;
+        for (I i = 0; i < n; ++i) {
+            const bool on = !dotted || i % 6 < 3;
+            if (on || fillGaps) {
+                const QRgb c = on ? ink : gap;
+                QRgb* d = Pixel(static_cast<int>(x), static_cast<int>(y));
+                *d = kOpaque | (notXor ? (~(*d ^ c) & 0x00FFFFFFu) : (c & 0x00FFFFFFu));
+            }
+            const I e2 = 2 * err;
+            if (e2 > -dy) {
+                err -= dy;
+                x += sx;
+            }
+            if (e2 < dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+        return;
+    }
     // First step in 0..n at which pred holds (pred false then true along the line).
     auto first = [&](auto pred) {
         I lo = 0, hi = n;
@@ -283,11 +318,6 @@ void QtDC::ThinLine(QPoint a, QPoint b) {
     const I begin = std::max(reachX, reachY), end = std::min({pastX, pastY, n});
     if (begin >= end) return;
 
-    const QRgb ink = qRgb(GetRValue(pen_.color), GetGValue(pen_.color), GetBValue(pen_.color));
-    const QRgb gap = qRgb(GetRValue(bkColor_), GetGValue(bkColor_), GetBValue(bkColor_));
-    const bool dotted = pen_.style == PenStyle::Dot;
-    const bool fillGaps = bkMode_ == OPAQUE;
-    const bool notXor = rop_ == R2_NOTXORPEN;
     I u = stepsX(begin), v = stepsY(begin);
     I x = ax + sx * u, y = ay + sy * v;
     I err = static_cast<I>(W{dx} - dy - W{u} * dy + W{v} * dx);
