@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/pass_plan.h"
 #include "engine/simulation.h"
 #include "families/common/family_frame.h"
+#include "families/common/family_index.h"
+#include "families/grafcet/grafcet.h"
 #include "families/grafcet/receptivity.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -89,19 +89,14 @@ constexpr std::string_view kNameX[5][5] = {{"+040", "+041", "+042", "+044", "+04
                                            {"+062", "+063", "+064", "+066", "+068"},
                                            {"+068", "+069", "+070", "+072", "+074"}};
 
-// Per view: for each action, the steps and actions whose terminal is at its left terminal,
-// and the groups of same-named actions. Worked out from the types, removal flags, ids and
-// positions of the steps and actions and the actions' conditions (and the name table);
-// checked once per paint, remade when any of them changed.
+// Per view, kept with the shared lookup tables: for each action, the steps and actions whose
+// terminal is at its left terminal, and the groups of same-named actions. Worked out from the
+// types, removal flags, ids and positions of the steps and actions and the actions' conditions
+// (and the name table), all of which the shared tables' check covers; remade when they were
+// rebuilt.
 struct Attachments {
-    unsigned checkedInPaint = 0;
-    bool valid = false;
-    struct Key {
-        int type = 0, deleted = 0, id = 0, x = 0, y = 0;
-        std::string condition;
-        bool operator==(const Key&) const = default;
-    };
-    std::vector<Key> snapshot;
+    Attachments() { KeyTableMembers(); }
+    unsigned generation = 0;  // the build of the shared tables it was made from
     struct Sources {
         bool known = false;
         long long px = 0, py = 0;
@@ -148,49 +143,21 @@ struct Attachments {
         }
     }
 
-    static Key KeyOf(const CZentorvikView& v, int i) {
-        const int t = v.m_nType[i];
-        if (t != kAction && t != kInitialStep && t != kStep) return {t, v.m_bDeleted[i], 0, 0, 0, {}};
-        return {t, v.m_bDeleted[i], v.m_nId[i], v.m_nX[i], v.m_nY[i], t == kAction ? v.m_strContent[i] : std::string()};
-    }
-    bool Matches(const CZentorvikView& v) const {
-        const int n = v.ScanCount();
-        if (!valid || static_cast<int>(snapshot.size()) != n) return false;
-        for (int i = 0; i < n; ++i)
-            if (!(snapshot[static_cast<size_t>(i)] == KeyOf(v, i))) return false;
-        return true;
-    }
-    void Rebuild(const CZentorvikView& v) {
-        const int n = v.ScanCount();
-        snapshot.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) snapshot[static_cast<size_t>(i)] = KeyOf(v, i);
-        of.assign(static_cast<size_t>(n), Sources{});
+    void Rebuild(const CZentorvikView& v, unsigned build) {
+        generation = build;
+        of.assign(static_cast<size_t>(v.ScanCount()), Sources{});
         groups.clear();
         names = 0;
-        valid = true;
     }
 };
 
-std::vector<std::pair<const CZentorvikView*, std::unique_ptr<Attachments>>> g_attachments;
-
+// The view's attachments, checked once per paint (at every call outside a paint).
 Attachments& AttachmentsOf(CZentorvikView& view) {
-    Attachments* a = nullptr;
-    for (auto& [v, t] : g_attachments)
-        if (v == &view) a = t.get();
-    if (!a) {
-        g_attachments.emplace_back(&view, std::make_unique<Attachments>());
-        a = g_attachments.back().second.get();
-    }
-    const unsigned paint = PaintSerial();
-    if (paint == 0 || a->checkedInPaint != paint || !a->valid) {
-        a->checkedInPaint = paint;
-        if (!a->Matches(view)) a->Rebuild(view);
-    }
-    return *a;
-}
-
-void ForgetAttachments(CZentorvikView& view) {
-    std::erase_if(g_attachments, [&view](const auto& e) { return e.first == &view; });
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    Attachments& a = ix.Derived<Attachments>();
+    if (a.generation != ix.Generation()) [[unlikely]]
+        a.Rebuild(view, ix.Generation());
+    return a;
 }
 
 // What an action reads: the steps whose action terminal (9, 6 units from their origin), and
@@ -389,8 +356,5 @@ void RegisterGrafcetActions(FamilyTable& table) {
         for (int k = 6; k <= 9; ++k) v.Net(k)[i] = 0;
         v.m_nValue[i] = 0;
     });
-    for (auto* list : {&hooks.afterReset, &hooks.onStop}) {
-        list->push_back(grafcet::ForgetReceptivityMemory);
-        list->push_back(grafcet::ForgetAttachments);
-    }
+    for (auto* list : {&hooks.afterReset, &hooks.onStop}) list->push_back(grafcet::ForgetReceptivityMemory);
 }

@@ -14,3 +14,15 @@ void PaintGrafcetMacroStep(CZentorvikView& view, CDC& dc, double zoom, int x, in
 void PaintGrafcetTransition(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintGrafcetInputLink(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintGrafcetOutputLink(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+
+namespace grafcet {
+
+// Adds to what the shared lookup tables' check covers (family_index.h) the slot members the
+// GRAFCET tables read beyond those it covers for every slot: the second point of the
+// transitions, the second point and net number of the GRAFCET lines, the condition of the
+// actions, and the label texts and flags (texts and numbers 1..9) of the slots whose labels a
+// receptivity names. Runs once: the registration calls it, and so does each of these tables
+// when it is made, for a sheet evaluated before the dispatch table was filled.
+void KeyTableMembers();
+
+}  // namespace grafcet

@@ -10,6 +10,8 @@
 
 #include "engine/pass_plan.h"
 #include "families/common/family_frame.h"
+#include "families/common/family_index.h"
+#include "families/grafcet/grafcet.h"
 #include "model/globals.h"
 #include "model/view.h"
 
@@ -157,8 +159,9 @@ struct Entry {
 const std::string& LabelOf(const CZentorvikView& v, int k, int i) { return (v.*fam::detail::kText[k - 1])[i]; }
 int FlagOf(const CZentorvikView& v, int k, int i) { return (v.*fam::detail::kParam[k - 1])[i]; }
 
+// The labelled types (their label texts and flags are keyed for the shared tables' check, see
+// KeyTableMembers): the pneumatic actuators, the electric actuator and the input exchange block.
 constexpr bool IsPneumatic(int type) { return type >= 10500 && type <= 10507; }
-constexpr bool HasLabels(int type) { return IsPneumatic(type) || type == 10550 || type == 10200; }
 constexpr bool HasShortInputs(int type) { return type == 10201 || type == 10202 || type == 10204; }
 constexpr bool HasLongInputs(int type) { return type == 10203 || type == 10204; }
 
@@ -210,68 +213,35 @@ struct Compiled {
 // Counts the lookup tables made, so that no two tables share a version.
 unsigned g_tableVersions = 0;
 
-// Per view: the lookup table of names and labels, what it was made from, and the edge memory.
+// Per view, kept with the shared lookup tables: the lookup table of names and labels, made
+// from the build of those tables it answers for, and the edge memory.
 struct Memory {
-    unsigned checkedInPaint = 0;
-    bool valid = false;
-    // What the table depends on, per slot below the count.
-    struct Key {
-        int type = 0, deleted = 0;
-        std::string name;
-        std::string labels;  // the label texts and flags of the labelled types
-        bool operator==(const Key&) const = default;
-    };
-    std::vector<Key> snapshot;
+    Memory() { KeyTableMembers(); }
+    unsigned generation = 0;                // the build of the shared tables the lookup was made from
     StringMap<std::vector<int>> names;      // live slots by designation, slot order
     StringMap<std::vector<Entry>> labels;  // every other key, slot order
     unsigned version = 0;                   // counts the rebuilds
     // Per transition slot: its receptivity as last read, and its edge detectors (one per token).
+    // Both outlive a rebuild of the lookup: a receptivity is read again when the version moved
+    // on, and the edges are dropped only with the whole memory (Simulate, Stop).
     std::vector<std::unique_ptr<Compiled>> compiled;
     std::vector<std::array<std::uint8_t, kMaxReceptivityTokens>> edges;
     // The shared signal names of all-files mode in the paint `sharedPaint` (SharedNames).
     unsigned sharedPaint = 0;
     StringMap<int> shared;
 
-    static Key KeyOf(const CZentorvikView& v, int i) {
-        Key key;
-        key.type = v.m_nType[i];
-        key.deleted = v.m_bDeleted[i];
-        key.name = v.m_strName[i];
-        if (HasLabels(key.type)) {
-            for (int k = 1; k <= 9; ++k) {
-                key.labels += LabelOf(v, k, i);
-                key.labels.push_back('\0');
-                key.labels.push_back(static_cast<char>(FlagOf(v, k, i) == 1 ? 1 : 0));
-            }
-        }
-        return key;
-    }
-
-    bool Matches(const CZentorvikView& v) const {
-        const int n = v.ScanCount();
-        if (!valid || static_cast<int>(snapshot.size()) != n) return false;
-        for (int i = 0; i < n; ++i) {
-            const Key& k = snapshot[static_cast<size_t>(i)];
-            if (k.type != v.m_nType[i] || k.deleted != v.m_bDeleted[i] || k.name != v.m_strName[i]) return false;
-            if (HasLabels(k.type) && !(k == KeyOf(v, i))) return false;
-        }
-        return true;
-    }
-
     void AddLabel(const std::string& key, int slot, Kind kind, int k) {
         if (!key.empty()) labels[key].push_back({slot, kind, k});
     }
 
-    void Rebuild(const CZentorvikView& v) {
+    void Rebuild(const CZentorvikView& v, unsigned build) {
         const int n = v.ScanCount();
-        snapshot.assign(static_cast<size_t>(n), Key{});
         names.clear();
         labels.clear();
         static const std::array<std::string, 8> kShort = {"I1", "I2", "I3", "I4", "I5", "I6", "I7", "I8"};
         static const std::array<std::string, 14> kLong = {"I0.0", "I0.1", "I0.2", "I0.3", "I0.4", "I0.5", "I0.6",
                                                           "I0.7", "I1.0", "I1.1", "I1.2", "I1.3", "I1.4", "I1.5"};
         for (int i = 0; i < n; ++i) {
-            snapshot[static_cast<size_t>(i)] = KeyOf(v, i);
             const int type = v.m_nType[i];
             if (type < 1 || v.m_bDeleted[i] != 0) continue;
             if (!v.m_strName[i].empty()) names[v.m_strName[i]].push_back(i);
@@ -289,26 +259,19 @@ struct Memory {
                 for (int k = 0; k < 14; ++k) AddLabel(kLong[static_cast<size_t>(k)], i, Kind::PlcLong, k);
         }
         version = ++g_tableVersions;
-        valid = true;
+        generation = build;
     }
 };
 
-std::vector<std::pair<const CZentorvikView*, std::unique_ptr<Memory>>> g_memory;
-
-Memory& MemoryOf(const CZentorvikView& view) {
-    for (auto& [v, m] : g_memory)
-        if (v == &view) return *m;
-    g_memory.emplace_back(&view, std::make_unique<Memory>());
-    return *g_memory.back().second;
-}
-
+// The view's memory, its lookup remade when the shared tables were rebuilt. The shared
+// tables are checked against the slot table once per paint (at every call outside a paint);
+// they cover the designations, types and removal flags of every slot and the label texts and
+// flags of the labelled types (KeyTableMembers).
 Memory& CheckedMemory(CZentorvikView& view) {
-    Memory& m = MemoryOf(view);
-    const unsigned paint = PaintSerial();
-    if (paint == 0 || m.checkedInPaint != paint || !m.valid) {
-        m.checkedInPaint = paint;
-        if (!m.Matches(view)) m.Rebuild(view);
-    }
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    Memory& m = ix.Derived<Memory>();
+    if (m.generation != ix.Generation()) [[unlikely]]
+        m.Rebuild(view, ix.Generation());
     return m;
 }
 
@@ -526,7 +489,7 @@ std::span<const int> SlotsNamed(CZentorvikView& view, std::string_view name) {
 unsigned NameTableVersion(CZentorvikView& view) { return CheckedMemory(view).version; }
 
 void ForgetReceptivityMemory(CZentorvikView& view) {
-    std::erase_if(g_memory, [&view](const auto& e) { return e.first == &view; });
+    if (view.m_pFamilyIndex) view.m_pFamilyIndex->Derived<Memory>() = Memory{};
 }
 
 }  // namespace grafcet

@@ -1,5 +1,7 @@
 // The dispatch entries of the GRAFCET elements. Link lines and bars have no family: the wire
 // pass draws them and moves their letters.
+#include <cstdint>
+
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
 #include "families/grafcet/action.h"
@@ -8,6 +10,26 @@
 #include "families/grafcet/sequence_index.h"
 #include "families/registry.h"
 #include "model/view.h"
+
+void grafcet::KeyTableMembers() {
+    static const bool keyed = [] {
+        using FI = FamilyIndex;
+        // The sequence index: where transitions and lines end, and the nets of the lines.
+        FI::KeyOn(kTransition, kTransition, FI::kKeyEnds);
+        FI::KeyOn(kAndDivergence, kLink, FI::kKeyEnds | FI::kKeyNet);
+        FI::KeyOn(kAndBar, kAndBar, FI::kKeyEnds | FI::kKeyNet);
+        // The attachments: an action's condition.
+        FI::KeyOn(10103, 10103, FI::kKeyContent);
+        // The receptivities' labels: pneumatic actuators, the electric actuator, the input
+        // exchange block.
+        const std::uint32_t labels = FI::kKeyTexts(1, 9) | FI::kKeyParams(1, 9);
+        FI::KeyOn(10500, 10507, labels);
+        FI::KeyOn(10550, 10550, labels);
+        FI::KeyOn(10200, 10200, labels);
+        return true;
+    }();
+    (void)keyed;
+}
 
 void RegisterGrafcetFamilies(FamilyTable& table) {
     table.Add(grafcet::kInitialStep, PaintGrafcetInitialStep);
@@ -18,6 +40,7 @@ void RegisterGrafcetFamilies(FamilyTable& table) {
     table.Add(grafcet::kMacroStep, PaintGrafcetMacroStep);
     RegisterGrafcetActions(table);
     FamilyIndex::RegisterHooks();
+    grafcet::KeyTableMembers();
 
     static bool hooked = false;
     if (hooked) return;

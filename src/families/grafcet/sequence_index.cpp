@@ -1,59 +1,21 @@
 #include "families/grafcet/sequence_index.h"
 
+#include <string>
 #include <utility>
 
-#include "engine/pass_plan.h"
+#include "families/common/family_index.h"
+#include "families/grafcet/grafcet.h"
 
 namespace grafcet {
 
-namespace {
-
-// Per view: its index.
-std::vector<std::pair<const CZentorvikView*, std::unique_ptr<SequenceIndex>>> g_indexes;
-
-constexpr bool IsNamed(int type) {
-    return IsCircuitType(type) || type == kStep || type == kInputLink || type == kOutputLink || type == kMacroStep ||
-           type == kTransition;
-}
-
-}  // namespace
+SequenceIndex::SequenceIndex() { KeyTableMembers(); }
 
 SequenceIndex& SequenceIndex::Of(CZentorvikView& view) {
-    SequenceIndex* ix = nullptr;
-    for (auto& [v, p] : g_indexes)
-        if (v == &view) ix = p.get();
-    if (!ix) {
-        g_indexes.emplace_back(&view, std::make_unique<SequenceIndex>());
-        ix = g_indexes.back().second.get();
-        ix->view_ = &view;
-    }
-    // Within a paint only letters and states change: the slot table is compared once per paint
-    // (every time outside a paint), and whenever the count changed.
-    const unsigned paint = PaintSerial();
-    if (!ix->valid_ || static_cast<size_t>(view.ScanCount()) != ix->snapshot_.size() || paint == 0 ||
-        ix->checkedInPaint_ != paint) [[unlikely]] {
-        if (!ix->valid_ || !ix->Matches()) ix->Rebuild();
-        ix->checkedInPaint_ = paint;
-    }
-    return *ix;
-}
-
-SequenceIndex::SlotKey SequenceIndex::KeyOf(int i) const {
-    const CZentorvikView& v = *view_;
-    const int t = v.m_nType[i];
-    return {t, v.m_bDeleted[i], v.m_nX[i], v.m_nY[i], v.m_nX2[i], v.m_nY2[i], IsSequenceLine(t) ? v.m_nNet1[i] : 0};
-}
-
-bool SequenceIndex::Matches() const {
-    const CZentorvikView& v = *view_;
-    const int n = v.ScanCount();
-    if (static_cast<int>(snapshot_.size()) != n) return false;
-    for (int i = 0; i < n; ++i) {
-        const auto u = static_cast<size_t>(i);
-        if (!(snapshot_[u] == KeyOf(i))) return false;
-        if (IsNamed(v.m_nType[i]) && names_[u] != v.m_strName[i]) return false;
-    }
-    return true;
+    FamilyIndex& shared = FamilyIndex::Checked(view);
+    SequenceIndex& ix = shared.Derived<SequenceIndex>();
+    if (ix.generation_ != shared.Generation()) [[unlikely]]
+        ix.Rebuild(view, shared.Generation());
+    return ix;
 }
 
 PointInfo SequenceIndex::Compute(int px, int py) const {
@@ -96,18 +58,13 @@ PointInfo SequenceIndex::Compute(int px, int py) const {
     return p;
 }
 
-void SequenceIndex::Rebuild() {
-    const CZentorvikView& v = *view_;
+void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
+    view_ = &view;
+    generation_ = build;
+    const CZentorvikView& v = view;
     const int n = v.ScanCount();
     const auto un = static_cast<size_t>(n);
     ++rebuilds_;
-    valid_ = true;
-    snapshot_.resize(un);
-    names_.assign(un, std::string());
-    for (int i = 0; i < n; ++i) {
-        snapshot_[static_cast<size_t>(i)] = KeyOf(i);
-        if (IsNamed(v.m_nType[i])) names_[static_cast<size_t>(i)] = v.m_strName[i];
-    }
     points_.clear();
     pins_.assign(un * kPins, Pin{});
     transitionOrigins_.clear();

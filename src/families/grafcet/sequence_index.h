@@ -6,13 +6,14 @@
 // slot order, so a rule that walks one meets the slots a scan of the whole table would meet, in
 // the same order. Letters and states are never kept here: they are read from the slots.
 //
-// The index is checked against the slot table once per paint (types, removal flags, positions,
-// net numbers of the lines, designations) and rebuilt when anything changed.
+// The index is kept with the shared lookup tables (family_index.h) and remade when they were
+// rebuilt: their check, once per paint, covers the types, removal flags, positions and
+// designations of every slot, and the second points of the transitions and lines and the net
+// numbers of the lines (KeyTableMembers).
 #pragma once
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -80,6 +81,8 @@ public:
     // The index of the view's slot table; checked once per paint.
     static SequenceIndex& Of(CZentorvikView& view);
 
+    SequenceIndex();
+
     // The slots around the point (x, y) that terminal k (0..3) of `slot` published, remembered
     // per slot and terminal.
     const PointInfo& At(int slot, int k, int x, int y);
@@ -109,10 +112,6 @@ private:
     static std::uint64_t Key(int x, int y) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
     }
-    struct SlotKey {
-        int type, deleted, x, y, x2, y2, net;
-        bool operator==(const SlotKey&) const = default;
-    };
     struct Pin {
         bool known = false;
         int x = 0, y = 0;
@@ -120,17 +119,12 @@ private:
     };
     static constexpr int kPins = 4;
 
-    SlotKey KeyOf(int i) const;
-    bool Matches() const;
-    void Rebuild();
+    void Rebuild(const CZentorvikView& view, unsigned build);
     PointInfo Compute(int x, int y) const;
 
     const CZentorvikView* view_ = nullptr;
-    unsigned checkedInPaint_ = 0;
-    bool valid_ = false;
+    unsigned generation_ = 0;  // the build of the shared tables it was made from
     int rebuilds_ = 0;
-    std::vector<SlotKey> snapshot_;
-    std::vector<std::string> names_;
 
     std::unordered_map<std::uint64_t, PointInfo> points_;
     std::vector<Pin> pins_;  // kPins per slot

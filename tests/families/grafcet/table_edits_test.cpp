@@ -1,0 +1,189 @@
+// The GRAFCET tables (the sequence index, the receptivities' names and labels, the actions'
+// attachments) follow an edit made between two ticks of a simulating sheet: the sequence runs
+// on, at the next ticks, as the edited sheet says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../common/table_edits.h"
+#include "families/grafcet/receptivity.h"
+#include "families/grafcet/sequence_index.h"
+#include "model/globals.h"
+#include "rig.h"
+
+namespace {
+
+using namespace grafcettest;
+
+constexpr int kComponent = 10070;  // a test input: only the pointer and the actions change it
+constexpr int kExchangeIn = 10200;
+constexpr int kAction = 10103;
+
+// Initial step 0 over -S1, step 1 (its continuous action drives -KM1) over -S2, whose line
+// ends at output link "7"; a spare action -KM2 stands 40 units right of step 1's action;
+// input link "7" stands on step 2, which leaves through -S3 onto
+// output link "8", whose input link stands on the initial step. Switches -S7 (held closed by
+// every case) and -S8 (open), the components -KM1 and -KM2 and an input exchange block
+// reading byte 0, whose bit 0 is set and labelled "X0".
+struct Sheet {
+    FamilyHarness h;
+    int km1, km2;
+    int init, t1, s1, action, spare, t2, l3, out7, in7, s2;
+    int sw1, sw2, sw7, sw8, block;
+
+    Sheet() {
+        // The components come first, so that a pasted copy of a switch is the last slot.
+        Seq q{h};
+        km1 = h.Place(kComponent, 200, 150);
+        h.view.m_strName[km1] = "-KM1";
+        km2 = h.Place(kComponent, 200, 170);
+        h.view.m_strName[km2] = "-KM2";
+        init = q.Step(30, 10, "0", true);
+        q.Jump(kInputLink, 30, 10, "8");
+        q.Link(30, 22, 30, 28);
+        t1 = q.Transition(30, 28, "-S1");
+        q.Link(30, 34, 30, 40);
+        s1 = q.Step(30, 40, "1");
+        action = h.Place(kAction, 39, 46);
+        h.view.m_strName[action] = "-KM1";
+        spare = h.Place(kAction, 79, 46);
+        h.view.m_strName[spare] = "-KM2";
+        q.Link(30, 52, 30, 58);
+        t2 = q.Transition(30, 58, "-S2");
+        l3 = q.Link(30, 64, 30, 70);
+        out7 = q.Jump(kOutputLink, 30, 70, "7");
+        in7 = q.Jump(kInputLink, 100, 10, "7");
+        s2 = q.Step(100, 10, "2");
+        q.Link(100, 22, 100, 28);
+        q.Transition(100, 28, "-S3");
+        q.Link(100, 34, 100, 40);
+        q.Jump(kOutputLink, 100, 40, "8");
+        sw1 = q.Switch("-S1");
+        sw2 = q.Switch("-S2");
+        q.Switch("-S3");
+        sw7 = q.Switch("-S7");
+        sw8 = q.Switch("-S8");
+        block = h.Place(kExchangeIn, 200, 200);
+        h.view.m_strText1[block] = "X0";
+        h.view.m_nVariant[block] = 0;
+    }
+
+    // The active steps, by name in ascending order.
+    std::string Active() const {
+        std::string s;
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            if ((h.view.m_nType[i] == kInitial || h.view.m_nType[i] == kStep) && h.view.m_bDeleted[i] == 0 &&
+                h.view.m_nState[i] == 1)
+                s += h.view.m_strName[i];
+        std::sort(s.begin(), s.end());
+        return s;
+    }
+    void Ticks(int n) {
+        for (int k = 0; k < n; ++k) h.Tick();
+    }
+};
+
+void ClearInputImage() {
+    for (auto& row : g_nInBit)
+        for (int& b : row) b = 0;
+}
+
+// Each case: the sheet as built (`prepare`, before Simulate), step 1 reached by a click on -S1,
+// then `before` (followed by a tick), the edit, then -S2 held closed (when `holdS2`) for three
+// ticks: the steps active and the components driven then.
+TEST(GrafcetTableEdits, TheSequenceFollowsEachEditAtTheNextTicks) {
+    struct Case {
+        const char* edit;
+        std::function<void(Sheet&)> prepare, before, make;
+        bool holdS2;
+        const char* active;
+        int km1, km2;
+    };
+    using tableedit::DialogOk;
+    const std::vector<Case> cases = {
+        {"no edit", nullptr, nullptr, nullptr, true, "2", 0, 0},
+        {"no edit, -S2 open", nullptr, nullptr, nullptr, false, "1", 1, 0},
+        // The receptivities' names: a switch renamed away from its transition no longer
+        // closes it.
+        {"rename a switch", nullptr, nullptr, [](Sheet& s) { tableedit::Rename(s.h, s.sw2, "-S9"); }, true, "1", 1, 0},
+        // A pasted copy is the later slot of the name: it decides, and it works.
+        {"paste a switch", nullptr, nullptr,
+         [](Sheet& s) {
+             const int copy = tableedit::Paste(s.h, {s.km1, s.sw2}) + 1;
+             ASSERT_EQ(s.h.view.m_strName[copy], "-S2");
+             s.h.view.m_nState[copy] = 1;
+         },
+         false, "2", 0, 0},
+        {"paste a switch, its copy open", nullptr, nullptr,
+         [](Sheet& s) { tableedit::Paste(s.h, {s.km1, s.sw2}); }, true, "1", 1, 0},
+        // Undo takes the open copy away: the switch it hid decides again.
+        {"undo a pasted switch", nullptr, [](Sheet& s) { tableedit::Paste(s.h, {s.km1, s.sw2}); },
+         [](Sheet& s) { tableedit::Undo(s.h); }, true, "2", 0, 0},
+        // The labels: the block's bit named as the receptivity asks through its dialog.
+        {"dialog's OK on a bit name", [](Sheet& s) { s.h.view.m_strContent[s.t2] = "X1"; }, nullptr,
+         [](Sheet& s) { DialogOk(s.h, s.block, [] { g_strEditText1 = "X1"; }); }, false, "2", 0, 0},
+        // The attachments: a renamed action drives the components of its new name; a step moved
+        // to an action's terminal makes it follow the step; a condition changed through the
+        // dialog is read at once.
+        {"rename the action", nullptr, nullptr, [](Sheet& s) { tableedit::Rename(s.h, s.action, "-KM2"); }, false,
+         "1", 1, 1},
+        {"move a step under an action", nullptr, nullptr, [](Sheet& s) { tableedit::Move(s.h, s.s1, 40, 0); },
+         false, "1", 1, 1},
+        {"dialog's OK on the action's condition", [](Sheet& s) { s.h.view.m_strContent[s.action] = "-S8"; },
+         nullptr, [](Sheet& s) { DialogOk(s.h, s.action, [] { g_strEditContent = "-S7"; }); }, false, "1", 1, 0},
+        // The sequence index: a jump renamed, a line cut, a transition moved off its line.
+        {"rename the input link", nullptr, nullptr, [](Sheet& s) { tableedit::Rename(s.h, s.in7, "9"); }, true, "",
+         0, 0},
+        {"delete a line", nullptr, nullptr, [](Sheet& s) { tableedit::Delete(s.h, {s.l3}); }, true, "", 0, 0},
+        {"move a transition", nullptr, nullptr, [](Sheet& s) { tableedit::Move(s.h, s.t2, 20, 0); }, true, "1", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ClearInputImage();
+        Sheet s;
+        if (c.prepare) c.prepare(s);
+        s.h.Simulate();
+        g_nInBit[0][0] = 1;
+        s.h.view.m_nState[s.sw7] = 1;
+        s.Ticks(1);
+        s.h.view.m_nState[s.sw1] = 1;
+        s.Ticks(1);
+        s.h.view.m_nState[s.sw1] = 0;
+        s.Ticks(2);
+        ASSERT_EQ(s.Active(), "1");
+        if (c.before) {
+            c.before(s);
+            s.Ticks(1);
+        }
+        const unsigned names = grafcet::NameTableVersion(s.h.view);
+        const int rebuilds = grafcet::SequenceIndex::Of(s.h.view).Rebuilds();
+
+        if (c.make) c.make(s);
+        if (c.holdS2) s.h.view.m_nState[s.sw2] = 1;
+        s.Ticks(3);
+        EXPECT_EQ(s.h.view.m_bSimulating, 1);
+        EXPECT_EQ(s.Active(), c.active);
+        EXPECT_EQ(s.h.view.m_nState[s.km1], c.km1);
+        EXPECT_EQ(s.h.view.m_nState[s.km2], c.km2);
+
+        // The tables were remade for the edit, once; quiet ticks keep them.
+        const unsigned namesAfter = grafcet::NameTableVersion(s.h.view);
+        const int rebuildsAfter = grafcet::SequenceIndex::Of(s.h.view).Rebuilds();
+        if (!c.make) {
+            EXPECT_EQ(namesAfter, names);
+            EXPECT_EQ(rebuildsAfter, rebuilds);
+        } else {
+            EXPECT_NE(namesAfter, names);
+            EXPECT_EQ(rebuildsAfter, rebuilds + 1);
+        }
+        s.Ticks(2);
+        EXPECT_EQ(grafcet::NameTableVersion(s.h.view), namesAfter);
+        EXPECT_EQ(grafcet::SequenceIndex::Of(s.h.view).Rebuilds(), rebuildsAfter);
+    }
+    ClearInputImage();
+}
+
+}  // namespace
