@@ -2,20 +2,20 @@
 // switched by name.
 //
 // Coils and sensors are found by designation. The slots that bear each name are looked up
-// once and kept per view; the lists are checked against the slot table (types, removal flags,
-// designations, the pneumatic slots' names) once per paint and made again when anything they
-// depend on changed, so the eight calls of a tick only walk short lists of slot numbers.
+// once and kept with the view's lookup tables; the lists are made again when those tables were
+// rebuilt (they are checked once per paint, and their check covers the types, removal flags and
+// designations and the pneumatic slots' names), so the eight calls of a tick only walk short
+// lists of slot numbers.
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/pass_plan.h"
+#include "families/common/family_index.h"
 #include "families/pneumatic_linear/pneumatic.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -44,85 +44,36 @@ constexpr AuxMember kAux[] = {&CZentorvikView::m_nAux1, &CZentorvikView::m_nAux2
                               &CZentorvikView::m_nAux4, &CZentorvikView::m_nAux5, &CZentorvikView::m_nAux6,
                               &CZentorvikView::m_nAux7, &CZentorvikView::m_nAux8};
 
-// What the lists depend on, per slot below the count.
-struct SlotKey {
-    int type = 0;
-    int deleted = 0;
-    std::string name;                 // coils and sensors
-    std::array<std::string, 8> own;   // pneumatic slots: texts 3..9 and the side-b coil
-    std::array<int, 6> fitted{};      // pneumatic slots: presence flags 3..8
-    bool operator==(const SlotKey&) const = default;
-};
-
-
+// The lists of one view, kept with its lookup tables and made again when their build number
+// moved on (a build covers the types, removal flags and designations of every slot and the
+// members the pneumatic slots name: see RegisterPneumaticLinearFamilies).
 class NameLinks {
 public:
-    static NameLinks& Of(const CZentorvikView& view);
+    static NameLinks& Of(CZentorvikView& view);
     const Links& At(int slot) const {
         static const Links none;
         return slot >= 0 && static_cast<size_t>(slot) < links_.size() ? links_[static_cast<size_t>(slot)] : none;
     }
 
 private:
-    static SlotKey KeyOf(const CZentorvikView& v, int i);
-    bool Matches(const CZentorvikView& v) const;
-    void Rebuild(const CZentorvikView& v);
+    void Rebuild(CZentorvikView& v);
 
-    const CZentorvikView* view_ = nullptr;
-    unsigned checkedInPaint_ = 0;
-    bool valid_ = false;
-    std::vector<SlotKey> snapshot_;
+    unsigned generation_ = 0;  // the build the lists were made from; 0 before the first
     std::vector<Links> links_;
 };
 
-SlotKey NameLinks::KeyOf(const CZentorvikView& v, int i) {
-    SlotKey k;
-    k.type = v.m_nType[i];
-    k.deleted = v.m_bDeleted[i];
-    if (IsNamed(k.type)) k.name = v.m_strName[i];
-    if (IsPneumatic(k.type)) {
-        CZentorvikView& m = const_cast<CZentorvikView&>(v);
-        for (int t = 3; t <= 9; ++t) k.own[static_cast<size_t>(t - 3)] = m.Text(t)[i];
-        k.own[7] = v.m_strContent[i];
-        for (int t = 3; t <= 8; ++t) k.fitted[static_cast<size_t>(t - 3)] = m.Param(t)[i];
-    }
-    return k;
-}
-
-bool NameLinks::Matches(const CZentorvikView& v) const {
+void NameLinks::Rebuild(CZentorvikView& v) {
     const int n = v.ScanCount();
-    if (static_cast<size_t>(n) != snapshot_.size()) return false;
-    for (int i = 0; i < n; ++i) {
-        const SlotKey& k = snapshot_[static_cast<size_t>(i)];
-        const int type = v.m_nType[i];
-        if (k.type != type || k.deleted != v.m_bDeleted[i]) return false;
-        if (IsNamed(type) && k.name != v.m_strName[i]) return false;
-        if (IsPneumatic(type)) {
-            CZentorvikView& m = const_cast<CZentorvikView&>(v);
-            for (int t = 3; t <= 9; ++t)
-                if (k.own[static_cast<size_t>(t - 3)] != m.Text(t)[i]) return false;
-            if (k.own[7] != v.m_strContent[i]) return false;
-            for (int t = 3; t <= 8; ++t)
-                if (k.fitted[static_cast<size_t>(t - 3)] != m.Param(t)[i]) return false;
-        }
-    }
-    return true;
-}
-
-void NameLinks::Rebuild(const CZentorvikView& v) {
-    const int n = v.ScanCount();
-    snapshot_.clear();
-    snapshot_.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) snapshot_.push_back(KeyOf(v, i));
-
     std::unordered_map<std::string, std::vector<int>> coils, magnetic, limits, vacuum;
     for (int i = 0; i < n; ++i) {
-        const SlotKey& k = snapshot_[static_cast<size_t>(i)];
-        if (k.type < 1 || k.deleted != 0 || k.name.empty()) continue;
-        if (IsCoil(k.type)) coils[k.name].push_back(i);
-        else if (IsMagnetic(k.type)) magnetic[k.name].push_back(i);
-        else if (IsLimitSwitch(k.type)) limits[k.name].push_back(i);
-        else if (IsVacuumSwitch(k.type)) vacuum[k.name].push_back(i);
+        const int type = v.m_nType[i];
+        if (type < 1 || v.m_bDeleted[i] != 0 || !IsNamed(type)) continue;
+        const std::string& name = v.m_strName[i];
+        if (name.empty()) continue;
+        if (IsCoil(type)) coils[name].push_back(i);
+        else if (IsMagnetic(type)) magnetic[name].push_back(i);
+        else if (IsLimitSwitch(type)) limits[name].push_back(i);
+        else vacuum[name].push_back(i);
     }
     auto find = [](const std::unordered_map<std::string, std::vector<int>>& m, const std::string& name) {
         if (name.empty()) return std::vector<int>();
@@ -131,49 +82,26 @@ void NameLinks::Rebuild(const CZentorvikView& v) {
     };
     links_.assign(static_cast<size_t>(n), Links{});
     for (int i = 0; i < n; ++i) {
-        const SlotKey& k = snapshot_[static_cast<size_t>(i)];
-        if (!IsPneumatic(k.type) || k.deleted != 0) continue;
+        if (!IsPneumatic(v.m_nType[i]) || v.m_bDeleted[i] != 0) continue;
         Links& l = links_[static_cast<size_t>(i)];
-        l.coilA = find(coils, k.own[6]);
-        l.coilB = find(coils, k.own[7]);
-        for (int s = 0; s < 6; ++s) l.sensor[static_cast<size_t>(s)] = find(s < 3 ? magnetic : limits, k.own[static_cast<size_t>(s)]);
-        l.vacuum = find(vacuum, k.own[0]);
+        l.coilA = find(coils, v.m_strText9[i]);
+        l.coilB = find(coils, v.m_strContent[i]);
+        for (int s = 0; s < 6; ++s) l.sensor[static_cast<size_t>(s)] = find(s < 3 ? magnetic : limits, v.Text(s + 3)[i]);
+        l.vacuum = find(vacuum, v.m_strText3[i]);
         for (int t = 3; t <= 8; ++t)
-            if (k.fitted[static_cast<size_t>(t - 3)] == 1) l.fitted.push_back(t);
+            if (v.Param(t)[i] == 1) l.fitted.push_back(t);
     }
-    valid_ = true;
 }
 
-// One set of lists per view that has pneumatic components; a handful at most.
-std::vector<std::unique_ptr<NameLinks>> g_all;
-NameLinks* g_last = nullptr;
-
-NameLinks& NameLinks::Of(const CZentorvikView& view) {
-    const unsigned paint = PaintSerial();
-    // Within a paint the lists of the view last asked for stand as they are.
-    if (g_last && g_last->view_ == &view && paint != 0 && g_last->checkedInPaint_ == paint) [[likely]]
-        return *g_last;
-    auto& all = g_all;
-    NameLinks*& last = g_last;
-    NameLinks* c = last && last->view_ == &view ? last : nullptr;
-    if (!c)
-        for (const auto& p : all)
-            if (p->view_ == &view) c = p.get();
-    if (!c) {
-        // A view that is gone leaves its lists behind; the oldest go once there are many.
-        constexpr size_t kKept = 8;
-        if (all.size() >= kKept) all.erase(all.begin());
-        all.push_back(std::make_unique<NameLinks>());
-        c = all.back().get();
-        c->view_ = &view;
+NameLinks& NameLinks::Of(CZentorvikView& view) {
+    // Checked once per paint, at every call outside one.
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    NameLinks& c = ix.Derived<NameLinks>();
+    if (c.generation_ != ix.Generation()) [[unlikely]] {
+        c.Rebuild(view);
+        c.generation_ = ix.Generation();
     }
-    if (!c->valid_ || paint == 0 || c->checkedInPaint_ != paint ||
-        static_cast<size_t>(view.ScanCount()) != c->snapshot_.size()) {
-        if (!c->valid_ || !c->Matches(view)) c->Rebuild(view);
-        c->checkedInPaint_ = paint;
-    }
-    last = c;
-    return *c;
+    return c;
 }
 
 CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l);

@@ -1,6 +1,7 @@
 // The live slots of a view by designation, for the electric actuator's lookups of its drivers
-// and sensors. Made once and checked against the slot table (types, removal flags,
-// designations) once per paint; a designation's slots are listed in slot order.
+// and sensors. Kept with the view's lookup tables and made again when those were rebuilt (they
+// are checked once per paint and cover types, removal flags and designations); a designation's
+// slots are listed in slot order.
 #pragma once
 
 #include <span>
@@ -12,6 +13,6 @@ namespace eactuator {
 
 // The live slots below the count whose designation is `name`, in slot order; none for an
 // empty name.
-std::span<const int> SlotsNamed(const CZentorvikView& view, const std::string& name);
+std::span<const int> SlotsNamed(CZentorvikView& view, const std::string& name);
 
 }  // namespace eactuator
