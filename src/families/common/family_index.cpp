@@ -74,19 +74,12 @@ void FamilyIndex::RangeMap::Build(std::vector<std::pair<std::uint64_t, int>>& pa
     }
 }
 
-FamilyIndex& FamilyIndex::Checked(CZentorvikView& view) {
-    FamilyIndex* ix = view.m_pFamilyIndex.get();
-    const unsigned paint = PaintSerial();
-    if (!ix || !ix->valid_ || paint == 0 || ix->checkedInPaint_ != paint ||
-        static_cast<size_t>(view.ScanCount()) != ix->snapshot_.size()) [[unlikely]] {
-        if (!ix) {
-            view.m_pFamilyIndex = std::make_shared<FamilyIndex>();
-            ix = view.m_pFamilyIndex.get();
-        }
-        if (!ix->valid_ || !ix->Matches(view)) ix->Rebuild(view);
-        ix->checkedInPaint_ = paint;
-    }
-    return *ix;
+FamilyIndex& FamilyIndex::CheckNow(CZentorvikView& view, unsigned paint) {
+    if (!view.m_pFamilyIndex) view.m_pFamilyIndex = std::make_shared<FamilyIndex>();
+    FamilyIndex& ix = *view.m_pFamilyIndex;
+    if (!ix.valid_ || !ix.Matches(view)) ix.Rebuild(view);
+    ix.checkedInPaint_ = paint;
+    return ix;
 }
 
 FamilyIndex& FamilyIndex::Refresh(CZentorvikView& view, unsigned paint) {

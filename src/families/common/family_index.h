@@ -158,7 +158,14 @@ public:
     // The tables checked against the slot table now: every call outside a paint, the first
     // call of a paint inside one. For what a family derives from the slot table outside the
     // sweeps (Of checks only where a sweep begins).
-    static FamilyIndex& Checked(CZentorvikView& view);
+    static FamilyIndex& Checked(CZentorvikView& view) {
+        FamilyIndex* ix = view.m_pFamilyIndex.get();
+        const unsigned paint = PaintSerial();
+        if (!ix || !ix->valid_ || paint == 0 || ix->checkedInPaint_ != paint ||
+            static_cast<size_t>(view.ScanCount()) != ix->snapshot_.size()) [[unlikely]]
+            return CheckNow(view, paint);
+        return *ix;
+    }
 
     // The members beyond the common ones that a family's lookups read from slots of types
     // first..last: the check then covers them too.
@@ -256,6 +263,8 @@ private:
 
     // Of when the tables may have to be made or checked.
     [[gnu::noinline]] static FamilyIndex& Refresh(CZentorvikView& view, unsigned paint);
+    // Checked when the tables must be made or compared.
+    [[gnu::noinline]] static FamilyIndex& CheckNow(CZentorvikView& view, unsigned paint);
     static SlotKey KeyOf(const CZentorvikView& v, int i);
     // The members KeyOn added for a type (0 for none).
     static std::uint32_t KeyedMembers(int type);
