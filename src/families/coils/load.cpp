@@ -1,11 +1,10 @@
 #include "families/coils/load.h"
 
-#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "engine/pass_plan.h"
 #include "engine/simulation.h"
 #include "families/common/terminals.h"
 #include "model/view.h"
@@ -69,44 +68,23 @@ Coupler CouplerOf(int type) {
     return nullptr;
 }
 
-// Per view: the targets of every driver, and what they were worked out from (types, removal
-// flags, and the designations of drivers and targets). Checked once per paint against the slot
-// table, rebuilt when it differs.
+// Per view, kept with the view's lookup tables: the targets of every driver, worked out from
+// the types, removal flags and designations of the slots, and made again whenever the lookup
+// tables have a new build.
 struct CouplingTable {
-    unsigned checkedInPaint = 0;
-    bool valid = false;
-    std::vector<int> type, deleted;
-    std::vector<std::string> name;  // of drivers and targets only
+    unsigned generation = 0;  // the build it was made from (0: none yet)
     // Driver i's targets of each kind are items[k][begin[k][i] .. begin[k][i + 1]).
     std::vector<int> begin[kKinds];
     std::vector<int> items[kKinds];
     // The live drivers with a coupler and at least one target, in slot order.
     std::vector<std::pair<int, Coupler>> drivers;
 
-    bool Matches(const CZentorvikView& v) const {
+    void Rebuild(const CZentorvikView& v, unsigned build) {
         const int n = v.ScanCount();
-        if (!valid || static_cast<int>(type.size()) != n) return false;
-        for (int i = 0; i < n; ++i) {
-            const auto u = static_cast<size_t>(i);
-            if (type[u] != v.m_nType[i] || deleted[u] != v.m_bDeleted[i]) return false;
-            if ((IsDriver(type[u]) || IsTarget(type[u])) && name[u] != v.m_strName[i]) return false;
-        }
-        return true;
-    }
-
-    void Rebuild(const CZentorvikView& v) {
-        const int n = v.ScanCount();
-        type.assign(static_cast<size_t>(n), 0);
-        deleted.assign(static_cast<size_t>(n), 0);
-        name.assign(static_cast<size_t>(n), std::string());
-        std::unordered_map<std::string, std::vector<int>> targets;
-        for (int i = 0; i < n; ++i) {
-            const auto u = static_cast<size_t>(i);
-            type[u] = v.m_nType[i];
-            deleted[u] = v.m_bDeleted[i];
-            if (IsDriver(type[u]) || IsTarget(type[u])) name[u] = v.m_strName[i];
-            if (IsTarget(type[u]) && deleted[u] == 0) targets[name[u]].push_back(i);
-        }
+        // Keyed on the designations in the slot table, which outlive this function.
+        std::unordered_map<std::string_view, std::vector<int>> targets;
+        for (int i = 0; i < n; ++i)
+            if (IsTarget(v.m_nType[i]) && v.m_bDeleted[i] == 0) targets[v.m_strName[i]].push_back(i);
         for (int k = 0; k < kKinds; ++k) {
             begin[k].assign(static_cast<size_t>(n) + 1, 0);
             items[k].clear();
@@ -114,14 +92,15 @@ struct CouplingTable {
         drivers.clear();
         for (int i = 0; i < n; ++i) {
             const auto u = static_cast<size_t>(i);
-            if (IsDriver(type[u]) && deleted[u] == 0) {
-                auto t = targets.find(name[u]);
+            const int type = v.m_nType[i];
+            if (IsDriver(type) && v.m_bDeleted[i] == 0) {
+                auto t = targets.find(v.m_strName[i]);
                 if (t != targets.end())
                     for (int j : t->second) {
-                        const int tt = type[static_cast<size_t>(j)];
-                        if (CouplesInstant(type[u], tt)) items[0].push_back(j);
-                        if (CouplesDelayed(type[u], tt)) items[1].push_back(j);
-                        if (CouplesPeer(type[u], tt)) items[2].push_back(j);
+                        const int tt = v.m_nType[j];
+                        if (CouplesInstant(type, tt)) items[0].push_back(j);
+                        if (CouplesDelayed(type, tt)) items[1].push_back(j);
+                        if (CouplesPeer(type, tt)) items[2].push_back(j);
                     }
             }
             bool drives = false;
@@ -129,20 +108,11 @@ struct CouplingTable {
                 begin[k][u + 1] = static_cast<int>(items[k].size());
                 drives = drives || begin[k][u + 1] != begin[k][u];
             }
-            if (Coupler c = drives ? CouplerOf(type[u]) : nullptr) drivers.emplace_back(i, c);
+            if (Coupler c = drives ? CouplerOf(type) : nullptr) drivers.emplace_back(i, c);
         }
-        valid = true;
+        generation = build;
     }
 };
-
-std::vector<std::pair<const CZentorvikView*, CouplingTable>> g_tables;
-
-CouplingTable& TableOf(const CZentorvikView& view) {
-    for (auto& [v, t] : g_tables)
-        if (v == &view) return t;
-    g_tables.emplace_back(&view, CouplingTable{});
-    return g_tables.back().second;
-}
 
 }  // namespace
 
@@ -165,14 +135,13 @@ char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, 
 
 namespace {
 
-// The view's table, checked against the slot table once per paint.
+// The view's table for the lookup tables as they are (checked against the slot table once
+// per paint, at every call outside a paint).
 CouplingTable& CheckedTable(CZentorvikView& view) {
-    CouplingTable& t = TableOf(view);
-    const unsigned paint = PaintSerial();
-    if (paint == 0 || t.checkedInPaint != paint || !t.valid) {
-        t.checkedInPaint = paint;
-        if (!t.Matches(view)) t.Rebuild(view);
-    }
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    CouplingTable& t = ix.Derived<CouplingTable>();
+    if (t.generation != ix.Generation()) [[unlikely]]
+        t.Rebuild(view, ix.Generation());
     return t;
 }
 
@@ -230,10 +199,6 @@ void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const sym
     const CBrush old = dc.SelectBrush(CBrush::Solid(fill));
     fam::Draw(view, dc, s, x, y, c);
     dc.SelectBrush(old);
-}
-
-void ForgetCoupling(CZentorvikView& view) {
-    std::erase_if(g_tables, [&view](const auto& e) { return e.first == &view; });
 }
 
 }  // namespace coils

@@ -79,7 +79,4 @@ void CoupleAll(CZentorvikView& view);
 // One command drawn with a solid brush of `fill`, the previous brush selected again after it.
 void DrawFilled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& c, COLORREF fill);
 
-// Drops the view's coupling table (simulation start and stop).
-void ForgetCoupling(CZentorvikView& view);
-
 }  // namespace coils

@@ -1,5 +1,5 @@
-// The coils' entries in the dispatch table, the coupling table dropped at every start and stop
-// of a run, and the start values of the lamps' and sounders' memories.
+// The coils' entries in the dispatch table, their couplers, and the start values of the lamps'
+// and sounders' memories.
 #include "engine/simulation.h"
 #include "families/coils/coils.h"
 #include "families/coils/load.h"
@@ -25,8 +25,6 @@ void RegisterCoilFamilies(FamilyTable& table) {
     hooked = true;
     for (int type : {9000, 9001, 9002}) coils::RegisterCoupler(type, coils::CoupleOwnState);
     SimulationHooks& hooks = GetSimulationHooks();
-    hooks.afterReset.push_back(coils::ForgetCoupling);
-    hooks.onStop.push_back(coils::ForgetCoupling);
     // The lamps and sounders keep a counter or a wire in their first net members, which the
     // start of a run gives "no wire" like every terminal record: they start from 0.
     hooks.resetSlot.push_back([](CZentorvikView& v, int i) {

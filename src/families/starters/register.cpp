@@ -46,8 +46,6 @@ void RegisterStartersFamilies(FamilyTable& table) {
         // The first pass 7 of a control unit draws its fills.
         if (IsController(v.m_nType[i])) v.m_nPrevState[i] = -1;
     });
-    hooks.afterReset.push_back(starters::ForgetControllers);
-    hooks.onStop.push_back(starters::ForgetControllers);
     // Stop leaves every terminal as Simulate starts it: no letter, no wire.
     hooks.stopSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];

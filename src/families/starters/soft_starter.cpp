@@ -3,12 +3,10 @@
 // line carries the three phases, passes them to its load terminals, straight in state 1 and
 // with the second and third exchanged in state 2. Its protective earth stops the run when it
 // carries a live letter.
-#include <string>
+#include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
-#include "engine/pass_plan.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/terminals.h"
@@ -22,79 +20,43 @@ namespace {
 
 constexpr bool IsController(int type) { return type == CT_SOFT_STARTER_CONTROLLED || type == CT_SOFT_STARTER_REVERSING; }
 
-// Per view: the controller of every power section, and what it was worked out from (types,
-// removal flags and the designations of power sections and controllers). Checked once per
-// paint against the slot table, rebuilt when it differs.
+// Per view, kept with the view's lookup tables: the controller of every power section, worked
+// out from the types, removal flags and designations of the slots, and made again whenever the
+// lookup tables have a new build.
 struct ControllerTable {
-    unsigned checkedInPaint = 0;
-    bool valid = false;
-    std::vector<int> type, deleted;
-    std::vector<std::string> name;  // of power sections and controllers only
-    std::vector<int> controller;    // per slot: the controller of a power section, or -1
+    unsigned generation = 0;      // the build it was made from (0: none yet)
+    std::vector<int> controller;  // per slot: the controller of a power section, or -1
 
-    static bool Named(int t) { return t == CT_SOFT_STARTER || IsController(t); }
-
-    bool Matches(const CZentorvikView& v) const {
+    void Rebuild(const CZentorvikView& v, unsigned build) {
         const int n = v.ScanCount();
-        if (!valid || static_cast<int>(type.size()) != n) return false;
-        for (int i = 0; i < n; ++i) {
-            const auto u = static_cast<size_t>(i);
-            if (type[u] != v.m_nType[i] || deleted[u] != v.m_bDeleted[i]) return false;
-            if (Named(type[u]) && name[u] != v.m_strName[i]) return false;
-        }
-        return true;
-    }
-
-    void Rebuild(const CZentorvikView& v) {
-        const int n = v.ScanCount();
-        type.assign(static_cast<size_t>(n), 0);
-        deleted.assign(static_cast<size_t>(n), 0);
-        name.assign(static_cast<size_t>(n), std::string());
         controller.assign(static_cast<size_t>(n), -1);
-        std::unordered_map<std::string, int> last;  // designation -> last controller in slot order
-        for (int i = 0; i < n; ++i) {
-            const auto u = static_cast<size_t>(i);
-            type[u] = v.m_nType[i];
-            deleted[u] = v.m_bDeleted[i];
-            if (Named(type[u])) name[u] = v.m_strName[i];
-            if (IsController(type[u]) && deleted[u] == 0) last[name[u]] = i;
-        }
-        for (int i = 0; i < n; ++i) {
-            const auto u = static_cast<size_t>(i);
-            if (type[u] != CT_SOFT_STARTER) continue;
-            const auto c = last.find(name[u]);
-            if (c != last.end()) controller[u] = c->second;
-        }
-        valid = true;
+        // Designation -> last controller in slot order, keyed on the designations in the slot
+        // table, which outlive this function.
+        std::unordered_map<std::string_view, int> last;
+        for (int i = 0; i < n; ++i)
+            if (IsController(v.m_nType[i]) && v.m_bDeleted[i] == 0) last[v.m_strName[i]] = i;
+        if (!last.empty())
+            for (int i = 0; i < n; ++i) {
+                if (v.m_nType[i] != CT_SOFT_STARTER) continue;
+                const auto c = last.find(v.m_strName[i]);
+                if (c != last.end()) controller[static_cast<size_t>(i)] = c->second;
+            }
+        generation = build;
     }
 };
 
-std::vector<std::pair<const CZentorvikView*, ControllerTable>> g_tables;
-
-ControllerTable& TableOf(const CZentorvikView& view) {
-    for (auto& [v, t] : g_tables)
-        if (v == &view) return t;
-    g_tables.emplace_back(&view, ControllerTable{});
-    return g_tables.back().second;
-}
-
-// The slot of the controller of power section `slot`, or -1.
-int ControllerOf(const CZentorvikView& view, int slot) {
-    ControllerTable& t = TableOf(view);
-    const unsigned paint = PaintSerial();
-    if (paint == 0 || t.checkedInPaint != paint || !t.valid) {
-        t.checkedInPaint = paint;
-        if (!t.Matches(view)) t.Rebuild(view);
-    }
+// The slot of the controller of power section `slot`, or -1: the table is checked against the
+// slot table once per paint, at every call outside a paint.
+int ControllerOf(CZentorvikView& view, int slot) {
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    ControllerTable& t = ix.Derived<ControllerTable>();
+    if (t.generation != ix.Generation()) [[unlikely]]
+        t.Rebuild(view, ix.Generation());
     if (slot < 0 || static_cast<size_t>(slot) >= t.controller.size()) return -1;
     return t.controller[static_cast<size_t>(slot)];
 }
 
 }  // namespace
-
-void ForgetControllers(CZentorvikView& view) {
-    std::erase_if(g_tables, [&view](const auto& e) { return e.first == &view; });
-}
 
 }  // namespace starters
 

@@ -50,7 +50,4 @@ struct RampDisplay {
 RampDisplay StartRampDisplay(const RampParameters& p, int ticksLeft);
 RampDisplay StopRampDisplay(const RampParameters& p, int ticksLeft);
 
-// Drops the designation tables of the view (Simulate and Stop).
-void ForgetControllers(CZentorvikView& view);
-
 }  // namespace starters
