@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 
-#include "engine/pass_plan.h"
 #include "families/coils/load.h"
 #include "families/common/terminals.h"
 #include "model/globals.h"
@@ -15,63 +13,23 @@ namespace {
 
 bool LiveDot(const CZentorvikView& v, int i) { return v.m_nType[i] == 4001 && v.m_bDeleted[i] == 0; }
 
-// One index per view, found by the view's address and checked against its slot table, so a
-// view that reuses an address finds an index that is made again.
-struct Entry {
-    const CZentorvikView* view = nullptr;
-    unsigned checkedInPaint = 0;
-    std::unique_ptr<DotIndex> index;
-};
-
 }  // namespace
 
 const DotIndex& DotIndex::Of(CZentorvikView& view) {
-    static std::vector<Entry> entries;
-    static unsigned next = 0;
-    constexpr std::size_t kViews = 8;
-    Entry* e = nullptr;
-    for (Entry& c : entries)
-        if (c.view == &view) e = &c;
-    const unsigned paint = PaintSerial();
-    if (!e) {
-        if (entries.size() < kViews) {
-            entries.emplace_back();
-            e = &entries.back();
-        } else {
-            e = &entries[next++ % kViews];
-        }
-        e->view = &view;
-        e->index = std::make_unique<DotIndex>();
-        e->index->Rebuild(view);
-    } else if (paint == 0 || e->checkedInPaint != paint) [[unlikely]] {
-        if (!e->index->Matches(view)) e->index->Rebuild(view);
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    DotIndex& d = ix.Derived<DotIndex>();
+    if (d.generation_ != ix.Generation()) [[unlikely]] {
+        d.Rebuild(view);
+        d.generation_ = ix.Generation();
     }
-    e->checkedInPaint = paint;
-    return *e->index;
-}
-
-bool DotIndex::Matches(const CZentorvikView& v) const {
-    const int n = v.ScanCount();
-    if (static_cast<std::size_t>(n) != snapshot_.size()) return false;
-    for (int i = 0; i < n; ++i) {
-        const SlotKey& s = snapshot_[static_cast<std::size_t>(i)];
-        const int type = v.m_nType[i];
-        if (type != s.type || v.m_bDeleted[i] != s.deleted) return false;
-        if (type == 4001 && (v.m_nX[i] != s.x || v.m_nY[i] != s.y)) return false;
-    }
-    return true;
+    return d;
 }
 
 void DotIndex::Rebuild(const CZentorvikView& v) {
     const int n = v.ScanCount();
-    snapshot_.resize(static_cast<std::size_t>(n));
     dots_.clear();
-    for (int i = 0; i < n; ++i) {
-        const int type = v.m_nType[i];
-        const bool dot = type == 4001;
-        snapshot_[static_cast<std::size_t>(i)] = {type, v.m_bDeleted[i], dot ? v.m_nX[i] : 0, dot ? v.m_nY[i] : 0};
+    for (int i = 0; i < n; ++i)
         if (LiveDot(v, i)) dots_.push_back({Key(v.m_nX[i], v.m_nY[i]), i});
-    }
     std::sort(dots_.begin(), dots_.end());
     slots_.clear();
     for (const Keyed& k : dots_) slots_.push_back(k.slot);
@@ -108,10 +66,10 @@ bool JoinInput(CZentorvikView& view, const FamilyIndex& ix, int k, Sources sourc
     return wire >= 0;
 }
 
-int JoinPoint(CZentorvikView& view, const FamilyIndex& ix, int k) {
+int JoinPoint(CZentorvikView& view, const FamilyIndex& ix, const DotIndex& dotIndex, int k) {
     const int cur = view.m_nCur;
     const std::span<const int> wires = fam::WiresAtPin(ix, cur, k);
-    const std::span<const int> dots = DotIndex::Of(view).At(g_nPinModelX, g_nPinModelY);
+    const std::span<const int> dots = dotIndex.At(g_nPinModelX, g_nPinModelY);
     int last = wires.empty() ? -1 : wires.back();
     if (!dots.empty() && dots.back() > last) last = dots.back();
     if (last < 0) return -1;

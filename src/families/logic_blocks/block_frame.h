@@ -17,10 +17,12 @@
 
 namespace lblk {
 
-// Live connection dots (4001) by their point: checked against the slot table once per paint
-// and made again when it changed.
+// Live connection dots (4001) by their point, made from one build of the view's shared tables
+// (FamilyIndex, whose check covers the dots' types, removal flags and origins) and made again
+// when they were built again.
 class DotIndex {
 public:
+    // The view's index as its slot table stands (checked once per paint, every call outside).
     static const DotIndex& Of(CZentorvikView& view);
     // The dots at model point (x, y), slot order.
     std::span<const int> At(int x, int y) const;
@@ -31,17 +33,12 @@ private:
         int slot;
         bool operator<(const Keyed& o) const { return key != o.key ? key < o.key : slot < o.slot; }
     };
-    struct SlotKey {
-        int type, deleted, x, y;
-        bool operator==(const SlotKey&) const = default;
-    };
     static std::uint64_t Key(int x, int y) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
     }
-    bool Matches(const CZentorvikView& v) const;
     void Rebuild(const CZentorvikView& v);
 
-    std::vector<SlotKey> snapshot_;
+    unsigned generation_ = 0;  // the build it was made from (0: none yet)
     std::vector<Keyed> dots_;
     std::vector<int> slots_;  // the slots of dots_, in its order
 };
@@ -58,7 +55,9 @@ bool JoinInput(CZentorvikView& view, const FamilyIndex& ix, int k, Sources sourc
 // Joins a display or preselector pin k: of the wires and connection dots ending on the
 // published point, the last in slot order gives its letter to the pin and its slot index to
 // the pin's net member; answers that slot. Nothing there: the pin keeps both, -1 is answered.
-int JoinPoint(CZentorvikView& view, const FamilyIndex& ix, int k);
+// `dots` is the view's DotIndex, asked for once per call of the block (before any of its
+// pins is joined: its check may make `ix` again).
+int JoinPoint(CZentorvikView& view, const FamilyIndex& ix, const DotIndex& dots, int k);
 
 // Gives every NO and NC logic contact named like the current slot the state `on`.
 void CoupleContacts(CZentorvikView& view, bool on);

@@ -63,9 +63,10 @@ void DrawPins(CZentorvikView& view, CDC& dc, double s, int x, int y, const Termi
               const int (&terminal)[N]) {
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     const bool join = ix && g_nPass == 7;
+    const lblk::DotIndex* dots = join ? &lblk::DotIndex::Of(view) : nullptr;
     for (std::size_t p = 0; p < N; ++p) {
         logic::DrawPin(view, dc, s, x, y, terminal[p], pins[p], ix);
-        if (join) lblk::JoinPoint(view, *ix, terminal[p]);
+        if (join) lblk::JoinPoint(view, *ix, *dots, terminal[p]);
     }
 }
 

@@ -56,10 +56,11 @@ void PaintPreselector(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     // The pins are read and written at pass 7 only and nothing else reads them, so they are
     // joined in that pass.
     const bool join = ix && g_nPass == 7;
+    const lblk::DotIndex* dots = join ? &lblk::DotIndex::Of(view) : nullptr;
     unsigned joined = 0;
     for (int k = 1; k <= kCommon; ++k) {
         logic::DrawPin(view, dc, s, x, y, k, kPins[k - 1], ix);
-        if (join && lblk::JoinPoint(view, *ix, k) >= 0) joined |= 1u << k;
+        if (join && lblk::JoinPoint(view, *ix, *dots, k) >= 0) joined |= 1u << k;
     }
     DrawCommands(view, dc, s, x, y, kFrame);
     DrawCommands(view, dc, s * 1.75, x, y, kMarks);

@@ -103,8 +103,12 @@ void PaintPlcCpu(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kTexts);
     const bool eval = Evaluates(view);
-    const FamilyIndex* ix = eval ? &FamilyIndex::Of(view) : nullptr;
     const int cur = view.m_nCur;
+    const bool exchanges = eval && g_bLogoLinkOk == 1 && view.m_nLineSize[cur] == 1;
+    // The exchange reads the modules' reach, whose check may make the shared tables again:
+    // it is checked before the terminals' wires are taken from them.
+    if (exchanges) plc::BitInputModules(view);
+    const FamilyIndex* ix = eval ? &FamilyIndex::Of(view) : nullptr;
 
     // The five terminals; L, N, L+ and M are joined (their wires kept for this call).
     std::span<const int> wires[4];
@@ -121,7 +125,7 @@ void PaintPlcCpu(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
 
     if (eval) {
         // A CPU whose connect setting does not ask for the LOGO! link never exchanges.
-        if (g_bLogoLinkOk == 1 && view.m_nLineSize[cur] == 1) Exchange(view);
+        if (exchanges) Exchange(view);
         view.m_nState[cur] = 0;
         if (Powers(view.m_nVariant[cur] != 0, letters[0], letters[1])) {
             if (!plc::FeedWires(view, wires[2], '+')) return;

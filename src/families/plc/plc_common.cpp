@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/pass_plan.h"
 #include "engine/sheet.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -32,14 +31,11 @@ constexpr std::string_view kInputNames[kS7Inputs] = {"I0.0", "I0.1", "I0.2", "I0
 constexpr std::string_view kOutputNames[kS7Outputs] = {"Q0.0", "Q0.1", "Q0.2", "Q0.3", "Q0.4",
                                                       "Q0.5", "Q0.6", "Q0.7", "Q1.0", "Q1.1"};
 
-// Slots whose designation or function text the table reads.
-bool Relevant(int type) { return IsPlcModule(type) || IsLadderInput(type) || IsLadderOutput(type) || type == kGrafcetAction; }
-
+// The slots each module reaches, worked out from the slot table of one build of the view's
+// shared tables (their check covers the designations and, through the registration, the
+// function texts these lists read).
 struct ReachTable {
-    unsigned checkedInPaint = 0;
-    bool valid = false;
-    std::vector<int> type, deleted;
-    std::vector<std::string> name, function;
+    unsigned generation = 0;  // the build it was made from (0: none yet)
     std::vector<int> items;
     // Per slot, where its lists start in `items` (lists are stored one after another).
     struct SlotLists {
@@ -54,49 +50,30 @@ struct ReachTable {
     std::vector<Reach> reach;
     std::vector<int> bitInputs, bitOutputs;
 
-    bool Matches(const CZentorvikView& v) const {
-        const int n = v.ScanCount();
-        if (!valid || static_cast<int>(type.size()) != n) return false;
-        for (int i = 0; i < n; ++i) {
-            const auto u = static_cast<size_t>(i);
-            if (type[u] != v.m_nType[i] || deleted[u] != v.m_bDeleted[i]) return false;
-            if (Relevant(type[u]) && (name[u] != v.m_strName[i] || function[u] != v.m_strFunction[i])) return false;
-        }
-        return true;
-    }
-
     void Rebuild(const CZentorvikView& v) {
         const int n = v.ScanCount();
-        type.assign(static_cast<size_t>(n), 0);
-        deleted.assign(static_cast<size_t>(n), 0);
-        name.assign(static_cast<size_t>(n), std::string());
-        function.assign(static_cast<size_t>(n), std::string());
+        const auto live = [&v](int i) { return v.m_bDeleted[i] == 0; };
         std::unordered_map<std::string, std::vector<int>> ladderIn, ladderOut, actions;
         std::unordered_map<std::string, int> lastSupply;
         for (int i = 0; i < n; ++i) {
-            const auto u = static_cast<size_t>(i);
-            type[u] = v.m_nType[i];
-            deleted[u] = v.m_bDeleted[i];
-            if (!Relevant(type[u])) continue;
-            name[u] = v.m_strName[i];
-            function[u] = v.m_strFunction[i];
-            if (deleted[u] != 0) continue;
-            if (IsLadderInput(type[u])) ladderIn[name[u]].push_back(i);
-            if (IsLadderOutput(type[u])) ladderOut[name[u]].push_back(i);
-            if (type[u] == kGrafcetAction) actions[name[u]].push_back(i);
-            if (type[u] == kSupplyM || type[u] == kSupplyL) lastSupply[function[u]] = i;
+            const int t = v.m_nType[i];
+            if (!live(i)) continue;
+            if (IsLadderInput(t)) ladderIn[v.m_strName[i]].push_back(i);
+            if (IsLadderOutput(t)) ladderOut[v.m_strName[i]].push_back(i);
+            if (t == kGrafcetAction) actions[v.m_strName[i]].push_back(i);
+            if (t == kSupplyM || t == kSupplyL) lastSupply[v.m_strFunction[i]] = i;
         }
         items.clear();
         lists.assign(static_cast<size_t>(n), SlotLists{});
         bitInputs.clear();
         bitOutputs.clear();
-        const auto add = [this](int (&range)[2], const std::vector<int>* from, const std::string* module) {
+        const auto add = [this, &v](int (&range)[2], const std::vector<int>* from, const std::string* module) {
             range[0] = static_cast<int>(items.size());
             if (from)
                 for (int j : *from) {
                     // An element belongs to a module when its function text is empty or
                     // names the module.
-                    const std::string& f = function[static_cast<size_t>(j)];
+                    const std::string& f = v.m_strFunction[j];
                     if (!module || f.empty() || f == *module) items.push_back(j);
                 }
             range[1] = static_cast<int>(items.size());
@@ -106,25 +83,25 @@ struct ReachTable {
             return it == m.end() ? nullptr : &it->second;
         };
         for (int i = 0; i < n; ++i) {
-            const auto u = static_cast<size_t>(i);
-            SlotLists& l = lists[u];
+            SlotLists& l = lists[static_cast<size_t>(i)];
             for (auto& r : l.s7In) r[0] = r[1] = 0;
             for (auto& r : l.s7Out) r[0] = r[1] = 0;
             for (auto& r : l.s7Act) r[0] = r[1] = 0;
             l.ladder[0] = l.ladder[1] = 0;
-            if (deleted[u] != 0) continue;
-            const int t = type[u];
+            if (!live(i)) continue;
+            const int t = v.m_nType[i];
+            const std::string& name = v.m_strName[i];
             if (t == kS7) {
-                for (int k = 0; k < kS7Inputs; ++k) add(l.s7In[k], find(ladderIn, kInputNames[k]), &name[u]);
+                for (int k = 0; k < kS7Inputs; ++k) add(l.s7In[k], find(ladderIn, kInputNames[k]), &name);
                 for (int k = 0; k < kS7Outputs; ++k) {
-                    add(l.s7Out[k], find(ladderOut, kOutputNames[k]), &name[u]);
-                    add(l.s7Act[k], find(actions, kOutputNames[k]), &name[u]);
+                    add(l.s7Out[k], find(ladderOut, kOutputNames[k]), &name);
+                    add(l.s7Act[k], find(actions, kOutputNames[k]), &name);
                 }
             } else if (t == kInputModule || t == kOutputModule) {
-                add(l.ladder, find(t == kInputModule ? ladderIn : ladderOut, name[u]), nullptr);
-                const auto s = lastSupply.find(function[u]);
+                add(l.ladder, find(t == kInputModule ? ladderIn : ladderOut, name), nullptr);
+                const auto s = lastSupply.find(v.m_strFunction[i]);
                 l.supply = s == lastSupply.end() ? -1 : s->second;
-                l.bit = BitOfName(name[u], t == kInputModule ? 'I' : 'Q');
+                l.bit = BitOfName(name, t == kInputModule ? 'I' : 'Q');
                 if (l.bit >= 0) (t == kInputModule ? bitInputs : bitOutputs).push_back(i);
             }
         }
@@ -146,26 +123,19 @@ struct ReachTable {
             r.supply = l.supply;
             r.bit = l.bit;
         }
-        valid = true;
     }
 };
 
-std::vector<std::pair<const CZentorvikView*, ReachTable>> g_tables;
-
+// The view's table as its slot table stands: the shared tables are checked once per paint
+// (every call outside one), and the table is made again when they were built again.
 ReachTable& TableOf(CZentorvikView& view) {
-    ReachTable* t = nullptr;
-    for (auto& [v, table] : g_tables)
-        if (v == &view) t = &table;
-    if (!t) {
-        g_tables.emplace_back(&view, ReachTable{});
-        t = &g_tables.back().second;
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    ReachTable& t = ix.Derived<ReachTable>();
+    if (t.generation != ix.Generation()) [[unlikely]] {
+        t.Rebuild(view);
+        t.generation = ix.Generation();
     }
-    const unsigned paint = PaintSerial();
-    if (paint == 0 || t->checkedInPaint != paint || !t->valid) {
-        t->checkedInPaint = paint;
-        if (!t->Matches(view)) t->Rebuild(view);
-    }
-    return *t;
+    return t;
 }
 
 bool IsLive(char c) {
@@ -186,10 +156,6 @@ const Reach& ReachOf(CZentorvikView& view, int slot) {
 
 std::span<const int> BitInputModules(CZentorvikView& view) { return TableOf(view).bitInputs; }
 std::span<const int> BitOutputModules(CZentorvikView& view) { return TableOf(view).bitOutputs; }
-
-void ForgetReach(CZentorvikView& view) {
-    std::erase_if(g_tables, [&view](const auto& e) { return e.first == &view; });
-}
 
 std::span<const int> WiresAtPoint(CZentorvikView& view, const FamilyIndex& ix, int mx, int my, int devX, int devY) {
     (void)view;

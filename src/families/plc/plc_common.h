@@ -43,8 +43,9 @@ std::string_view S7OutputName(int q);
 // Input i and output q are image element i and q: I0.0..I0.7 and Q0.0..Q0.7 are byte 0,
 // I1.0..I1.5 and Q1.0, Q1.1 byte 1 from bit 0.
 
-// The slots a PLC module reaches by designation, worked out once and checked against the
-// slot table once per paint (types, removal flags, designations and function texts).
+// The slots a PLC module reaches by designation, worked out once per build of the view's
+// shared tables (FamilyIndex), whose check covers the types, removal flags, designations and,
+// for the types below, the function texts it reads (see RegisterPlcFamilies).
 struct Reach {
     // S7-1200 input i (0..13): the ladder inputs of its name that belong to the module.
     std::span<const int> s7Inputs[kS7Inputs];
@@ -63,8 +64,6 @@ const Reach& ReachOf(CZentorvikView& view, int slot);
 // Live input (10204) and output (10205) modules whose designation names a bit, slot order.
 std::span<const int> BitInputModules(CZentorvikView& view);
 std::span<const int> BitOutputModules(CZentorvikView& view);
-// Drops the view's table (simulation start).
-void ForgetReach(CZentorvikView& view);
 
 // The live sampled wires ending at model point (mx, my), slot order; publishes the point
 // (device units from the integer zoom and the symbol offset, and model units) as the

@@ -17,11 +17,15 @@ void RegisterPlcFamilies(FamilyTable& table) {
     table.Add(10207, PaintPlcIoSupplyM);
     table.Add(10208, PaintPlcIoSupplyL);
     FamilyIndex::RegisterHooks();
+    // The modules' reach reads the function texts of the modules, the ladder inputs and
+    // outputs and the GRAFCET actions (their designations are covered for every slot).
+    for (int t = 10050; t <= plc::kSupplyL; ++t)
+        if (plc::IsPlcModule(t) || plc::IsLadderInput(t) || plc::IsLadderOutput(t) || t == plc::kGrafcetAction)
+            FamilyIndex::KeyOn(t, t, FamilyIndex::kKeyFunction);
 
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    GetSimulationHooks().afterReset.push_back([](CZentorvikView& v) { plc::ForgetReach(v); });
     // Stop leaves every terminal of these modules as Simulate starts it: no letter, no wire.
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
         if (!plc::IsPlcModule(v.m_nType[i])) return;
