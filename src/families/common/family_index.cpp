@@ -140,7 +140,7 @@ bool FamilyIndex::Matches(const CZentorvikView& v) const {
         const std::uint32_t extras = keyed & ~(kKeyEnds | kKeyNet);
         if (extras == 0) [[likely]]
             continue;
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < 9 && (extras & ((kKeyParam1 << 9) - 1)) >> k != 0; ++k) {
             if ((extras & (kKeyText1 << k)) && (text >= extraTexts_.size() || extraTexts_[text++] != (v.*fam::detail::kText[k])[i]))
                 return false;
             if ((extras & (kKeyParam1 << k)) &&
