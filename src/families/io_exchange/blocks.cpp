@@ -1,11 +1,13 @@
 // The input and output exchange blocks: their table, the bits they map by designation and the
 // record the output block of the highest byte writes.
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "families/common/family_frame.h"
+#include "families/common/family_index.h"
 #include "families/io_exchange/io_exchange.h"
 #include "families/io_exchange/record.h"
 #include "model/globals.h"
@@ -99,7 +101,48 @@ struct BitNames {
     int count = 0;
 };
 
+// The live slots with a designation, by designation and then slot, for one build of the
+// view's tables (designations, types and removal flags are part of what the tables are
+// checked against, so the designations read here are those the order was made with).
+struct NamedSlots {
+    unsigned generation = 0;
+    std::vector<int> slots;
+};
+
+// The live slots below the count named `name` (not empty), slot order.
+class SlotsByName {
+public:
+    explicit SlotsByName(CZentorvikView& view) : view_(view) {
+        FamilyIndex& ix = FamilyIndex::Checked(view);
+        NamedSlots& t = ix.Derived<NamedSlots>();
+        if (t.generation != ix.Generation()) {
+            t.slots.clear();
+            const int n = view.ScanCount();
+            for (int s = 0; s < n; ++s)
+                if (Live(view, s) && !view.m_strName[s].empty()) t.slots.push_back(s);
+            std::stable_sort(t.slots.begin(), t.slots.end(),
+                             [&view](int a, int b) { return view.m_strName[a] < view.m_strName[b]; });
+            t.generation = ix.Generation();
+        }
+        slots_ = &t.slots;
+    }
+    std::span<const int> Named(std::string_view name) const {
+        const auto range = std::equal_range(slots_->begin(), slots_->end(), name, Less{view_});
+        return {range.first, range.second};
+    }
+
+private:
+    struct Less {
+        const CZentorvikView& v;
+        bool operator()(int s, std::string_view name) const { return std::string_view(v.m_strName[s]) < name; }
+        bool operator()(std::string_view name, int s) const { return name < std::string_view(v.m_strName[s]); }
+    };
+    const CZentorvikView& view_;
+    const std::vector<int>* slots_ = nullptr;
+};
+
 // The input block's taking-in of a record: all images, then the states of the named slots.
+// A slot named by several bits takes the last of them.
 void TakeIn(CZentorvikView& view, const ioxchg::IoRecord& r, int b) {
     for (int i = 0; i < 8; ++i) {
         g_nInByte[i] = r.in[i];
@@ -109,12 +152,10 @@ void TakeIn(CZentorvikView& view, const ioxchg::IoRecord& r, int b) {
     for (int j = 0; j < ioxchg::kWordCount; ++j) g_nXchgOutWord[2 * j] = r.words[j];
     const BitNames bits(view);
     if (bits.count == 0) return;
-    const int n = view.ScanCount();
-    for (int s = 0; s < n; ++s) {
-        if (!Live(view, s)) continue;
-        const std::string& name = view.m_strName[s];
-        for (int j = 0; j < bits.count; ++j)
-            if (bits.name[j] == name) view.m_nState[s] = g_nInBit[b][bits.bit[j]];
+    const SlotsByName names(view);
+    for (int j = 0; j < bits.count; ++j) {
+        const int value = g_nInBit[b][bits.bit[j]];
+        for (const int s : names.Named(bits.name[j])) view.m_nState[s] = value;
     }
 }
 
@@ -122,22 +163,20 @@ void TakeIn(CZentorvikView& view, const ioxchg::IoRecord& r, int b) {
 // action counts as active while any action of its name is (read, not written).
 void MapBits(CZentorvikView& view, int b) {
     const BitNames bits(view);
-    const int n = view.ScanCount();
-    std::vector<const std::string*> active;
-    for (int s = 0; s < n; ++s)
-        if (Live(view, s) && view.m_nType[s] == kGrafcetAction && view.m_nState[s] == 1)
-            active.push_back(&view.m_strName[s]);
-    for (int s = 0; bits.count > 0 && s < n; ++s) {
-        if (!Live(view, s)) continue;
-        const std::string& name = view.m_strName[s];
-        int state = view.m_nState[s];
-        if (view.m_nType[s] == kGrafcetAction) {
-            state = 0;
-            for (const std::string* a : active)
-                if (*a == name) state = 1;
+    if (bits.count > 0) {
+        const SlotsByName names(view);
+        for (int j = 0; j < bits.count; ++j) {
+            const std::span<const int> named = names.Named(bits.name[j]);
+            if (named.empty()) continue;
+            const int last = named.back();
+            int state = view.m_nState[last];
+            if (view.m_nType[last] == kGrafcetAction) {
+                state = 0;
+                for (const int s : named)
+                    if (view.m_nType[s] == kGrafcetAction && view.m_nState[s] == 1) state = 1;
+            }
+            g_nOutBit[b][bits.bit[j]] = state;
         }
-        for (int j = 0; j < bits.count; ++j)
-            if (bits.name[j] == name) g_nOutBit[b][bits.bit[j]] = state;
     }
     int packed = 0;
     for (int k = 0; k < 8; ++k)
@@ -145,14 +184,28 @@ void MapBits(CZentorvikView& view, int b) {
     g_nOutByte[b] = packed;
 }
 
-// The highest byte number among the live output blocks (0 when none is higher).
-int HighestOutputByte(const CZentorvikView& view) {
+// The live output blocks, slot order, for one build of the view's tables (their types and
+// removal flags are part of what the tables are checked against).
+struct OutputBlocks {
+    unsigned generation = 0;
+    std::vector<int> slots;
+};
+
+// The highest byte number among the live output blocks (0 when none is higher). The byte
+// numbers are read from the slots at each call.
+int HighestOutputByte(CZentorvikView& view) {
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    OutputBlocks& blocks = ix.Derived<OutputBlocks>();
+    if (blocks.generation != ix.Generation()) {
+        blocks.slots.clear();
+        const int n = view.ScanCount();
+        for (int s = 0; s < n; ++s)
+            if (Live(view, s) && view.m_nType[s] == CT_IO_EXCHANGE_OUT) blocks.slots.push_back(s);
+        blocks.generation = ix.Generation();
+    }
     int highest = 0;
-    const int n = view.ScanCount();
-    for (int s = 0; s < n; ++s)
-        if (Live(view, s) && view.m_nType[s] == CT_IO_EXCHANGE_OUT && ioxchg::IsByte(view.m_nVariant[s]) &&
-            view.m_nVariant[s] > highest)
-            highest = view.m_nVariant[s];
+    for (const int s : blocks.slots)
+        if (ioxchg::IsByte(view.m_nVariant[s]) && view.m_nVariant[s] > highest) highest = view.m_nVariant[s];
     return highest;
 }
 

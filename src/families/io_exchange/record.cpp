@@ -1,8 +1,6 @@
 // The I/O exchange record: formatting, strict reading and the clipboard calls.
 #include "families/io_exchange/record.h"
 
-#include <cstdio>
-
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/services.h"
@@ -44,6 +42,49 @@ bool ReadField(std::string_view text, int at, int width, int max, int& value) {
 
 int Held(int v, int max) { return v < 0 ? 0 : (v > max ? max : v); }
 
+// Writes a field of `width` characters at p as " %<width-1>d" does: a blank, then `v` (not
+// negative, already held to what the field takes) right-aligned in blanks. Returns the end of
+// the field.
+char* PutField(char* p, int width, int v) {
+    char* end = p + width;
+    char* q = end;
+    do {
+        *--q = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0 && q > p + 1);
+    while (q > p) *--q = ' ';
+    return end;
+}
+
+// The record text into `buf` (kRecordLength characters).
+void FormatInto(char* buf, const int (&in)[8], const int (&out)[8], const int (&words32)[32], int mark) {
+    char* p = buf;
+    *p++ = 'E';
+    *p++ = '/';
+    *p++ = 'S';
+    for (int i = 0; i < 8; ++i) p = PutField(p, kByteField, Held(in[i], kByteMax));
+    for (int j = 0; j < kWordCount; ++j) p = PutField(p, kWordField, 0);
+    for (int i = 0; i < 8; ++i) p = PutField(p, kByteField, Held(out[i], kByteMax));
+    for (int j = 0; j < kWordCount; ++j) p = PutField(p, kWordField, Held(words32[2 * j], kWordMax));
+    PutField(p, 2, Held(mark, 9));
+}
+
+// The text read from the clipboard and the record written to it, kept so that every tick
+// reuses their room.
+std::string g_readText;
+std::string g_record;
+
+// Whether `text` starts with a well-formed record. The last text found to be one is kept:
+// the clipboard mostly still holds the record written in the tick before.
+bool IsRecordText(const std::string& text) {
+    static std::string lastRecord;
+    if (!lastRecord.empty() && text == lastRecord) return true;
+    IoRecord any;
+    if (!ParseIoRecord(text, any)) return false;
+    lastRecord = text;
+    return true;
+}
+
 // Set by StartExchange, cleared when the failure message has been shown in this run.
 bool g_mayReportFailure = true;
 
@@ -80,25 +121,13 @@ bool IsPartnerRecord(std::string_view text, IoRecord& r) {
 }
 
 std::string FormatIoRecord(const int (&in)[8], const int (&out)[8], const int (&words32)[32], int mark) {
-    char buf[kRecordLength + 1];
-    char* p = buf;
-    auto put = [&](const char* format, int v) {
-        const int n = std::snprintf(p, static_cast<size_t>(buf + sizeof buf - p), format, v);
-        if (n > 0) p += n;
-    };
-    *p++ = 'E';
-    *p++ = '/';
-    *p++ = 'S';
-    for (int i = 0; i < 8; ++i) put(" %3d", Held(in[i], kByteMax));
-    for (int j = 0; j < kWordCount; ++j) put(" %5d", 0);
-    for (int i = 0; i < 8; ++i) put(" %3d", Held(out[i], kByteMax));
-    for (int j = 0; j < kWordCount; ++j) put(" %5d", Held(words32[2 * j], kWordMax));
-    put(" %1d", Held(mark, 9));
-    return std::string(buf, static_cast<size_t>(p - buf));
+    char buf[kRecordLength];
+    FormatInto(buf, in, out, words32, mark);
+    return std::string(buf, sizeof buf);
 }
 
 bool ReadIoRecord(IoRecord& r) {
-    std::string text;
+    std::string& text = g_readText;
     if (!services::Clipboard().GetText(text)) return false;
     return IsPartnerRecord(text, r);
 }
@@ -107,12 +136,13 @@ bool WriteIoRecord(CZentorvikView& view) {
     ClipboardService& clip = services::Clipboard();
     if (clip.HasContent()) {
         // Only an exchange record (this program's or the other's) is replaced.
-        std::string text;
-        IoRecord any;
-        if (!clip.GetText(text) || !ParseIoRecord(text, any)) return false;
+        std::string& text = g_readText;
+        if (!clip.GetText(text) || !IsRecordText(text)) return false;
     }
-    const std::string record = FormatIoRecord(g_nInByte, g_nOutByte, g_nXchgOutWord, view.m_nExchangeFlag);
-    if (clip.SetText(record)) return true;
+    char buf[kRecordLength];
+    FormatInto(buf, g_nInByte, g_nOutByte, g_nXchgOutWord, view.m_nExchangeFlag);
+    g_record.assign(buf, sizeof buf);
+    if (clip.SetText(g_record)) return true;
     if (g_mayReportFailure) {
         g_mayReportFailure = false;
         msgbox::Show(kMsgCannotWrite);
