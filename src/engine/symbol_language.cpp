@@ -288,6 +288,11 @@ namespace symbol {
 bool PointReadsLabel(int type) { return IsSupply(type); }
 
 void Discard(CZentorvikView& v) {
+    // CommandPenWidth without gathering the other settings.
+    if (v.m_bPrinting != 1) {
+        v.m_nPenWidth = 1;
+        return;
+    }
     v.m_nPenWidth = CommandPenWidth(v, SettingsOf(v.GetDocument()));
 }
 

@@ -98,6 +98,19 @@ void DrawTerminalCommand(CZentorvikView& view, CDC& dc, double s, int x, int y, 
     }
 }
 
+std::span<const int> DrawTerminalWires(CZentorvikView& view, CDC& dc, double s, int x, int y, int k,
+                                       const symbol::Command& c, const FamilyIndex& ix) {
+    if (FamilyIndex::SlotPins* pins = k >= 1 && k <= 9 ? KnownPinsOf(view, dc, s, x, y, &ix) : nullptr) {
+        if (const FamilyIndex::KnownPin* p = RememberedPin(*pins, k, c)) {
+            symbol::Discard(view);
+            PublishRemembered(*p);
+            return p->wiresKnown ? ix.WiresIn(p->wires) : ix.WiresAtTerminal(view.m_nCur, k, p->modelX, p->modelY);
+        }
+    }
+    DrawTerminalCommand(view, dc, s, x, y, k, c, &ix);
+    return WiresAtPin(ix, view.m_nCur, k);
+}
+
 void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
                   const FamilyIndex* ix) {
     const bool prefix = IsPrefix(t);

@@ -65,6 +65,10 @@ inline int SampleTerminal(CZentorvikView& view, const FamilyIndex& ix, int k,
 // without working it out, as long as the slot is drawn in the same place.
 void DrawTerminalCommand(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const symbol::Command& c,
                          const FamilyIndex* ix);
+// DrawTerminalCommand for an evaluating call, then WiresAtPin for the same terminal: the wires
+// at the point it published, taken with the point where it is remembered.
+std::span<const int> DrawTerminalWires(CZentorvikView& view, CDC& dc, double s, int x, int y, int k,
+                                       const symbol::Command& c, const FamilyIndex& ix);
 // The same for a terminal of a table with the label of its number (LabelText).
 void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
                   const FamilyIndex* ix);

@@ -59,8 +59,8 @@ bool IsLiveLetter(char c) {
 // Writes letter t into every wire ending on the published terminal point, in slot order,
 // after the source's clash test on the wire's present letter. Answers false when the test
 // stopped the simulation.
-bool FeedTerminal(CZentorvikView& view, const FamilyIndex& ix, int k, char t) {
-    for (int w : WiresAtPin(ix, view.m_nCur, k)) {
+bool FeedWires(CZentorvikView& view, std::span<const int> wires, char t) {
+    for (int w : wires) {
         const char c = view.m_szPotential[w][0];
         if (IsLiveLetter(c) && c != t) {
             if (t == 'P' || c == 'P')
@@ -72,6 +72,10 @@ bool FeedTerminal(CZentorvikView& view, const FamilyIndex& ix, int k, char t) {
         view.m_szPotential[w][0] = t;
     }
     return true;
+}
+
+bool FeedTerminal(CZentorvikView& view, const FamilyIndex& ix, int k, char t) {
+    return FeedWires(view, WiresAtPin(ix, view.m_nCur, k), t);
 }
 
 // The circle and stroke of a supply terminal at column 0, 30, 60, 90, 120.
@@ -103,8 +107,11 @@ void PaintSupply(CZentorvikView& view, CDC& dc, double zoom, int x, int y, std::
                 Draw(view, dc, s, x, y, kMinusBar[c]);
             }
         }
-        DrawTerminalCommand(view, dc, s, x, y, k, t.nume, ix);
-        if (ix && !FeedTerminal(view, *ix, k, t.letter)) return;
+        if (!ix) {
+            DrawTerminalCommand(view, dc, s, x, y, k, t.nume, nullptr);
+        } else if (!FeedWires(view, DrawTerminalWires(view, dc, s, x, y, k, t.nume, *ix), t.letter)) {
+            return;
+        }
     }
 }
 
