@@ -72,14 +72,13 @@ Coupler CouplerOf(int type) {
 // the types, removal flags and designations of the slots, and made again whenever the lookup
 // tables have a new build.
 struct CouplingTable {
-    unsigned generation = 0;  // the build it was made from (0: none yet)
     // Driver i's targets of each kind are items[k][begin[k][i] .. begin[k][i + 1]).
     std::vector<int> begin[kKinds];
     std::vector<int> items[kKinds];
     // The live drivers with a coupler and at least one target, in slot order.
     std::vector<std::pair<int, Coupler>> drivers;
 
-    void Rebuild(const CZentorvikView& v, unsigned build) {
+    void Rebuild(const CZentorvikView& v) {
         const int n = v.ScanCount();
         // Keyed on the designations in the slot table, which outlive this function.
         std::unordered_map<std::string_view, std::vector<int>> targets;
@@ -110,7 +109,6 @@ struct CouplingTable {
             }
             if (Coupler c = drives ? CouplerOf(type) : nullptr) drivers.emplace_back(i, c);
         }
-        generation = build;
     }
 };
 
@@ -138,11 +136,7 @@ namespace {
 // The view's table for the lookup tables as they are (checked against the slot table once
 // per paint, at every call outside a paint).
 CouplingTable& CheckedTable(CZentorvikView& view) {
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    CouplingTable& t = ix.Derived<CouplingTable>();
-    if (t.generation != ix.Generation()) [[unlikely]]
-        t.Rebuild(view, ix.Generation());
-    return t;
+    return FamilyIndex::Table<CouplingTable>(view);
 }
 
 }  // namespace

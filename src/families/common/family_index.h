@@ -194,10 +194,23 @@ public:
     // kept as long as the view's tables; the family remakes it when Generation() moved on.
     template <class T>
     T& Derived() {
-        static const size_t id = derivedKinds_++;
-        if (derived_.size() <= id) derived_.resize(id + 1);
-        if (!derived_[id]) derived_[id] = std::make_unique<DerivedHolder<T>>();
-        return static_cast<DerivedHolder<T>&>(*derived_[id]).value;
+        return Holder<T>().value;
+    }
+    // The T of the view's checked tables (see Checked), made again from the slot table by its
+    // Rebuild(view) (or Rebuild(view, generation)) whenever the tables were built again since:
+    // how a family keeps what it works out from the slot table.
+    template <class T>
+    static T& Table(CZentorvikView& view) {
+        FamilyIndex& ix = Checked(view);
+        DerivedHolder<T>& h = ix.Holder<T>();
+        if (h.generation != ix.generation_) [[unlikely]] {
+            if constexpr (requires { h.value.Rebuild(view, ix.generation_); })
+                h.value.Rebuild(view, ix.generation_);
+            else
+                h.value.Rebuild(view);
+            h.generation = ix.generation_;
+        }
+        return h.value;
     }
 
     // Number of rebuilds so far (tests).
@@ -257,7 +270,15 @@ private:
     template <class T>
     struct DerivedHolder final : DerivedBase {
         T value{};
+        unsigned generation = 0;  // the build `value` was made from (Table); 0 before the first
     };
+    template <class T>
+    DerivedHolder<T>& Holder() {
+        static const size_t id = derivedKinds_++;
+        if (derived_.size() <= id) derived_.resize(id + 1);
+        if (!derived_[id]) derived_[id] = std::make_unique<DerivedHolder<T>>();
+        return static_cast<DerivedHolder<T>&>(*derived_[id]);
+    }
     static inline size_t derivedKinds_ = 0;
     std::vector<std::unique_ptr<DerivedBase>> derived_;
 

@@ -105,27 +105,21 @@ struct BitNames {
 // view's tables (designations, types and removal flags are part of what the tables are
 // checked against, so the designations read here are those the order was made with).
 struct NamedSlots {
-    unsigned generation = 0;
     std::vector<int> slots;
+    void Rebuild(const CZentorvikView& view) {
+        slots.clear();
+        const int n = view.ScanCount();
+        for (int s = 0; s < n; ++s)
+            if (Live(view, s) && !view.m_strName[s].empty()) slots.push_back(s);
+        std::stable_sort(slots.begin(), slots.end(),
+                         [&view](int a, int b) { return view.m_strName[a] < view.m_strName[b]; });
+    }
 };
 
 // The live slots below the count named `name` (not empty), slot order.
 class SlotsByName {
 public:
-    explicit SlotsByName(CZentorvikView& view) : view_(view) {
-        FamilyIndex& ix = FamilyIndex::Checked(view);
-        NamedSlots& t = ix.Derived<NamedSlots>();
-        if (t.generation != ix.Generation()) {
-            t.slots.clear();
-            const int n = view.ScanCount();
-            for (int s = 0; s < n; ++s)
-                if (Live(view, s) && !view.m_strName[s].empty()) t.slots.push_back(s);
-            std::stable_sort(t.slots.begin(), t.slots.end(),
-                             [&view](int a, int b) { return view.m_strName[a] < view.m_strName[b]; });
-            t.generation = ix.Generation();
-        }
-        slots_ = &t.slots;
-    }
+    explicit SlotsByName(CZentorvikView& view) : view_(view), slots_(&FamilyIndex::Table<NamedSlots>(view).slots) {}
     std::span<const int> Named(std::string_view name) const {
         const auto range = std::equal_range(slots_->begin(), slots_->end(), name, Less{view_});
         return {range.first, range.second};
@@ -187,22 +181,19 @@ void MapBits(CZentorvikView& view, int b) {
 // The live output blocks, slot order, for one build of the view's tables (their types and
 // removal flags are part of what the tables are checked against).
 struct OutputBlocks {
-    unsigned generation = 0;
     std::vector<int> slots;
+    void Rebuild(const CZentorvikView& view) {
+        slots.clear();
+        const int n = view.ScanCount();
+        for (int s = 0; s < n; ++s)
+            if (Live(view, s) && view.m_nType[s] == CT_IO_EXCHANGE_OUT) slots.push_back(s);
+    }
 };
 
 // The highest byte number among the live output blocks (0 when none is higher). The byte
 // numbers are read from the slots at each call.
 int HighestOutputByte(CZentorvikView& view) {
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    OutputBlocks& blocks = ix.Derived<OutputBlocks>();
-    if (blocks.generation != ix.Generation()) {
-        blocks.slots.clear();
-        const int n = view.ScanCount();
-        for (int s = 0; s < n; ++s)
-            if (Live(view, s) && view.m_nType[s] == CT_IO_EXCHANGE_OUT) blocks.slots.push_back(s);
-        blocks.generation = ix.Generation();
-    }
+    const OutputBlocks& blocks = FamilyIndex::Table<OutputBlocks>(view);
     int highest = 0;
     for (const int s : blocks.slots)
         if (ioxchg::IsByte(view.m_nVariant[s]) && view.m_nVariant[s] > highest) highest = view.m_nVariant[s];

@@ -15,15 +15,7 @@ bool LiveDot(const CZentorvikView& v, int i) { return v.m_nType[i] == 4001 && v.
 
 }  // namespace
 
-const DotIndex& DotIndex::Of(CZentorvikView& view) {
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    DotIndex& d = ix.Derived<DotIndex>();
-    if (d.generation_ != ix.Generation()) [[unlikely]] {
-        d.Rebuild(view);
-        d.generation_ = ix.Generation();
-    }
-    return d;
-}
+const DotIndex& DotIndex::Of(CZentorvikView& view) { return FamilyIndex::Table<DotIndex>(view); }
 
 void DotIndex::Rebuild(const CZentorvikView& v) {
     const int n = v.ScanCount();

@@ -38,7 +38,7 @@ private:
     }
     void Rebuild(const CZentorvikView& v);
 
-    unsigned generation_ = 0;  // the build it was made from (0: none yet)
+    friend class ::FamilyIndex;  // makes it (Table)
     std::vector<Keyed> dots_;
     std::vector<int> slots_;  // the slots of dots_, in its order
 };

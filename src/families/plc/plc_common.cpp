@@ -35,7 +35,6 @@ constexpr std::string_view kOutputNames[kS7Outputs] = {"Q0.0", "Q0.1", "Q0.2", "
 // shared tables (their check covers the designations and, through the registration, the
 // function texts these lists read).
 struct ReachTable {
-    unsigned generation = 0;  // the build it was made from (0: none yet)
     std::vector<int> items;
     // Per slot, where its lists start in `items` (lists are stored one after another).
     struct SlotLists {
@@ -129,13 +128,7 @@ struct ReachTable {
 // The view's table as its slot table stands: the shared tables are checked once per paint
 // (every call outside one), and the table is made again when they were built again.
 ReachTable& TableOf(CZentorvikView& view) {
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    ReachTable& t = ix.Derived<ReachTable>();
-    if (t.generation != ix.Generation()) [[unlikely]] {
-        t.Rebuild(view);
-        t.generation = ix.Generation();
-    }
-    return t;
+    return FamilyIndex::Table<ReachTable>(view);
 }
 
 bool IsLive(char c) {

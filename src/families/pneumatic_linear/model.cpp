@@ -58,7 +58,7 @@ public:
 private:
     void Rebuild(CZentorvikView& v);
 
-    unsigned generation_ = 0;  // the build the lists were made from; 0 before the first
+    friend class ::FamilyIndex;  // makes them (Table)
     std::vector<Links> links_;
 };
 
@@ -95,13 +95,7 @@ void NameLinks::Rebuild(CZentorvikView& v) {
 
 NameLinks& NameLinks::Of(CZentorvikView& view) {
     // Checked once per paint, at every call outside one.
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    NameLinks& c = ix.Derived<NameLinks>();
-    if (c.generation_ != ix.Generation()) [[unlikely]] {
-        c.Rebuild(view);
-        c.generation_ = ix.Generation();
-    }
-    return c;
+    return FamilyIndex::Table<NameLinks>(view);
 }
 
 CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l);

@@ -29,19 +29,13 @@ private:
             if (v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0 && !v.m_strName[i].empty()) slots_[v.m_strName[i]].push_back(i);
     }
 
-    unsigned generation_ = 0;  // the build the index was made from; 0 before the first
+    friend class ::FamilyIndex;  // makes it (Table)
     std::unordered_map<std::string, std::vector<int>> slots_;
 };
 
 NameIndex& NameIndex::Of(CZentorvikView& view) {
     // Checked once per paint, at every call outside one.
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    NameIndex& c = ix.Derived<NameIndex>();
-    if (c.generation_ != ix.Generation()) [[unlikely]] {
-        c.Rebuild(view);
-        c.generation_ = ix.Generation();
-    }
-    return c;
+    return FamilyIndex::Table<NameIndex>(view);
 }
 
 }  // namespace

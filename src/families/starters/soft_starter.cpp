@@ -24,10 +24,9 @@ constexpr bool IsController(int type) { return type == CT_SOFT_STARTER_CONTROLLE
 // out from the types, removal flags and designations of the slots, and made again whenever the
 // lookup tables have a new build.
 struct ControllerTable {
-    unsigned generation = 0;      // the build it was made from (0: none yet)
     std::vector<int> controller;  // per slot: the controller of a power section, or -1
 
-    void Rebuild(const CZentorvikView& v, unsigned build) {
+    void Rebuild(const CZentorvikView& v) {
         const int n = v.ScanCount();
         controller.assign(static_cast<size_t>(n), -1);
         // Designation -> last controller in slot order, keyed on the designations in the slot
@@ -41,17 +40,13 @@ struct ControllerTable {
                 const auto c = last.find(v.m_strName[i]);
                 if (c != last.end()) controller[static_cast<size_t>(i)] = c->second;
             }
-        generation = build;
     }
 };
 
 // The slot of the controller of power section `slot`, or -1: the table is checked against the
 // slot table once per paint, at every call outside a paint.
 int ControllerOf(CZentorvikView& view, int slot) {
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    ControllerTable& t = ix.Derived<ControllerTable>();
-    if (t.generation != ix.Generation()) [[unlikely]]
-        t.Rebuild(view, ix.Generation());
+    const ControllerTable& t = FamilyIndex::Table<ControllerTable>(view);
     if (slot < 0 || static_cast<size_t>(slot) >= t.controller.size()) return -1;
     return t.controller[static_cast<size_t>(slot)];
 }
