@@ -141,8 +141,9 @@ TEST(RotaryAndClampsHeadless, PlansFollowEveryEditBetweenTicks) {
         {"undo", [](FamilyHarness& h, const Schematic&) { tableedit::Undo(h); }},
         {"coil cut", [](FamilyHarness& h, const Schematic& s) { tableedit::Delete(h, {s.coilB}); }},
     };
-    // Each edit on its own pair of twins, in the fifth of fourteen ticks: -A+ held for three
-    // ticks, then -A- for three, then -A+ pulsed for one, twice.
+    // Each edit on its own pair of twins, made between the fourth and the fifth of fourteen
+    // ticks (while -A- is held): -A+ held for three ticks, then -A- for three, then -A+ pulsed
+    // for one, twice.
     for (const bool coilsFirst : {true, false}) {
         for (const Edit& e : edits) {
             SCOPED_TRACE(std::string(e.what) + (coilsFirst ? ", coils first" : ", coils last"));
