@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "families/pneumatic_linear/pneumatic.h"
+#include "families/pneumatic_rotary/headless.h"
 #include "families/pneumatic_rotary/rotary.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -136,6 +137,44 @@ void Run(const Call& c, bool spring) {
     Step(c, spring, pos, delta);
 }
 
+// Run on a context that draws nothing: the same rule with the coils and steps of the plan,
+// then the fitted open and closed sensors; the pen is left black as the full call leaves it.
+void RunHeadless(CZentorvikView& v, const headless::Plan& p) {
+    const int cur = v.m_nCur;
+    symbol::Discard(v);  // what the designation texts leave on such a context
+    ApplyValveRule(v, cur, headless::CoilsOf(v, p));
+    float& pos = v.m_fPosition[cur];
+    pos = Clamp(pos, kStroke);
+    const int n1 = v.m_nNet1[cur], n2 = v.m_nNet2[cur];
+    if (n1 == 1 && pos < kStroke) {
+        v.m_nNet3[cur] = 1;
+        v.m_nNet4[cur] = 1;
+        v.m_nNet5[cur] = 0;
+        pos = Clamp(pos + p.slot->stepA, kStroke);
+    }
+    if (n2 == 1 && pos > 0.0f) {
+        v.m_nNet4[cur] = 0;
+        v.m_nNet5[cur] = 1;
+        pos = Clamp(pos + -p.slot->stepB, kStroke);
+    }
+    if (n1 == 0 && n2 == 0) {
+        const int variant = v.m_nVariant[cur];
+        if ((variant == kClosedCentre && v.m_nNet3[cur] == 1) || variant == kPressureCentre ||
+            (variant == kExhaustCentre && g_bIncrementalPaint == 0)) {
+            float delta = 0.0f;
+            if ((variant == kClosedCentre && v.m_nNet4[cur] == 1) || variant == kPressureCentre) delta += kCreep;
+            if (variant == kClosedCentre && v.m_nNet5[cur] == 1) delta -= kCreep;
+            pos = Clamp(pos + delta, kStroke);
+        }
+    }
+    v.m_crPen = kBlack;
+    const float at = pos;
+    for (std::uint8_t i = 0; i < p.slot->sensors; ++i) {
+        const headless::SlotPlan::Sensor& s = p.slot->sensor[i];
+        headless::Couple(v, p, cur, s, InClampSensorWindow(s.k, at));
+    }
+}
+
 // The start of a call: texts, then the stroke (simulating) or the reset and the open clamp.
 void Moving(const Call& c, bool spring) {
     CZentorvikView& v = c.view;
@@ -218,9 +257,8 @@ void Regulator(const Call& c, const OneLineRegulator& r, std::string_view percen
     c.Text(lx, ly, "+095", r.labelY, '0', label);
 }
 
-}  // namespace
-
-void PaintClampDoubleActing(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+// The whole calls of the double- and the single-acting clamp.
+[[gnu::noinline]] void PaintDoubleWhole(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const Call c(view, dc, zoom, x, y);
     Moving(c, false);
     c.Pen(kBlack);
@@ -241,7 +279,7 @@ void PaintClampDoubleActing(CZentorvikView& view, CDC& dc, double zoom, int x, i
     DrawValveBlock(c, Ports::FourFive, ox, oy);
 }
 
-void PaintClampSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+[[gnu::noinline]] void PaintSingleWhole(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const Call c(view, dc, zoom, x, y);
     Moving(c, true);
     c.Pen(kBlack);
@@ -264,4 +302,16 @@ void PaintClampSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x, i
     // The three-port valve stands 20 units left of the symbol origin, its port 2 under the line.
     ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 175, 25);
     DrawValveBlock(c, Ports::Three, ox, oy);
+}
+
+}  // namespace
+
+void PaintClampDoubleActing(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    if (const headless::Plan p = headless::PlanFor(view, dc, 10506)) RunHeadless(view, p);
+    else PaintDoubleWhole(view, dc, zoom, x, y);
+}
+
+void PaintClampSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    if (const headless::Plan p = headless::PlanFor(view, dc, 10505)) RunHeadless(view, p);
+    else PaintSingleWhole(view, dc, zoom, x, y);
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "families/pneumatic_linear/pneumatic.h"
+#include "families/pneumatic_rotary/headless.h"
 #include "families/pneumatic_rotary/rotary.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -173,9 +174,34 @@ void Swing(const Call& c, double zoom) {
     }
 }
 
-}  // namespace
+// Swing on a context that draws nothing: the same steps and sensors, with the coils, steps
+// and sensor slots of the plan; the pen is left black as the full call leaves it.
+void SwingHeadless(CZentorvikView& v, const headless::Plan& p) {
+    const int cur = v.m_nCur;
+    symbol::Discard(v);  // what the designation texts leave on such a context
+    ApplyValveRule(v, cur, headless::CoilsOf(v, p));
+    float& pos = v.m_fPosition[cur];
+    pos = Clamp(pos, kSwing);
+    if (v.m_nNet1[cur] == 1) {
+        v.m_nNet4[cur] = 1;
+        v.m_nNet5[cur] = 0;
+        pos = Clamp(pos + p.slot->stepA, kSwing);
+    }
+    if (v.m_nNet2[cur] == 1) {
+        v.m_nNet4[cur] = 0;
+        v.m_nNet5[cur] = 1;
+        pos = Clamp(pos + -p.slot->stepB, kSwing);
+    }
+    v.m_crPen = kBlack;
+    const float at = pos;
+    for (std::uint8_t i = 0; i < p.slot->sensors; ++i) {
+        const headless::SlotPlan::Sensor& s = p.slot->sensor[i];
+        headless::Couple(v, p, cur, s, InSensorWindow(s.k, at));
+    }
+}
 
-void PaintRotaryActuator(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+// The whole call: texts, the swing or the editor's rest, the figure, the sensors, the valve.
+[[gnu::noinline]] void PaintWhole(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const Call c(view, dc, zoom, x, y);
     const int cur = c.cur;
     fam::DrawTexts(view, dc, c.s, x, y, kTexts);
@@ -215,4 +241,11 @@ void PaintRotaryActuator(CZentorvikView& view, CDC& dc, double zoom, int x, int 
         else LimitSwitch(c, k, active, pos, ox, oy);
     }
     DrawValveBlock(c, Ports::FourFive, x, y);
+}
+
+}  // namespace
+
+void PaintRotaryActuator(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    if (const headless::Plan p = headless::PlanFor(view, dc, 10504)) SwingHeadless(view, p);
+    else PaintWhole(view, dc, zoom, x, y);
 }
