@@ -1,7 +1,6 @@
 // The plans of the headless calls of the rotary actuator and the clamps.
 #include "families/pneumatic_rotary/headless.h"
 
-#include <bit>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,7 +15,6 @@ LastPlans g_last;
 
 namespace {
 
-using detail::OwnMembers;
 using detail::Plans;
 
 constexpr int kRotary = 10504;
@@ -41,32 +39,6 @@ constexpr TextMember kOwnText[10] = {&CZentorvikView::m_strText1, &CZentorvikVie
                                      &CZentorvikView::m_strText7, &CZentorvikView::m_strText8, &CZentorvikView::m_strText9,
                                      &CZentorvikView::m_strContent};
 
-bool SameText(const std::string& a, const std::string& b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    for (std::size_t i = 0; i < n; ++i)
-        if (p[i] != q[i]) return false;
-    return true;
-}
-
-// Whether every slot of these types still has the members its plan was made from.
-bool OwnMatch(const Plans& p, const CZentorvikView& v) {
-    for (const OwnMembers& own : p.own) {
-        const int i = own.slot;
-        if (v.m_nParam1[i] != own.params[0] || v.m_nParam2[i] != own.params[1] || v.m_nParam3[i] != own.params[2] ||
-            v.m_nParam4[i] != own.params[3] || v.m_nParam5[i] != own.params[4] || v.m_nParam6[i] != own.params[5] ||
-            v.m_nParam7[i] != own.params[6] || v.m_nParam8[i] != own.params[7])
-            return false;
-        for (unsigned read = own.read; read != 0; read &= read - 1) {
-            const int m = std::countr_zero(read);
-            if (!SameText(own.texts[static_cast<std::size_t>(m)], (v.*kOwnText[m])[i])) return false;
-        }
-    }
-    return true;
-}
-
 using NameMap = std::unordered_map<std::string_view, std::vector<int>>;
 
 Run Append(std::vector<int>& list, const NameMap* map, std::string_view name) {
@@ -81,7 +53,7 @@ Run Append(std::vector<int>& list, const NameMap* map, std::string_view name) {
 }
 
 // Makes the plans of every slot of these types from the slot table as it is.
-void Make(Plans& p, const CZentorvikView& v, unsigned generation) {
+void Make(Plans& p, const CZentorvikView& v) {
     const int n = v.ScanCount();
     NameMap coils, magnetic, limits;
     for (int i = 0; i < n; ++i) {
@@ -93,19 +65,12 @@ void Make(Plans& p, const CZentorvikView& v, unsigned generation) {
         else if (IsLimitSwitch(t)) limits[name].push_back(i);
     }
     p.slots.assign(static_cast<std::size_t>(n), SlotPlan{});
-    p.own.clear();
     p.list.clear();
     for (int i = 0; i < n; ++i) {
         const int t = v.m_nType[i];
         if (!IsOurs(t)) continue;
         SlotPlan& s = p.slots[static_cast<std::size_t>(i)];
-        OwnMembers& own = p.own.emplace_back();
-        own.slot = i;
-        for (int m = 0; m < 8; ++m) own.params[static_cast<std::size_t>(m)] = (v.*fam::detail::kParam[m])[i];
-        auto read = [&](int m) -> const std::string& {
-            own.read = static_cast<std::uint16_t>(own.read | 1u << m);
-            return own.texts[static_cast<std::size_t>(m)] = (v.*kOwnText[m])[i];
-        };
+        auto read = [&](int m) -> const std::string& { return (v.*kOwnText[m])[i]; };
 
         s.type = t;
         // A speed text counts only while its regulator is fitted.
@@ -129,17 +94,27 @@ void Make(Plans& p, const CZentorvikView& v, unsigned generation) {
         }
     }
     p.count = static_cast<std::size_t>(n);
-    p.made = true;
-    p.generation = generation;
 }
 
 }  // namespace
 
+void KeyTableMembers() {
+    // The speed texts and regulator flags, the sensor names and flags and the coil names of
+    // these types (texts 1..9, numbers 1..8, the side-b coil name).
+    static const bool once = [] {
+        FamilyIndex::KeyOn(10504, 10506,
+                           FamilyIndex::kKeyTexts(1, 9) | FamilyIndex::kKeyParams(1, 8) | FamilyIndex::kKeyContent);
+        return true;
+    }();
+    (void)once;
+}
+
+void detail::Plans::Rebuild(const CZentorvikView& view) { Make(*this, view); }
+
 detail::Plans& detail::CheckedPlans(CZentorvikView& view, unsigned paint) {
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    Plans& p = ix.Derived<Plans>();
-    if (!p.made || p.generation != ix.Generation() || !OwnMatch(p, view)) Make(p, view, ix.Generation());
-    g_last = LastPlans{&view, &ix, paint, &p};
+    KeyTableMembers();
+    Plans& p = FamilyIndex::Table<Plans>(view);
+    g_last = LastPlans{&view, view.m_pFamilyIndex.get(), paint, &p};
     return p;
 }
 

@@ -8,9 +8,9 @@
 // are fitted) is kept in a plan per slot, per view. The plans are checked at the first call
 // of each paint and at every call outside a paint: made again with every new build of the
 // view's family tables, whose check covers the types, removal flags and designations of all
-// slots, and whenever a slot of these types no longer has the members its plan was made from
-// (speed texts and flags, sensor names and flags, coil names). Within a paint only states
-// change, so its later calls take the plans as they are.
+// slots and the members of these types the plans read (speed texts and flags, sensor names
+// and flags, coil names: KeyTableMembers). Within a paint only states change, so its later
+// calls take the plans as they are.
 #pragma once
 
 #include <array>
@@ -57,23 +57,13 @@ struct Plan {
 
 namespace detail {
 
-// The members of a slot of these types its plan was made from: flags 1..8, and the texts
-// that mattered with those flags (texts 1..9, then the side-b coil name).
-struct OwnMembers {
-    int slot = 0;
-    std::array<int, 8> params{};
-    std::uint16_t read = 0;  // bit m: texts[m] mattered
-    std::array<std::string, 10> texts;
-};
-
 // The plans of one view.
 struct Plans {
-    bool made = false;
-    unsigned generation = 0;        // the build of the tables they were made for
     std::size_t count = 0;          // the slots below the count when they were made
     std::vector<SlotPlan> slots;    // per slot below the count
-    std::vector<OwnMembers> own;    // the slots of these types
     std::vector<int> list;          // the runs' slots
+    // Made again from the slot table at each new build of the view's tables (FamilyIndex::Table).
+    void Rebuild(const CZentorvikView& view);
 };
 
 // The plans last checked, with the view, its tables and the paint they were checked in.
@@ -87,6 +77,14 @@ extern LastPlans g_last;
 
 // The view's plans, checked now.
 Plans& CheckedPlans(CZentorvikView& view, unsigned paint);
+
+}  // namespace detail
+
+// Adds the members the plans read to what the view's tables are checked against (once; the
+// family's registration calls it).
+void KeyTableMembers();
+
+namespace detail {
 
 }  // namespace detail
 

@@ -277,27 +277,7 @@ void QtDC::ThinLine(QPoint a, QPoint b) {
     const bool notXor = rop_ == R2_NOTXORPEN;
     // The usual case: both ends inside a rectangular clip. Every pixel of the line lies between
     // them, so the whole line is walked from its start without a test per pixel.
-    if (clipIsRect_ && Active() && box.contains(a) && box.contains(b)) {
-        I x = ax, y = ay, err = dx - dy;
-        for (I i = 0; i < n; ++i) {
-            const bool on = !dotted || i % 6 < 3;
-            if (on || fillGaps) {
-                const QRgb c = on ? ink : gap;
-                QRgb* d = Pixel(static_cast<int>(x), static_cast<int>(y));
-                *d = kOpaque | (notXor ? (~(*d ^ c) & 0x00FFFFFFu) : (c & 0x00FFFFFFu));
-            }
-            const I e2 = 2 * err;
-            if (e2 > -dy) {
-                err -= dy;
-                x += sx;
-            }
-            if (e2 < dx) {
-                err += dx;
-                y += sy;
-            }
-        }
-        return;
-    }
+    const bool inside = clipIsRect_ && Active() && box.contains(a) && box.contains(b);
     // First step in 0..n at which pred holds (pred false then true along the line).
     auto first = [&](auto pred) {
         I lo = 0, hi = n;
@@ -311,19 +291,23 @@ void QtDC::ThinLine(QPoint a, QPoint b) {
     const I L = box.left(), R = box.right(), T = box.top(), B = box.bottom();
     auto px = [&](I i) { return ax + sx * stepsX(i); };
     auto py = [&](I i) { return ay + sy * stepsY(i); };
-    const I reachX = first([&](I i) { return sx > 0 ? px(i) >= L : px(i) <= R; });
-    const I reachY = first([&](I i) { return sy > 0 ? py(i) >= T : py(i) <= B; });
-    const I pastX = first([&](I i) { return sx > 0 ? px(i) > R : px(i) < L; });
-    const I pastY = first([&](I i) { return sy > 0 ? py(i) > B : py(i) < T; });
-    const I begin = std::max(reachX, reachY), end = std::min({pastX, pastY, n});
-    if (begin >= end) return;
+    I begin = 0, end = n;
+    if (!inside) {
+        const I reachX = first([&](I i) { return sx > 0 ? px(i) >= L : px(i) <= R; });
+        const I reachY = first([&](I i) { return sy > 0 ? py(i) >= T : py(i) <= B; });
+        const I pastX = first([&](I i) { return sx > 0 ? px(i) > R : px(i) < L; });
+        const I pastY = first([&](I i) { return sy > 0 ? py(i) > B : py(i) < T; });
+        begin = std::max(reachX, reachY);
+        end = std::min({pastX, pastY, n});
+        if (begin >= end) return;
+    }
 
-    I u = stepsX(begin), v = stepsY(begin);
+    const I u = begin == 0 ? 0 : stepsX(begin), v = begin == 0 ? 0 : stepsY(begin);
     I x = ax + sx * u, y = ay + sy * v;
     I err = static_cast<I>(W{dx} - dy - W{u} * dy + W{v} * dx);
     for (I i = begin; i < end; ++i) {
         bool on = !dotted || i % 6 < 3;
-        if ((on || fillGaps) && InClip(static_cast<int>(x), static_cast<int>(y))) {
+        if ((on || fillGaps) && (inside || InClip(static_cast<int>(x), static_cast<int>(y)))) {
             QRgb c = on ? ink : gap;
             QRgb* d = Pixel(static_cast<int>(x), static_cast<int>(y));
             *d = kOpaque | (notXor ? (~(*d ^ c) & 0x00FFFFFFu) : (c & 0x00FFFFFFu));
