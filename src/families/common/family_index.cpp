@@ -1,6 +1,7 @@
 #include "families/common/family_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
@@ -116,6 +117,16 @@ FamilyIndex::SlotKey FamilyIndex::KeyOf(const CZentorvikView& v, int i) {
     return k;
 }
 
+namespace {
+
+// a == b for the short texts of the slots: most are empty or a few characters long.
+inline bool SameText(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    return n == b.size() && (n == 0 || std::memcmp(a.data(), b.data(), n) == 0);
+}
+
+}  // namespace
+
 bool FamilyIndex::Matches(const CZentorvikView& v) const {
     const int n = v.ScanCount();
     if (static_cast<size_t>(n) != snapshot_.size()) return false;
@@ -134,21 +145,19 @@ bool FamilyIndex::Matches(const CZentorvikView& v) const {
         const bool indexed = Indexed(type);
         if ((indexed || (keyed & kKeyEnds)) && (v.m_nX2[i] != s.x2 || v.m_nY2[i] != s.y2)) return false;
         if ((indexed || (keyed & kKeyNet)) && v.m_nNet1[i] != s.net) return false;
-        const std::string& name = v.m_strName[i];
-        const std::string& was = names_[u];
-        if (name.size() != was.size() || (!name.empty() && name.compare(was) != 0)) return false;
+        if (!SameText(v.m_strName[i], names_[u])) return false;
         const std::uint32_t extras = keyed & ~(kKeyEnds | kKeyNet);
         if (extras == 0) [[likely]]
             continue;
         for (int k = 0; k < 9 && (extras & ((kKeyParam1 << 9) - 1)) >> k != 0; ++k) {
-            if ((extras & (kKeyText1 << k)) && (text >= extraTexts_.size() || extraTexts_[text++] != (v.*fam::detail::kText[k])[i]))
+            if ((extras & (kKeyText1 << k)) && (text >= extraTexts_.size() || !SameText(extraTexts_[text++], (v.*fam::detail::kText[k])[i])))
                 return false;
             if ((extras & (kKeyParam1 << k)) &&
                 (param >= extraParams_.size() || extraParams_[param++] != (v.*fam::detail::kParam[k])[i]))
                 return false;
         }
-        if ((extras & kKeyContent) && (text >= extraTexts_.size() || extraTexts_[text++] != v.m_strContent[i])) return false;
-        if ((extras & kKeyFunction) && (text >= extraTexts_.size() || extraTexts_[text++] != v.m_strFunction[i])) return false;
+        if ((extras & kKeyContent) && (text >= extraTexts_.size() || !SameText(extraTexts_[text++], v.m_strContent[i]))) return false;
+        if ((extras & kKeyFunction) && (text >= extraTexts_.size() || !SameText(extraTexts_[text++], v.m_strFunction[i]))) return false;
     }
     return text == extraTexts_.size() && param == extraParams_.size();
 }
