@@ -51,6 +51,7 @@
 
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "model/globals.h"
 #include "model/view.h"
 
 namespace logic {
@@ -128,6 +129,14 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
 int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
                      const FamilyIndex* ix, bool sample, const PinJoin& join = {});
 
+// DrawPin, then (when ix is given) SamplePin with `wire`; -1 (and no wire) without ix.
+int DrawThenSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+                      const FamilyIndex* ix, const PinJoin& join, int* wire = nullptr);
+
+// DrawPin, then (when ix is given) ReadPin; 0 (and no wire) without ix.
+char DrawThenReadPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+                     const FamilyIndex* ix, bool through, int* wire = nullptr);
+
 // The wire of the current slot's letter/net pin k for the current call only: the letter of
 // the last wire in slot order ending on the published point (or running through it with
 // `through`), nothing recorded. Answers 0 when no wire joins; `wire` receives its slot or -1.
@@ -138,7 +147,10 @@ bool InputIsOne(const CZentorvikView& view, int k);
 
 // CheckPotentialConflict on two letters; false when it stopped the simulation (the call must
 // end at once: m_nCur no longer names the block).
-bool Clash(CZentorvikView& view, char a, char b);
+inline bool Clash(CZentorvikView& view, char a, char b) {
+    if (a != b) view.CheckPotentialConflict(a, b);
+    return view.m_bSimulating == 1;
+}
 
 // Drives output pin k of the current slot (its slot index in m_nNet<k>, its net in
 // m_nNet<k+1>): '+' into that wire for a 1; '0' into it and every wire and connection dot of
@@ -152,8 +164,10 @@ void WriteWire(CZentorvikView& view, int wire, char letter);
 // The pass schedule: whether a pin sampled "at pass p" samples in this pass, and whether this
 // is the drawing pass of the state (pass 7). kEveryPass samples in every pass.
 constexpr int kEveryPass = -1;
-bool SamplesAt(const CZentorvikView& view, int pass);
-bool IsDrawingPass(const CZentorvikView& view);
+inline bool SamplesAt(const CZentorvikView& view, int pass) {
+    return view.m_bSimulating == 1 && (pass == kEveryPass || g_nPass == pass);
+}
+inline bool IsDrawingPass(const CZentorvikView& view) { return view.m_bSimulating == 1 && g_nPass >= 7; }
 
 // The colours of a block's state while simulating (the gates' rule): fill grey / light grey,
 // outline and texts red / black, pins red / the pin pen.

@@ -5,8 +5,6 @@
 //
 // The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 at the last
 // evaluation), never the redraw memory: an erase only redraws the square.
-#include <algorithm>
-
 #include "families/coils/load.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -39,9 +37,13 @@ constexpr char kUnwired = '-';
 // decides, and a target after a peer gets the state taken from that peer.
 void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
     const std::span<const int> targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
-    const std::span<const int> peers =
-        kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
     const int original = view.m_nState[cur];
+    if (kind == Kind::Assign) {
+        const int on = original == 1 ? 1 : 0;
+        for (int t : targets) view.m_nState[t] = on;
+        return;
+    }
+    const std::span<const int> peers = coils::CouplingTargets(view, cur, coils::Coupling::Peers);
     // The output's state once the scan has passed the first `n` peers (they are not written
     // in the scan, and the output itself appears among them once at most).
     auto after = [&](std::size_t n) {
@@ -50,9 +52,16 @@ void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
         if (last != cur) return view.m_nState[last];
         return n >= 2 ? view.m_nState[peers[n - 2]] : original;
     };
+    // Targets and peers both in slot order: the peers passed grow along the targets.
+    std::size_t passed = 0;
+    int on = original == 1 ? 1 : 0;
     for (int t : targets) {
-        const auto passed = static_cast<std::size_t>(std::lower_bound(peers.begin(), peers.end(), t) - peers.begin());
-        view.m_nState[t] = after(passed) == 1 ? 1 : 0;
+        if (passed < peers.size() && peers[passed] < t) {
+            do ++passed;
+            while (passed < peers.size() && peers[passed] < t);
+            on = after(passed) == 1 ? 1 : 0;
+        }
+        view.m_nState[t] = on;
     }
     view.m_nState[cur] = after(peers.size());
 }
@@ -78,17 +87,12 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
     // The input's letter lives for this call only: none when no wire ends on the pin.
     char in = 0;
-    logic::DrawPin(view, dc, s, x, y, 1, kIn, ix);
-    if (ix) {
-        int wire = -1;
-        logic::SamplePin(view, *ix, 1, {logic::PinRecord::Input, false, sources}, &wire);
-        if (wire >= 0) in = view.m_szPotential[wire][0];
-    }
+    int wire = -1;
+    logic::DrawThenSamplePin(view, dc, s, x, y, 1, kIn, ix, {logic::PinRecord::Input, false, sources}, &wire);
+    if (wire >= 0) in = view.m_szPotential[wire][0];
     char out = kUnwired;
-    logic::DrawPin(view, dc, s, x, y, 2, kOut, ix);
+    logic::DrawThenReadPin(view, dc, s, x, y, 2, kOut, ix, true, &wire);
     if (ix) {
-        int wire = -1;
-        logic::ReadPin(view, *ix, 2, true, &wire);
         if (wire >= 0) out = view.m_szPotential[wire][0];
         CopyByDesignation(view, cur, kind);
     }
@@ -123,7 +127,8 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
             view.m_nPrevState[cur] = view.m_nState[cur];
         }
     }
-    DrawCommands(view, dc, s, x, y, kCoil);
+    // On a context that draws nothing the coil would only set the pen width the texts set.
+    if (!dc.DrawsNothing()) DrawCommands(view, dc, s, x, y, kCoil);
 }
 
 }  // namespace
