@@ -61,28 +61,22 @@ bool SourceOutputOffset(int type, int& dx, int& dy) {
     return true;
 }
 
-bool SourcePassesOne(const CZentorvikView& view, int source) {
-    const int type = view.m_nType[source];
+namespace {
+
+inline bool PassesOne(const CZentorvikView& view, int source, int type) {
     const int state = view.m_nState[source];
-    const bool powered = view.m_nNet3[source] == kDirectOne;
     switch (type) {
-    case 10050: case 10052: return state == 1 && powered;
-    case 10051: case 10053: return state == 0 && powered;
+    case 10050: case 10052: return state == 1 && view.m_nNet3[source] == kDirectOne;
+    case 10051: case 10053: return state == 0 && view.m_nNet3[source] == kDirectOne;
     default: return IsStateSource(type) && state == 1;
     }
 }
 
-void PinPen(CZentorvikView& view) {
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
-}
+}  // namespace
 
-const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts) {
-    fam::DrawTexts(view, dc, s, x, y, texts);
-    PinPen(view);
-    return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-}
+bool SourcePassesOne(const CZentorvikView& view, int source) { return PassesOne(view, source, view.m_nType[source]); }
 
-namespace {
+namespace pintable {
 
 // What the logic folders remember of a pin for one build of the lookup tables:
 // - where its NUME command published its point on a context that draws nothing, valid while
@@ -116,6 +110,14 @@ struct PinTable {
     std::vector<SlotEntry> slots = std::vector<SlotEntry>(kSlotCount);
     std::vector<int> pool;
 };
+
+}  // namespace pintable
+
+namespace {
+
+using pintable::PinEntry;
+using pintable::PinTable;
+using pintable::SlotEntry;
 
 // Beyond this many pooled sources the pool is emptied and every entry forgotten.
 constexpr std::size_t kPoolLimit = std::size_t{1} << 16;
@@ -234,16 +236,8 @@ inline const PinEntry& MeetsOf(PinTable& t, const CZentorvikView& view, const Fa
 
 // Draws pin k of the current slot on a context that draws nothing (with the entry of its
 // slot), or publishes the point it published before. Answers the pin's entry.
-inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
-                              const FamilyIndex& ix, SlotEntry& e) {
-    PinEntry& p = e.pin[k - 1];
-    if (p.pointKnown && p.f0 == pin.command.f[0] && p.f1 == pin.command.f[1]) [[likely]] {
-        g_nPinX = p.deviceX;
-        g_nPinY = p.deviceY;
-        g_nPinModelX = p.modelX;
-        g_nPinModelY = p.modelY;
-        return p;
-    }
+[[gnu::noinline]] void RecordPoint(CZentorvikView& view, CDC& dc, double s, int x, int y, int k,
+                                   const fam::TerminalDef& pin, const FamilyIndex& ix, PinEntry& p) {
     fam::DrawTerminal(view, dc, s, x, y, k, pin, &ix);
     p.pointKnown = true;
     p.f0 = pin.command.f[0];
@@ -252,17 +246,24 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
     p.deviceY = g_nPinY;
     p.modelX = g_nPinModelX;
     p.modelY = g_nPinModelY;
+}
+
+inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+                              const FamilyIndex& ix, SlotEntry& e) {
+    PinEntry& p = e.pin[k - 1];
+    if (p.pointKnown && p.f0 == pin.command.f[0] && p.f1 == pin.command.f[1]) [[likely]] {
+        g_nPinX = p.deviceX;
+        g_nPinY = p.deviceY;
+        g_nPinModelX = p.modelX;
+        g_nPinModelY = p.modelY;
+    } else {
+        RecordPoint(view, dc, s, x, y, k, pin, ix, p);
+    }
     return p;
 }
 
-// Whether DrawPin may publish the remembered point of pin k of the current slot.
-inline bool Remembers(const CZentorvikView& view, CDC& dc, int k, const FamilyIndex* ix) {
-    const int cur = view.m_nCur;
-    return ix && k >= 1 && k <= 9 && cur >= 0 && cur < kSlotCount && dc.DrawsNothing();
-}
-
 // SamplePin for pin k of the current slot with what its point meets.
-int SampleMeets(CZentorvikView& view, const PinTable& t, const PinEntry& meets, int k, const PinJoin& join,
+[[gnu::always_inline]] inline int SampleMeets(CZentorvikView& view, const PinTable& t, const PinEntry& meets, int k, const PinJoin& join,
                 int* joinedWire) {
     const int cur = view.m_nCur;
     // The last wire in slot order gives the letter; it joins at an end or runs through.
@@ -276,9 +277,10 @@ int SampleMeets(CZentorvikView& view, const PinTable& t, const PinEntry& meets, 
     if (join.sources != kNoSources && join.record == PinRecord::Input) {
         for (std::uint32_t n = meets.begin; n < meets.stop; ++n) {
             const int j = t.pool[n];
-            if ((KindOf(view.m_nType[j]) & join.sources) == 0) continue;
-            const bool one = SourcePassesOne(view, j);
-            if (one && view.m_nType[j] == 10053) view.m_nNet3[j] = 0;
+            const int type = view.m_nType[j];
+            if ((KindOf(type) & join.sources) == 0) continue;
+            const bool one = PassesOne(view, j, type);
+            if (one && type == 10053) view.m_nNet3[j] = 0;
             source = j;
             sourceOne = one;
         }
@@ -318,69 +320,76 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
     return SampleMeets(view, t, MeetsOf(t, view, ix, p, g_nPinModelX, g_nPinModelY), k, join, joinedWire);
 }
 
+void SlotPins::Resolve() {
+    resolved_ = true;
+    drawsNothing_ = dc_.DrawsNothing();
+    const int cur = view_.m_nCur;
+    if (ix_ && drawsNothing_ && cur >= 0 && cur < kSlotCount) [[likely]] {
+        // On a context that draws nothing the pins publish the points they published before,
+        // as long as nothing a point depends on changed.
+        table_ = &PinTableOf(view_);
+        slot_ = &PlacedSlotOf(*table_, *ix_, cur, view_.m_nOrientation[cur], x_, y_, s_);
+    }
+}
+
+int SlotPins::DrawAndSample(int k, const fam::TerminalDef& pin, bool sample, const PinJoin& join) {
+    if (!resolved_) Resolve();
+    if (slot_ && k >= 1 && k <= 9) [[likely]] {
+        if (!sample) return -1;
+        PinEntry& p = PublishPoint(view_, dc_, s_, x_, y_, k, pin, *ix_, *slot_);
+        return SampleMeets(view_, *table_, MeetsOf(*table_, view_, *ix_, p, p.modelX, p.modelY), k, join, nullptr);
+    }
+    // On a context that draws nothing a pin that is not sampled has nothing to do: its point
+    // is only published for the sampling.
+    if (drawsNothing_ && (!ix_ || !sample)) return -1;
+    DrawPin(view_, dc_, s_, x_, y_, k, pin, ix_);
+    return ix_ && sample ? SamplePin(view_, *ix_, k, join) : -1;
+}
+
+int SlotPins::DrawThenSample(int k, const fam::TerminalDef& pin, const PinJoin& join, int* wire) {
+    if (!resolved_) Resolve();
+    if (slot_ && k >= 1 && k <= 9) [[likely]] {
+        PinEntry& p = PublishPoint(view_, dc_, s_, x_, y_, k, pin, *ix_, *slot_);
+        return SampleMeets(view_, *table_, MeetsOf(*table_, view_, *ix_, p, p.modelX, p.modelY), k, join, wire);
+    }
+    DrawPin(view_, dc_, s_, x_, y_, k, pin, ix_);
+    if (ix_) return SamplePin(view_, *ix_, k, join, wire);
+    if (wire) *wire = -1;
+    return -1;
+}
+
+char SlotPins::DrawThenRead(int k, const fam::TerminalDef& pin, bool through, int* wire) {
+    if (!resolved_) Resolve();
+    if (slot_ && k >= 1 && k <= 9) [[likely]] {
+        PinEntry& p = PublishPoint(view_, dc_, s_, x_, y_, k, pin, *ix_, *slot_);
+        const PinEntry& m = MeetsOf(*table_, view_, *ix_, p, p.modelX, p.modelY);
+        const int w = through && m.through > m.end ? m.through : m.end;
+        if (wire) *wire = w;
+        return w >= 0 ? view_.m_szPotential[w][0] : '\0';
+    }
+    DrawPin(view_, dc_, s_, x_, y_, k, pin, ix_);
+    if (ix_) return ReadPin(view_, *ix_, k, through, wire);
+    if (wire) *wire = -1;
+    return '\0';
+}
+
 void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
              const FamilyIndex* ix) {
-    if (!Remembers(view, dc, k, ix)) {
+    const int cur = view.m_nCur;
+    if (!ix || k < 1 || k > 9 || cur < 0 || cur >= kSlotCount || !dc.DrawsNothing()) {
         fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
         return;
     }
     // On a context that draws nothing the pin publishes the point it published before, as long
     // as nothing the point depends on changed.
-    const int cur = view.m_nCur;
     PinTable& t = PinTableOf(view);
-    PublishPoint(view, dc, s, x, y, k, pin, *ix,
-                 PlacedSlotOf(t, *ix, cur, view.m_nOrientation[cur], x, y, s));
+    PublishPoint(view, dc, s, x, y, k, pin, *ix, PlacedSlotOf(t, *ix, cur, view.m_nOrientation[cur], x, y, s));
 }
 
 int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
                      const FamilyIndex* ix, bool sample, const PinJoin& join) {
-    if (dc.DrawsNothing()) {
-        // On a context that draws nothing a pin that is not sampled has nothing to do: its
-        // point is only published for the sampling.
-        if (!ix || !sample) return -1;
-        const int cur = view.m_nCur;
-        if (k >= 1 && k <= 9 && cur >= 0 && cur < kSlotCount) [[likely]] {
-            PinTable& t = PinTableOf(view);
-            PinEntry& p = PublishPoint(view, dc, s, x, y, k, pin, *ix,
-                                       PlacedSlotOf(t, *ix, cur, view.m_nOrientation[cur], x, y, s));
-            return SampleMeets(view, t, MeetsOf(t, view, *ix, p, p.modelX, p.modelY), k, join, nullptr);
-        }
-    }
-    DrawPin(view, dc, s, x, y, k, pin, ix);
-    return ix && sample ? SamplePin(view, *ix, k, join) : -1;
-}
-
-int DrawThenSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
-                      const FamilyIndex* ix, const PinJoin& join, int* wire) {
-    if (Remembers(view, dc, k, ix)) [[likely]] {
-        const int cur = view.m_nCur;
-        PinTable& t = PinTableOf(view);
-        PinEntry& p = PublishPoint(view, dc, s, x, y, k, pin, *ix,
-                                   PlacedSlotOf(t, *ix, cur, view.m_nOrientation[cur], x, y, s));
-        return SampleMeets(view, t, MeetsOf(t, view, *ix, p, p.modelX, p.modelY), k, join, wire);
-    }
-    DrawPin(view, dc, s, x, y, k, pin, ix);
-    if (ix) return SamplePin(view, *ix, k, join, wire);
-    if (wire) *wire = -1;
-    return -1;
-}
-
-char DrawThenReadPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
-                     const FamilyIndex* ix, bool through, int* wire) {
-    if (Remembers(view, dc, k, ix)) [[likely]] {
-        const int cur = view.m_nCur;
-        PinTable& t = PinTableOf(view);
-        PinEntry& p = PublishPoint(view, dc, s, x, y, k, pin, *ix,
-                                   PlacedSlotOf(t, *ix, cur, view.m_nOrientation[cur], x, y, s));
-        const PinEntry& m = MeetsOf(t, view, *ix, p, p.modelX, p.modelY);
-        const int w = through && m.through > m.end ? m.through : m.end;
-        if (wire) *wire = w;
-        return w >= 0 ? view.m_szPotential[w][0] : '\0';
-    }
-    DrawPin(view, dc, s, x, y, k, pin, ix);
-    if (ix) return ReadPin(view, *ix, k, through, wire);
-    if (wire) *wire = -1;
-    return '\0';
+    if (!(ix && sample) && dc.DrawsNothing()) return -1;
+    return SlotPins(view, dc, s, x, y, ix).DrawAndSample(k, pin, sample, join);
 }
 
 char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool through, int* wire) {
