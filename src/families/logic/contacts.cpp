@@ -97,8 +97,9 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind
     const int cur = view.m_nCur;
     // The NO and NC contacts also take the counters, bistable, divider and timers as sources.
     const unsigned sources = IsEdge(kind) ? logic::kFromContacts : (logic::kFromContacts | logic::kFromBlocks);
-    logic::DrawAndSamplePin(view, dc, s, x, y, 1, kIn, ix, true, {logic::PinRecord::Input, true, sources});
-    logic::DrawAndSamplePin(view, dc, s, x, y, 2, kOut, ix, true, {logic::PinRecord::Input, true});
+    logic::SlotPins pins(view, dc, s, x, y, ix);
+    pins.DrawAndSample(1, kIn, true, {logic::PinRecord::Input, true, sources});
+    pins.DrawAndSample(2, kOut, true, {logic::PinRecord::Input, true});
 
     if (view.m_bSimulating != 1) {
         DrawEdit(view, dc, s, x, y, kind);

@@ -195,12 +195,15 @@ void PaintGate(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const G
     const bool simulating = view.m_bSimulating == 1;
     const COLORREF pinPen = view.m_crPen;
 
+    logic::SlotPins pins(view, dc, s, x, y, ix);
+    // On a context that draws nothing a pin that is not sampled is left out.
+    const bool allPins = !dc.DrawsNothing();
     for (int k = 1; k <= n; ++k) {
-        const int pass = k == 2 ? g.input2Pass : g.inputPass;
-        logic::DrawAndSamplePin(view, dc, s, x, y, k, sh.in[k - 1], ix, logic::SamplesAt(view, pass));
+        const bool sample = logic::SamplesAt(view, k == 2 ? g.input2Pass : g.inputPass);
+        if (allPins || sample) pins.DrawAndSample(k, sh.in[k - 1], sample);
     }
-    logic::DrawAndSamplePin(view, dc, s, x, y, n + 1, sh.out, ix, logic::SamplesAt(view, g.outputPass),
-                            {logic::PinRecord::Output});
+    const bool sampleOut = logic::SamplesAt(view, g.outputPass);
+    if (allPins || sampleOut) pins.DrawAndSample(n + 1, sh.out, sampleOut, {logic::PinRecord::Output});
 
     if (!simulating) {
         DrawSymbol(view, dc, s, x, y, g, pinPen, kLightGrey, pinPen);

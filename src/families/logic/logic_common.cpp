@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -60,69 +61,71 @@ bool SourceOutputOffset(int type, int& dx, int& dy) {
     return true;
 }
 
-bool SourcePassesOne(const CZentorvikView& view, int source) {
-    const int type = view.m_nType[source];
+namespace {
+
+inline bool PassesOne(const CZentorvikView& view, int source, int type) {
     const int state = view.m_nState[source];
-    const bool powered = view.m_nNet3[source] == kDirectOne;
     switch (type) {
-    case 10050: case 10052: return state == 1 && powered;
-    case 10051: case 10053: return state == 0 && powered;
+    case 10050: case 10052: return state == 1 && view.m_nNet3[source] == kDirectOne;
+    case 10051: case 10053: return state == 0 && view.m_nNet3[source] == kDirectOne;
     default: return IsStateSource(type) && state == 1;
     }
 }
 
-void PinPen(CZentorvikView& view) {
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
-}
+}  // namespace
 
-const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts) {
-    fam::DrawTexts(view, dc, s, x, y, texts);
-    PinPen(view);
-    return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-}
+bool SourcePassesOne(const CZentorvikView& view, int source) { return PassesOne(view, source, view.m_nType[source]); }
 
-namespace {
+namespace pintable {
 
-// What the logic folders remember of a pin for one build of the lookup tables (the table is
-// made afresh when the build changes):
+// What the logic folders remember of a pin for one build of the lookup tables:
 // - where its NUME command published its point on a context that draws nothing, valid while
 //   the slot keeps its orientation and is drawn at the same origin and scale with the same
 //   command (place and type are part of the build);
-// - what it meets besides the wires ending on it: the last wire running vertically through its
-//   point and the direct-join sources whose output lies on it (of every kind; the caller
-//   filters), valid for that point.
+// - what it meets at a model point: the last wire ending there, the last wire running
+//   vertically through it and the direct-join sources whose output lies on it (of every kind;
+//   the caller filters), valid for that point.
 struct PinEntry {
     bool pointKnown = false;
-    int f0 = 0, f1 = 0;  // the NUME command's offsets
-    int orientation = 0;
-    int x0 = 0, y0 = 0;
-    double s = 0;
+    std::int16_t f0 = 0, f1 = 0;  // the NUME command's offsets
     int deviceX = 0, deviceY = 0, modelX = 0, modelY = 0;
 
     bool meetsKnown = false;
-    int x = 0, y = 0;
-    int through = -1;
-    std::uint32_t begin = 0, end = 0;  // sources in the pool
+    int x = 0, y = 0;  // the model point of what follows
+    int end = -1;      // the last wire ending on the point
+    int through = -1;  // the last wire running vertically through it
+    std::uint32_t begin = 0, stop = 0;  // sources in the pool
+};
+// A slot's pins, with what their points were published for.
+struct SlotEntry {
+    unsigned stamp = 0;  // the table's stamp the entry belongs to (0: none yet)
+    int orientation = 0;
+    int x0 = 0, y0 = 0;
+    double s = 0;
+    PinEntry pin[9];
 };
 struct PinTable {
-    unsigned generation = 0;
-    std::vector<std::uint32_t> index;  // slot * 9 + k - 1: entry + 1, or 0 for none yet
-    std::vector<PinEntry> entries;     // in the order the pins were first met
+    unsigned generation = 0;  // the build of the lookup tables the entries belong to
+    unsigned stamp = 0;       // moves on with the build, and when the pool is emptied
+    std::vector<SlotEntry> slots = std::vector<SlotEntry>(kSlotCount);
     std::vector<int> pool;
 };
+
+}  // namespace pintable
+
+namespace {
+
+using pintable::PinEntry;
+using pintable::PinTable;
+using pintable::SlotEntry;
+
+// Beyond this many pooled sources the pool is emptied and every entry forgotten.
+constexpr std::size_t kPoolLimit = std::size_t{1} << 16;
 
 // Per view; the tables keep their address while the list grows.
 std::vector<std::pair<const CZentorvikView*, std::unique_ptr<PinTable>>> g_pinTables;
 const CZentorvikView* g_lastView = nullptr;
 PinTable* g_lastTable = nullptr;
-// The entry EntryOf answered last.
-struct LastEntry {
-    const PinTable* table = nullptr;
-    unsigned generation = 0;
-    int cur = -1, k = 0;
-    std::uint32_t entry = 0;
-};
-LastEntry g_lastEntry;
 
 // PinTableOf for another view than the last one.
 [[gnu::noinline]] PinTable& PinTableSlow(const CZentorvikView& view) {
@@ -141,7 +144,6 @@ inline PinTable& PinTableOf(const CZentorvikView& view) {
 }
 
 void ForgetPinTable(const CZentorvikView& view) {
-    g_lastEntry = LastEntry{};
     if (g_lastView == &view) {
         g_lastView = nullptr;
         g_lastTable = nullptr;
@@ -149,54 +151,59 @@ void ForgetPinTable(const CZentorvikView& view) {
     std::erase_if(g_pinTables, [&view](const auto& e) { return e.first == &view; });
 }
 
-// The entry of pin k of slot `cur` for the tables' current build (valid until the next call).
-// EntryOf when the table is from another build, has no room yet or lacks the entry.
-[[gnu::noinline]] PinEntry& NewEntry(PinTable& t, const CZentorvikView& view, unsigned generation, int cur, int k) {
-    if (t.generation != generation) {
-        t.generation = generation;
-        t.index.clear();
-        t.entries.clear();
-        t.pool.clear();
-    }
-    const std::size_t at = static_cast<std::size_t>(cur) * 9 + static_cast<std::size_t>(k - 1);
-    if (at >= t.index.size()) t.index.resize(static_cast<std::size_t>(std::max(cur + 1, view.ScanCount())) * 9, 0);
-    std::uint32_t& e = t.index[at];
-    if (e == 0) {
-        t.entries.emplace_back();
-        e = static_cast<std::uint32_t>(t.entries.size());
-    }
-    g_lastEntry = LastEntry{&t, generation, cur, k, e - 1};
-    return t.entries[e - 1];
+[[gnu::noinline]] void NewStamp(PinTable& t, unsigned generation) {
+    t.generation = generation;
+    ++t.stamp;
+    t.pool.clear();
 }
 
-inline PinEntry& EntryOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k) {
-    PinTable& t = PinTableOf(view);
-    const unsigned generation = ix.Generation();
-    // A pin's point and what it meets are asked for one after the other.
-    const LastEntry& last = g_lastEntry;
-    if (last.table == &t && last.generation == generation && last.cur == cur && last.k == k &&
-        t.generation == generation && last.entry < t.entries.size())
-        return t.entries[last.entry];
-    if (t.generation == generation) {
-        const std::size_t at = static_cast<std::size_t>(cur) * 9 + static_cast<std::size_t>(k - 1);
-        if (at < t.index.size()) {
-            const std::uint32_t e = t.index[at];
-            if (e != 0) {
-                g_lastEntry = LastEntry{&t, generation, cur, k, e - 1};
-                return t.entries[e - 1];
-            }
-        }
+[[gnu::noinline]] void ResetSlot(SlotEntry& e, unsigned stamp) {
+    e.stamp = stamp;
+    for (PinEntry& p : e.pin) {
+        p.pointKnown = false;
+        p.meetsKnown = false;
     }
-    return NewEntry(t, view, generation, cur, k);
 }
 
-const PinEntry& MeetsOf(const CZentorvikView& view, const FamilyIndex& ix, int cur, int k, int px, int py) {
-    PinEntry& m = EntryOf(view, ix, cur, k);
-    if (m.meetsKnown && m.x == px && m.y == py) return m;
-    PinTable& t = PinTableOf(view);
+// The entry of slot `cur` (0 <= cur < kSlotCount) for the tables' current build.
+inline SlotEntry& SlotOf(PinTable& t, const FamilyIndex& ix, int cur) {
+    if (t.generation != ix.Generation()) [[unlikely]]
+        NewStamp(t, ix.Generation());
+    SlotEntry& e = t.slots[static_cast<std::size_t>(cur)];
+    if (e.stamp != t.stamp) [[unlikely]]
+        ResetSlot(e, t.stamp);
+    return e;
+}
+
+// The same, with the points of its pins forgotten unless they were published for this
+// origin, scale and orientation.
+inline SlotEntry& PlacedSlotOf(PinTable& t, const FamilyIndex& ix, int cur, int orientation, int x, int y,
+                               double s) {
+    SlotEntry& e = SlotOf(t, ix, cur);
+    if (e.x0 != x || e.y0 != y || e.s != s || e.orientation != orientation) [[unlikely]] {
+        e.x0 = x;
+        e.y0 = y;
+        e.s = s;
+        e.orientation = orientation;
+        for (PinEntry& p : e.pin) p.pointKnown = false;
+    }
+    return e;
+}
+
+// Works out what pin entry m meets at model point (px, py).
+[[gnu::noinline]] const PinEntry& WorkOutMeets(PinTable& t, const CZentorvikView& view, const FamilyIndex& ix,
+                                               PinEntry& m, int px, int py) {
+    if (t.pool.size() > kPoolLimit) {
+        // Every entry is forgotten with the pool; the current slot's starts afresh (its
+        // points are worked out again at their next use).
+        NewStamp(t, t.generation);
+        ResetSlot(t.slots[static_cast<std::size_t>(view.m_nCur)], t.stamp);
+    }
     m.meetsKnown = true;
     m.x = px;
     m.y = py;
+    const std::span<const int> ends = ix.WiresAt(px, py);
+    m.end = ends.empty() ? -1 : ends.back();
     m.through = -1;
     const std::span<const int> verticals = ix.VerticalWiresAtX(px);
     for (auto it = verticals.rbegin(); it != verticals.rend(); ++it)
@@ -216,38 +223,64 @@ const PinEntry& MeetsOf(const CZentorvikView& view, const FamilyIndex& ix, int c
         }
     }
     std::sort(t.pool.begin() + m.begin, t.pool.end());
-    m.end = static_cast<std::uint32_t>(t.pool.size());
+    m.stop = static_cast<std::uint32_t>(t.pool.size());
     return m;
 }
 
-}  // namespace
+inline const PinEntry& MeetsOf(PinTable& t, const CZentorvikView& view, const FamilyIndex& ix, PinEntry& m, int px,
+                               int py) {
+    if (m.meetsKnown && m.x == px && m.y == py) [[likely]]
+        return m;
+    return WorkOutMeets(t, view, ix, m, px, py);
+}
 
-int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join, int* joinedWire) {
+// Draws pin k of the current slot on a context that draws nothing (with the entry of its
+// slot), or publishes the point it published before. Answers the pin's entry.
+[[gnu::noinline]] void RecordPoint(CZentorvikView& view, CDC& dc, double s, int x, int y, int k,
+                                   const fam::TerminalDef& pin, const FamilyIndex& ix, PinEntry& p) {
+    fam::DrawTerminal(view, dc, s, x, y, k, pin, &ix);
+    p.pointKnown = true;
+    p.f0 = pin.command.f[0];
+    p.f1 = pin.command.f[1];
+    p.deviceX = g_nPinX;
+    p.deviceY = g_nPinY;
+    p.modelX = g_nPinModelX;
+    p.modelY = g_nPinModelY;
+}
+
+inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
+                              const FamilyIndex& ix, SlotEntry& e) {
+    PinEntry& p = e.pin[k - 1];
+    if (p.pointKnown && p.f0 == pin.command.f[0] && p.f1 == pin.command.f[1]) [[likely]] {
+        g_nPinX = p.deviceX;
+        g_nPinY = p.deviceY;
+        g_nPinModelX = p.modelX;
+        g_nPinModelY = p.modelY;
+    } else {
+        RecordPoint(view, dc, s, x, y, k, pin, ix, p);
+    }
+    return p;
+}
+
+// SamplePin for pin k of the current slot with what its point meets.
+[[gnu::always_inline]] inline int SampleMeets(CZentorvikView& view, const PinTable& t, const PinEntry& meets, int k, const PinJoin& join,
+                int* joinedWire) {
     const int cur = view.m_nCur;
-    if (joinedWire) *joinedWire = -1;
-    if (k < 1 || k > 9 || cur < 0 || cur >= kSlotCount) return -1;
-    const int px = g_nPinModelX;
-    const int py = g_nPinModelY;
-
     // The last wire in slot order gives the letter; it joins at an end or runs through.
-    int wire = -1;
-    const std::span<const int> ends = fam::WiresAtPin(ix, cur, k);
-    if (!ends.empty()) wire = ends.back();
-    const bool sources = join.sources != kNoSources && join.record == PinRecord::Input;
-    const PinEntry* meets = join.through || sources ? &MeetsOf(view, ix, cur, k, px, py) : nullptr;
-    if (join.through && meets->through > wire) wire = meets->through;
+    int wire = meets.end;
+    if (join.through && meets.through > wire) wire = meets.through;
 
     // Direct joins, in slot order; each source that passes its 1 is seen (a falling edge's
     // pulse is taken even when a later slot decides the pin).
     int source = -1;
     bool sourceOne = false;
-    if (sources) {
-        const PinTable& t = PinTableOf(view);
-        for (std::uint32_t n = meets->begin; n < meets->end; ++n) {
+    if (join.sources != kNoSources && join.record == PinRecord::Input) {
+        for (std::uint32_t n = meets.begin; n < meets.stop; ++n) {
             const int j = t.pool[n];
-            if ((KindOf(view.m_nType[j]) & join.sources) == 0) continue;
-            const bool one = SourcePassesOne(view, j);
-            if (one && view.m_nType[j] == 10053) view.m_nNet3[j] = 0;
+            const int type = view.m_nType[j];
+            if ((KindOf(type) & join.sources) == 0) continue;
+            const bool one = PassesOne(view, j, type);
+            if (one && type == 10053) view.m_nNet3[j] = 0;
             source = j;
             sourceOne = one;
         }
@@ -274,56 +307,101 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
     return wire;
 }
 
+}  // namespace
+
+int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin& join, int* joinedWire) {
+    const int cur = view.m_nCur;
+    if (k < 1 || k > 9 || cur < 0 || cur >= kSlotCount) {
+        if (joinedWire) *joinedWire = -1;
+        return -1;
+    }
+    PinTable& t = PinTableOf(view);
+    PinEntry& p = SlotOf(t, ix, cur).pin[k - 1];
+    return SampleMeets(view, t, MeetsOf(t, view, ix, p, g_nPinModelX, g_nPinModelY), k, join, joinedWire);
+}
+
+void SlotPins::Resolve() {
+    resolved_ = true;
+    drawsNothing_ = dc_.DrawsNothing();
+    const int cur = view_.m_nCur;
+    if (ix_ && drawsNothing_ && cur >= 0 && cur < kSlotCount) [[likely]] {
+        // On a context that draws nothing the pins publish the points they published before,
+        // as long as nothing a point depends on changed.
+        table_ = &PinTableOf(view_);
+        slot_ = &PlacedSlotOf(*table_, *ix_, cur, view_.m_nOrientation[cur], x_, y_, s_);
+    }
+}
+
+int SlotPins::DrawAndSample(int k, const fam::TerminalDef& pin, bool sample, const PinJoin& join) {
+    if (!resolved_) Resolve();
+    if (slot_ && k >= 1 && k <= 9) [[likely]] {
+        if (!sample) return -1;
+        PinEntry& p = PublishPoint(view_, dc_, s_, x_, y_, k, pin, *ix_, *slot_);
+        return SampleMeets(view_, *table_, MeetsOf(*table_, view_, *ix_, p, p.modelX, p.modelY), k, join, nullptr);
+    }
+    // On a context that draws nothing a pin that is not sampled has nothing to do: its point
+    // is only published for the sampling.
+    if (drawsNothing_ && (!ix_ || !sample)) return -1;
+    DrawPin(view_, dc_, s_, x_, y_, k, pin, ix_);
+    return ix_ && sample ? SamplePin(view_, *ix_, k, join) : -1;
+}
+
+int SlotPins::DrawThenSample(int k, const fam::TerminalDef& pin, const PinJoin& join, int* wire) {
+    if (!resolved_) Resolve();
+    if (slot_ && k >= 1 && k <= 9) [[likely]] {
+        PinEntry& p = PublishPoint(view_, dc_, s_, x_, y_, k, pin, *ix_, *slot_);
+        return SampleMeets(view_, *table_, MeetsOf(*table_, view_, *ix_, p, p.modelX, p.modelY), k, join, wire);
+    }
+    DrawPin(view_, dc_, s_, x_, y_, k, pin, ix_);
+    if (ix_) return SamplePin(view_, *ix_, k, join, wire);
+    if (wire) *wire = -1;
+    return -1;
+}
+
+char SlotPins::DrawThenRead(int k, const fam::TerminalDef& pin, bool through, int* wire) {
+    if (!resolved_) Resolve();
+    if (slot_ && k >= 1 && k <= 9) [[likely]] {
+        PinEntry& p = PublishPoint(view_, dc_, s_, x_, y_, k, pin, *ix_, *slot_);
+        const PinEntry& m = MeetsOf(*table_, view_, *ix_, p, p.modelX, p.modelY);
+        const int w = through && m.through > m.end ? m.through : m.end;
+        if (wire) *wire = w;
+        return w >= 0 ? view_.m_szPotential[w][0] : '\0';
+    }
+    DrawPin(view_, dc_, s_, x_, y_, k, pin, ix_);
+    if (ix_) return ReadPin(view_, *ix_, k, through, wire);
+    if (wire) *wire = -1;
+    return '\0';
+}
+
 void DrawPin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
              const FamilyIndex* ix) {
     const int cur = view.m_nCur;
-    if (!ix || !dc.DrawsNothing() || k < 1 || k > 9 || cur < 0 || cur >= kSlotCount) {
+    if (!ix || k < 1 || k > 9 || cur < 0 || cur >= kSlotCount || !dc.DrawsNothing()) {
         fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
         return;
     }
     // On a context that draws nothing the pin publishes the point it published before, as long
     // as nothing the point depends on changed.
-    PinEntry& p = EntryOf(view, *ix, cur, k);
-    const int orientation = view.m_nOrientation[cur];
-    if (p.pointKnown && p.f0 == pin.command.f[0] && p.f1 == pin.command.f[1] && p.x0 == x && p.y0 == y &&
-        p.s == s && p.orientation == orientation) {
-        g_nPinX = p.deviceX;
-        g_nPinY = p.deviceY;
-        g_nPinModelX = p.modelX;
-        g_nPinModelY = p.modelY;
-        return;
-    }
-    fam::DrawTerminal(view, dc, s, x, y, k, pin, ix);
-    p.pointKnown = true;
-    p.f0 = pin.command.f[0];
-    p.f1 = pin.command.f[1];
-    p.orientation = orientation;
-    p.x0 = x;
-    p.y0 = y;
-    p.s = s;
-    p.deviceX = g_nPinX;
-    p.deviceY = g_nPinY;
-    p.modelX = g_nPinModelX;
-    p.modelY = g_nPinModelY;
+    PinTable& t = PinTableOf(view);
+    PublishPoint(view, dc, s, x, y, k, pin, *ix, PlacedSlotOf(t, *ix, cur, view.m_nOrientation[cur], x, y, s));
 }
 
 int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
                      const FamilyIndex* ix, bool sample, const PinJoin& join) {
-    // On a context that draws nothing a pin that is not sampled has nothing to do: its point
-    // is only published for the sampling.
-    if (dc.DrawsNothing() && (!ix || !sample)) return -1;
-    DrawPin(view, dc, s, x, y, k, pin, ix);
-    return ix && sample ? SamplePin(view, *ix, k, join) : -1;
+    if (!(ix && sample) && dc.DrawsNothing()) return -1;
+    return SlotPins(view, dc, s, x, y, ix).DrawAndSample(k, pin, sample, join);
 }
 
 char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool through, int* wire) {
     int w = -1;
     const int cur = view.m_nCur;
-    const std::span<const int> ends = fam::WiresAtPin(ix, cur, k);
-    if (!ends.empty()) w = ends.back();
-    if (through && k >= 1 && k <= 9 && cur >= 0 && cur < kSlotCount) {
-        const PinEntry& m = MeetsOf(view, ix, cur, k, g_nPinModelX, g_nPinModelY);
-        if (m.through > w) w = m.through;
+    if (k >= 1 && k <= 9 && cur >= 0 && cur < kSlotCount) {
+        PinTable& t = PinTableOf(view);
+        const PinEntry& m = MeetsOf(t, view, ix, SlotOf(t, ix, cur).pin[k - 1], g_nPinModelX, g_nPinModelY);
+        w = through && m.through > m.end ? m.through : m.end;
+    } else {
+        const std::span<const int> ends = fam::WiresAtPin(ix, cur, k);
+        if (!ends.empty()) w = ends.back();
     }
     if (wire) *wire = w;
     return w >= 0 ? view.m_szPotential[w][0] : '\0';
@@ -333,11 +411,6 @@ bool InputIsOne(const CZentorvikView& view, int k) {
     const int cur = view.m_nCur;
     return IsOne(fam::TermOf(const_cast<CZentorvikView&>(view), k)[cur][0]) ||
            fam::NetOf(const_cast<CZentorvikView&>(view), k)[cur] == kDirectOne;
-}
-
-bool Clash(CZentorvikView& view, char a, char b) {
-    if (a != b) view.CheckPotentialConflict(a, b);
-    return view.m_bSimulating == 1;
 }
 
 void WriteWire(CZentorvikView& view, int wire, char letter) {
@@ -359,12 +432,6 @@ void DriveOutput(CZentorvikView& view, const FamilyIndex& ix, int k, bool one) {
     const int net = fam::NetOf(view, k + 1)[cur];
     if (net > 0) fam::FeedNet(view, ix, net, '0');
 }
-
-bool SamplesAt(const CZentorvikView& view, int pass) {
-    return view.m_bSimulating == 1 && (pass == kEveryPass || g_nPass == pass);
-}
-
-bool IsDrawingPass(const CZentorvikView& view) { return view.m_bSimulating == 1 && g_nPass >= 7; }
 
 StateColours ColoursOf(bool one) { return one ? StateColours{fam::kGrey, fam::kRed} : StateColours{fam::kLightGrey, fam::kBlack}; }
 

@@ -12,7 +12,8 @@
 //                           {logic::PinRecord::Input, /*through*/ true, logic::kFromContacts});
 //       // NUME with the pin label, then (at its sampling pass) the joins of pin 1; or
 //       // logic::DrawPin and logic::SamplePin separately; logic::ReadPin reads a pin's wire
-//       // for this call only.
+//       // for this call only. A logic::SlotPins made once for the call does the same for
+//       // each of its pins, looking up what the slot's pins remember only once.
 //   ...                                                          // every pin in drawing order
 //   if (ix) { clash checks (logic::Clash, false = the run stopped: return at once), the
 //             block's rule, logic::DriveOutput(view, *ix, outPin, one) }
@@ -51,6 +52,7 @@
 
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "model/globals.h"
 #include "model/view.h"
 
 namespace logic {
@@ -101,13 +103,20 @@ struct PinJoin {
 // flag (m_nNet3 = -1); a counter, bistable, divider or timer by its state.
 bool SourcePassesOne(const CZentorvikView& view, int source);
 
+// The pin pen of a simulating block: red when its state is 1, else grey.
+inline void PinPen(CZentorvikView& view) {
+    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
+}
+
 // The start of a logic block's call (after fam::BeginSymbol): the designation and function
 // texts, then while simulating the pin pen (red when m_nState is 1, else grey). Answers the
 // lookup tables when the call evaluates, else nullptr.
-const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts);
-
-// The pin pen of a simulating block: red when its state is 1, else grey.
-void PinPen(CZentorvikView& view);
+[[gnu::always_inline]] inline const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y,
+                                                        const fam::FamilyTexts& texts) {
+    fam::DrawTexts(view, dc, s, x, y, texts);
+    PinPen(view);
+    return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+}
 
 // Draws pin k (its NUME command with the label of m_strText<k> / m_nParam<k>), which
 // publishes its connection point. With ix given on a context that draws nothing, the point
@@ -128,6 +137,43 @@ int SamplePin(CZentorvikView& view, const FamilyIndex& ix, int k, const PinJoin&
 int DrawAndSamplePin(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& pin,
                      const FamilyIndex* ix, bool sample, const PinJoin& join = {});
 
+namespace pintable {
+struct PinTable;
+struct SlotEntry;
+}  // namespace pintable
+
+// The pins of the current slot in one call of its family, in the call's origin and scale. On a
+// context that draws nothing, while the call evaluates, the slot's remembered points and what
+// they meet (see DrawPin) are looked up once for the call; otherwise each pin goes through
+// DrawPin, SamplePin and ReadPin. Used within the call only, before anything that may stop
+// the simulation.
+class SlotPins {
+public:
+    SlotPins(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIndex* ix)
+        : view_(view), dc_(dc), s_(s), x_(x), y_(y), ix_(ix) {}
+    // DrawAndSamplePin for pin k.
+    int DrawAndSample(int k, const fam::TerminalDef& pin, bool sample, const PinJoin& join = {});
+    // DrawPin, then, when the call evaluates, SamplePin with `wire` (else -1 and no wire).
+    int DrawThenSample(int k, const fam::TerminalDef& pin, const PinJoin& join, int* wire = nullptr);
+    // DrawPin, then, when the call evaluates, ReadPin (else 0 and no wire).
+    char DrawThenRead(int k, const fam::TerminalDef& pin, bool through, int* wire = nullptr);
+
+private:
+    // Finds the slot's remembered pins, at the first pin of the call.
+    void Resolve();
+
+    CZentorvikView& view_;
+    CDC& dc_;
+    double s_;
+    int x_, y_;
+    const FamilyIndex* ix_;
+    bool resolved_ = false;
+    bool drawsNothing_ = false;
+    // The view's pin table and the slot's entry, where the remembered pins are used.
+    pintable::PinTable* table_ = nullptr;
+    pintable::SlotEntry* slot_ = nullptr;
+};
+
 // The wire of the current slot's letter/net pin k for the current call only: the letter of
 // the last wire in slot order ending on the published point (or running through it with
 // `through`), nothing recorded. Answers 0 when no wire joins; `wire` receives its slot or -1.
@@ -138,7 +184,10 @@ bool InputIsOne(const CZentorvikView& view, int k);
 
 // CheckPotentialConflict on two letters; false when it stopped the simulation (the call must
 // end at once: m_nCur no longer names the block).
-bool Clash(CZentorvikView& view, char a, char b);
+inline bool Clash(CZentorvikView& view, char a, char b) {
+    if (a != b) view.CheckPotentialConflict(a, b);
+    return view.m_bSimulating == 1;
+}
 
 // Drives output pin k of the current slot (its slot index in m_nNet<k>, its net in
 // m_nNet<k+1>): '+' into that wire for a 1; '0' into it and every wire and connection dot of
@@ -152,8 +201,10 @@ void WriteWire(CZentorvikView& view, int wire, char letter);
 // The pass schedule: whether a pin sampled "at pass p" samples in this pass, and whether this
 // is the drawing pass of the state (pass 7). kEveryPass samples in every pass.
 constexpr int kEveryPass = -1;
-bool SamplesAt(const CZentorvikView& view, int pass);
-bool IsDrawingPass(const CZentorvikView& view);
+inline bool SamplesAt(const CZentorvikView& view, int pass) {
+    return view.m_bSimulating == 1 && (pass == kEveryPass || g_nPass == pass);
+}
+inline bool IsDrawingPass(const CZentorvikView& view) { return view.m_bSimulating == 1 && g_nPass >= 7; }
 
 // The colours of a block's state while simulating (the gates' rule): fill grey / light grey,
 // outline and texts red / black, pins red / the pin pen.

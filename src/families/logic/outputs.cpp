@@ -5,8 +5,11 @@
 //
 // The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 at the last
 // evaluation), never the redraw memory: an erase only redraws the square.
-#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "engine/pass_plan.h"
 #include "families/coils/load.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -33,15 +36,74 @@ enum class Kind { Assign, Set, Reset };
 // The letter an output pin reads when no wire joins it.
 constexpr char kUnwired = '-';
 
+// The coupling targets and peers of the logic outputs, asked of the coupling table once per
+// paint and view: inside a paint the table is checked at its first use only, and it is
+// dropped only at Simulate and Stop, where these are dropped too. Outside a paint they are
+// asked for at every use.
+struct Coupled {
+    unsigned paint = 0;
+    unsigned epoch = 0;
+    Kind kind = Kind::Assign;  // the peers are asked for a set or reset only
+    std::span<const int> targets;
+    std::span<const int> peers;
+};
+struct CoupledTable {
+    unsigned epoch = 1;
+    std::vector<Coupled> slots = std::vector<Coupled>(kSlotCount);
+};
+std::vector<std::pair<const CZentorvikView*, std::unique_ptr<CoupledTable>>> g_coupled;
+const CZentorvikView* g_lastCoupledView = nullptr;
+CoupledTable* g_lastCoupled = nullptr;
+
+[[gnu::noinline]] CoupledTable& CoupledTableSlow(const CZentorvikView& view) {
+    std::size_t i = 0;
+    while (i < g_coupled.size() && g_coupled[i].first != &view) ++i;
+    if (i == g_coupled.size()) g_coupled.emplace_back(&view, std::make_unique<CoupledTable>());
+    g_lastCoupledView = &view;
+    g_lastCoupled = g_coupled[i].second.get();
+    return *g_lastCoupled;
+}
+
+// Drops what the view's outputs remember of the coupling table (with the table itself).
+void ForgetCoupled(const CZentorvikView& view) {
+    for (auto& [v, t] : g_coupled)
+        if (v == &view) ++t->epoch;
+}
+
+[[gnu::noinline]] const Coupled& AskCoupled(CZentorvikView& view, Coupled& c, unsigned paint, unsigned epoch,
+                                            int cur, Kind kind) {
+    c.paint = paint;
+    c.epoch = epoch;
+    c.kind = kind;
+    c.targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
+    c.peers = kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
+    return c;
+}
+
+const Coupled& CoupledOf(CZentorvikView& view, int cur, Kind kind) {
+    CoupledTable& t = g_lastCoupledView == &view ? *g_lastCoupled : CoupledTableSlow(view);
+    Coupled& c = t.slots[static_cast<std::size_t>(cur)];
+    const unsigned paint = PaintSerial();
+    if (paint != 0 && c.paint == paint && c.epoch == t.epoch && c.kind == kind) [[likely]]
+        return c;
+    return AskCoupled(view, c, paint, t.epoch, cur, kind);
+}
+
 // The designation copies of the current output, as one scan in slot order: the same-named
 // contactors and NO and NC logic contacts take its state; a set or reset takes the state of
 // each same-named logic output in turn (itself included), so the one last in slot order
 // decides, and a target after a peer gets the state taken from that peer.
 void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
-    const std::span<const int> targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
-    const std::span<const int> peers =
-        kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
+    if (cur < 0 || cur >= kSlotCount) return;
+    const Coupled& coupled = CoupledOf(view, cur, kind);
+    const std::span<const int> targets = coupled.targets;
     const int original = view.m_nState[cur];
+    if (kind == Kind::Assign) {
+        const int on = original == 1 ? 1 : 0;
+        for (int t : targets) view.m_nState[t] = on;
+        return;
+    }
+    const std::span<const int> peers = coupled.peers;
     // The output's state once the scan has passed the first `n` peers (they are not written
     // in the scan, and the output itself appears among them once at most).
     auto after = [&](std::size_t n) {
@@ -50,9 +112,16 @@ void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
         if (last != cur) return view.m_nState[last];
         return n >= 2 ? view.m_nState[peers[n - 2]] : original;
     };
+    // Targets and peers both in slot order: the peers passed grow along the targets.
+    std::size_t passed = 0;
+    int on = original == 1 ? 1 : 0;
     for (int t : targets) {
-        const auto passed = static_cast<std::size_t>(std::lower_bound(peers.begin(), peers.end(), t) - peers.begin());
-        view.m_nState[t] = after(passed) == 1 ? 1 : 0;
+        if (passed < peers.size() && peers[passed] < t) {
+            do ++passed;
+            while (passed < peers.size() && peers[passed] < t);
+            on = after(passed) == 1 ? 1 : 0;
+        }
+        view.m_nState[t] = on;
     }
     view.m_nState[cur] = after(peers.size());
 }
@@ -78,17 +147,13 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
     // The input's letter lives for this call only: none when no wire ends on the pin.
     char in = 0;
-    logic::DrawPin(view, dc, s, x, y, 1, kIn, ix);
-    if (ix) {
-        int wire = -1;
-        logic::SamplePin(view, *ix, 1, {logic::PinRecord::Input, false, sources}, &wire);
-        if (wire >= 0) in = view.m_szPotential[wire][0];
-    }
+    int wire = -1;
+    logic::SlotPins pins(view, dc, s, x, y, ix);
+    pins.DrawThenSample(1, kIn, {logic::PinRecord::Input, false, sources}, &wire);
+    if (wire >= 0) in = view.m_szPotential[wire][0];
     char out = kUnwired;
-    logic::DrawPin(view, dc, s, x, y, 2, kOut, ix);
+    pins.DrawThenRead(2, kOut, true, &wire);
     if (ix) {
-        int wire = -1;
-        logic::ReadPin(view, *ix, 2, true, &wire);
         if (wire >= 0) out = view.m_szPotential[wire][0];
         CopyByDesignation(view, cur, kind);
     }
@@ -123,10 +188,13 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
             view.m_nPrevState[cur] = view.m_nState[cur];
         }
     }
-    DrawCommands(view, dc, s, x, y, kCoil);
+    // On a context that draws nothing the coil would only set the pen width the texts set.
+    if (!dc.DrawsNothing()) DrawCommands(view, dc, s, x, y, kCoil);
 }
 
 }  // namespace
+
+void logic::ForgetLogicCoupling(CZentorvikView& view) { ForgetCoupled(view); }
 
 void logic::CoupleLogicOutput(CZentorvikView& view, int slot) {
     const int type = view.m_nType[slot];

@@ -47,7 +47,7 @@ void PaintFlag(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const F
     DrawTexts(view, dc, s, x, y, f.texts);
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     const int cur = view.m_nCur;
-    logic::DrawAndSamplePin(view, dc, s, x, y, 1, kPin, ix, true, {logic::PinRecord::WireSlot});
+    logic::SlotPins(view, dc, s, x, y, ix).DrawAndSample(1, kPin, true, {logic::PinRecord::WireSlot});
 
     if (view.m_bSimulating != 1) {
         DrawCommands(view, dc, s, x, y, f.outline);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../common/preview_check.h"
+#include "../common/table_edits.h"
 #include "engine/simulation.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -659,6 +660,84 @@ TEST(LogicRuns, ExtremeCoordinatesAndZoomsRunWithoutFault) {
             EXPECT_EQ(h.view.m_bSimulating, 1);
         }
     }
+}
+
+// ---- edits between ticks ------------------------------------------------------------------------
+
+// What the pins remember (their points and what meets them) and what the outputs remember of
+// their namesakes follows each edit made between two ticks.
+
+TEST(LogicEdits, PinsFollowBlocksMovedOntoARungBetweenTicks) {
+    // A '+' feed ending at (60, 40), an assign K 12 units on and a contact K passing '+' into a
+    // wire; the operated NO contact A that closes the rung starts 30 units too low.
+    FamilyHarness h;
+    FeedPlus(h, 60, 40);
+    const int a = Named(h, 10050, 60, 70, "A");
+    const int k = Named(h, 10060, 72, 40, "K");
+    const std::vector<int> watch = Rung(h, 80, {10050}, {"K"});
+    const int out = h.Wire(72, 80, 90, 80);
+    h.Simulate();
+    CopyStateToNamesakes(h.view, a, 1);
+    for (int t = 0; t < 3; ++t) h.Tick();
+    ASSERT_EQ(h.view.m_nState[k], 0);
+    ASSERT_EQ(h.Letter(out), '0');
+
+    tableedit::Move(h, a, 0, -30);  // now it joins the feed and the assign's input
+    for (int t = 0; t < 3; ++t) h.Tick();
+    EXPECT_EQ(h.Term(a, 1), '+');
+    EXPECT_EQ(h.view.m_nNet1[k], logic::kDirectOne);
+    EXPECT_EQ(h.view.m_nState[k], 1);
+    EXPECT_EQ(h.view.m_nState[watch[0]], 1);
+    EXPECT_EQ(h.Letter(out), '+');
+
+    // A gate whose second input gets its '+' feed only after a move (supply and wire together).
+    const GateRig g = Gate(h, 10000, "+ ", 60, 120);
+    const int feed = FeedPlus(h, 60, 146);  // 20 units below input 2, which is at (60, 126)
+    const int supply = feed - 1;
+    h.Simulate();
+    for (int t = 0; t < 2; ++t) h.Tick();
+    ASSERT_EQ(h.view.m_nState[g.gate], 0);
+    tableedit::Move(h, supply, 0, -20);
+    tableedit::Move(h, feed, 0, -20);
+    for (int t = 0; t < 2; ++t) h.Tick();
+    EXPECT_EQ(h.Term(g.gate, 2), '+');
+    EXPECT_EQ(h.view.m_nState[g.gate], 1);
+    EXPECT_EQ(h.Letter(g.out), '+');
+}
+
+TEST(LogicEdits, OutputsFollowARenameBetweenTicks) {
+    // An assign K energised by the operated contact A; contacts K and L watch it.
+    FamilyHarness h;
+    const std::vector<int> rung = Rung(h, 40, {10050, 10060}, {"A", "K"});
+    const int watchK = Rung(h, 80, {10050}, {"K"})[0];
+    const int watchL = Rung(h, 100, {10050}, {"L"})[0];
+    // A set and a reset of M, each closed by its own contact; a contact M watches the latch.
+    const std::vector<int> set = Rung(h, 140, {10050, 10061}, {"S1", "M"});
+    const std::vector<int> reset = Rung(h, 160, {10050, 10062}, {"S2", "M"});
+    const int watchM = Rung(h, 180, {10050}, {"M"})[0];
+    h.Simulate();
+    CopyStateToNamesakes(h.view, rung[0], 1);
+    CopyStateToNamesakes(h.view, set[0], 1);
+    for (int t = 0; t < 3; ++t) h.Tick();
+    ASSERT_EQ(h.view.m_nState[watchK], 1);
+    ASSERT_EQ(h.view.m_nState[watchL], 0);
+    ASSERT_EQ(h.view.m_nState[watchM], 1);
+
+    tableedit::Rename(h, rung[1], "L");
+    tableedit::Rename(h, reset[1], "N");  // no longer shares M's latch
+    CopyStateToNamesakes(h.view, set[0], 0);
+    CopyStateToNamesakes(h.view, reset[0], 1);
+    for (int t = 0; t < 3; ++t) h.Tick();
+    EXPECT_EQ(h.view.m_nState[watchL], 1);
+    EXPECT_EQ(h.view.m_nState[watchM], 1);  // the latch holds: its reset is gone
+    EXPECT_EQ(h.view.m_nState[set[1]], 1);
+    EXPECT_EQ(h.view.m_nState[reset[1]], 0);
+
+    tableedit::Rename(h, reset[1], "M");  // back: the held reset clears the latch
+    for (int t = 0; t < 3; ++t) h.Tick();
+    EXPECT_EQ(h.view.m_nState[watchM], 0);
+    EXPECT_EQ(h.view.m_nState[set[1]], 0);
+    EXPECT_TRUE(h.Messages().empty());
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
