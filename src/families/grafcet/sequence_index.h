@@ -135,6 +135,9 @@ private:
     std::vector<std::vector<int>> barBelow_;
     std::vector<std::vector<int>> coupled_;  // per slot: namesakes, output links named alike or expansion
     std::unordered_set<std::uint64_t> transitionOrigins_, linkFirstPoints_;
+    // Per model row: the live slots Compute may find at a point of that row (every rule there
+    // asks for an end, origin or terminal on the point's row), slot order, each once.
+    std::unordered_map<long long, std::vector<int>> rows_;
 };
 
 }  // namespace grafcet
