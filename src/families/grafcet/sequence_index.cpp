@@ -165,13 +165,10 @@ void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
     }
 }
 
-const PointInfo& SequenceIndex::At(int slot, int k, int x, int y) {
+const PointInfo& SequenceIndex::Find(int slot, int k, int x, int y) {
     Pin* pin = nullptr;
-    if (slot >= 0 && k >= 0 && k < kPins && static_cast<size_t>(slot) * kPins < pins_.size()) {
+    if (slot >= 0 && k >= 0 && k < kPins && static_cast<size_t>(slot) * kPins < pins_.size())
         pin = &pins_[static_cast<size_t>(slot) * kPins + static_cast<size_t>(k)];
-        if (pin->known && pin->x == x && pin->y == y) [[likely]]
-            return *pin->info;
-    }
     auto f = points_.find(Key(x, y));
     if (f == points_.end()) f = points_.emplace(Key(x, y), Compute(x, y)).first;
     if (pin) *pin = Pin{true, x, y, &f->second};
