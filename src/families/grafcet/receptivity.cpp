@@ -269,9 +269,20 @@ struct Memory {
 // flags of the labelled types (KeyTableMembers).
 Memory& CheckedMemory(CZentorvikView& view) {
     FamilyIndex& ix = FamilyIndex::Checked(view);
+    // The memory found last is taken again while the same tables answer with the same build
+    // (no other build of any view's tables has that number) and it was not forgotten since.
+    struct Last {
+        const FamilyIndex* tables = nullptr;
+        unsigned build = 0;
+        Memory* memory = nullptr;
+    };
+    static thread_local Last last;
+    if (last.tables == &ix && last.build == ix.Generation() && last.memory->generation == last.build) [[likely]]
+        return *last.memory;
     Memory& m = ix.Derived<Memory>();
     if (m.generation != ix.Generation()) [[unlikely]]
         m.Rebuild(view, ix.Generation());
+    last = {&ix, ix.Generation(), &m};
     return m;
 }
 

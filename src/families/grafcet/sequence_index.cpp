@@ -12,17 +12,29 @@ SequenceIndex::SequenceIndex() { KeyTableMembers(); }
 
 SequenceIndex& SequenceIndex::Of(CZentorvikView& view) {
     FamilyIndex& shared = FamilyIndex::Checked(view);
+    // The index found last is taken again while the same tables answer with the same build:
+    // no other build of any view's tables has that number.
+    struct Last {
+        const FamilyIndex* tables = nullptr;
+        unsigned build = 0;
+        SequenceIndex* ix = nullptr;
+    };
+    static thread_local Last last;
+    if (last.tables == &shared && last.build == shared.Generation() && last.ix->generation_ == last.build) [[likely]]
+        return *last.ix;
     SequenceIndex& ix = shared.Derived<SequenceIndex>();
     if (ix.generation_ != shared.Generation()) [[unlikely]]
         ix.Rebuild(view, shared.Generation());
+    last = {&shared, shared.Generation(), &ix};
     return ix;
 }
 
 PointInfo SequenceIndex::Compute(int px, int py) const {
     const CZentorvikView& v = *view_;
     PointInfo p;
-    const int n = v.ScanCount();
-    for (int i = 0; i < n; ++i) {
+    const auto row = rows_.find(py);
+    if (row == rows_.end()) return p;
+    for (int i : row->second) {
         if (!IsLive(v, i)) continue;
         const int t = v.m_nType[i];
         const int x = v.m_nX[i], y = v.m_nY[i], x2 = v.m_nX2[i], y2 = v.m_nY2[i];
@@ -69,6 +81,35 @@ void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
     pins_.assign(un * kPins, Pin{});
     transitionOrigins_.clear();
     linkFirstPoints_.clear();
+
+    // The rows each slot may be found on by Compute: its first and second points' rows, and
+    // for steps and macro steps the row of their bottom terminal.
+    rows_.clear();
+    for (int i = 0; i < n; ++i) {
+        if (!IsLive(v, i)) continue;
+        const int t = v.m_nType[i];
+        long long r[2] = {v.m_nY[i], v.m_nY[i]};
+        switch (t) {
+        case kLink:
+        case kTransition:
+            r[1] = v.m_nY2[i];
+            break;
+        case kInitialStep:
+        case kStep:
+            r[1] = static_cast<long long>(v.m_nY[i]) + kStepHeight;
+            break;
+        case kMacroStep:
+            r[1] = static_cast<long long>(v.m_nY[i]) + kMacroHeight;
+            break;
+        case kAndBar:
+        case kOutputLink:
+            break;
+        default:
+            continue;
+        }
+        rows_[r[0]].push_back(i);
+        if (r[1] != r[0]) rows_[r[1]].push_back(i);
+    }
 
     // Nets of the GRAFCET lines, numbered compactly in the order they are met.
     netOf_.assign(un, -1);
@@ -135,13 +176,10 @@ void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
     }
 }
 
-const PointInfo& SequenceIndex::At(int slot, int k, int x, int y) {
+const PointInfo& SequenceIndex::Find(int slot, int k, int x, int y) {
     Pin* pin = nullptr;
-    if (slot >= 0 && k >= 0 && k < kPins && static_cast<size_t>(slot) * kPins < pins_.size()) {
+    if (slot >= 0 && k >= 0 && k < kPins && static_cast<size_t>(slot) * kPins < pins_.size())
         pin = &pins_[static_cast<size_t>(slot) * kPins + static_cast<size_t>(k)];
-        if (pin->known && pin->x == x && pin->y == y) [[likely]]
-            return *pin->info;
-    }
     auto f = points_.find(Key(x, y));
     if (f == points_.end()) f = points_.emplace(Key(x, y), Compute(x, y)).first;
     if (pin) *pin = Pin{true, x, y, &f->second};

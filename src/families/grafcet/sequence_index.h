@@ -85,7 +85,14 @@ public:
 
     // The slots around the point (x, y) that terminal k (0..3) of `slot` published, remembered
     // per slot and terminal.
-    const PointInfo& At(int slot, int k, int x, int y);
+    const PointInfo& At(int slot, int k, int x, int y) {
+        if (slot >= 0 && k >= 0 && k < kPins && static_cast<size_t>(slot) * kPins < pins_.size()) {
+            const Pin& pin = pins_[static_cast<size_t>(slot) * kPins + static_cast<size_t>(k)];
+            if (pin.known && pin.x == x && pin.y == y) [[likely]]
+                return *pin.info;
+        }
+        return Find(slot, k, x, y);
+    }
 
     // The live link lines of link line `link`'s net, slot order (itself included).
     std::span<const int> NetLinks(int link) const;
@@ -119,6 +126,8 @@ private:
     };
     static constexpr int kPins = 4;
 
+    // At for a point not remembered for the terminal yet.
+    const PointInfo& Find(int slot, int k, int x, int y);
     void Rebuild(const CZentorvikView& view, unsigned build);
     PointInfo Compute(int x, int y) const;
 
@@ -135,6 +144,9 @@ private:
     std::vector<std::vector<int>> barBelow_;
     std::vector<std::vector<int>> coupled_;  // per slot: namesakes, output links named alike or expansion
     std::unordered_set<std::uint64_t> transitionOrigins_, linkFirstPoints_;
+    // Per model row: the live slots Compute may find at a point of that row (every rule there
+    // asks for an end, origin or terminal on the point's row), slot order, each once.
+    std::unordered_map<long long, std::vector<int>> rows_;
 };
 
 }  // namespace grafcet

@@ -87,6 +87,12 @@ void BottomRules(CZentorvikView& v, const SequenceIndex& ix, int cur, const Poin
 
 // The body and the number of a step, an initial step (`initial`) or a macro step (`macro`).
 void DrawStepBody(CZentorvikView& view, CDC& dc, double s, int x, int y, bool initial, bool macro) {
+    // The bodies hold lines and a text only: on a context that draws nothing all they leave is
+    // the command pen width.
+    if (dc.DrawsNothing()) {
+        symbol::Discard(view);
+        return;
+    }
     if (macro) {
         fam::DrawCommands(view, dc, s, x, y, kMacroBody);
         DrawName(view, dc, s, x, y, "-006", "+038", '3', "M");

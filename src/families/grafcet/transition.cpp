@@ -277,8 +277,8 @@ void PaintGrafcetTransition(CZentorvikView& view, CDC& dc, double zoom, int x, i
     const Point bottom = Terminal(view, dc, s, x, y, 2, kBottom, fix);
     if (ix) BottomRules(view, *ix, cur, ix->At(cur, 1, bottom.x, bottom.y), res, handled, fired);
 
-    fam::DrawCommands(view, dc, s, x, y, kMark);
     if (!dc.DrawsNothing()) {
+        fam::DrawCommands(view, dc, s, x, y, kMark);
         const bool placed = view.m_bDrawPlaced == 1;
         const std::string_view name = placed && view.m_bShowName[cur] == 1 ? std::string_view(view.m_strName[cur]) : "";
         const std::string_view function =
@@ -287,6 +287,7 @@ void PaintGrafcetTransition(CZentorvikView& view, CDC& dc, double zoom, int x, i
         symbol::Draw(view, dc, symbol::TextCommandOf("+015", "+027", '0', function), s, x, y);
         DrawReceptivity(view, dc, zoom);
     } else {
+        // The mark holds lines only: all it and the texts leave is the command pen width.
         symbol::Discard(view);
     }
 }

@@ -247,6 +247,27 @@ TEST_F(ReceptivityTest, RisingAndFallingEdgesPerOperand) {
     }
 }
 
+TEST_F(ReceptivityTest, TwoViewsEvaluatedInTurnKeepTheirOwnNamesAndEdges) {
+    // A second sheet with -S1 at another slot and in the other state; the two are read in
+    // turn, so each must be answered from its own names and its own edge memory.
+    FamilyHarness other;
+    other.Place(9000, 200, 60);
+    const int t2 = other.Place(10102, 30, 30);
+    const int s1b = other.Place(9000, 100, 60);
+    other.view.m_strName[s1b] = "-S1";
+    other.view.m_strContent[t2] = "[FP]-S1";
+    const int s1 = Named("-S1", 1);
+    for (int round = 0; round < 3; ++round) {
+        other.view.m_nState[s1b] = round == 1 ? 1 : 0;
+        EXPECT_EQ(Eval("-S1"), 1) << round;
+        EXPECT_EQ(EvaluateReceptivity(other.view, t2), round == 1 ? 1 : 0) << round;
+        h.view.m_nState[s1] = round == 1 ? 0 : 1;
+        EXPECT_EQ(Eval("_-S1"), round == 1 ? 1 : 0) << round;
+        h.view.m_nState[s1] = 1;
+    }
+    grafcet::ForgetReceptivityMemory(other.view);
+}
+
 TEST_F(ReceptivityTest, EdgeMemoryIsPerTransitionAndOperandWhateverTheirNumber) {
     const int s1 = Named("-S1", 0);
     // Sixty transitions with two edge operands each: far more than any fixed table.
