@@ -111,14 +111,9 @@ std::span<const int> DrawTerminalWires(CZentorvikView& view, CDC& dc, double s, 
     return WiresAtPin(ix, view.m_nCur, k);
 }
 
-void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
-                  const FamilyIndex* ix) {
+void DrawLabelledTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
+                          const FamilyIndex* ix) {
     const bool prefix = IsPrefix(t);
-    // Where the label is not drawn and the point does not depend on it, it is not read.
-    if (ix && prefix && dc.DrawsNothing() && !symbol::PointReadsLabel(view.m_nType[view.m_nCur])) {
-        DrawTerminalCommand(view, dc, s, x, y, k, t.command, ix);
-        return;
-    }
     const std::string_view label = LabelText(view, k, t.ghostLabel);
     symbol::Command c;
     if (ix && prefix && t.command.WithLabel(label, c))

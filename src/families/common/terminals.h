@@ -70,8 +70,17 @@ void DrawTerminalCommand(CZentorvikView& view, CDC& dc, double s, int x, int y, 
 std::span<const int> DrawTerminalWires(CZentorvikView& view, CDC& dc, double s, int x, int y, int k,
                                        const symbol::Command& c, const FamilyIndex& ix);
 // The same for a terminal of a table with the label of its number (LabelText).
-void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
-                  const FamilyIndex* ix);
+void DrawLabelledTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
+                          const FamilyIndex* ix);
+inline void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const TerminalDef& t,
+                         const FamilyIndex* ix) {
+    // Where the label is not drawn and the point does not depend on it, it is not read.
+    if (ix && t.nume.size() == symbol::detail::kLabelColumn && dc.DrawsNothing() &&
+        !symbol::PointReadsLabel(view.m_nType[view.m_nCur]))
+        DrawTerminalCommand(view, dc, s, x, y, k, t.command, ix);
+    else
+        DrawLabelledTerminal(view, dc, s, x, y, k, t, ix);
+}
 
 // The terminal loop of a family: for each terminal k = first, first + 1, ... of the table, its
 // label through its NUME command and, when ix is given (the call evaluates), its sampling.

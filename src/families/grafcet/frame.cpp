@@ -6,14 +6,7 @@ namespace grafcet {
 
 Point Terminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& t,
                const FamilyIndex* fix) {
-    // The terminals of the sequence are NUME prefixes whose label is not drawn on a context
-    // that draws nothing, and their points do not depend on it: the command alone publishes
-    // the point, as DrawTerminal would with it.
-    if (fix && t.nume.size() == symbol::detail::kLabelColumn && dc.DrawsNothing() &&
-        !symbol::PointReadsLabel(view.m_nType[view.m_nCur]))
-        fam::DrawTerminalCommand(view, dc, s, x, y, k, t.command, fix);
-    else
-        fam::DrawTerminal(view, dc, s, x, y, k, t, fix);
+    fam::DrawTerminal(view, dc, s, x, y, k, t, fix);
     return {g_nPinModelX, g_nPinModelY};
 }
 
