@@ -22,13 +22,17 @@
 // indicators. None of them is the redraw memory m_nPrevState.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/symbol_language.h"
 #include "families/common/family_frame.h"
+#include "model/globals.h"
+#include "model/view.h"
 
 class CZentorvikView;
 class CDC;
@@ -60,8 +64,18 @@ struct CoilFlags {
 
 // ---- the call ------------------------------------------------------------------------------------
 
-// The slots a pneumatic slot reaches by name (its coils and sensors), kept per view.
-struct Links;
+// The slots a pneumatic slot reaches by name (its coils and sensors), kept per view with its
+// lookup tables and made again when those were rebuilt.
+struct Links {
+    std::vector<int> fitted;  // the sensors k = 3..8 whose presence flag is 1, in order
+    std::vector<int> coilA, coilB;
+    std::array<std::vector<int>, 6> sensor;  // k = 3..8
+    std::vector<int> vacuum;                 // the vacuum switches named like sensor 3
+    // The leading numbers of the speed texts of side a (m_strText1) and b (m_strText2), 0 for
+    // a text without one; `built` once they were read from a pneumatic slot.
+    double speedA = 0.0, speedB = 0.0;
+    bool built = false;
+};
 
 // What one call of a pneumatic family works with: the view, the device context, the scale
 // zoom / 5 (the hollow brush selected), the origin, whether the call evaluates a placed slot
@@ -72,12 +86,12 @@ struct Call {
 
     CZentorvikView& view;
     CDC& dc;
+    bool draws;       // the context draws (false headless)
     double s;
     int x, y;
     int cur;
     bool simulating;  // a placed slot of a simulating view: the model runs
     bool placed;      // a placed slot (not the tool preview)
-    bool draws;       // the context draws (false headless)
     COLORREF pen;     // the paint routine's pen, used by everything in edit mode
     int orientation;  // the slot's orientation, the tool's for the preview
     CoilFlags coils;  // the coil lookup (only while simulating)
@@ -105,7 +119,31 @@ CoilFlags LookupCoils(CZentorvikView& view, int slot);
 // The valve position rule: writes (m_nNet1, m_nNet2) from the flags by the variant's rule
 // set, and clears g_bIncrementalPaint when the valve changes side, so that the valve picture
 // is drawn again in this paint.
-void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils);
+inline void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils) {
+    int& n1 = view.m_nNet1[slot];
+    int& n2 = view.m_nNet2[slot];
+    const bool was1 = n1 == 1, was2 = n2 == 1;
+    auto set = [&](int a, int b, bool clears) {
+        n1 = a;
+        n2 = b;
+        if (clears) g_bIncrementalPaint = 0;
+    };
+    switch (ClassOf(view.m_nVariant[slot])) {
+    case ValveClass::Monostable:
+        if (coils.a) set(1, 0, was2);
+        else set(0, 1, was1);
+        break;
+    case ValveClass::Centre:
+        if (coils.a && !coils.b) set(1, 0, !(was1 && !was2));
+        else if (!coils.a && coils.b) set(0, 1, !(was2 && !was1));
+        else if (!coils.a && !coils.b) set(0, 0, was1 || was2);
+        break;
+    case ValveClass::Bistable:
+        if (coils.a && !coils.b) set(1, 0, !was1);
+        else if (!coils.a && coils.b) set(0, 1, !was2);
+        break;
+    }
+}
 
 // The speed percentage a part moves at by its speed text: the text's leading number, held to
 // lowest..100; a text without a number counts as 0. The cylinders, clamps and rotary actuator
@@ -121,6 +159,11 @@ std::string SpeedLabel(std::string_view text, float lowest = 1.0f);
 // The step of one motion call: `full` without regulation (flag not 1) and at 100 %, else the
 // effective percentage / 10.
 float StepSize(int regulated, std::string_view percent, float full);
+// The same for the part of a simulating call moving toward side a (speed text 1, flag
+// m_nParam1) or side b (speed text 2, flag m_nParam2), the speed text read with the name lists.
+float StepSize(const Call& call, bool sideB, float full);
+// EffectiveSpeedPercent of speed text 1 or 2 of a simulating call's slot, read likewise.
+float EffectiveSpeedPercent(const Call& call, bool sideB, float lowest);
 
 // The position held inside 0..limit (a value that is not a number becomes 0).
 inline float Clamp(float position, float limit) {
@@ -157,10 +200,33 @@ constexpr bool InSensorWindow(int k, float position) {
 // indicator m_nAux(k-2) of `slot`. The shared signal table is not written here: the paint
 // routine publishes the indicators by name at the end of each paint.
 void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum = false);
+// The indicator of sensor k (3..8): m_nAux(k-2).
+inline SlotArray<int>& SensorIndicator(CZentorvikView& view, int k) {
+    switch (k) {
+    case 3: return view.m_nAux1;
+    case 4: return view.m_nAux2;
+    case 5: return view.m_nAux3;
+    case 6: return view.m_nAux4;
+    case 7: return view.m_nAux5;
+    default: return view.m_nAux6;
+    }
+}
+// CoupleSensor with the name lists of the slot.
+inline void CoupleNamed(CZentorvikView& view, int slot, const Links& l, int k, bool active, bool vacuum) {
+    const std::vector<int>& targets = vacuum ? l.vacuum : l.sensor[static_cast<size_t>(k - 3)];
+    for (const int j : targets) view.m_nState[j] = active ? 1 : 0;
+    SensorIndicator(view, k)[slot] = active ? 1 : 0;
+}
 // The same for the slot of a simulating call.
-void CoupleSensor(const Call& call, int k, bool active, bool vacuum = false);
+inline void CoupleSensor(const Call& call, int k, bool active, bool vacuum = false) {
+    if (k < 3 || k > 8 || !call.links) return;
+    CoupleNamed(call.view, call.cur, *call.links, k, active, vacuum);
+}
 // The sensors k = 3..8 fitted on the slot of a simulating call (presence flag 1), in order.
-std::span<const int> FittedSensors(const Call& call);
+inline std::span<const int> FittedSensors(const Call& call) {
+    if (!call.links) return {};
+    return call.links->fitted;
+}
 
 // ---- origin moves ----------------------------------------------------------------------------
 
