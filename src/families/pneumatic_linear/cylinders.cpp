@@ -167,12 +167,12 @@ void Run(const Call& c, const Kind& kind) {
         if (!kind.rodless) v.m_nNet3[cur] = 1;
         v.m_nNet4[cur] = 1;
         v.m_nNet5[cur] = 0;
-        Step(c, kind.shape, pos, StepSize(c, false, kStroke));
+        Step(c, kind.shape, pos, StepSize(v.m_nParam1[cur], v.m_strText1[cur], kStroke));
     }
     if (n2 == 1 && pos > 0.0f) {
         v.m_nNet4[cur] = 0;
         v.m_nNet5[cur] = 1;
-        Step(c, kind.shape, pos, -StepSize(c, true, kStroke));
+        Step(c, kind.shape, pos, -StepSize(v.m_nParam2[cur], v.m_strText2[cur], kStroke));
     }
     if (n1 != 0 || n2 != 0) return;
     const int variant = v.m_nVariant[cur];
@@ -300,9 +300,9 @@ void PaintCylinderSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x
         const int n1 = v.m_nNet1[cur], n2 = v.m_nNet2[cur];
         if ((pos == 0.0f || pos == kStroke) && g_bIncrementalPaint == 0) Figure(c, Shape::SpringRod, pos, kBlack);
         // Side a feeds the cap end; side b exhausts it and the spring drives the rod back.
-        if (n1 == 1 && pos < kStroke) Step(c, Shape::SpringRod, pos, StepSize(c, false, kStroke));
+        if (n1 == 1 && pos < kStroke) Step(c, Shape::SpringRod, pos, StepSize(v.m_nParam1[cur], v.m_strText1[cur], kStroke));
         if (n2 == 1 && pos > 0.0f)
-            Step(c, Shape::SpringRod, pos, -StepSize(c, true, kStroke));
+            Step(c, Shape::SpringRod, pos, -StepSize(v.m_nParam2[cur], v.m_strText2[cur], kStroke));
         const int variant = v.m_nVariant[cur];
         const bool mid = pos > 1.0f && pos < kStroke;
         if (n1 == 0 && n2 == 0 &&

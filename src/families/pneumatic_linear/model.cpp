@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,9 +31,6 @@ constexpr bool IsLimitSwitch(int t) { return t >= 8012 && t <= 8014; }
 constexpr bool IsVacuumSwitch(int t) { return (t >= 7576 && t <= 7581) || (t >= 7588 && t <= 7593); }
 constexpr bool IsPneumatic(int t) { return t >= 10500 && t <= 10509; }
 constexpr bool IsNamed(int t) { return IsCoil(t) || IsMagnetic(t) || IsLimitSwitch(t) || IsVacuumSwitch(t); }
-
-// The leading number of a speed text, 0 for a text without one.
-double LeadingOrZero(std::string_view text);
 
 // The lists of one view, kept with its lookup tables and made again when their build number
 // moved on (a build covers the types, removal flags and designations of every slot and the
@@ -80,9 +78,6 @@ void NameLinks::Rebuild(CZentorvikView& v) {
         l.vacuum = find(vacuum, v.m_strText3[i]);
         for (int t = 3; t <= 8; ++t)
             if (v.Param(t)[i] == 1) l.fitted.push_back(t);
-        l.speedA = LeadingOrZero(v.m_strText1[i]);
-        l.speedB = LeadingOrZero(v.m_strText2[i]);
-        l.built = true;
     }
 }
 
@@ -192,6 +187,16 @@ std::optional<double> LeadingSpeed(std::string_view text, std::size_t& end) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
     if (i < text.size() && text[i] == '+') ++i;
+    // The usual speed text is a short whole number: read here, exactly as the conversion
+    // below would read it (a whole number of at most 15 digits is a double exactly).
+    std::size_t d = i;
+    std::uint64_t whole = 0;
+    while (d < text.size() && d - i < 16 && text[d] >= '0' && text[d] <= '9')
+        whole = whole * 10 + static_cast<unsigned>(text[d++] - '0');
+    if (d > i && d - i <= 15 && (d == text.size() || (text[d] != '.' && text[d] != 'e' && text[d] != 'E'))) {
+        end = d;
+        return static_cast<double>(whole);
+    }
     double v = 0.0;
     const auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
     if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
@@ -220,11 +225,6 @@ float StepAt(float percent, float full) { return percent == 100.0f ? full : perc
 
 float EffectiveSpeedPercent(std::string_view text, float lowest) { return HeldSpeed(LeadingOrZero(text), lowest); }
 
-float EffectiveSpeedPercent(const Call& c, bool sideB, float lowest) {
-    if (!c.links || !c.links->built)
-        return EffectiveSpeedPercent(sideB ? c.view.m_strText2[c.cur] : c.view.m_strText1[c.cur], lowest);
-    return HeldSpeed(sideB ? c.links->speedB : c.links->speedA, lowest);
-}
 
 std::string SpeedLabel(std::string_view text, float lowest) {
     std::size_t end = 0;
@@ -244,11 +244,6 @@ std::string SpeedLabel(std::string_view text, float lowest) {
 float StepSize(int regulated, std::string_view percent, float full) {
     if (regulated != 1) return full;
     return StepAt(EffectiveSpeedPercent(percent), full);
-}
-
-float StepSize(const Call& c, bool sideB, float full) {
-    if ((sideB ? c.view.m_nParam2[c.cur] : c.view.m_nParam1[c.cur]) != 1) return full;
-    return StepAt(EffectiveSpeedPercent(c, sideB, 1.0f), full);
 }
 
 bool LineAPressurised(const CZentorvikView& view, int slot) {

@@ -71,10 +71,6 @@ struct Links {
     std::vector<int> coilA, coilB;
     std::array<std::vector<int>, 6> sensor;  // k = 3..8
     std::vector<int> vacuum;                 // the vacuum switches named like sensor 3
-    // The leading numbers of the speed texts of side a (m_strText1) and b (m_strText2), 0 for
-    // a text without one; `built` once they were read from a pneumatic slot.
-    double speedA = 0.0, speedB = 0.0;
-    bool built = false;
 };
 
 // What one call of a pneumatic family works with: the view, the device context, the scale
@@ -159,11 +155,6 @@ std::string SpeedLabel(std::string_view text, float lowest = 1.0f);
 // The step of one motion call: `full` without regulation (flag not 1) and at 100 %, else the
 // effective percentage / 10.
 float StepSize(int regulated, std::string_view percent, float full);
-// The same for the part of a simulating call moving toward side a (speed text 1, flag
-// m_nParam1) or side b (speed text 2, flag m_nParam2), the speed text read with the name lists.
-float StepSize(const Call& call, bool sideB, float full);
-// EffectiveSpeedPercent of speed text 1 or 2 of a simulating call's slot, read likewise.
-float EffectiveSpeedPercent(const Call& call, bool sideB, float lowest);
 
 // The position held inside 0..limit (a value that is not a number becomes 0).
 inline float Clamp(float position, float limit) {

@@ -10,8 +10,8 @@ void RegisterPneumaticLinearFamilies(FamilyTable& table) {
     table.Add(10502, PaintRodlessCylinder);
     table.Add(10503, PaintRodlessCylinderMagnetic);
     // The name links of every pneumatic slot (cylinders, actuators, clamps, cup and motors)
-    // read its speed texts (texts 1 and 2), its sensor names (texts 3..8), its coil names (text 9
-    // and the content) and its sensor presence flags (numbers 3..8).
+    // read its sensor names (texts 3..8), its coil names (text 9 and the content) and its
+    // sensor presence flags (numbers 3..8).
     FamilyIndex::KeyOn(10500, 10509,
-                       FamilyIndex::kKeyTexts(1, 9) | FamilyIndex::kKeyContent | FamilyIndex::kKeyParams(3, 8));
+                       FamilyIndex::kKeyTexts(3, 9) | FamilyIndex::kKeyContent | FamilyIndex::kKeyParams(3, 8));
 }

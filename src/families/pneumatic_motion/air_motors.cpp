@@ -134,10 +134,8 @@ void Run(const Call& c, bool clockwise, bool reversible) {
         v.m_nNet5[cur] = 1;
     }
     if (g_nPass == 7) {
-        // PhaseStep with the speed text as the name lists read it.
-        const int regulated = clockwise ? v.m_nParam1[cur] : v.m_nParam2[cur];
-        const float step =
-            regulated != 1 ? 10.0f : EffectiveSpeedPercent(c, !clockwise, airmotor::kLowestSpeed) / 10.0f;
+        const float step = clockwise ? airmotor::PhaseStep(v.m_nParam1[cur], v.m_strText1[cur])
+                                     : airmotor::PhaseStep(v.m_nParam2[cur], v.m_strText2[cur]);
         v.m_fPosition[cur] = airmotor::Turn(v.m_fPosition[cur], step, clockwise);
     }
     if (!c.draws) return;

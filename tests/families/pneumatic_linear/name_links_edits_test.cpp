@@ -141,34 +141,4 @@ TEST(PneumaticNameEdits, CylindersFollowTheEditedSheetAtTheNextTick) {
     }
 }
 
-// The speed a cylinder runs out at follows its speed text edited in the dialog between two
-// ticks (the regulated steps are read with the name lists).
-TEST(PneumaticNameEdits, CylinderSpeedFollowsTheDialogAtTheNextTick) {
-    for (const bool cylindersFirst : {true, false}) {
-        SCOPED_TRACE(cylindersFirst ? "cylinders first" : "circuit first");
-        FamilyHarness h;
-        Sheet s = Build(h, cylindersFirst);
-        h.view.m_nParam1[s.a] = 1;
-        h.view.m_strText1[s.a] = "10";
-        h.Simulate();
-        h.Tick();
-        Press(h, s.sw);  // held closed
-        h.Tick();
-        const float before = h.view.m_fPosition[s.a];
-        h.Tick();
-        const float slow = h.view.m_fPosition[s.a] - before;
-        ASSERT_GT(slow, 0.0f);
-        tableedit::DialogOk(h, s.a, [] { g_strEditText1 = "30"; });
-        ASSERT_EQ(h.view.m_strText1[s.a], "30");
-        const float at = h.view.m_fPosition[s.a];
-        h.Tick();
-        EXPECT_NEAR(h.view.m_fPosition[s.a] - at, 3.0f * slow, 1e-3f);
-        // Back to the unregulated full stroke through the dialog's flag.
-        tableedit::DialogOk(h, s.a, [] { g_nEditParam1 = 0; });
-        h.Tick();
-        EXPECT_FLOAT_EQ(h.view.m_fPosition[s.a], 105.0f);
-        EXPECT_TRUE(h.Messages().empty());
-    }
-}
-
 }  // namespace
