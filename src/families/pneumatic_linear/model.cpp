@@ -115,17 +115,11 @@ Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
     }
 }
 
-void Call::Draw(int ox, int oy, std::span<const symbol::Command> lines) const {
-    if (!draws) return;
+void Call::DrawNow(int ox, int oy, std::span<const symbol::Command> lines) const {
     for (const symbol::Command& c : lines) symbol::Draw(view, dc, c, s, ox, oy);
 }
 
-void Call::Draw(int ox, int oy, const symbol::Command& c) const {
-    if (draws) symbol::Draw(view, dc, c, s, ox, oy);
-}
-
-void Call::DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, int dx) const {
-    if (!draws) return;
+void Call::DrawShiftedNow(int ox, int oy, std::span<const symbol::Command> lines, int dx) const {
     for (symbol::Command c : lines) {
         switch (c.verb) {
         case symbol::Verb::Line:
@@ -144,11 +138,9 @@ void Call::DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, i
     }
 }
 
-void Call::Text(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const {
-    if (draws) symbol::Draw(view, dc, symbol::TextCommandOf(fx, fy, align, text), s, ox, oy);
+void Call::TextNow(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const {
+    symbol::Draw(view, dc, symbol::TextCommandOf(fx, fy, align, text), s, ox, oy);
 }
-
-void Call::Pen(COLORREF simulatingColour) const { view.m_crPen = simulating ? simulatingColour : pen; }
 
 // ---- the model -------------------------------------------------------------------------------------
 

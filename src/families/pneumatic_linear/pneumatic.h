@@ -94,14 +94,28 @@ struct Call {
     const Links* links = nullptr;  // while simulating: the coils and sensors of its names
 
     // Draws commands in the current pen at (x, y) (nothing on a context that draws nothing).
-    void Draw(int ox, int oy, std::span<const symbol::Command> lines) const;
-    void Draw(int ox, int oy, const symbol::Command& c) const;
+    void Draw(int ox, int oy, std::span<const symbol::Command> lines) const {
+        if (draws) DrawNow(ox, oy, lines);
+    }
+    void Draw(int ox, int oy, const symbol::Command& c) const {
+        if (draws) DrawNow(ox, oy, std::span<const symbol::Command>(&c, 1));
+    }
     // The same with `dx` added to every x coordinate of the commands.
-    void DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, int dx) const;
+    void DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, int dx) const {
+        if (draws) DrawShiftedNow(ox, oy, lines, dx);
+    }
     // A TEXT command "TEXT,xx,yy,ttttt,a": the text fitted to its five columns.
-    void Text(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const;
+    void Text(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const {
+        if (draws) TextNow(ox, oy, fx, fy, align, text);
+    }
     // Sets the pen: `simulatingColour` while simulating, else the paint routine's pen.
-    void Pen(COLORREF simulatingColour) const;
+    void Pen(COLORREF simulatingColour) const { view.m_crPen = simulating ? simulatingColour : pen; }
+
+private:
+    // The drawing itself, on a context that draws.
+    void DrawNow(int ox, int oy, std::span<const symbol::Command> lines) const;
+    void DrawShiftedNow(int ox, int oy, std::span<const symbol::Command> lines, int dx) const;
+    void TextNow(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const;
 };
 
 // ---- the model -----------------------------------------------------------------------------------
