@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -22,14 +23,6 @@
 
 namespace pneumatic {
 
-// The slots a pneumatic slot reaches by name.
-struct Links {
-    std::vector<int> fitted;  // the sensors k = 3..8 whose presence flag is 1, in order
-    std::vector<int> coilA, coilB;
-    std::array<std::vector<int>, 6> sensor;  // k = 3..8
-    std::vector<int> vacuum;                 // the vacuum switches named like sensor 3
-};
-
 namespace {
 
 constexpr bool IsCoil(int t) { return t == 9003 || t == 10103; }
@@ -38,11 +31,6 @@ constexpr bool IsLimitSwitch(int t) { return t >= 8012 && t <= 8014; }
 constexpr bool IsVacuumSwitch(int t) { return (t >= 7576 && t <= 7581) || (t >= 7588 && t <= 7593); }
 constexpr bool IsPneumatic(int t) { return t >= 10500 && t <= 10509; }
 constexpr bool IsNamed(int t) { return IsCoil(t) || IsMagnetic(t) || IsLimitSwitch(t) || IsVacuumSwitch(t); }
-
-using AuxMember = SlotArray<int> CZentorvikView::*;
-constexpr AuxMember kAux[] = {&CZentorvikView::m_nAux1, &CZentorvikView::m_nAux2, &CZentorvikView::m_nAux3,
-                              &CZentorvikView::m_nAux4, &CZentorvikView::m_nAux5, &CZentorvikView::m_nAux6,
-                              &CZentorvikView::m_nAux7, &CZentorvikView::m_nAux8};
 
 // The lists of one view, kept with its lookup tables and made again when their build number
 // moved on (a build covers the types, removal flags and designations of every slot and the
@@ -112,13 +100,13 @@ int OrientationFor(const CZentorvikView& v) {
 Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
     : view(v),
       dc(d),
-      s(d.DrawsNothing() ? zoom / 5.0 : fam::BeginSymbol(d, zoom)),
+      draws(!d.DrawsNothing()),
+      s(draws ? fam::BeginSymbol(d, zoom) : zoom / 5.0),
       x(x0),
       y(y0),
       cur(v.m_nCur),
       simulating(v.m_bDrawPlaced == 1 && fam::Evaluates(v)),
       placed(v.m_bDrawPlaced == 1 && v.m_nCur >= 0 && v.m_nCur < kSlotCount),
-      draws(!d.DrawsNothing()),
       pen(v.m_crPen),
       orientation(draws ? OrientationFor(v) : 0) {
     if (simulating) {
@@ -127,17 +115,11 @@ Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
     }
 }
 
-void Call::Draw(int ox, int oy, std::span<const symbol::Command> lines) const {
-    if (!draws) return;
+void Call::DrawNow(int ox, int oy, std::span<const symbol::Command> lines) const {
     for (const symbol::Command& c : lines) symbol::Draw(view, dc, c, s, ox, oy);
 }
 
-void Call::Draw(int ox, int oy, const symbol::Command& c) const {
-    if (draws) symbol::Draw(view, dc, c, s, ox, oy);
-}
-
-void Call::DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, int dx) const {
-    if (!draws) return;
+void Call::DrawShiftedNow(int ox, int oy, std::span<const symbol::Command> lines, int dx) const {
     for (symbol::Command c : lines) {
         switch (c.verb) {
         case symbol::Verb::Line:
@@ -156,11 +138,9 @@ void Call::DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, i
     }
 }
 
-void Call::Text(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const {
-    if (draws) symbol::Draw(view, dc, symbol::TextCommandOf(fx, fy, align, text), s, ox, oy);
+void Call::TextNow(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const {
+    symbol::Draw(view, dc, symbol::TextCommandOf(fx, fy, align, text), s, ox, oy);
 }
-
-void Call::Pen(COLORREF simulatingColour) const { view.m_crPen = simulating ? simulatingColour : pen; }
 
 // ---- the model -------------------------------------------------------------------------------------
 
@@ -183,42 +163,11 @@ CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l) {
     return f;
 }
 
-void Couple(CZentorvikView& view, int slot, const Links& l, int k, bool active, bool vacuum) {
-    const std::vector<int>& targets = vacuum ? l.vacuum : l.sensor[static_cast<size_t>(k - 3)];
-    for (const int j : targets) view.m_nState[j] = active ? 1 : 0;
-    (view.*kAux[k - 3])[slot] = active ? 1 : 0;
-}
 }  // namespace
 
 CoilFlags LookupCoils(CZentorvikView& view, int slot) {
     if (slot < 0 || slot >= view.ScanCount()) return {};
     return Lookup(view, slot, NameLinks::Of(view).At(slot));
-}
-
-void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils) {
-    int& n1 = view.m_nNet1[slot];
-    int& n2 = view.m_nNet2[slot];
-    const bool was1 = n1 == 1, was2 = n2 == 1;
-    auto set = [&](int a, int b, bool clears) {
-        n1 = a;
-        n2 = b;
-        if (clears) g_bIncrementalPaint = 0;
-    };
-    switch (ClassOf(view.m_nVariant[slot])) {
-    case ValveClass::Monostable:
-        if (coils.a) set(1, 0, was2);
-        else set(0, 1, was1);
-        break;
-    case ValveClass::Centre:
-        if (coils.a && !coils.b) set(1, 0, !(was1 && !was2));
-        else if (!coils.a && coils.b) set(0, 1, !(was2 && !was1));
-        else if (!coils.a && !coils.b) set(0, 0, was1 || was2);
-        break;
-    case ValveClass::Bistable:
-        if (coils.a && !coils.b) set(1, 0, !was1);
-        else if (!coils.a && coils.b) set(0, 1, !was2);
-        break;
-    }
 }
 
 namespace {
@@ -230,6 +179,16 @@ std::optional<double> LeadingSpeed(std::string_view text, std::size_t& end) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
     if (i < text.size() && text[i] == '+') ++i;
+    // The usual speed text is a short whole number: read here, exactly as the conversion
+    // below would read it (a whole number of at most 15 digits is a double exactly).
+    std::size_t d = i;
+    std::uint64_t whole = 0;
+    while (d < text.size() && d - i < 16 && text[d] >= '0' && text[d] <= '9')
+        whole = whole * 10 + static_cast<unsigned>(text[d++] - '0');
+    if (d > i && d - i <= 15 && (d == text.size() || (text[d] != '.' && text[d] != 'e' && text[d] != 'E'))) {
+        end = d;
+        return static_cast<double>(whole);
+    }
     double v = 0.0;
     const auto r = std::from_chars(text.data() + i, text.data() + text.size(), v);
     if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
@@ -237,18 +196,27 @@ std::optional<double> LeadingSpeed(std::string_view text, std::size_t& end) {
     return v;
 }
 
+double LeadingOrZero(std::string_view text) {
+    std::size_t end = 0;
+    return LeadingSpeed(text, end).value_or(0.0);
+}
+
 bool InSpeedRange(double v, float lowest) { return v >= lowest && v <= 100.0; }
 
-}  // namespace
-
-float EffectiveSpeedPercent(std::string_view text, float lowest) {
-    std::size_t end = 0;
-    const double v = LeadingSpeed(text, end).value_or(0.0);
+// The percentage of a leading number (0 for none).
+float HeldSpeed(double v, float lowest) {
     // Held in double precision first: a number beyond the float range does not convert. A
     // negative zero counts as 0.
     if (InSpeedRange(v, lowest)) return static_cast<float>(v) + 0.0f;
     return v > 100.0 ? 100.0f : lowest;
 }
+
+float StepAt(float percent, float full) { return percent == 100.0f ? full : percent / 10.0f; }
+
+}  // namespace
+
+float EffectiveSpeedPercent(std::string_view text, float lowest) { return HeldSpeed(LeadingOrZero(text), lowest); }
+
 
 std::string SpeedLabel(std::string_view text, float lowest) {
     std::size_t end = 0;
@@ -267,9 +235,7 @@ std::string SpeedLabel(std::string_view text, float lowest) {
 
 float StepSize(int regulated, std::string_view percent, float full) {
     if (regulated != 1) return full;
-    const float v = EffectiveSpeedPercent(percent);
-    if (v == 100.0f) return full;
-    return v / 10.0f;
+    return StepAt(EffectiveSpeedPercent(percent), full);
 }
 
 bool LineAPressurised(const CZentorvikView& view, int slot) {
@@ -299,17 +265,7 @@ void SelectAirLineColour(const Call& call, bool lineB) {
 
 void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum) {
     if (k < 3 || k > 8 || slot < 0 || slot >= view.ScanCount()) return;
-    Couple(view, slot, NameLinks::Of(view).At(slot), k, active, vacuum);
-}
-
-std::span<const int> FittedSensors(const Call& call) {
-    if (!call.links) return {};
-    return call.links->fitted;
-}
-
-void CoupleSensor(const Call& call, int k, bool active, bool vacuum) {
-    if (k < 3 || k > 8 || !call.links) return;
-    Couple(call.view, call.cur, *call.links, k, active, vacuum);
+    CoupleNamed(view, slot, NameLinks::Of(view).At(slot), k, active, vacuum);
 }
 
 // ---- origin moves -------------------------------------------------------------------------------

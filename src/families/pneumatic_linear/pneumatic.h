@@ -22,13 +22,17 @@
 // indicators. None of them is the redraw memory m_nPrevState.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/symbol_language.h"
 #include "families/common/family_frame.h"
+#include "model/globals.h"
+#include "model/view.h"
 
 class CZentorvikView;
 class CDC;
@@ -60,8 +64,14 @@ struct CoilFlags {
 
 // ---- the call ------------------------------------------------------------------------------------
 
-// The slots a pneumatic slot reaches by name (its coils and sensors), kept per view.
-struct Links;
+// The slots a pneumatic slot reaches by name (its coils and sensors), kept per view with its
+// lookup tables and made again when those were rebuilt.
+struct Links {
+    std::vector<int> fitted;  // the sensors k = 3..8 whose presence flag is 1, in order
+    std::vector<int> coilA, coilB;
+    std::array<std::vector<int>, 6> sensor;  // k = 3..8
+    std::vector<int> vacuum;                 // the vacuum switches named like sensor 3
+};
 
 // What one call of a pneumatic family works with: the view, the device context, the scale
 // zoom / 5 (the hollow brush selected), the origin, whether the call evaluates a placed slot
@@ -72,26 +82,40 @@ struct Call {
 
     CZentorvikView& view;
     CDC& dc;
+    bool draws;       // the context draws (false headless)
     double s;
     int x, y;
     int cur;
     bool simulating;  // a placed slot of a simulating view: the model runs
     bool placed;      // a placed slot (not the tool preview)
-    bool draws;       // the context draws (false headless)
     COLORREF pen;     // the paint routine's pen, used by everything in edit mode
     int orientation;  // the slot's orientation, the tool's for the preview
     CoilFlags coils;  // the coil lookup (only while simulating)
     const Links* links = nullptr;  // while simulating: the coils and sensors of its names
 
     // Draws commands in the current pen at (x, y) (nothing on a context that draws nothing).
-    void Draw(int ox, int oy, std::span<const symbol::Command> lines) const;
-    void Draw(int ox, int oy, const symbol::Command& c) const;
+    void Draw(int ox, int oy, std::span<const symbol::Command> lines) const {
+        if (draws) DrawNow(ox, oy, lines);
+    }
+    void Draw(int ox, int oy, const symbol::Command& c) const {
+        if (draws) DrawNow(ox, oy, std::span<const symbol::Command>(&c, 1));
+    }
     // The same with `dx` added to every x coordinate of the commands.
-    void DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, int dx) const;
+    void DrawShifted(int ox, int oy, std::span<const symbol::Command> lines, int dx) const {
+        if (draws) DrawShiftedNow(ox, oy, lines, dx);
+    }
     // A TEXT command "TEXT,xx,yy,ttttt,a": the text fitted to its five columns.
-    void Text(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const;
+    void Text(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const {
+        if (draws) TextNow(ox, oy, fx, fy, align, text);
+    }
     // Sets the pen: `simulatingColour` while simulating, else the paint routine's pen.
-    void Pen(COLORREF simulatingColour) const;
+    void Pen(COLORREF simulatingColour) const { view.m_crPen = simulating ? simulatingColour : pen; }
+
+private:
+    // The drawing itself, on a context that draws.
+    void DrawNow(int ox, int oy, std::span<const symbol::Command> lines) const;
+    void DrawShiftedNow(int ox, int oy, std::span<const symbol::Command> lines, int dx) const;
+    void TextNow(int ox, int oy, std::string_view fx, std::string_view fy, char align, std::string_view text) const;
 };
 
 // ---- the model -----------------------------------------------------------------------------------
@@ -105,7 +129,31 @@ CoilFlags LookupCoils(CZentorvikView& view, int slot);
 // The valve position rule: writes (m_nNet1, m_nNet2) from the flags by the variant's rule
 // set, and clears g_bIncrementalPaint when the valve changes side, so that the valve picture
 // is drawn again in this paint.
-void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils);
+inline void ApplyValveRule(CZentorvikView& view, int slot, CoilFlags coils) {
+    int& n1 = view.m_nNet1[slot];
+    int& n2 = view.m_nNet2[slot];
+    const bool was1 = n1 == 1, was2 = n2 == 1;
+    auto set = [&](int a, int b, bool clears) {
+        n1 = a;
+        n2 = b;
+        if (clears) g_bIncrementalPaint = 0;
+    };
+    switch (ClassOf(view.m_nVariant[slot])) {
+    case ValveClass::Monostable:
+        if (coils.a) set(1, 0, was2);
+        else set(0, 1, was1);
+        break;
+    case ValveClass::Centre:
+        if (coils.a && !coils.b) set(1, 0, !(was1 && !was2));
+        else if (!coils.a && coils.b) set(0, 1, !(was2 && !was1));
+        else if (!coils.a && !coils.b) set(0, 0, was1 || was2);
+        break;
+    case ValveClass::Bistable:
+        if (coils.a && !coils.b) set(1, 0, !was1);
+        else if (!coils.a && coils.b) set(0, 1, !was2);
+        break;
+    }
+}
 
 // The speed percentage a part moves at by its speed text: the text's leading number, held to
 // lowest..100; a text without a number counts as 0. The cylinders, clamps and rotary actuator
@@ -157,10 +205,33 @@ constexpr bool InSensorWindow(int k, float position) {
 // indicator m_nAux(k-2) of `slot`. The shared signal table is not written here: the paint
 // routine publishes the indicators by name at the end of each paint.
 void CoupleSensor(CZentorvikView& view, int slot, int k, bool active, bool vacuum = false);
+// The indicator of sensor k (3..8): m_nAux(k-2).
+inline SlotArray<int>& SensorIndicator(CZentorvikView& view, int k) {
+    switch (k) {
+    case 3: return view.m_nAux1;
+    case 4: return view.m_nAux2;
+    case 5: return view.m_nAux3;
+    case 6: return view.m_nAux4;
+    case 7: return view.m_nAux5;
+    default: return view.m_nAux6;
+    }
+}
+// CoupleSensor with the name lists of the slot.
+inline void CoupleNamed(CZentorvikView& view, int slot, const Links& l, int k, bool active, bool vacuum) {
+    const std::vector<int>& targets = vacuum ? l.vacuum : l.sensor[static_cast<size_t>(k - 3)];
+    for (const int j : targets) view.m_nState[j] = active ? 1 : 0;
+    SensorIndicator(view, k)[slot] = active ? 1 : 0;
+}
 // The same for the slot of a simulating call.
-void CoupleSensor(const Call& call, int k, bool active, bool vacuum = false);
+inline void CoupleSensor(const Call& call, int k, bool active, bool vacuum = false) {
+    if (k < 3 || k > 8 || !call.links) return;
+    CoupleNamed(call.view, call.cur, *call.links, k, active, vacuum);
+}
 // The sensors k = 3..8 fitted on the slot of a simulating call (presence flag 1), in order.
-std::span<const int> FittedSensors(const Call& call);
+inline std::span<const int> FittedSensors(const Call& call) {
+    if (!call.links) return {};
+    return call.links->fitted;
+}
 
 // ---- origin moves ----------------------------------------------------------------------------
 

@@ -160,6 +160,10 @@ void ResetForEditing(CZentorvikView& v, int cur) {
 
 // The regulator of the one-way motor with its percentage.
 void OneWayRegulator(const Call& c) {
+    if (!c.draws) {
+        c.dc.SelectBrush(CBrush::Hollow());  // the brush the drawing leaves selected
+        return;
+    }
     c.Draw(c.x, c.y, kThrottle);
     c.dc.SelectBrush(CBrush::Solid(kBlack));
     c.Draw(c.x, c.y, kJunctions);

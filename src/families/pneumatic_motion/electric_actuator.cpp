@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "families/common/family_frame.h"
+#include "families/common/family_index.h"
 #include "families/pneumatic_motion/name_index.h"
 #include "families/pneumatic_motion/pneumatic_motion.h"
 #include "model/actuator_params.h"
@@ -33,6 +34,7 @@ constexpr int kDcDrive = 1061;
 constexpr int kDahlander = 1003;
 constexpr int kTwoSpeed = 1005;
 constexpr int kGrafcetAction = 10103;
+constexpr int kActuator = 10550;
 
 constexpr bool IsDrive(int t) { return t == kAcDrive || t == kDcDrive; }
 constexpr bool IsTwoSpeedMotor(int t) { return t == kDahlander || t == kTwoSpeed; }
@@ -65,40 +67,47 @@ SlotArray<int>& Indicator(CZentorvikView& v, int k) {
     }
 }
 
-// The parameters of a slot's text, read again only when the text changed. A text that does
-// not hold the layout gives the default parameters and names no driver (`valid` false).
+// The parameters of a slot's text. A text that does not hold the layout gives the default
+// parameters and names no driver (`valid` false).
 struct ReadParams {
     ActuatorParams params;
     bool valid = false;
+    bool read = false;  // read from the slot's text at the last build of the tables
 };
 
-const ReadParams& ParamsOf(const CZentorvikView& v, int slot) {
-    struct Entry {
-        std::string text;
-        ReadParams read;
-        bool done = false;
-    };
-    struct Cache {
-        const CZentorvikView* view;
-        std::vector<Entry> slots;
-    };
-    static std::vector<Cache> all;  // one per view with actuators; a handful at most
-    Cache* c = nullptr;
-    for (Cache& e : all)
-        if (e.view == &v) c = &e;
-    if (!c) {
-        all.push_back({&v, {}});
-        c = &all.back();
+// The parameters of every actuator of a view, kept with its lookup tables and read again when
+// those were rebuilt (their check covers the actuators' parameter texts: see
+// RegisterPneumaticMotionFamilies).
+class ParamsTable {
+public:
+    const ReadParams& At(int slot) const {
+        static const ReadParams none;
+        return slot >= 0 && static_cast<size_t>(slot) < slots_.size() ? slots_[static_cast<size_t>(slot)] : none;
     }
-    if (c->slots.size() <= static_cast<size_t>(slot)) c->slots.resize(static_cast<size_t>(slot) + 1);
-    Entry& e = c->slots[static_cast<size_t>(slot)];
-    const std::string& text = v.m_strText8[slot];
-    if (!e.done || e.text != text) {
-        e.read.valid = ReadActuatorParams(text, e.read.params);
-        e.text = text;
-        e.done = true;
+
+private:
+    void Rebuild(const CZentorvikView& v) {
+        const int n = v.ScanCount();
+        slots_.assign(static_cast<size_t>(n), ReadParams{});
+        for (int i = 0; i < n; ++i) {
+            if (v.m_nType[i] != kActuator || v.m_bDeleted[i] != 0) continue;
+            ReadParams& r = slots_[static_cast<size_t>(i)];
+            r.valid = ReadActuatorParams(v.m_strText8[i], r.params);
+            r.read = true;
+        }
     }
-    return e.read;
+
+    friend class ::FamilyIndex;  // makes it (Table)
+    std::vector<ReadParams> slots_;
+};
+
+// The parameters of the slot being painted: from the table, or read now into `scratch` for a
+// slot the table does not hold.
+const ReadParams& ParamsOf(CZentorvikView& v, int slot, ReadParams& scratch) {
+    const ReadParams& r = FamilyIndex::Table<ParamsTable>(v).At(slot);
+    if (r.read) return r;
+    scratch.valid = ReadActuatorParams(v.m_strText8[slot], scratch.params);
+    return scratch;
 }
 
 // Sets the directions from a direction command.
@@ -187,7 +196,8 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
 
     Picture p;
     if (placed) {
-        const ReadParams& read = ParamsOf(v, cur);
+        ReadParams scratch;
+        const ReadParams& read = ParamsOf(v, cur, scratch);
         const ActuatorParams& params = read.params;
         if (simulating && g_nPass == 7) FindDriver(v, cur, read);
         p.extend = v.m_nNet1[cur];
