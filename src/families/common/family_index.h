@@ -202,6 +202,16 @@ public:
     template <class T>
     static T& Table(CZentorvikView& view) {
         FamilyIndex& ix = Checked(view);
+        // The table answered last is taken again while the same tables answer with the same
+        // build (no other build of any view's tables has that number) and it was not forgotten.
+        struct Last {
+            const FamilyIndex* tables = nullptr;
+            unsigned build = 0;
+            DerivedHolder<T>* holder = nullptr;
+        };
+        static thread_local Last last;
+        if (last.tables == &ix && last.build == ix.generation_ && last.holder->generation == last.build) [[likely]]
+            return last.holder->value;
         DerivedHolder<T>& h = ix.Holder<T>();
         if (h.generation != ix.generation_) [[unlikely]] {
             if constexpr (requires { h.value.Rebuild(view, ix.generation_); })
@@ -210,7 +220,16 @@ public:
                 h.value.Rebuild(view);
             h.generation = ix.generation_;
         }
+        last = {&ix, ix.generation_, &h};
         return h.value;
+    }
+    // Empties the view's T (Table): the next use makes it again.
+    template <class T>
+    static void Forget(CZentorvikView& view) {
+        if (!view.m_pFamilyIndex) return;
+        DerivedHolder<T>& h = view.m_pFamilyIndex->Holder<T>();
+        h.value = T{};
+        h.generation = 0;
     }
 
     // Number of rebuilds so far (tests).

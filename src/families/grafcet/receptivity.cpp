@@ -268,22 +268,7 @@ struct Memory {
 // they cover the designations, types and removal flags of every slot and the label texts and
 // flags of the labelled types (KeyTableMembers).
 Memory& CheckedMemory(CZentorvikView& view) {
-    FamilyIndex& ix = FamilyIndex::Checked(view);
-    // The memory found last is taken again while the same tables answer with the same build
-    // (no other build of any view's tables has that number) and it was not forgotten since.
-    struct Last {
-        const FamilyIndex* tables = nullptr;
-        unsigned build = 0;
-        Memory* memory = nullptr;
-    };
-    static thread_local Last last;
-    if (last.tables == &ix && last.build == ix.Generation() && last.memory->generation == last.build) [[likely]]
-        return *last.memory;
-    Memory& m = ix.Derived<Memory>();
-    if (m.generation != ix.Generation()) [[unlikely]]
-        m.Rebuild(view, ix.Generation());
-    last = {&ix, ix.Generation(), &m};
-    return m;
+    return FamilyIndex::Table<Memory>(view);
 }
 
 // Bit `bit` of input byte `byte`; a byte or bit outside the image reads 0.
@@ -500,7 +485,7 @@ std::span<const int> SlotsNamed(CZentorvikView& view, std::string_view name) {
 unsigned NameTableVersion(CZentorvikView& view) { return CheckedMemory(view).version; }
 
 void ForgetReceptivityMemory(CZentorvikView& view) {
-    if (view.m_pFamilyIndex) view.m_pFamilyIndex->Derived<Memory>() = Memory{};
+    FamilyIndex::Forget<Memory>(view);
 }
 
 }  // namespace grafcet

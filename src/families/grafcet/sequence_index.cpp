@@ -11,22 +11,7 @@ namespace grafcet {
 SequenceIndex::SequenceIndex() { KeyTableMembers(); }
 
 SequenceIndex& SequenceIndex::Of(CZentorvikView& view) {
-    FamilyIndex& shared = FamilyIndex::Checked(view);
-    // The index found last is taken again while the same tables answer with the same build:
-    // no other build of any view's tables has that number.
-    struct Last {
-        const FamilyIndex* tables = nullptr;
-        unsigned build = 0;
-        SequenceIndex* ix = nullptr;
-    };
-    static thread_local Last last;
-    if (last.tables == &shared && last.build == shared.Generation() && last.ix->generation_ == last.build) [[likely]]
-        return *last.ix;
-    SequenceIndex& ix = shared.Derived<SequenceIndex>();
-    if (ix.generation_ != shared.Generation()) [[unlikely]]
-        ix.Rebuild(view, shared.Generation());
-    last = {&shared, shared.Generation(), &ix};
-    return ix;
+    return FamilyIndex::Table<SequenceIndex>(view);
 }
 
 PointInfo SequenceIndex::Compute(int px, int py) const {

@@ -126,6 +126,7 @@ private:
     };
     static constexpr int kPins = 4;
 
+    friend class ::FamilyIndex;  // makes it (Table)
     // At for a point not remembered for the terminal yet.
     const PointInfo& Find(int slot, int k, int x, int y);
     void Rebuild(const CZentorvikView& view, unsigned build);
