@@ -1,6 +1,7 @@
 #include "families/common/family_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/pass_plan.h"
@@ -133,6 +134,15 @@ bool FamilyIndex::Matches(const CZentorvikView& v) const {
     const std::vector<std::uint32_t>& keyedTable = KeyedMemberTable();
     const size_t keyedTypes = keyedTable.size();
     size_t text = 0, param = 0;
+    // The keyed members' slot arrays, indexed directly (every i below is below the count).
+    const std::string* textBase[9];
+    const int* paramBase[9];
+    for (int k = 0; k < 9; ++k) {
+        textBase[k] = &(v.*fam::detail::kText[k])[0];
+        paramBase[k] = &(v.*fam::detail::kParam[k])[0];
+    }
+    const std::string* const content = &v.m_strContent[0];
+    const std::string* const function = &v.m_strFunction[0];
     for (int i = 0; i < n; ++i) {
         const auto u = static_cast<size_t>(i);
         const SlotKey& s = snapshot_[u];
@@ -149,15 +159,21 @@ bool FamilyIndex::Matches(const CZentorvikView& v) const {
         const std::uint32_t extras = keyed & ~(kKeyEnds | kKeyNet);
         if (extras == 0) [[likely]]
             continue;
-        for (int k = 0; k < 9 && (extras & ((kKeyParam1 << 9) - 1)) >> k != 0; ++k) {
-            if ((extras & (kKeyText1 << k)) && (text >= extraTexts_.size() || !SameText(extraTexts_[text++], (v.*fam::detail::kText[k])[i])))
-                return false;
-            if ((extras & (kKeyParam1 << k)) &&
-                (param >= extraParams_.size() || extraParams_[param++] != (v.*fam::detail::kParam[k])[i]))
-                return false;
+        // The keyed texts in the order SnapshotExtras took them (texts 1..9 and numbers 1..9
+        // by k, then the content and the function text).
+        const std::uint32_t textBits = extras & ((kKeyText1 << 9) - 1);
+        const std::uint32_t paramBits = (extras >> 9) & ((1u << 9) - 1);
+        const size_t texts = static_cast<size_t>(std::popcount(textBits)) + ((extras & kKeyContent) != 0) +
+                             ((extras & kKeyFunction) != 0);
+        const size_t params = static_cast<size_t>(std::popcount(paramBits));
+        if (text + texts > extraTexts_.size() || param + params > extraParams_.size()) return false;
+        for (std::uint32_t b = textBits | paramBits; b != 0; b &= b - 1) {
+            const int k = std::countr_zero(b);
+            if ((textBits >> k & 1u) && !SameText(extraTexts_[text++], textBase[k][i])) return false;
+            if ((paramBits >> k & 1u) && extraParams_[param++] != paramBase[k][i]) return false;
         }
-        if ((extras & kKeyContent) && (text >= extraTexts_.size() || !SameText(extraTexts_[text++], v.m_strContent[i]))) return false;
-        if ((extras & kKeyFunction) && (text >= extraTexts_.size() || !SameText(extraTexts_[text++], v.m_strFunction[i]))) return false;
+        if ((extras & kKeyContent) && !SameText(extraTexts_[text++], content[i])) return false;
+        if ((extras & kKeyFunction) && !SameText(extraTexts_[text++], function[i])) return false;
     }
     return text == extraTexts_.size() && param == extraParams_.size();
 }
