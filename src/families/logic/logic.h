@@ -24,10 +24,6 @@ bool GateOutput(GateRule rule, const char* letters, int inputs);
 // output taking the state of the logic outputs it shares the name with.
 void CoupleLogicOutput(CZentorvikView& view, int slot);
 
-// Drops what the logic outputs remember of the view's coupling table (at Simulate and Stop,
-// where the table itself is dropped).
-void ForgetLogicCoupling(CZentorvikView& view);
-
 }  // namespace logic
 
 void PaintLogicAnd2(CZentorvikView& view, CDC& dc, double zoom, int x, int y);

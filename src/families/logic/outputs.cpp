@@ -5,12 +5,12 @@
 //
 // The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 at the last
 // evaluation), never the redraw memory: an erase only redraws the square.
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/pass_plan.h"
 #include "families/coils/load.h"
+#include "families/common/family_index.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
 #include "model/globals.h"
@@ -37,56 +37,28 @@ enum class Kind { Assign, Set, Reset };
 constexpr char kUnwired = '-';
 
 // The coupling targets and peers of the logic outputs, asked of the coupling table once per
-// paint and view: inside a paint the table is checked at its first use only, and it is
-// dropped only at Simulate and Stop, where these are dropped too. Outside a paint they are
-// asked for at every use.
+// build of the view's tables: the coupling table is made again exactly when they are built
+// again, so what it answered holds until then.
 struct Coupled {
-    unsigned paint = 0;
-    unsigned epoch = 0;
+    unsigned build = 0;  // the build of the tables the spans were asked in (0: not yet)
     Kind kind = Kind::Assign;  // the peers are asked for a set or reset only
     std::span<const int> targets;
     std::span<const int> peers;
 };
 struct CoupledTable {
-    unsigned epoch = 1;
     std::vector<Coupled> slots = std::vector<Coupled>(kSlotCount);
 };
-std::vector<std::pair<const CZentorvikView*, std::unique_ptr<CoupledTable>>> g_coupled;
-const CZentorvikView* g_lastCoupledView = nullptr;
-CoupledTable* g_lastCoupled = nullptr;
-
-[[gnu::noinline]] CoupledTable& CoupledTableSlow(const CZentorvikView& view) {
-    std::size_t i = 0;
-    while (i < g_coupled.size() && g_coupled[i].first != &view) ++i;
-    if (i == g_coupled.size()) g_coupled.emplace_back(&view, std::make_unique<CoupledTable>());
-    g_lastCoupledView = &view;
-    g_lastCoupled = g_coupled[i].second.get();
-    return *g_lastCoupled;
-}
-
-// Drops what the view's outputs remember of the coupling table (with the table itself).
-void ForgetCoupled(const CZentorvikView& view) {
-    for (auto& [v, t] : g_coupled)
-        if (v == &view) ++t->epoch;
-}
-
-[[gnu::noinline]] const Coupled& AskCoupled(CZentorvikView& view, Coupled& c, unsigned paint, unsigned epoch,
-                                            int cur, Kind kind) {
-    c.paint = paint;
-    c.epoch = epoch;
-    c.kind = kind;
-    c.targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
-    c.peers = kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
-    return c;
-}
 
 const Coupled& CoupledOf(CZentorvikView& view, int cur, Kind kind) {
-    CoupledTable& t = g_lastCoupledView == &view ? *g_lastCoupled : CoupledTableSlow(view);
-    Coupled& c = t.slots[static_cast<std::size_t>(cur)];
-    const unsigned paint = PaintSerial();
-    if (paint != 0 && c.paint == paint && c.epoch == t.epoch && c.kind == kind) [[likely]]
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    Coupled& c = ix.Derived<CoupledTable>().slots[static_cast<std::size_t>(cur)];
+    if (c.build == ix.Generation() && c.kind == kind) [[likely]]
         return c;
-    return AskCoupled(view, c, paint, t.epoch, cur, kind);
+    c.targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
+    c.peers = kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
+    c.build = ix.Generation();
+    c.kind = kind;
+    return c;
 }
 
 // The designation copies of the current output, as one scan in slot order: the same-named
@@ -193,8 +165,6 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 }
 
 }  // namespace
-
-void logic::ForgetLogicCoupling(CZentorvikView& view) { ForgetCoupled(view); }
 
 void logic::CoupleLogicOutput(CZentorvikView& view, int slot) {
     const int type = view.m_nType[slot];

@@ -27,8 +27,6 @@ void RegisterLogicFamilies(FamilyTable& table) {
     if (hooked) return;
     hooked = true;
     for (int type = 10060; type <= 10062; ++type) coils::RegisterCoupler(type, logic::CoupleLogicOutput);
-    GetSimulationHooks().afterReset.push_back(logic::ForgetLogicCoupling);
-    GetSimulationHooks().onStop.push_back(logic::ForgetLogicCoupling);
     // Stop leaves every pin of these blocks as Simulate starts it: no letter, no wire, and
     // their memories (edge memory, energised flags) at 0.
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
