@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/composition.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -134,6 +135,7 @@ BENCHMARK(BM_LogoSheetZoomedRepaintQt)
 }  // namespace
 
 int main(int argc, char** argv) {
+    ComposeProgram();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/composition.h"
 #include "app/qt_translations.h"
 #include "platform/services.h"
 
@@ -55,6 +56,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    ComposeProgram();
     ZentorvikApplication qapp(argc, argv);
     // Qt's standard buttons and dialogs in Spanish when its translation is installed.
     InstallQtTranslations(qapp);

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "editing/drive_dialogs.h"
-#include "engine/open_views.h"
 #include "engine/simulation.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/open_views.h"
 #include "model/types.h"
 #include "model/view.h"
 

@@ -1,6 +1,6 @@
 // Pointer handlers of the view: the press that opens every gesture, the motion that follows
-// it, the right button and Esc that cancel, the wheel; and the table of rules by which the
-// devices are operated with the mouse while the view simulates.
+// it, the right button and Esc that cancel, the wheel; and the generic devices' rules for
+// operating them with the mouse while the view simulates.
 #include "editing/pointer.h"
 
 #include <algorithm>
@@ -42,8 +42,6 @@ void ClearLiveSelection(CZentorvikView& v) {
     for (int i = 0; i < kSlotCount; ++i)
         if (v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0) v.m_bSelected[i] = 0;
 }
-
-bool IsLive(const CZentorvikView& v, int i) { return v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0; }
 
 // ---- tool classes -------------------------------------------------------------------------------
 
@@ -105,13 +103,6 @@ void BandRect(CDC& dc, int ax, int ay, int bx, int by) {
 }
 
 // ---- device rules ---------------------------------------------------------------------------------
-
-struct RuleSet {
-    DeviceRule press, release, rightPress;
-    DeviceRule& For(DeviceEvent e) {
-        return e == DeviceEvent::Press ? press : e == DeviceEvent::Release ? release : rightPress;
-    }
-};
 
 int Toggle(int state) { return state == 0 ? 1 : 0; }
 
@@ -181,10 +172,11 @@ void PressPreselector(CZentorvikView& v, int i, double, double my) {
     v.m_nPrevState[i] = d;
 }
 
-std::vector<RuleSet> GenericRules() {
-    std::vector<RuleSet> t(static_cast<size_t>(kFamilyCodeLimit));
-    auto set = [&t](DeviceEvent e, int lo, int hi, DeviceRuleFn fn, int top = 1) {
-        for (int c = lo; c <= hi; ++c) t[static_cast<size_t>(c)].For(e) = DeviceRule{fn, top};
+}  // namespace
+
+void RegisterGenericDeviceRules() {
+    auto set = [](DeviceEvent e, int lo, int hi, DeviceRuleFn fn, int top = 1) {
+        for (int c = lo; c <= hi; ++c) RegisterDeviceRule(e, c, fn, top);
     };
     using E = DeviceEvent;
     set(E::Press, 2003, 2005, PressToggle);
@@ -212,15 +204,7 @@ std::vector<RuleSet> GenericRules() {
     set(E::Release, 10070, 10070, ReleaseMomentary, -2);
 
     set(E::RightPress, 8020, 8020, RightPressSelector0II);
-    return t;
 }
-
-std::vector<RuleSet>& Rules() {
-    static std::vector<RuleSet> table = GenericRules();
-    return table;
-}
-
-}  // namespace
 
 // ---- shared helpers -----------------------------------------------------------------------------------
 
@@ -240,52 +224,6 @@ void SnapToGrid(int& x, int& y, double zoom) {
     x -= x % step;
     y -= y % step;
 }
-
-bool InPickBox(const CZentorvikView& v, int i, double mx, double my, int topMargin) {
-    return v.m_nX[i] + v.m_nBoxX1[i] + 3 <= mx && mx <= v.m_nX[i] + v.m_nBoxX2[i] - 1 &&
-           v.m_nY[i] + v.m_nBoxY1[i] + topMargin <= my && my <= v.m_nY[i] + v.m_nBoxY2[i] - 1;
-}
-
-DeviceRule RegisterDeviceRule(DeviceEvent event, int type, DeviceRuleFn fn, int topMargin) {
-    if (type < 0 || type >= kFamilyCodeLimit) return {};
-    DeviceRule& r = Rules()[static_cast<size_t>(type)].For(event);
-    const DeviceRule old = r;
-    r = DeviceRule{fn, topMargin};
-    return old;
-}
-
-DeviceRule RegisterReleaseAnywhereRule(int type, DeviceRuleFn fn) {
-    const DeviceRule old = RegisterDeviceRule(DeviceEvent::Release, type, fn);
-    if (type >= 0 && type < kFamilyCodeLimit) Rules()[static_cast<size_t>(type)].release.anywhere = true;
-    return old;
-}
-
-DeviceRule FindDeviceRule(DeviceEvent event, int type) {
-    if (type < 0 || type >= kFamilyCodeLimit) return {};
-    return Rules()[static_cast<size_t>(type)].For(event);
-}
-
-void OperateDevicesAt(CZentorvikView& v, DeviceEvent event, double mx, double my) {
-    // The family folders register their own rules when the family table is first filled.
-    (void)Families();
-    const int n = v.ScanCount();
-    for (int i = 0; i < n; ++i) {
-        if (!IsLive(v, i)) continue;
-        const DeviceRule r = FindDeviceRule(event, v.m_nType[i]);
-        if (r.fn && (r.anywhere || InPickBox(v, i, mx, my, r.topMargin))) r.fn(v, i, mx, my);
-    }
-}
-
-void CopyStateToNamesakes(CZentorvikView& v, int i, int state, bool skipRemoved) {
-    v.m_nState[i] = state;
-    const std::string name = v.m_strName[i];
-    if (name.empty()) return;  // an unnamed device couples nothing
-    const int n = v.ScanCount();
-    for (int j = 0; j < n; ++j)
-        if (v.m_strName[j] == name && !(skipRemoved && v.m_bDeleted[j] != 0)) v.m_nState[j] = state;
-}
-
-void PublishOperatedDevice(CZentorvikView& v, int i) { v.WriteSharedSignal(v.m_strName[i], v.m_nState[i]); }
 
 // ---- press ----------------------------------------------------------------------------------------------
 

@@ -1,27 +1,16 @@
 // All-files mode: the steps every paint runs to couple the open views through the shared
 // signal table (start and stop follow-up and import at the start of a paint, publish at its
-// end), and the ownership of the table's entries.
-#include "engine/all_files.h"
-
+// end). Who holds which entry is kept by model/shared_signals.
 #include <algorithm>
-#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/open_views.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 
 namespace {
-
-// Who wrote an entry, and how: published by a paint, or written for an operated device.
-enum class EntryKind : unsigned char { Free, Published, Written };
-struct EntryOwner {
-    const CZentorvikView* view = nullptr;
-    EntryKind kind = EntryKind::Free;
-};
-std::array<EntryOwner, kSharedSignalCount> g_owner;
 
 constexpr const char* kLogoName = "LOGO";
 constexpr int kLogicTestInput = 10070;
@@ -63,24 +52,6 @@ bool IsPublisher(int type) {
 
 bool IsPneumatic(int type) { return type >= 10500 && type <= 10550; }
 
-void ClearEntry(int j) {
-    g_strSharedName[static_cast<size_t>(j)].clear();
-    g_nSharedState[static_cast<size_t>(j)] = 0;
-    g_strSharedInBits[static_cast<size_t>(j)].clear();
-    g_strSharedOutBits[static_cast<size_t>(j)].clear();
-    g_owner[static_cast<size_t>(j)] = {};
-}
-
-// An entry nobody holds: no writer and no name.
-bool IsFreeEntry(int j) {
-    return g_owner[static_cast<size_t>(j)].view == nullptr && g_strSharedName[static_cast<size_t>(j)].empty();
-}
-
-bool IsSimulatingView(const CZentorvikView* v) {
-    const auto& views = OpenViews();
-    return std::find(views.begin(), views.end(), v) != views.end() && v->m_bSimulating == 1;
-}
-
 // "I1".."I8" -> 1..8, "Q1".."Q4" -> 1..4 (with the letter given); 0 otherwise.
 int PinNumber(const std::string& name, char letter, int last) {
     if (name.size() != 2 || name[0] != letter) return 0;
@@ -98,46 +69,21 @@ struct Publication {
 
 }  // namespace
 
-int FindSharedSignal(std::string_view name) {
-    if (name.empty()) return -1;
-    for (int j = kSharedSignalCount - 1; j >= 0; --j)
-        if (g_strSharedName[static_cast<size_t>(j)] == name) return j;
-    return -1;
-}
-
-const CZentorvikView* SharedSignalOwner(int j) {
-    return j >= 0 && j < kSharedSignalCount ? g_owner[static_cast<size_t>(j)].view : nullptr;
-}
-
-void ClearSharedSignalsForStart(const CZentorvikView* self) {
-    for (int j = 0; j < kSharedSignalCount; ++j) {
-        const CZentorvikView* owner = g_owner[static_cast<size_t>(j)].view;
-        if (owner != nullptr && owner != self && IsSimulatingView(owner)) continue;
-        ClearEntry(j);
-    }
-}
-
-void ReleaseSharedSignals(const CZentorvikView* view) {
-    if (view == nullptr) return;
-    for (int j = 0; j < kSharedSignalCount; ++j)
-        if (g_owner[static_cast<size_t>(j)].view == view) ClearEntry(j);
-}
-
 void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
     if (g_bAllFilesMode != 1 || name.empty()) return;
     int free = -1;
     for (int j = 0; j < kSharedSignalCount; ++j) {
-        const EntryOwner& o = g_owner[static_cast<size_t>(j)];
-        if (o.view == this && o.kind == EntryKind::Written && g_strSharedName[static_cast<size_t>(j)] == name) {
+        if (SharedSignalOwner(j) == this && SharedSignalKindOf(j) == SharedSignalKind::Written &&
+            g_strSharedName[static_cast<size_t>(j)] == name) {
             g_nSharedState[static_cast<size_t>(j)] = state;
             return;
         }
-        if (free < 0 && IsFreeEntry(j)) free = j;
+        if (free < 0 && IsFreeSharedSignal(j)) free = j;
     }
     if (free < 0) return;  // the table is full: the signal is dropped
     g_strSharedName[static_cast<size_t>(free)] = name;
     g_nSharedState[static_cast<size_t>(free)] = state;
-    g_owner[static_cast<size_t>(free)] = {this, EntryKind::Written};
+    HoldSharedSignal(free, this, SharedSignalKind::Written);
 }
 
 // First step of a paint: a view whose simulation flag differs from the shared run flag
@@ -242,21 +188,21 @@ void CZentorvikView::AllFilesPublish() {
     // device written under a name the view now publishes gives its entry up.
     std::vector<int> mine;
     for (int j = 0; j < kSharedSignalCount; ++j) {
-        const EntryOwner& o = g_owner[static_cast<size_t>(j)];
-        if (o.view != this) continue;
-        if (o.kind == EntryKind::Published) {
+        if (SharedSignalOwner(j) != this) continue;
+        const SharedSignalKind kind = SharedSignalKindOf(j);
+        if (kind == SharedSignalKind::Published) {
             mine.push_back(j);
-        } else if (o.kind == EntryKind::Written) {
+        } else if (kind == SharedSignalKind::Written) {
             const std::string& name = g_strSharedName[static_cast<size_t>(j)];
             if (std::any_of(out.begin(), out.end(), [&](const Publication& p) { return p.name == name; }))
-                ClearEntry(j);
+                ClearSharedSignal(j);
         }
     }
     size_t nextMine = 0;
     int nextFree = 0;
     auto take = [&]() -> int {
         if (nextMine < mine.size()) return mine[nextMine++];
-        while (nextFree < kSharedSignalCount && !IsFreeEntry(nextFree)) ++nextFree;
+        while (nextFree < kSharedSignalCount && !IsFreeSharedSignal(nextFree)) ++nextFree;
         return nextFree < kSharedSignalCount ? nextFree++ : -1;
     };
     for (const Publication& p : out) {
@@ -264,7 +210,7 @@ void CZentorvikView::AllFilesPublish() {
         if (j < 0) break;  // the table is full
         const auto e = static_cast<size_t>(j);
         g_strSharedName[e] = p.name;
-        g_owner[e] = {this, EntryKind::Published};
+        HoldSharedSignal(j, this, SharedSignalKind::Published);
         if (p.logo) {
             g_nSharedState[e] = 0;
             g_strSharedInBits[e] = m_strText9[p.slot];  // the input levels the module keeps at pass 7
@@ -274,5 +220,5 @@ void CZentorvikView::AllFilesPublish() {
         }
     }
     // Entries of the earlier publication that this one no longer needs.
-    for (; nextMine < mine.size(); ++nextMine) ClearEntry(mine[nextMine]);
+    for (; nextMine < mine.size(); ++nextMine) ClearSharedSignal(mine[nextMine]);
 }

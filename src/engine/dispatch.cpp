@@ -1,7 +1,6 @@
 // Component dispatch: from a slot's type code (or the current tool) to its family function.
 #include "engine/dispatch.h"
 
-#include "families/registry.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -24,8 +23,6 @@ FamilyFn FamilyTable::AddPicture(int code, FamilyFn family) {
 
 FamilyTable& Families() {
     static FamilyTable table;
-    static const bool filled = (RegisterAllFamilies(table), true);
-    (void)filled;
     return table;
 }
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/saturate.h"
 #include "model/types.h"
+#include "platform/saturate.h"
 
 class CZentorvikView;
 class CDC;
@@ -64,7 +64,8 @@ private:
     std::array<Entry, kFamilyCodeLimit> entries_{};
 };
 
-// The program's table, filled by every family folder on first use (families/registry.cpp).
+// The program's table. The engine knows no family: the program's start-up
+// (app/composition.cpp) has every family folder fill it before the first view is made.
 FamilyTable& Families();
 
 // The family the evaluation sweeps call for a live slot of this code and picture style:

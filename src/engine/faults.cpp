@@ -1,7 +1,7 @@
 // The potential clash check and the three fault stops that end a simulation.
-#include "engine/all_files.h"
 #include "engine/simulation.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 #include "platform/services.h"
 

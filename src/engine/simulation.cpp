@@ -2,9 +2,9 @@
 // drive a running simulation.
 #include "engine/simulation.h"
 
-#include "engine/all_files.h"
 #include "engine/dispatch.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 
 namespace {
@@ -63,8 +63,6 @@ SimulationHooks& GetSimulationHooks() {
 }
 
 void CZentorvikView::OnModeSimulate() {
-    // The family folders add their hooks when the dispatch table is filled.
-    (void)Families();
     const SimulationHooks& hooks = GetSimulationHooks();
 
     const bool resume = m_bSimulating == 1 && m_bPaused == 1;

@@ -1,8 +1,9 @@
 // How the family folders fill the dispatch table. Each folder provides one registration
 // function that adds its codes; RegisterAllFamilies (registry.cpp) lists each function once.
 // Nothing else changes when a folder lands: the paint routine and the dispatch look codes up
-// in the table only. A registration function works on the table it is given and must not
-// call Families(), which runs the registration on first use.
+// in the table only. The program's start-up (app/composition.cpp) runs RegisterAllFamilies on
+// the engine's table once; a registration function works on the table it is given and
+// registers its device rules (engine/device_rules.h) and simulation hooks beside it.
 #pragma once
 
 #include "engine/dispatch.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/open_views.h"
+#include "model/open_views.h"
 #include "model/slot_array.h"
 #include "model/types.h"
 #include "platform/dc.h"

@@ -7,10 +7,10 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/all_files.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/schematic_file.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 #include "platform/file_io.h"
 #include "platform/services.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/all_files.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 #include "platform/services.h"
 #include "platform/window.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/all_files.h"
-#include "engine/open_views.h"
+#include "model/open_views.h"
+#include "model/shared_signals.h"
 #include "sim_fixture.h"
 
 namespace {

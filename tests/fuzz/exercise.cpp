@@ -1,5 +1,6 @@
 #include "exercise.h"
 
+#include "app/composition.h"
 #include "editing/component_dialogs.h"
 #include "editing/grafcet_dialogs.h"
 #include "editing/io_exchange_dialogs.h"
@@ -7,10 +8,10 @@
 #include "editing/plc_dialogs.h"
 #include "editing/pneumatic_dialog.h"
 #include "editing/property_dispatch.h"
-#include "engine/all_files.h"
 #include "families/plc/plc_link.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 #include "platform/null_dc.h"
 #include "platform/services.h"
@@ -56,6 +57,7 @@ void InstallConfirmingDialogs() {
 }  // namespace
 
 void ExerciseSchematic(std::string_view bytes, const std::function<void(CZentorvikView&)>& paint) {
+    ComposeProgram();
     // A module in the bytes that asks for a PLC link reaches this machine at most.
     SetPlcLinkLoopbackOnly(true);
     RecordingMessageBox boxes;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../under_asan.h"
+#include "app/composition.h"
 #include "exercise.h"
 #include "model/dib.h"
 #include "model/doc.h"
@@ -107,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Replay, HostileFile, ::testing::ValuesIn(HostileFiles()
 
 }  // namespace
 
-
 int main(int argc, char** argv) {
+    ComposeProgram();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifndef ZV_UNDER_ASAN
     const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "editing/pointer.h"
+#include "engine/device_rules.h"
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
 #include "model/view.h"

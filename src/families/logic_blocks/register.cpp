@@ -1,12 +1,12 @@
 // The dispatch entries of the counters, the bistable, the divider, the logic timers, the
 // displays and the preselector, the preselector's press rule, and the start and stop values
 // of their memories.
-#include "editing/pointer.h"
+#include "engine/device_rules.h"
 #include "engine/simulation.h"
 #include "families/coils/load.h"
 #include "families/common/family_index.h"
-#include "families/logic_blocks/block_frame.h"
 #include "families/logic/logic_common.h"
+#include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
 #include "families/registry.h"
 #include "model/view.h"

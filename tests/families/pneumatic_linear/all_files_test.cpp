@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../../engine/sim_fixture.h"
-#include "engine/all_files.h"
+#include "model/shared_signals.h"
 
 namespace {
 

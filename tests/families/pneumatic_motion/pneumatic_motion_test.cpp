@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/all_files.h"
 #include "families/pneumatic_motion/pneumatic_motion.h"
 #include "model/actuator_params.h"
+#include "model/shared_signals.h"
 #include "../pneumatic_linear/rig.h"
 #include "platform/recording_dc.h"
 #include "rig.h"

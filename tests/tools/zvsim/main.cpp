@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/composition.h"
 #include "families/plc/plc_link.h"
 #include "zvsim.h"
 
@@ -285,6 +286,7 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ComposeProgram();
     // The probe's PLC links reach only this machine.
     SetPlcLinkLoopbackOnly(true);
     if (argc < 2) {

@@ -1,8 +1,8 @@
-#include "engine/open_views.h"
+#include "model/open_views.h"
 
 #include <algorithm>
 
-#include "engine/all_files.h"
+#include "model/shared_signals.h"
 
 namespace {
 // Never destroyed, so that a view that outlives static destruction can still leave the list.

@@ -1,0 +1,68 @@
+#include "model/shared_signals.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/globals.h"
+#include "model/open_views.h"
+#include "model/view.h"
+
+namespace {
+
+struct EntryHolder {
+    const CZentorvikView* view = nullptr;
+    SharedSignalKind kind = SharedSignalKind::Free;
+};
+std::array<EntryHolder, kSharedSignalCount> g_holder;
+
+bool InTable(int j) { return j >= 0 && j < kSharedSignalCount; }
+
+bool IsSimulatingView(const CZentorvikView* v) {
+    const auto& views = OpenViews();
+    return std::find(views.begin(), views.end(), v) != views.end() && v->m_bSimulating == 1;
+}
+
+}  // namespace
+
+int FindSharedSignal(std::string_view name) {
+    if (name.empty()) return -1;
+    for (int j = kSharedSignalCount - 1; j >= 0; --j)
+        if (g_strSharedName[static_cast<size_t>(j)] == name) return j;
+    return -1;
+}
+
+const CZentorvikView* SharedSignalOwner(int j) { return InTable(j) ? g_holder[static_cast<size_t>(j)].view : nullptr; }
+
+SharedSignalKind SharedSignalKindOf(int j) {
+    return InTable(j) ? g_holder[static_cast<size_t>(j)].kind : SharedSignalKind::Free;
+}
+
+void HoldSharedSignal(int j, const CZentorvikView* view, SharedSignalKind kind) {
+    if (InTable(j)) g_holder[static_cast<size_t>(j)] = {view, kind};
+}
+
+bool IsFreeSharedSignal(int j) {
+    return g_holder[static_cast<size_t>(j)].view == nullptr && g_strSharedName[static_cast<size_t>(j)].empty();
+}
+
+void ClearSharedSignal(int j) {
+    g_strSharedName[static_cast<size_t>(j)].clear();
+    g_nSharedState[static_cast<size_t>(j)] = 0;
+    g_strSharedInBits[static_cast<size_t>(j)].clear();
+    g_strSharedOutBits[static_cast<size_t>(j)].clear();
+    g_holder[static_cast<size_t>(j)] = {};
+}
+
+void ClearSharedSignalsForStart(const CZentorvikView* self) {
+    for (int j = 0; j < kSharedSignalCount; ++j) {
+        const CZentorvikView* owner = g_holder[static_cast<size_t>(j)].view;
+        if (owner != nullptr && owner != self && IsSimulatingView(owner)) continue;
+        ClearSharedSignal(j);
+    }
+}
+
+void ReleaseSharedSignals(const CZentorvikView* view) {
+    if (view == nullptr) return;
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (g_holder[static_cast<size_t>(j)].view == view) ClearSharedSignal(j);
+}

@@ -1,0 +1,36 @@
+// All-files mode: the shared signal table's bookkeeping (the table itself is in
+// model/globals.h). Every entry belongs to the view that wrote it, so one view's publishing
+// never overwrites or erases what another view published; a view's entries stay until that
+// view publishes again (which replaces its published entries), writes the same name again (an
+// operated device) or stops. The steps of a paint that read and write the table are the
+// view's (engine/all_files.cpp).
+#pragma once
+
+#include <string_view>
+
+class CZentorvikView;
+
+// How an entry came to be held: published by a paint, or written for an operated device.
+enum class SharedSignalKind : unsigned char { Free, Published, Written };
+
+// Index of the last entry named name, in table order; -1 when none. An empty name matches
+// nothing: a slot without a designation is coupled to nothing.
+int FindSharedSignal(std::string_view name);
+
+// The view that wrote entry j (nullptr for an empty entry or one written from outside).
+const CZentorvikView* SharedSignalOwner(int j);
+// How entry j is held (Free for an entry outside the table).
+SharedSignalKind SharedSignalKindOf(int j);
+// Marks entry j as held by view, in the given way.
+void HoldSharedSignal(int j, const CZentorvikView* view, SharedSignalKind kind);
+// An entry nobody holds: no writer and no name.
+bool IsFreeSharedSignal(int j);
+// Empties entry j: name, state, both bit strings and its holder.
+void ClearSharedSignal(int j);
+
+// Empties every entry (name, state and both bit strings) except those that another view which
+// is still simulating wrote. Simulate in all-files mode runs it for its view.
+void ClearSharedSignalsForStart(const CZentorvikView* self);
+
+// Empties the entries that view wrote (its stop, its destruction).
+void ReleaseSharedSignals(const CZentorvikView* view);
