@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/simulation.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "model/view.h"
 
@@ -115,9 +116,7 @@ struct CouplingTable {
 }  // namespace
 
 const FamilyIndex* BeginLoad(CZentorvikView& view, CDC& dc, double s, int x, int y, const fam::FamilyTexts& texts) {
-    fam::DrawTexts(view, dc, s, x, y, texts);
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
-    return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+    return fam::BeginStatePaint(view, dc, s, x, y, texts);
 }
 
 char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& t,

@@ -3,6 +3,7 @@
 // output is live in a new run before a run command, and every terminal without letter or wire.
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
+#include "families/common/terminal_reset.h"
 #include "families/dc_drives/dc_drives.h"
 #include "families/dc_drives/drive.h"
 #include "families/registry.h"
@@ -12,10 +13,9 @@ namespace {
 
 void ClearRunMemories(CZentorvikView& v, int i) {
     if (!dcdrive::IsDcDrive(v.m_nType[i])) return;
-    SetLetter(v.m_szTerm9[i], POT_NONE);
+    fam::ResetTerminals(v, i);
     v.m_nValue[i] = 0;
     v.m_fPosition[i] = 0.0f;
-    for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
 }
 
 }  // namespace

@@ -52,6 +52,7 @@
 
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "families/common/state_paint.h"
 #include "model/globals.h"
 #include "model/view.h"
 
@@ -103,19 +104,12 @@ struct PinJoin {
 // flag (m_nNet3 = -1); a counter, bistable, divider or timer by its state.
 bool SourcePassesOne(const CZentorvikView& view, int source);
 
-// The pin pen of a simulating block: red when its state is 1, else grey.
-inline void PinPen(CZentorvikView& view) {
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
-}
-
 // The start of a logic block's call (after fam::BeginSymbol): the designation and function
 // texts, then while simulating the pin pen (red when m_nState is 1, else grey). Answers the
 // lookup tables when the call evaluates, else nullptr.
 [[gnu::always_inline]] inline const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y,
                                                         const fam::FamilyTexts& texts) {
-    fam::DrawTexts(view, dc, s, x, y, texts);
-    PinPen(view);
-    return fam::Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+    return fam::BeginStatePaint(view, dc, s, x, y, texts);
 }
 
 // Draws pin k (its NUME command with the label of m_strText<k> / m_nParam<k>), which

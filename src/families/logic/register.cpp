@@ -1,6 +1,7 @@
 // The logic blocks' entries in the dispatch table and the start values of their memories.
 #include "engine/simulation.h"
 #include "families/coils/load.h"
+#include "families/common/terminal_reset.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
 #include "families/registry.h"
@@ -34,8 +35,7 @@ void RegisterLogicFamilies(FamilyTable& table) {
         if (!(logic::IsGate(type) || logic::IsLogicContact(type) || logic::IsLogicOutput(type) || type == 10070 ||
               type == 10071))
             return;
-        SetLetter(v.m_szTerm9[i], POT_NONE);
-        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        fam::ResetTerminals(v, i);
         v.m_nValue[i] = 0;
     });
 }

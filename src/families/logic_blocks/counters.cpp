@@ -11,6 +11,7 @@
 // else the pin's link.
 #include <cstdio>
 
+#include "families/common/state_paint.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
 #include "model/globals.h"
@@ -184,11 +185,9 @@ void UpDownCounterStep(CZentorvikView& view, int cur, bool pass7, bool wireAtUp,
 
 void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kTexts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     const bool simulating = view.m_bSimulating == 1;
-    if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     bool wireAtC = false;
     for (int k = 1; k <= 4; ++k) {
         logic::DrawPin(view, dc, s, x, y, k, kPulsePins[k - 1], ix);
@@ -218,11 +217,9 @@ void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
 
 void PaintLogicUpDownCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kTexts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     const bool simulating = view.m_bSimulating == 1;
-    if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     bool wireAt[3] = {false, false, false};
     for (int k = 1; k <= 5; ++k) {
         const int pin = k == 5 ? kLd : k;

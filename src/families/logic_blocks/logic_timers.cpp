@@ -9,6 +9,7 @@
 // the pulse generator.
 #include <cstdio>
 
+#include "families/common/state_paint.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
 #include "model/globals.h"
@@ -79,11 +80,9 @@ bool OutputOn(const CZentorvikView& view, int cur, int kind) {
 
 void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int kind) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kTexts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     const bool simulating = view.m_bSimulating == 1;
-    if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     logic::DrawPin(view, dc, s, x, y, 1, kInput, ix);
     // The input level is taken at pass 7 only, so the input pin is joined in that pass.
     if (ix && g_nPass == 7) lblk::JoinInput(view, *ix, 1, lblk::Sources::NoAndNc, true);

@@ -5,6 +5,7 @@
 #include "engine/simulation.h"
 #include "families/coils/load.h"
 #include "families/common/family_index.h"
+#include "families/common/terminal_reset.h"
 #include "families/logic/logic_common.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -58,8 +59,7 @@ void RegisterLogicBlockFamilies(FamilyTable& table) {
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];
         if (!IsBlock(type)) return;
-        SetLetter(v.m_szTerm9[i], POT_NONE);
-        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        fam::ResetTerminals(v, i);
         if (type == 10065 || type == 10074 || (type >= 10066 && type <= 10069)) v.m_nValue[i] = 0;
     });
 }

@@ -2,6 +2,7 @@
 // switches by the generic rule of the pointer table; nothing else here is operated by hand.
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
+#include "families/common/terminal_reset.h"
 #include "families/motors/motors.h"
 #include "families/registry.h"
 #include "model/view.h"
@@ -30,7 +31,6 @@ void RegisterMotorFamilies(FamilyTable& table) {
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];
         if (!((type >= 1000 && type <= 1010) || (type >= 2000 && type <= 2008))) return;
-        SetLetter(v.m_szTerm9[i], POT_NONE);
-        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        fam::ResetTerminals(v, i);
     });
 }

@@ -2,6 +2,7 @@
 // blocks, and what Simulate and Stop add for them.
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
+#include "families/common/terminal_reset.h"
 #include "families/plc/plc.h"
 #include "families/plc/plc_common.h"
 #include "families/registry.h"
@@ -29,8 +30,7 @@ void RegisterPlcFamilies(FamilyTable& table) {
     // Stop leaves every terminal of these modules as Simulate starts it: no letter, no wire.
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
         if (!plc::IsPlcModule(v.m_nType[i])) return;
-        SetLetter(v.m_szTerm9[i], POT_NONE);
-        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        fam::ResetTerminals(v, i);
         v.m_nValue[i] = 0;
     });
 }

@@ -8,6 +8,7 @@
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/power/power.h"
 #include "model/view.h"
@@ -86,12 +87,10 @@ void BodyOf(CZentorvikView& v, CDC& dc, double s, int x, int y, const PoleLine& 
 
 void PaintFuse(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const FuseDef& def) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kFuseTexts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kFuseTexts);
     const int cur = view.m_nCur;
     const bool simulating = view.m_bSimulating == 1;
-    if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
 
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     DrawAndSampleTerminals(view, dc, s, x, y, def.terminals, ix);
     // An intact fuse conducts on every pole.
     if (ix && view.m_nState[cur] == 0 && !ConductPoles(view, *ix, def.poles)) return;

@@ -7,6 +7,7 @@
 #include "families/coils/load.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/sensors/sensors.h"
 #include "model/globals.h"
@@ -69,9 +70,7 @@ bool Supplied(const CZentorvikView& view) {
 // Texts, the state colour and the terminals; answers the lookup tables when the call evaluates.
 const FamilyIndex* Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts,
                          std::span<const TerminalDef> terminals, unsigned* touched = nullptr) {
-    DrawTexts(view, dc, s, x, y, texts);
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, texts);
     const unsigned t = DrawAndSampleTerminals(view, dc, s, x, y, terminals, ix);
     if (touched) *touched = t;
     return ix;

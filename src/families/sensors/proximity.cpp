@@ -4,6 +4,7 @@
 #include <span>
 
 #include "families/common/family_index.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/sensors/sensors.h"
 #include "model/globals.h"
@@ -108,15 +109,11 @@ constexpr Layout kSide3 = MakeSide(true);
 
 void PaintSensor(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const Layout& l, bool nc) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, l.texts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, l.texts);
     const int cur = view.m_nCur;
-    const bool simulating = view.m_bSimulating == 1;
-    if (simulating) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-
     const int type = view.m_bDrawPlaced == 1 ? view.m_nType[cur] : g_nCurrentTool;
     const sensors::SensorCode code = sensors::DecodeSensor(type);
     const bool threeWire = !l.outputLead.empty();
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     unsigned touched = DrawAndSampleTerminals(view, dc, s, x, y, l.supply, ix);
     if (threeWire) {
         const TerminalDef out[] = {l.output};

@@ -13,6 +13,7 @@
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/solid_state/solid_state.h"
 #include "model/globals.h"
@@ -65,10 +66,8 @@ int Direction(char a1, char a2, char a3) {
 
 void PaintSolidStateContactor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kTexts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     DrawAndSampleTerminals(view, dc, s, x, y, kPower, ix);
     if (ix && view.m_nState[cur] == 1 && !ConductPoles(view, *ix, kForward, kRule)) return;
     DrawAndSampleTerminals(view, dc, s, x, y, std::span(kControl).first(2), ix, LinkRecord::NetNumber, kA1);
@@ -78,10 +77,8 @@ void PaintSolidStateContactor(CZentorvikView& view, CDC& dc, double zoom, int x,
 
 void PaintSolidStateReversingContactor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kTexts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     DrawAndSampleTerminals(view, dc, s, x, y, kPower, ix);
     if (ix) {
         const int state = view.m_nState[cur];

@@ -2,6 +2,7 @@
 // The mouse never operates them.
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
+#include "families/common/terminal_reset.h"
 #include "families/registry.h"
 #include "families/solid_state/solid_state.h"
 #include "model/view.h"
@@ -21,7 +22,6 @@ void RegisterSolidStateFamilies(FamilyTable& table) {
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];
         if (type < 1070 || type > 1073) return;
-        SetLetter(v.m_szTerm9[i], POT_NONE);
-        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        fam::ResetTerminals(v, i);
     });
 }

@@ -9,6 +9,7 @@
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/solid_state/solid_state.h"
 #include "model/globals.h"
@@ -44,14 +45,6 @@ constexpr Command kAcTildes[] = {"ARCO,-010,+075,+000,+085,+000,+080,-010,+080",
 constexpr Pole kLoadPole[] = {{3, 4, true}};
 constexpr PoleRule kRule{.clash = true, .fedMark = true};
 
-// Scale, texts and the pen of the state decided earlier; answers the scale.
-double Begin(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
-    const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kTexts);
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[view.m_nCur] == 1 ? kRed : kGrey;
-    return s;
-}
-
 // The d.c. output: with a wire at load terminal 2 the relay decides its state from the letters
 // read in this call and, when on, feeds '+' into every such wire. False when a clash stopped
 // the simulation.
@@ -73,8 +66,8 @@ bool DriveDcOutput(CZentorvikView& view, const FamilyIndex& ix) {
 }  // namespace
 
 void PaintSsrDc(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
-    const double s = Begin(view, dc, zoom, x, y);
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+    const double s = BeginSymbol(dc, zoom);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     DrawAndSampleTerminals(view, dc, s, x, y, std::span(kTerms).first(3), ix);
     // The output terminal is drawn and publishes its point, but is not read.
     DrawTerminal(view, dc, s, x, y, kLoadOut, kTerms[kLoadOut - 1], ix);
@@ -84,8 +77,8 @@ void PaintSsrDc(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
 }
 
 void PaintSsrAc(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
-    const double s = Begin(view, dc, zoom, x, y);
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
+    const double s = BeginSymbol(dc, zoom);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     DrawAndSampleTerminals(view, dc, s, x, y, kTerms, ix);
     if (ix) {
         const int cur = view.m_nCur;

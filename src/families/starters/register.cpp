@@ -2,6 +2,7 @@
 // starters, and their Simulate and Stop steps. Nothing here is operated by hand.
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
+#include "families/common/terminal_reset.h"
 #include "families/registry.h"
 #include "families/starters/starters.h"
 #include "model/view.h"
@@ -50,8 +51,7 @@ void RegisterStartersFamilies(FamilyTable& table) {
     hooks.stopSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];
         if (!IsStarter(type) && !IsController(type)) return;
-        SetLetter(v.m_szTerm9[i], POT_NONE);
-        for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        fam::ResetTerminals(v, i);
         ClearRunMembers(v, i);
     });
 }

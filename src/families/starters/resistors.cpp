@@ -8,6 +8,7 @@
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/starters/starters.h"
 #include "model/globals.h"
@@ -116,10 +117,8 @@ void FillIn(CZentorvikView& view, CDC& dc, double s, int x, int y, const Command
 
 void PaintResistor1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kResistorTexts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kResistorTexts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     DrawAndSampleTerminals(view, dc, s, x, y, kTerms1P, ix);
 
     if (ix && ix->HasTargets()) {
@@ -149,10 +148,8 @@ void PaintResistor1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
 
 void PaintResistor3P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
-    DrawTexts(view, dc, s, x, y, kResistorTexts);
+    const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kResistorTexts);
     const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
-    const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     DrawAndSampleTerminals(view, dc, s, x, y, kTerms3P, ix);
 
     // A pole across a supply pair blocks all three; so does a neutral at any terminal.
