@@ -2,7 +2,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build fuzz ubsan
+.PHONY: run test deps build fuzz ubsan fixtures
 
 run: build
 	./$(BUILD_DIR)/src/app/zentorvik
@@ -17,6 +17,16 @@ build: deps
 
 deps:
 	@bash scripts/install-deps.sh
+
+# The family fixtures of tests/data written again by the builders the tests run
+# (tests/tools/fixtures): every family's, or those named.
+#   make fixtures [FIXTURES_DIR=<folder>] [FAMILIES="timers sensors ..."]
+FIXTURES_DIR := tests/data
+fixtures: deps
+	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
+	cmake --build $(BUILD_DIR) --target zv_write_fixtures -j $(JOBS)
+	./$(BUILD_DIR)/tests/tools/zv_write_fixtures $(FIXTURES_DIR) $(FAMILIES)
 
 # The libFuzzer targets of tests/fuzz, built with clang in their own directory. Run one with
 # e.g. build-fuzz/tests/fuzz/fuzz_cad -runs=1000000 tests/data/hostile

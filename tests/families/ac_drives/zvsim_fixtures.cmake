@@ -1,5 +1,5 @@
 # The a.c. drive fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the
-# dump fields that matter (tests/families/ac_drives/fixtures_test.cpp builds the circuits). A
+# dump fields that matter (tests/families/ac_drives/fixtures.cpp builds the circuits). A
 # power part's ninth term is its output mode ('0' stop, '1' forward, '2' reverse, '3' d.c.
 # injection); a control unit's value is its frequency in hundredths of a hertz, its ninth term
 # its direction and its last net record the braking ticks left; a motor's prev is its run state.

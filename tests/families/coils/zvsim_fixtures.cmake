@@ -1,5 +1,5 @@
 # The coils fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/coils/fixtures_test.cpp builds the circuits; the slot
+# fields that matter (tests/families/coils/fixtures.cpp builds the circuits; the slot
 # numbers are listed there). value is a coil's supply at its last evaluation, net1 the
 # flashing lamp's blink counter and a sounder's beep toggle, net1/net2 of a steady lamp the
 # wires at its terminals and value whether it was lit through a chain.

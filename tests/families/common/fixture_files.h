@@ -1,11 +1,10 @@
 // Family fixtures in tests/data: schematics built in code, written by the program's own
-// writer on request, and loaded back into a harness for a run.
+// writer on request (make fixtures, tests/tools/fixtures), and loaded back into a harness for
+// a run.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -15,24 +14,11 @@
 #include "editing/pointer.h"
 #include "family_harness.h"
 
+// A fixture: its file name, relative to tests/data, and the builder of its sheet.
 struct FixtureFile {
     const char* file;
     std::function<void(FamilyHarness&)> build;
 };
-
-// Writes every fixture into the folder that the environment variable names; skips the test
-// when it is not set.
-inline void WriteFixtureFiles(const char* variable, const std::vector<FixtureFile>& fixtures) {
-    const char* folder = std::getenv(variable);
-    if (!folder) GTEST_SKIP() << "set " << variable << " to a folder to write the fixtures";
-    for (const FixtureFile& f : fixtures) {
-        FamilyHarness h;
-        f.build(h);
-        h.view.m_strPath = (std::filesystem::path(folder) / f.file).string();
-        std::filesystem::remove(h.view.m_strPath);
-        ASSERT_TRUE(h.view.WriteSchematic()) << f.file;
-    }
-}
 
 // Loads a fixture of tests/data into the harness at the given zoom and starts the simulation.
 inline void LoadFixtureFile(FamilyHarness& h, const char* file, double zoom) {

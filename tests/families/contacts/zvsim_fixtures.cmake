@@ -1,5 +1,5 @@
 # The contacts fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/contacts/fixtures_test.cpp builds the circuits; the slot
+# fields that matter (tests/families/contacts/fixtures.cpp builds the circuits; the slot
 # numbers are listed there). --click presses a device by its designation before the given
 # tick, --release lets it go through the button-up handler.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

@@ -1,5 +1,5 @@
 # The d.c. drive fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/dc_drives/fixtures_test.cpp builds the circuits). A power
+# fields that matter (tests/families/dc_drives/fixtures.cpp builds the circuits). A power
 # part's ninth term is its output mode (0 stop, 1 forward); a control unit's ninth term is its
 # run command, its value the output voltage in hundredths of a volt, its variant the set voltage.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

@@ -1,4 +1,4 @@
-# The GRAFCET actions fixture through the probe at zoom 3 and 2.7 (action_fixtures_test.cpp
+# The GRAFCET actions fixture through the probe at zoom 3 and 2.7 (action_fixtures.cpp
 # builds it): the loop of grafcet_loop.cad with an action of each kind. Actions: -K4 (19,
 # continuous, limit 8 ticks, initial step), -K1 set (20, step 1), -K2 (21, continuous, delay 8
 # ticks, chained), -K1 reset (22, step 2), -K3 (23, pulse, chained); the test inputs -K1..-K4

@@ -2,49 +2,14 @@
 // saved by the program's own writer, loaded and run headless at zoom 3 and at zoom 2.7
 // (action_fixtures.cmake runs the same through the probe).
 //
-// To write the fixture again after a change of the sheet below:
-//   ZV_WRITE_GRAFCET_ACTION_FIXTURES=<folder> zv_core_tests --gtest_filter='GrafcetActionFixtures.Write'
+// To write the fixture again after a change of its sheet (action_fixtures.cpp):
+//   make fixtures
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "../common/fixture_files.h"
+#include "action_fixtures.h"
 #include "editing/pointer.h"
-#include "rig.h"
 
 namespace {
-
-using namespace grafcettest;
-
-// An action of `kind` at the action terminal of step s (or right of action `left`).
-int AddAction(FamilyHarness& h, int x, int y, const char* name, const char* kind) {
-    const int a = h.Place(10103, x, y);
-    h.view.m_strName[a] = name;
-    h.view.m_strText5[a] = kind;
-    return a;
-}
-
-// The loop; on the initial step a continuous -K4 limited to 8 ticks; on step 1 a set -K1 and,
-// chained to it, a continuous -K2 delayed by 8 ticks; on step 2 a reset -K1 and, chained, a
-// pulse -K3. The four components are test inputs.
-void BuildActions(FamilyHarness& h) {
-    const Loop l = BuildLoop(h);
-    CZentorvikView& v = h.view;
-    const int k4 = AddAction(h, v.m_nX[l.init] + 9, v.m_nY[l.init] + 6, "-K4", "0");
-    v.m_strText4[k4] = "1";
-    const int set = AddAction(h, v.m_nX[l.s1] + 9, v.m_nY[l.s1] + 6, "-K1", "1");
-    const int k2 = AddAction(h, v.m_nX[set] + 18, v.m_nY[set], "-K2", "0");
-    v.m_strText2[k2] = "1";
-    const int reset = AddAction(h, v.m_nX[l.s2] + 9, v.m_nY[l.s2] + 6, "-K1", "2");
-    const int pulse = AddAction(h, v.m_nX[reset] + 18, v.m_nY[reset], "-K3", "0");
-    v.m_strText8[pulse] = "1";
-    for (int k = 1; k <= 4; ++k) v.m_strName[h.Place(10070, 300, 150 + 10 * k)] = "-K" + std::to_string(k);
-}
-
-TEST(GrafcetActionFixtures, Write) {
-    WriteFixtureFiles("ZV_WRITE_GRAFCET_ACTION_FIXTURES", {{"grafcet_actions.cad", BuildActions}});
-}
 
 class GrafcetActionFixtureRun : public ::testing::TestWithParam<double> {
 protected:

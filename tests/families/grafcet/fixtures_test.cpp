@@ -2,82 +2,17 @@
 // simulated headless at zoom 3 and at zoom 2.7 (zvsim_fixtures.cmake runs the same sequences
 // through the probe).
 //
-// To write the fixtures again after a change of the sequences below:
-//   ZV_WRITE_GRAFCET_FIXTURES=<folder> zv_core_tests --gtest_filter='GrafcetFixtures.Write'
+// To write the fixtures again after a change of their circuits (fixtures.cpp):
+//   make fixtures
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "../common/fixture_files.h"
-#include "editing/pointer.h"
+#include "fixtures.h"
 #include "rig.h"
+#include "editing/pointer.h"
 
 namespace {
 
 using namespace grafcettest;
-
-// The loop with an action on step 1 that drives the test input -K1.
-void BuildLoopFixture(FamilyHarness& h) {
-    const Loop l = BuildLoop(h);
-    const int action = h.Place(10103, h.view.m_nX[l.s1] + 9, h.view.m_nY[l.s1] + 6);
-    h.view.m_strName[action] = "-K1";
-    h.view.m_strName[h.Place(10070, 300, 200)] = "-K1";
-}
-
-// 999 slots for the timing of ticks (zvsim bench): cells of a two-step loop (initial step, an
-// always-true transition, a step with an action driving one of eight test inputs, a transition on "-S1 + 1" and the return
-// line), and a jump through output and input links in every fourth cell; link lines fill the
-// last slots.
-void BuildBenchSheet(FamilyHarness& h) {
-    CZentorvikView& v = h.view;
-    Seq q{h};
-    q.Switch("-S1");
-    for (int k = 0; k < 8; ++k) v.m_strName[h.Place(10070, 300, 200 + 10 * k)] = "-K" + std::to_string(k);
-    for (int cell = 0; v.m_nCount < CZentorvikView::kMaxCount; ++cell) {
-        const int x = 20 + (cell % 16) * 24;
-        const int y = 20 + (cell / 16) * 90;
-        if (CZentorvikView::kMaxCount - v.m_nCount < 18) {
-            q.Link(x, y + 80, x + 3, y + 80);
-            continue;
-        }
-        q.Step(x, y, "0", true);
-        q.Link(x, y + 12, x, y + 18);
-        q.Transition(x, y + 18, "=1");
-        q.Link(x, y + 24, x, y + 30);
-        q.Step(x, y + 30, "1");
-        v.m_strName[h.Place(10103, x + 9, y + 36)] = "-K" + std::to_string(cell % 8);
-        q.Link(x, y + 42, x, y + 48);
-        q.Transition(x, y + 48, "-S1 + 1");
-        if (cell % 4 == 3) {
-            q.Link(x, y + 54, x, y + 60);
-            const std::string label = "J" + std::to_string(cell);
-            q.Jump(kOutputLink, x, y + 60, label.c_str());
-            q.Jump(kInputLink, x - 6, y - 6, label.c_str());
-            q.Link(x - 6, y - 6, x, y - 6);
-            q.Link(x, y - 6, x, y);
-        } else {
-            q.Link(x, y + 54, x, y + 60);
-            q.Link(x - 6, y + 60, x, y + 60);
-            q.Link(x - 6, y - 6, x - 6, y + 60);
-            q.Link(x - 6, y - 6, x, y - 6);
-            q.Link(x, y - 6, x, y);
-        }
-    }
-}
-
-const std::vector<FixtureFile>& Fixtures() {
-    static const std::vector<FixtureFile> f = {
-        {"grafcet_loop.cad", BuildLoopFixture},
-        {"grafcet_choice.cad", [](FamilyHarness& h) { BuildChoice(h); }},
-        {"grafcet_parallel.cad", [](FamilyHarness& h) { BuildParallel(h); }},
-        {"grafcet_jump.cad", [](FamilyHarness& h) { BuildJump(h); }},
-        {"grafcet_bench_999.cad", BuildBenchSheet},
-    };
-    return f;
-}
-
-TEST(GrafcetFixtures, Write) { WriteFixtureFiles("ZV_WRITE_GRAFCET_FIXTURES", Fixtures()); }
 
 class GrafcetFixtureRun : public ::testing::TestWithParam<double> {
 protected:
@@ -114,7 +49,7 @@ TEST_P(GrafcetFixtureRun, LoopRunsRound) {
 // Every fixture, the bench sheet with its switch closed included, runs without a message.
 TEST_P(GrafcetFixtureRun, EveryFixtureRunsWithoutFault) {
     ExpectFixturesRunWithoutFault(
-        Fixtures(), GetParam(),
+        GrafcetFixtureFiles(), GetParam(),
         [](FamilyHarness& f) {
             for (int i = 0; i < f.view.m_nCount; ++i)
                 if (f.view.m_nType[i] == kSwitch) f.view.m_nState[i] = 1;

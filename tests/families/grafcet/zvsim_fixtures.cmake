@@ -1,5 +1,5 @@
 # The GRAFCET fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/grafcet/fixtures_test.cpp builds the sequences). A step's
+# fields that matter (tests/families/grafcet/fixtures.cpp builds the sequences). A step's
 # state is 1 while active; a link line's pot is 'N' while it carries the token and its state
 # names the slot that put it there; a transition's state is 1 while a token waits above it.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

@@ -1,5 +1,5 @@
 # The exchange fixtures through the probe at zoom 3 and 2.7, with records of the other program
-# put on the clipboard by --partner (tests/families/io_exchange/fixtures_test.cpp builds the
+# put on the clipboard by --partner (tests/families/io_exchange/fixtures.cpp builds the
 # circuit): the input block (slot 0, byte 0: -S1, -S2), the NO contacts -S1 (3) and -S2 (7),
 # the assign outputs -K1 (4) and -K2 (8), the output block (slot 9, byte 1: -K1, -K2).
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

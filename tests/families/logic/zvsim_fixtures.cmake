@@ -1,5 +1,5 @@
 # The logic fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/logic/fixtures_test.cpp builds the circuits). A gate's or
+# fields that matter (tests/families/logic/fixtures.cpp builds the circuits). A gate's or
 # indicator's state is its logic level; for a contact nets starts with its powered flag
 # (m_nNet3, -1 while it passes a 1), net1 is an input's net or direct-join mark (-1 = a 1 is
 # joined); for an output value is its energised flag (set 1, reset 2), for a falling edge its

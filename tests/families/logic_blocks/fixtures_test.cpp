@@ -2,159 +2,21 @@
 // and simulated headless at zoom 3 and at zoom 2.7 (zvsim_fixtures.cmake runs the circuits
 // through the probe and checks what they do; the slot numbers are listed there).
 //
-// To write the fixtures again after a change of the circuits below:
-//   ZV_WRITE_LOGIC_BLOCKS_FIXTURES=<folder> zv_core_tests --gtest_filter='LogicBlocksFixtures.Write'
+// To write the fixtures again after a change of their circuits (fixtures.cpp):
+//   make fixtures
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "../common/fixture_files.h"
-#include "rig.h"
+#include "fixtures.h"
 
 namespace {
-
-using lbtest::FeedPin;
-
-// A block of `type` named `name` at (x, y) whose input pins (model offsets dy) are fed through
-// switches named in `switches`, with a wire at its output point (qdx, qdy).
-int FedBlock(FamilyHarness& h, int type, const char* name, int x, int y, std::initializer_list<int> dys,
-             std::initializer_list<const char*> switches, int qdy) {
-    auto sw = switches.begin();
-    int dx = 8;
-    for (int dy : dys) {
-        FeedPin(h, x, y + dy, dx, *sw++);
-        dx += 24;  // the switches' boxes stay apart, so a click operates one
-    }
-    const int b = h.Place(type, x, y);
-    h.view.m_strName[b] = name;
-    h.Wire(x + 15, y + qdy, x + 21, y + qdy);
-    return b;
-}
-
-// Pulse counter -C1, window 2..4, R/C/D by -SR/-SC/-SD, and a NO logic contact -C1; up/down
-// counter -C2, PV 2, CU/CD/R/LD by -SU/-SV/-SW/-SL.
-void BuildCounters(FamilyHarness& h) {
-    const int c1 = FedBlock(h, 10063, "-C1", 60, 60, {0, 6, 12}, {"-SR", "-SC", "-SD"}, 12);
-    h.view.m_strText5[c1] = "2";
-    h.view.m_strText6[c1] = "4";
-    h.view.m_strName[h.Place(10050, 100, 60)] = "-C1";
-    const int c2 = FedBlock(h, 10075, "-C2", 60, 140, {0, 6, 12, 18}, {"-SU", "-SV", "-SW", "-SL"}, 24);
-    h.view.m_strText5[c2] = "2";
-}
-
-// RS bistable -U1 (S by -SS, R by -SR); binary divider -U2 (input by -SI, reset by -SJ).
-void BuildStoring(FamilyHarness& h) {
-    FedBlock(h, 10064, "-U1", 60, 60, {0, 6}, {"-SS", "-SR"}, 6);
-    FedBlock(h, 10065, "-U2", 60, 140, {0, 6}, {"-SI", "-SJ"}, 6);
-}
-
-// On-delay -T1, off-delay -T2, flasher -T3 (3 ticks each), pulse generator -T4 (on 2, off 3),
-// fed by -S1..-S4, each with a NO logic contact of its name.
-void BuildTimers(FamilyHarness& h) {
-    const char* names[] = {"-T1", "-T2", "-T3", "-T4"};
-    const char* switches[] = {"-S1", "-S2", "-S3", "-S4"};
-    for (int k = 0; k < 4; ++k) {
-        const int t = FedBlock(h, 10066 + k, names[k], 60, 60 + 60 * k, {0}, {switches[k]}, 6);
-        h.view.m_strText3[t] = "3";
-        h.view.m_strText4[t] = k == 3 ? "2" : "3";
-        h.view.m_strText5[t] = "3";
-        h.view.m_strText6[t] = "3";
-        h.view.m_strName[h.Place(10050, 100, 60 + 60 * k)] = names[k];
-    }
-}
-
-// Preselector -D1 with C on '+', its outputs wired to BCD display -D2 below it; a
-// seven-segment display -D3 (red) with segment a fed from below through -SA, segments g and the
-// decimal point from above through -SG and -SP, and segment b through a connection dot on a
-// wire from a '+' supply.
-void BuildDisplays(FamilyHarness& h) {
-    const int sel = h.Place(10074, 60, 60);
-    h.view.m_strName[sel] = "-D1";
-    coiltest::Supply(h, '+', 60, 20);
-    h.Wire(60, 20, 60, 36);
-    for (int k = 0; k < 4; ++k) h.Wire(60 + 3 * k, 60, 60 + 3 * k, 90);
-    h.view.m_strName[h.Place(10072, 60, 90)] = "-D2";
-    const int seg = h.Place(10073, 140, 90);
-    h.view.m_strName[seg] = "-D3";
-    h.view.m_strText3[seg] = "1";
-    h.Wire(140, 90, 140, 110);
-    h.view.m_strName[h.Place(8008, 140, 110)] = "-SA";
-    h.Wire(140, 122, 140, 130);
-    coiltest::Supply(h, '+', 140, 130);
-    coiltest::Switched(h, '+', 146, 66, "-SG");
-    // The decimal point's switch stands apart, so a click on one switch operates one.
-    coiltest::Switched(h, '+', 170, 50, "-SP");
-    h.Wire(149, 50, 170, 50);
-    h.Wire(149, 50, 149, 66);
-    h.Wire(143, 90, 143, 104);
-    coiltest::Supply(h, '+', 143, 104);
-    h.Place(4001, 143, 90);
-}
-
-// 999 slots for the timing of ticks (zvsim bench): cells of every block kind, their inputs fed
-// through closed or open switches, their outputs wired, contacts of the counters' and timers'
-// names; wires fill the rest.
-void BuildBenchSheet(FamilyHarness& h) {
-    CZentorvikView& v = h.view;
-    const int kinds[] = {10063, 10075, 10064, 10065, 10066, 10067, 10068, 10069, 10074, 10073};
-    for (int cell = 0; v.m_nCount < CZentorvikView::kMaxCount; ++cell) {
-        const int x = 40 + (cell % 12) * 50;
-        const int y = 40 + 60 * (cell / 12);
-        if (CZentorvikView::kMaxCount - v.m_nCount < 16) {
-            h.Wire(x, y + 40, x + 3, y + 40);
-            continue;
-        }
-        const int kind = kinds[cell % 10];
-        const std::string name = "-B" + std::to_string(cell % 13);
-        if (kind == 10074 || kind == 10073) {
-            const int d = h.Place(kind, x, y + 30);
-            v.m_strName[d] = name;
-            coiltest::Supply(h, '+', x, y - 4);
-            h.Wire(x, y - 4, x, y + 6);
-            for (int k = 0; k < 4; ++k) h.Wire(x + 3 * k, y + 30, x + 3 * k, y + 40);
-            if (kind == 10074) h.view.m_strName[h.Place(10072, x, y + 40)] = name;
-            continue;
-        }
-        const int b = h.Place(kind, x, y);
-        v.m_strName[b] = name;
-        if (kind >= 10066 && kind <= 10069) {  // timers: 3 ticks
-            v.m_strText3[b] = "3";
-            v.m_strText4[b] = "3";
-        }
-        coiltest::Supply(h, '+', x - 12, y);
-        if (cell % 2 == 0) {
-            h.Wire(x - 12, y, x, y);
-        } else {
-            h.Wire(x - 12, y, x - 8, y);
-            v.m_strName[h.Place(8008, x - 8, y)] = "-S" + std::to_string(cell % 5);
-            h.Wire(x - 8, y + 12, x - 8, y + 14);
-        }
-        const int qdy = kind == 10063 ? 12 : (kind == 10075 ? 24 : 6);
-        h.Wire(x + 15, y + qdy, x + 21, y + qdy);
-        h.Wire(x + 21, y + qdy, x + 21, y + qdy + 6);
-        v.m_strName[h.Place(10050, x + 24, y + 40)] = name;
-    }
-}
-
-const std::vector<FixtureFile>& Fixtures() {
-    static const std::vector<FixtureFile> f = {
-        {"logic_blocks_counters.cad", BuildCounters},
-        {"logic_blocks_storing.cad", BuildStoring},
-        {"logic_blocks_timers.cad", BuildTimers},
-        {"logic_blocks_displays.cad", BuildDisplays},
-        {"logic_blocks_bench_999.cad", BuildBenchSheet},
-    };
-    return f;
-}
-
-TEST(LogicBlocksFixtures, Write) { WriteFixtureFiles("ZV_WRITE_LOGIC_BLOCKS_FIXTURES", Fixtures()); }
 
 // Every fixture loads and runs at both zooms without a fault, with every switch closed.
 class LogicBlocksFixtureRun : public ::testing::TestWithParam<double> {};
 
 TEST_P(LogicBlocksFixtureRun, FixturesRunWithoutFault) {
-    ExpectFixturesRunWithoutFault(Fixtures(), GetParam(), [](FamilyHarness& h) {
+    ExpectFixturesRunWithoutFault(LogicBlocksFixtureFiles(), GetParam(), [](FamilyHarness& h) {
         for (int i = 0; i < h.view.m_nCount; ++i)
             if (h.view.m_nType[i] == 8008) h.view.m_nState[i] = 1;
     }, 12);

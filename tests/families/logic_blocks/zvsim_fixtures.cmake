@@ -1,5 +1,5 @@
 # The logic blocks fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the
-# dump fields that matter (tests/families/logic_blocks/fixtures_test.cpp builds the circuits).
+# dump fields that matter (tests/families/logic_blocks/fixtures.cpp builds the circuits).
 # value is a counter's count, the divider's toggle memory, a timer's input level at the last
 # tick and the preselector's digit; nets lists m_nNet3 .. m_nNet9, so a counter's edge memories
 # m_nNet6 and m_nNet8 are its fourth and sixth entries and a timer's time left (m_nNet7) and

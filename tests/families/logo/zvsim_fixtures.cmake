@@ -1,4 +1,4 @@
-# The LOGO! fixtures through the probe at zoom 3 and 2.7 (tests/families/logo/fixtures_test.cpp
+# The LOGO! fixtures through the probe at zoom 3 and 2.7 (tests/families/logo/fixtures.cpp
 # builds the circuits). A module's terms are the letters last sampled at Q1 first, Q1 second,
 # .., Q4 second, its inputs field the input levels of the line drawing (m_strText9).
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

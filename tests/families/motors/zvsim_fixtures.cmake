@@ -1,5 +1,5 @@
 # The motors fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/motors/fixtures_test.cpp builds the circuits). prev of a
+# fields that matter (tests/families/motors/fixtures.cpp builds the circuits). prev of a
 # motor is the run state drawn: 0 stopped, 1 forward, 2 reverse; a contactor's terms are the
 # letters at its line and load terminals.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

@@ -1,5 +1,5 @@
 # The PLC modules fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the
-# dump fields that matter (tests/families/plc/fixtures_test.cpp builds the circuits). A
+# dump fields that matter (tests/families/plc/fixtures.cpp builds the circuits). A
 # module's state is its supply (S7-1200, CPU, supply blocks) or its on state (I/O modules),
 # value of an input module the state it last handed on, aux its powered flag.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

@@ -2,113 +2,14 @@
 // loaded and simulated headless at zoom 3 and at zoom 2.7 (zvsim_fixtures.cmake runs the same
 // circuits through the probe).
 //
-// To write the fixtures again after a change of the circuits below:
-//   ZV_WRITE_PNEUMATIC_FIXTURES=<folder> zv_core_tests --gtest_filter='PneumaticFixtures.Write'
+// To write the fixtures again after a change of their circuits (fixtures.cpp):
+//   make fixtures
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "../coils/circuit.h"
-#include "../common/fixture_files.h"
-#include "../grafcet/rig.h"
+#include "fixtures.h"
 #include "editing/pointer.h"
 
 namespace {
-
-using coiltest::FedBelow;
-using coiltest::Switched;
-
-// A solenoid-valve coil named `coil` at (x, 70), fed from L1 through the control switch `sw`,
-// N below.
-void CoilColumn(FamilyHarness& h, int x, const char* sw, const char* coil) {
-    Switched(h, '1', x, 70, sw);
-    h.view.m_strName[h.Place(9003, x, 70)] = coil;
-    FedBelow(h, 'N', x, 82);
-}
-
-int Named(FamilyHarness& h, int type, const char* name, int x, int y) {
-    const int i = h.Place(type, x, y);
-    h.view.m_strName[i] = name;
-    return i;
-}
-
-// The sensors a cylinder with the palette's values names: magnetic -a0 (normally open) and
-// -a1 (normally closed), and the limit switch -a1, fitted on the cylinder.
-void Sensors(FamilyHarness& h, int cylinder, int y) {
-    h.view.m_nParam8[cylinder] = 1;
-    Named(h, 7512, "-a0", 40, y);
-    Named(h, 7532, "-a1", 70, y);
-    Named(h, 8012, "-a1", 100, y);
-}
-
-// Coils -A+ (switch -S1) and -A- (switch -S2), then the cylinder -A of `type` with valve
-// `variant` and its sensors.
-void BuildCylinder(FamilyHarness& h, int type, int variant) {
-    CoilColumn(h, 20, "-S1", "-A+");
-    CoilColumn(h, 50, "-S2", "-A-");
-    const int c = Named(h, type, "-A", 130, 60);
-    h.view.m_nVariant[c] = variant;
-    Sensors(h, c, 150);
-}
-
-void BuildDoubleActing(FamilyHarness& h) { BuildCylinder(h, 10501, 6); }
-void BuildSingleActing(FamilyHarness& h) { BuildCylinder(h, 10500, 0); }
-void BuildRodless(FamilyHarness& h) { BuildCylinder(h, 10502, 2); }
-void BuildRodlessMagnetic(FamilyHarness& h) { BuildCylinder(h, 10503, 4); }
-
-// The three-step GRAFCET loop: step 1 drives -A+ and step 2 -A- (continuous actions), and a
-// double-acting cylinder -A with the palette's values follows them.
-void BuildGrafcet(FamilyHarness& h) {
-    const grafcettest::Loop l = grafcettest::BuildLoop(h);
-    CZentorvikView& v = h.view;
-    const int plus = Named(h, 10103, "-A+", v.m_nX[l.s1] + 9, v.m_nY[l.s1] + 6);
-    v.m_strText5[plus] = "0";
-    const int minus = Named(h, 10103, "-A-", v.m_nX[l.s2] + 9, v.m_nY[l.s2] + 6);
-    v.m_strText5[minus] = "0";
-    const int c = Named(h, 10501, "-A", 140, 120);
-    Sensors(h, c, 200);
-}
-
-// 999 slots for the timing of ticks (zvsim bench): cells of a coil column (switch -S1, coil
-// -Yn) driving a cylinder of each type with the valves in turn, each cylinder with a magnetic
-// sensor of its own at the retracted end and a middle limit switch; the rest magnetic sensors
-// that nothing names.
-void BuildBenchSheet(FamilyHarness& h) {
-    constexpr int kSingleActingValves[] = {0, 2, 5};
-    for (int n = 0; h.view.m_nCount + 15 <= CZentorvikView::kMaxCount; ++n) {
-        const int x = 20 + 200 * (n % 8), y = 20 + 160 * (n / 8);
-        const std::string coil = "-Y" + std::to_string(n);
-        Switched(h, '1', x, y + 50, "-S1");
-        h.view.m_strName[h.Place(9003, x, y + 50)] = coil;
-        FedBelow(h, 'N', x, y + 62);
-        for (int t = 0; t < 4; ++t) {
-            const std::string id = std::to_string(4 * n + t);
-            const int c = Named(h, 10500 + t, ("-A" + id).c_str(), x + 30 + 40 * t, y + 20 + 20 * t);
-            h.view.m_nVariant[c] = t == 0 ? kSingleActingValves[n % 3] : (n + t) % 7;
-            h.view.m_strText9[c] = coil;
-            h.view.m_strContent[c] = "";
-            h.view.m_strText3[c] = "-a" + id;
-            h.view.m_strText5[c] = "";
-            h.view.m_nParam7[c] = 1;
-            h.view.m_strText7[c] = "-b" + std::to_string(n);
-            Named(h, 7512, ("-a" + id).c_str(), x + 40 + 20 * t, y + 120);
-        }
-        Named(h, 8013, ("-b" + std::to_string(n)).c_str(), x + 130, y + 120);
-    }
-    while (h.view.CanAppend()) Named(h, 7512, "-F", 5, 5);
-}
-
-std::vector<FixtureFile> Fixtures() {
-    return {{"pneumatic_double_acting.cad", BuildDoubleActing},
-            {"pneumatic_single_acting.cad", BuildSingleActing},
-            {"pneumatic_rodless.cad", BuildRodless},
-            {"pneumatic_rodless_magnetic.cad", BuildRodlessMagnetic},
-            {"pneumatic_grafcet.cad", BuildGrafcet},
-            {"pneumatic_bench_999.cad", BuildBenchSheet}};
-}
-
-TEST(PneumaticFixtures, Write) { WriteFixtureFiles("ZV_WRITE_PNEUMATIC_FIXTURES", Fixtures()); }
 
 class PneumaticFixtureRun : public ::testing::TestWithParam<double> {
 protected:
@@ -173,7 +74,7 @@ TEST_P(PneumaticFixtureRun, GrafcetActionsDriveTheValve) {
 }
 
 TEST_P(PneumaticFixtureRun, BenchSheetRunsWithoutFault) {
-    ExpectFixturesRunWithoutFault({{"pneumatic_bench_999.cad", BuildBenchSheet}}, GetParam(),
+    ExpectFixturesRunWithoutFault({{"pneumatic_bench_999.cad", nullptr}}, GetParam(),
                                   [](FamilyHarness& f) {
                                       const int i = f.view.FindByName("-S1");
                                       OperateDevicesAt(f.view, DeviceEvent::Press, f.view.m_nX[i] + 1, f.view.m_nY[i] + 5);

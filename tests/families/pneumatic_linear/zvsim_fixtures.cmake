@@ -1,5 +1,5 @@
 # The pneumatic cylinder fixtures through the probe at zoom 3 and 2.7: zvsim run --dump and the
-# dump fields that matter (tests/families/pneumatic_linear/fixtures_test.cpp builds the
+# dump fields that matter (tests/families/pneumatic_linear/fixtures.cpp builds the
 # circuits). Every cylinder fixture: control switch -S1 (2) feeds the coil -A+ (4), -S2 (9)
 # the coil -A- (11); the cylinder -A (14) names the magnetic sensors -a0 (15, normally open)
 # and -a1 (16, normally closed) and the limit switch -a1 (17). A cylinder's pos is its stroke,

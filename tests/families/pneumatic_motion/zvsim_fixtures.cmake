@@ -1,6 +1,6 @@
 # The suction cup, air motor and electric actuator fixtures run through the probe at zoom 3
 # and 2.7: zvsim run --dump and the dump fields that matter (tests/families/pneumatic_motion/
-# fixtures_test.cpp builds the circuits). The latching switches -S.. toggle on each press.
+# fixtures.cpp builds the circuits). The latching switches -S.. toggle on each press.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 
 # Suction cups: -S1 energises V+ (4): the bistable cup -V (14) and the monostable -V2 (17) hold

@@ -1,5 +1,5 @@
 # The rotary actuator and clamp fixtures run through the probe at zoom 3 and 2.7: zvsim run
-# --dump and the dump fields that matter (tests/families/pneumatic_rotary/fixtures_test.cpp
+# --dump and the dump fields that matter (tests/families/pneumatic_rotary/fixtures.cpp
 # builds the circuits). pos is the arm's swing (0 start .. 105 end) or the jaw stroke (0 open
 # .. 15 closed); aux the indicators of sensors 3..9 (magnetic start, middle, end, then the
 # limit switches); net1 / net2 the valve side; nets begins with m_nNet3..m_nNet5.

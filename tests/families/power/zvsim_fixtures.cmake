@@ -1,5 +1,5 @@
 # The power fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump, the letters of
-# the wires that matter and the fault message (tests/families/power/fixtures_test.cpp builds
+# the wires that matter and the fault message (tests/families/power/fixtures.cpp builds
 # the same circuits and runs the same checks in-process).
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 

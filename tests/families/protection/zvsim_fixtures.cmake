@@ -1,5 +1,5 @@
 # The protection fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump, the dump
-# fields that matter and the fault message (tests/families/protection/fixtures_test.cpp builds
+# fields that matter and the fault message (tests/families/protection/fixtures.cpp builds
 # the same circuits and runs the same checks in-process). --click presses the device by its
 # designation before the given tick.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

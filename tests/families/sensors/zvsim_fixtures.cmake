@@ -1,5 +1,5 @@
 # The sensors fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/sensors/fixtures_test.cpp builds the circuits; the slot
+# fields that matter (tests/families/sensors/fixtures.cpp builds the circuits; the slot
 # numbers are listed there). terms holds the letters seen at the terminals, the first of nets
 # (m_nNet3) a three-wire device's output wire, prev the state drawn last.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

@@ -1,5 +1,5 @@
 # The solid-state fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the
-# dump fields that matter (tests/families/solid_state/fixtures_test.cpp builds the circuits).
+# dump fields that matter (tests/families/solid_state/fixtures.cpp builds the circuits).
 # state of a relay or contactor: 0 off, 1 on (forward), 2 reverse; prev of a motor is the run
 # state drawn; terms are the letters at the terminals in their order (line, load, A1, A2, A3).
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)

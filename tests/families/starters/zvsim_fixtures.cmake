@@ -1,5 +1,5 @@
 # The starters fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/starters/fixtures_test.cpp builds the circuits). A
+# fields that matter (tests/families/starters/fixtures.cpp builds the circuits). A
 # motor's prev is its run state drawn (0 stopped, 1 forward, 2 reverse). Of a controlled or
 # reversing soft starter: state the run state, value the run command seen at the last pass 7,
 # nets the net records 3..9 with the ramp counter in ticks fifth and the ramp phase sixth.

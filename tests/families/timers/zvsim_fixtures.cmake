@@ -1,5 +1,5 @@
 # The timers fixtures run through the probe at zoom 3 and 2.7: zvsim run --dump and the dump
-# fields that matter (tests/families/timers/fixtures_test.cpp builds the circuits; the slot
+# fields that matter (tests/families/timers/fixtures.cpp builds the circuits; the slot
 # numbers are listed there). For a timer, value is its supply at the last tick, nets lists
 # m_nNet3 .. m_nNet9 with the remaining ticks (m_nNet7) and the delayed output (m_nNet8) fifth
 # and sixth; for the counter, value is the count and m_nNet6 (fourth) the count input's level.

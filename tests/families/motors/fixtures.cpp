@@ -1,0 +1,203 @@
+// The circuits of the motors fixtures of tests/data (fixtures.h).
+#include "fixtures.h"
+
+#include <iterator>
+#include <vector>
+
+#include "rig.h"
+
+namespace {
+
+using coiltest::FedBelow;
+using coiltest::Supply;
+using coiltest::Switched;
+
+// Three-phase supply at (100, 10), three-pole fuses at (100, 20) and their outgoing wires down
+// to y 44.
+void FusedSupply(FamilyHarness& h) {
+    h.Place(3004, 100, 10);
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 10, 100 + 6 * j, 20);
+    h.view.m_strName[h.Place(5003, 100, 20)] = "-F1";
+}
+
+// A coil (or timer relay) named `coil` at (x, 70) fed from L through the control switch `sw`
+// and, when `contact` is set, the contact of that name (normally closed unless told); N below.
+void CoilColumn(FamilyHarness& h, int x, const char* sw, const char* coil, const char* contact = nullptr,
+                int contactType = 7001, int coilType = 9000) {
+    if (contact) {
+        Switched(h, '1', x, 44, sw);
+        h.view.m_strName[h.Place(contactType, x, 44)] = contact;
+        h.Wire(x, 56, x, 70);
+    } else {
+        Switched(h, '1', x, 70, sw);
+    }
+    h.view.m_strName[h.Place(coilType, x, 70)] = coil;
+    FedBelow(h, 'N', x, 82);
+}
+
+// A motor of `type` at (100, y) named -M1 with its protective earth on a PE supply.
+int EarthedMotor(FamilyHarness& h, int type, int y) {
+    const int m = h.Place(type, 100, y);
+    h.view.m_strName[m] = "-M1";
+    h.Place(3002, 118, y - 8);
+    h.Wire(118, y - 8, 118, y);
+    return m;
+}
+
+// Direct-on-line starter: stop button -S0 (normally closed), start button -S1 with the hold
+// contact -KM1 across it, coil -KM1; in the power circuit supply, fuses, contactor -KM1 and
+// the motor -M1.
+void BuildDirectOnLine(FamilyHarness& h) {
+    FusedSupply(h);
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 32, 100 + 6 * j, 44);
+    h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 56, 100 + 6 * j, 70);
+    EarthedMotor(h, 1000, 70);
+
+    Supply(h, '1', 40, 10);
+    h.Wire(40, 10, 40, 20);
+    h.view.m_strName[h.Place(8001, 40, 20)] = "-S0";
+    h.Wire(40, 32, 40, 38);
+    h.Wire(40, 38, 40, 44);
+    h.Wire(40, 38, 60, 38);
+    h.Wire(60, 38, 60, 44);
+    h.view.m_strName[h.Place(8000, 40, 44)] = "-S1";
+    h.view.m_strName[h.Place(7000, 60, 44)] = "-KM1";
+    h.Wire(40, 56, 40, 62);
+    h.Wire(60, 56, 60, 62);
+    h.Wire(60, 62, 40, 62);
+    h.Wire(40, 62, 40, 70);
+    h.view.m_strName[h.Place(9000, 40, 70)] = "-KM1";
+    FedBelow(h, 'N', 40, 82);
+}
+
+// Three vertical runs from y1 to y2 at x, x + 6, x + 12, run j branching at its own height
+// at + step * j to (bx + 6 * j, at + step * j) and from there to (bx + 6 * j, by): no branch
+// crosses another run at an end.
+void Branches(FamilyHarness& h, int x, int y1, int y2, int at, int step, int bx, int by) {
+    for (int j = 0; j < 3; ++j) {
+        const int rx = x + 6 * j, ry = at + step * j, bj = bx + 6 * j;
+        h.Wire(rx, y1, rx, ry);
+        h.Wire(rx, ry, rx, y2);
+        h.Wire(rx, ry, bj, ry);
+        h.Wire(bj, ry, bj, by);
+    }
+}
+
+// Reversing starter: -KM1 forward and -KM2 reverse (L1 and L3 exchanged), each coil switched by
+// -S1 or -S2 through the other's normally closed contact.
+void BuildReversing(FamilyHarness& h) {
+    FusedSupply(h);
+    // Each phase branches at its own height to the reverse contactor at x 140.
+    Branches(h, 100, 32, 44, 38, -2, 140, 44);
+    h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
+    h.view.m_strName[h.Place(2001, 140, 44)] = "-KM2";
+    // The reverse contactor's pole j joins the motor terminal 2 - j at its own height.
+    for (int j = 0; j < 3; ++j) {
+        const int x = 100 + 6 * j, at = 62 + 2 * j;
+        h.Wire(x, 56, x, at);
+        h.Wire(x, at, x, 80);
+        const int rx = 152 - 6 * j;
+        h.Wire(rx, 56, rx, at);
+        h.Wire(rx, at, x, at);
+    }
+    EarthedMotor(h, 1000, 80);
+    CoilColumn(h, 20, "-S1", "-KM1", "-KM2");
+    CoilColumn(h, 50, "-S2", "-KM2", "-KM1");
+}
+
+// Star-delta starter: line contactor -KM1 on U1 V1 W1, star contactor -KM3 joining W2 U2 V2,
+// delta contactor -KM2 feeding W2 U2 V2 with the phases of U1 V1 W1 from the same supply
+// (slot 1 of the fused supply); the on-delay timer -KT1 switched on with -KM1 by -S1 changes
+// from star (its normally closed contact feeds -KM3) to delta (its normally open one feeds
+// -KM2).
+void BuildStarDelta(FamilyHarness& h) {
+    FusedSupply(h);
+    Branches(h, 100, 32, 44, 38, -2, 160, 80);
+    h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 56, 100 + 6 * j, 70);
+    EarthedMotor(h, 1001, 70);
+    // Lower row W2 U2 V2 down to the star contactor, branching at its own height to the delta
+    // contactor at x 160, whose line side carries L1 L2 L3.
+    Branches(h, 100, 94, 110, 98, 2, 160, 92);
+    h.view.m_strName[h.Place(2001, 160, 80)] = "-KM2";
+    h.view.m_strName[h.Place(2001, 100, 110)] = "-KM3";
+    h.Wire(100, 122, 106, 122);
+    h.Wire(106, 122, 112, 122);
+
+    CoilColumn(h, 10, "-S1", "-KM1");
+    CoilColumn(h, 30, "-S1", "-KT1", nullptr, 0, 9004);
+    const int timer = h.view.m_nCount - 3;
+    h.view.m_strText3[timer] = "3";  // five ticks
+    h.view.m_strText4[timer] = "5";
+    CoilColumn(h, 50, "-S1", "-KM3", "-KT1", 7005);
+    CoilColumn(h, 70, "-S1", "-KM2", "-KT1", 7004);
+}
+
+// 999 slots for the timing of ticks (zvsim bench): a control column that energises -KM1, then
+// cells of a three-phase supply, a contactor -KM1 or a switch -Q1 and a motor, fed through
+// the device; wires fill the last slots.
+void BuildBenchSheet(FamilyHarness& h) {
+    struct Cell {
+        int device;
+        const char* name;
+        int motor;
+    };
+    static const Cell kCells[] = {{2001, "-KM1", 1000}, {2004, "-Q1", 1010}, {2008, "-KM1", 1003},
+                                  {2005, "-Q1", 1005},  {2002, "-KM1", 1004}, {2003, "-Q1", 1000}};
+    CZentorvikView& v = h.view;
+    Switched(h, '1', 6, 40, "-S1");
+    v.m_strName[h.Place(9000, 6, 40)] = "-KM1";
+    FedBelow(h, 'N', 6, 52);
+    for (int cell = 0; v.m_nCount < CZentorvikView::kMaxCount; ++cell) {
+        const Cell& c = kCells[cell % std::size(kCells)];
+        const int x = 30 + (cell % 16) * 30;
+        const int y = 10 + (cell / 16) * 64;
+        if (CZentorvikView::kMaxCount - v.m_nCount < 12) {
+            h.Wire(x, y + 60, x + 3, y + 60);
+            continue;
+        }
+        h.Place(3004, x, y);
+        for (int j = 0; j < 3; ++j) h.Wire(x + 6 * j, y, x + 6 * j, y + 10);
+        v.m_strName[h.Place(c.device, x, y + 10)] = c.name;
+        for (int j = 0; j < 3; ++j) h.Wire(x + 6 * j, y + 22, x + 6 * j, y + 30);
+        v.m_strName[h.Place(c.motor, x, y + 30)] = "-M";
+        h.Wire(x + 18, y + 22, x + 18, y + 30);  // protective earth, unfed
+    }
+}
+
+// Every type code of the folder: each motor fed straight from supplies so that it runs (slots
+// in the order of the list below, each motor followed by its feeds), then the contactors and
+// switches unwired.
+void BuildKinds(FamilyHarness& h) {
+    struct Fed {
+        int type;
+        const char* letters;
+        int x, y;
+    };
+    static const Fed kMotors[] = {
+        {1000, "123P", 20, 80},    {1010, "1N0P", 60, 80},    {1001, "123P123", 100, 80},
+        {1003, "132P000", 140, 80}, {1005, "000P123", 180, 80}, {1004, "123P000", 220, 80},
+        {1002, "1NP", 20, 220},    {1008, "1NPN1", 60, 220},  {1006, "+-P", 110, 200},
+        {1007, "+-P+-", 160, 200}, {1009, "1NP", 250, 200},
+    };
+    for (const Fed& m : kMotors) motortest::FedMotor(h, m.type, m.letters, m.x, m.y);
+    int x = 30;
+    for (int type : {2006, 2000, 2001, 2008, 2002, 2007, 2003, 2004, 2005}) {
+        h.Place(type, x, 290);
+        x += type == 2002 || type == 2005 ? 40 : 30;
+    }
+}
+
+}  // namespace
+
+const std::vector<FixtureFile>& MotorsFixtureFiles() {
+    static const std::vector<FixtureFile> f = {
+        {"motors_direct_on_line.cad", BuildDirectOnLine},
+        {"motors_reversing.cad", BuildReversing},
+        {"motors_star_delta.cad", BuildStarDelta},
+        {"motors_bench_999.cad", BuildBenchSheet},
+        {"motors_kinds.cad", BuildKinds},
+    };
+    return f;
+}

@@ -1,0 +1,198 @@
+// The circuits of the starters fixtures of tests/data (fixtures.h).
+#include "fixtures.h"
+
+#include <string>
+#include <vector>
+
+#include "rig.h"
+
+namespace {
+
+using coiltest::FedBelow;
+using coiltest::Supply;
+
+// Three vertical runs from y1 to y2 at x, x + 6, x + 12, run j branching at its own height
+// at + step * j to (bx + 6 * j, at + step * j) and from there to (bx + 6 * j, by): no branch
+// meets another run at an end.
+void Branches(FamilyHarness& h, int x, int y1, int y2, int at, int step, int bx, int by) {
+    for (int j = 0; j < 3; ++j) {
+        const int rx = x + 6 * j, ry = at + step * j, bj = bx + 6 * j;
+        h.Wire(rx, y1, rx, ry);
+        h.Wire(rx, ry, rx, y2);
+        h.Wire(rx, ry, bj, ry);
+        h.Wire(bj, ry, bj, by);
+    }
+}
+
+// A three-phase supply at (x, y) and its three wires down to y + 10.
+void SupplyDown(FamilyHarness& h, int x, int y) {
+    h.Place(3004, x, y);
+    for (int j = 0; j < 3; ++j) h.Wire(x + 6 * j, y, x + 6 * j, y + 10);
+}
+
+// A motor of `type` at (x, y) named `name` with its protective earth on a PE supply.
+void EarthedMotor(FamilyHarness& h, int x, int y, const char* name) {
+    h.view.m_strName[h.Place(1000, x, y)] = name;
+    h.Place(3002, x + 18, y - 8);
+    h.Wire(x + 18, y - 8, x + 18, y);
+}
+
+// Stator-resistance starter: the line switch -Q1 feeds the motor -M1 through three starting
+// resistors -R1; the bypass switch -Q2 joins the line straight to the motor.
+void BuildResistors(FamilyHarness& h) {
+    SupplyDown(h, 100, 10);
+    h.view.m_strName[h.Place(2004, 100, 20)] = "-Q1";
+    Branches(h, 100, 32, 44, 38, -2, 160, 44);
+    for (int j = 0; j < 3; ++j) h.view.m_strName[h.Place(1050, 100 + 6 * j, 44)] = "-R1";
+    h.view.m_strName[h.Place(2004, 160, 44)] = "-Q2";
+    for (int j = 0; j < 3; ++j) {
+        const int x = 100 + 6 * j, at = 64 + 2 * j, bx = 160 + 6 * j;
+        h.Wire(x, 59, x, at);
+        h.Wire(x, at, x, 80);
+        h.Wire(bx, 56, bx, at);
+        h.Wire(bx, at, x, at);
+    }
+    EarthedMotor(h, 100, 80, "-M1");
+}
+
+// Autotransformer starter: -Q1 feeds the line of -T1, -Q3 joins its star ends, -Q2 takes the
+// taps to the motor -M1.
+void BuildAutotransformer(FamilyHarness& h) {
+    SupplyDown(h, 100, 10);
+    h.view.m_strName[h.Place(2004, 100, 20)] = "-Q1";
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 32, 100 + 6 * j, 44);
+    h.view.m_strName[h.Place(1052, 100, 44)] = "-T1";
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 62, 100 + 6 * j, 70);
+    h.view.m_strName[h.Place(2004, 100, 70)] = "-Q3";
+    h.Wire(100, 82, 106, 82);
+    h.Wire(106, 82, 112, 82);
+    for (int j = 0; j < 3; ++j) {
+        const int tx = 103 + 6 * j, ty = 90 + 4 * j, bx = 140 + 6 * j;
+        h.Wire(tx, 53, tx, ty);
+        h.Wire(tx, ty, bx, ty);
+        h.Wire(bx, ty, bx, 100);
+    }
+    h.view.m_strName[h.Place(2004, 140, 100)] = "-Q2";
+    for (int j = 0; j < 3; ++j) h.Wire(140 + 6 * j, 112, 140 + 6 * j, 124);
+    EarthedMotor(h, 140, 124, "-M1");
+}
+
+// A latching control switch `name` between a supply of '1' and the point (x, y).
+void Latching(FamilyHarness& h, int x, int y, const char* name) {
+    Supply(h, '1', x, y - 28);
+    h.Wire(x, y - 28, x, y - 20);
+    h.view.m_strName[h.Place(8008, x, y - 20)] = name;
+    h.Wire(x, y - 8, x, y);
+}
+
+// Soft starters: the controlled unit -G1 (start and stop ramps of 2 s) run by -S1 drives the
+// power section -G1 and the motor -M1; the reversing unit -G2 (start 1 s, stop 0 s) run
+// forward by -S2 and in reverse by -S3 drives -G2 and -M2.
+void BuildSoftStarters(FamilyHarness& h) {
+    Latching(h, 20, 100, "-S1");
+    Supply(h, '1', 29, 80);
+    h.Wire(29, 80, 29, 100);
+    const int g1 = h.Place(1062, 20, 100);
+    h.view.m_strName[g1] = "-G1";
+    h.view.m_strContent[g1] = "002/030/002/400";
+    FedBelow(h, 'N', 29, 124);
+    SupplyDown(h, 60, 80);
+    for (int j = 0; j < 3; ++j) h.Wire(60 + 6 * j, 90, 60 + 6 * j, 100);
+    h.view.m_strName[h.Place(1053, 60, 100)] = "-G1";
+    h.Place(3002, 78, 92);
+    h.Wire(78, 92, 78, 112);
+    for (int j = 0; j < 3; ++j) h.Wire(60 + 6 * j, 124, 60 + 6 * j, 140);
+    EarthedMotor(h, 60, 140, "-M1");
+
+    Latching(h, 120, 100, "-S2");
+    // -S3 stands apart, so that a click on one switch does not reach the other.
+    Latching(h, 150, 96, "-S3");
+    h.Wire(150, 96, 129, 96);
+    h.Wire(129, 96, 129, 100);
+    Supply(h, '1', 138, 80);
+    h.Wire(138, 80, 138, 100);
+    const int g2 = h.Place(1063, 120, 100);
+    h.view.m_strName[g2] = "-G2";
+    h.view.m_strContent[g2] = "001/030/000/400";
+    FedBelow(h, 'N', 138, 124);
+    SupplyDown(h, 170, 80);
+    for (int j = 0; j < 3; ++j) h.Wire(170 + 6 * j, 90, 170 + 6 * j, 100);
+    h.view.m_strName[h.Place(1053, 170, 100)] = "-G2";
+    for (int j = 0; j < 3; ++j) h.Wire(170 + 6 * j, 124, 170 + 6 * j, 140);
+    EarthedMotor(h, 170, 140, "-M2");
+}
+
+// 999 slots for the timing of ticks (zvsim bench): cells of a three-pole resistor block and
+// three one-pole resistors feeding a motor, of an autotransformer with its star joined and
+// its taps wired, and of a soft starter with its controller (running, each cell its own
+// designation); wires fill the last slots.
+void BuildBenchSheet(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    for (int cell = 0; v.m_nCount < CZentorvikView::kMaxCount; ++cell) {
+        const int x = 20 + (cell % 8) * 60;
+        const int y = 10 + (cell / 8) * 70;
+        if (CZentorvikView::kMaxCount - v.m_nCount < 24) {
+            h.Wire(x, y + 60, x + 3, y + 60);
+            continue;
+        }
+        SupplyDown(h, x, y);
+        switch (cell % 3) {
+        case 0:
+            h.Place(1051, x, y + 10);
+            for (int j = 0; j < 3; ++j) h.Wire(x + 6 * j, y + 25, x + 6 * j, y + 30);
+            for (int j = 0; j < 3; ++j) h.Place(1050, x + 6 * j, y + 30);
+            for (int j = 0; j < 3; ++j) h.Wire(x + 6 * j, y + 45, x + 6 * j, y + 50);
+            h.Place(1000, x, y + 50);
+            break;
+        case 1:
+            h.Place(1052, x, y + 10);
+            for (int j = 0; j < 3; ++j) h.Wire(x + 6 * j, y + 28, x + 6 * j, y + 32);
+            h.Wire(x, y + 32, x + 6, y + 32);
+            h.Wire(x + 6, y + 32, x + 12, y + 32);
+            for (int j = 0; j < 3; ++j) h.Wire(x + 3 + 6 * j, y + 19, x + 3 + 6 * j, y + 24);
+            break;
+        default: {
+            // A controlled unit fed on IN (0, 0) and A1 (9, 0), or a reversing one on I1 (0, 0)
+            // and A1 (18, 0); neutral on A2 below A1.
+            const std::string name = "-G" + std::to_string(cell);
+            v.m_strName[h.Place(1053, x, y + 10)] = name;
+            for (int j = 0; j < 3; ++j) h.Wire(x + 6 * j, y + 34, x + 6 * j, y + 40);
+            h.Place(1000, x, y + 40);
+            const bool reversing = cell % 2 == 1;
+            const int a1 = x + (reversing ? 48 : 39);
+            for (int fx : {x + 30, a1}) {
+                Supply(h, '1', fx, y + 2);
+                h.Wire(fx, y + 2, fx, y + 10);
+            }
+            const int u = h.Place(reversing ? 1063 : 1062, x + 30, y + 10);
+            v.m_strName[u] = name;
+            v.m_strContent[u] = "001/030/001/400";
+            h.Wire(a1, y + 34, a1, y + 40);
+            Supply(h, 'N', a1, y + 40);
+            break;
+        }
+        }
+    }
+}
+
+// Every type code of the folder, unwired.
+void BuildKinds(FamilyHarness& h) {
+    int x = 20;
+    for (int type : {1050, 1051, 1052, 1053, 1062, 1063}) {
+        h.Place(type, x, 40);
+        x += 40;
+    }
+}
+
+}  // namespace
+
+const std::vector<FixtureFile>& StartersFixtureFiles() {
+    static const std::vector<FixtureFile> f = {
+        {"starters_resistors.cad", BuildResistors},
+        {"starters_autotransformer.cad", BuildAutotransformer},
+        {"starters_soft.cad", BuildSoftStarters},
+        {"starters_bench_999.cad", BuildBenchSheet},
+        {"starters_kinds.cad", BuildKinds},
+    };
+    return f;
+}
