@@ -64,9 +64,6 @@ constexpr Command kSingleLine = "LINE,+015,+060,+015,+195";
 
 // ---- the single-acting cylinder's regulators --------------------------------------------------------
 
-struct RegulatorLists {
-    std::span<const Command> throttle, dots, rest;
-};
 // The retraction regulator throttles the air leaving the cylinder (the arrow's head drawn on
 // the throttle like the two-line regulators').
 constexpr Command kBackThrottle[] = {"ARCO,-050,+050,+014,+140,+008,+110,+008,+085",
@@ -87,17 +84,8 @@ constexpr Command kOutRest[] = {"LINE,+035,+151,+028,+161", "LINE,+035,+151,+042
                                 "LINE,+035,+162,+035,+176", "LINE,+000,+135,+045,+135", "LINE,+045,+135,+045,+180",
                                 "LINE,+045,+180,+000,+180", "LINE,+000,+180,+000,+135"};
 
-void OneLineRegulator(const Call& c, const RegulatorLists& r, std::string_view fy, std::string_view percent) {
-    c.Draw(c.x, c.y, r.throttle);
-    c.dc.SelectBrush(CBrush::Solid(kBlack));
-    c.Draw(c.x, c.y, r.dots);
-    c.dc.SelectBrush(CBrush::Hollow());
-    c.Draw(c.x, c.y, r.rest);
-    const std::string label = SpeedLabel(percent);
-    int lx = c.x, ly = c.y;
-    if (c.orientation >= 4 && c.orientation <= 7) ShiftSymbolOrigin(c.orientation, c.s, lx, ly, -60, 0);
-    c.Text(lx, ly, "+050", fy, '0', label);
-}
+constexpr FlowRegulator kBackRegulator{kBackThrottle, kBackDots, kBackRest, 0, "+050", "+090"};
+constexpr FlowRegulator kOutRegulator{kOutThrottle, kOutDots, kOutRest, 0, "+050", "+150"};
 
 // ---- the moving figure ------------------------------------------------------------------------------
 
@@ -196,15 +184,6 @@ void Run(const Call& c, const Kind& kind) {
     Step(c, kind.shape, pos, delta);
 }
 
-void ResetForEditing(CZentorvikView& v, int cur) {
-    v.m_fPosition[cur] = 0.0f;
-    v.m_nNet1[cur] = 0;
-    v.m_nNet2[cur] = 0;
-    v.m_nNet3[cur] = 0;
-    v.m_nNet4[cur] = 0;
-    v.m_nNet5[cur] = 0;
-}
-
 // Limit switch k has the moving part's edge right under its roller.
 bool UnderRoller(int k, float pos) {
     if (k == 6) return pos <= 1.0f;
@@ -238,18 +217,13 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
     if (c.simulating) {
         Run(c, kind);
     } else {
-        if (c.placed) ResetForEditing(view, c.cur);
+        if (c.placed) ResetMotion(view, c.cur);
         Figure(c, kind.shape, 0.0f, c.pen);
     }
     if (c.draws) {
         c.Pen(kBlack);
         c.Draw(x, y, kind.tube);
-        SelectAirLineColour(c, false);
-        c.Draw(x, y, kLineA);
-        SelectAirLineColour(c, true);
-        c.Draw(x, y, kLineB);
-        c.Pen(kBlack);
-        DrawFlowRegulators(c, x, y);
+        DrawTwoAirLines(c, x, y, kLineA, kLineB);
     }
     if (!kind.rodless) {
         Sensors(c, 3, 8, x, y, {});
@@ -354,10 +328,8 @@ void DrawSingleActingFixedParts(const Call& c) {
     c.Draw(x, y, kSingleLine);
     c.Pen(kBlack);
 
-    if (c.placed && v.m_nParam2[cur] == 1)
-        OneLineRegulator(c, {kBackThrottle, kBackDots, kBackRest}, "+090", v.m_strText2[cur]);
-    if (c.placed && v.m_nParam1[cur] == 1)
-        OneLineRegulator(c, {kOutThrottle, kOutDots, kOutRest}, "+150", v.m_strText1[cur]);
+    if (c.placed && v.m_nParam2[cur] == 1) DrawFlowRegulator(c, x, y, kBackRegulator, v.m_strText2[cur]);
+    if (c.placed && v.m_nParam1[cur] == 1) DrawFlowRegulator(c, x, y, kOutRegulator, v.m_strText1[cur]);
 }
 
 }  // namespace

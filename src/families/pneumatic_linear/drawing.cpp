@@ -250,29 +250,42 @@ constexpr Command kCheckAndBox[] = {"LINE,+035,+120,+028,+110", "LINE,+035,+120,
                                     "LINE,+035,+117,+035,+131", "LINE,+000,+090,+045,+090", "LINE,+045,+090,+045,+135",
                                     "LINE,+045,+135,+000,+135", "LINE,+000,+135,+000,+090"};
 
-void Regulator(const Call& c, int x, int y, int dx, std::string_view fx, std::string_view percent, float lowest) {
-    c.DrawShifted(x, y, kThrottle, dx);
-    c.dc.SelectBrush(CBrush::Solid(kBlack));
-    c.DrawShifted(x, y, kDots, dx);
-    c.dc.SelectBrush(CBrush::Hollow());
-    c.DrawShifted(x, y, kCheckAndBox, dx);
-    // The percentage of the regulator's own direction; in the mirrored orientations the
-    // left-aligned label is moved to stay beside the regulator.
-    const std::string label = SpeedLabel(percent, lowest);
-    int lx = x, ly = y;
-    if (c.orientation >= 4 && c.orientation <= 7) ShiftSymbolOrigin(c.orientation, c.s, lx, ly, -60, 0);
-    c.Text(lx, ly, fx, "+105", '0', label);
-}
+// Line a's regulator and line b's, 150 units to the right.
+constexpr FlowRegulator kRegulatorA{kThrottle, kDots, kCheckAndBox, 0, "+050", "+105"};
+constexpr FlowRegulator kRegulatorB{kThrottle, kDots, kCheckAndBox, 150, "+200", "+105"};
 
 }  // namespace
+
+void DrawFlowRegulator(const Call& c, int x, int y, const FlowRegulator& r, std::string_view percent, float lowest) {
+    if (!c.draws) {
+        c.dc.SelectBrush(CBrush::Hollow());  // the brush the drawing leaves selected
+        return;
+    }
+    auto draw = [&](std::span<const Command> lines) {
+        if (r.dx == 0) c.Draw(x, y, lines);
+        else c.DrawShifted(x, y, lines, r.dx);
+    };
+    draw(r.throttle);
+    c.dc.SelectBrush(CBrush::Solid(kBlack));
+    draw(r.dots);
+    c.dc.SelectBrush(CBrush::Hollow());
+    draw(r.rest);
+    // The percentage of the regulator's own direction.
+    const std::string label = SpeedLabel(percent, lowest);
+    int lx = x, ly = y;
+    if (c.orientation >= 4 && c.orientation <= 7)
+        ShiftSymbolOrigin(c.orientation, c.s, lx, ly, c.orientation % 2 == 0 ? r.mirroredShiftEven : r.mirroredShiftOdd,
+                          0.0);
+    c.Text(lx, ly, r.labelX, r.labelY, '0', label);
+}
 
 void DrawFlowRegulators(const Call& c, int x, int y, float lowest) {
     if (!c.draws) return;
     const CZentorvikView& v = c.view;
     const int cur = c.cur;
     const bool placed = c.placed;
-    if (placed ? v.m_nParam1[cur] == 1 : false) Regulator(c, x, y, 0, "+050", v.m_strText1[cur], lowest);
-    if (placed ? v.m_nParam2[cur] == 1 : false) Regulator(c, x, y, 150, "+200", v.m_strText2[cur], lowest);
+    if (placed ? v.m_nParam1[cur] == 1 : false) DrawFlowRegulator(c, x, y, kRegulatorA, v.m_strText1[cur], lowest);
+    if (placed ? v.m_nParam2[cur] == 1 : false) DrawFlowRegulator(c, x, y, kRegulatorB, v.m_strText2[cur], lowest);
 }
 
 // ---- sensor marks ---------------------------------------------------------------------------------

@@ -11,8 +11,8 @@
 //   const pneumatic::Call call(view, dc, zoom, x, y);   // scale, pen, orientation, coil flags
 //   ... designation texts ...
 //   if (call.simulating) pneumatic::ApplyValveRule(view, cur, call.coils);
-//   ... motion with pneumatic::Advance / Retreat, edit-mode reset otherwise ...
-//   ... fixed parts, air lines with SelectAirLineColour, DrawFlowRegulators ...
+//   ... motion with pneumatic::StepSize / Clamp, edit-mode pneumatic::ResetMotion otherwise ...
+//   ... fixed parts, air lines with SelectAirLineColour, DrawFlowRegulators (both: DrawTwoAirLines) ...
 //   ... for each fitted sensor: pneumatic::CoupleSensor, then DrawSensorMark ...
 //   pneumatic::DrawValveBlock(call, ports, x, y);       // in the valve frame
 //
@@ -170,6 +170,17 @@ std::string SpeedLabel(std::string_view text, float lowest = 1.0f);
 // effective percentage / 10.
 float StepSize(int regulated, std::string_view percent, float full);
 
+// The edit-mode reset of a slot whose part moves: the part back at 0, the valve at rest and
+// the motion flags m_nNet3..m_nNet5 cleared.
+inline void ResetMotion(CZentorvikView& view, int slot) {
+    view.m_fPosition[slot] = 0.0f;
+    view.m_nNet1[slot] = 0;
+    view.m_nNet2[slot] = 0;
+    view.m_nNet3[slot] = 0;
+    view.m_nNet4[slot] = 0;
+    view.m_nNet5[slot] = 0;
+}
+
 // The position held inside 0..limit (a value that is not a number becomes 0).
 inline float Clamp(float position, float limit) {
     if (!(position > 0.0f)) return 0.0f;  // also a value that is not a number
@@ -256,10 +267,38 @@ void DrawValveBlock(const Call& call, Ports ports, int x, int y);
 // alike for the three types.
 inline void DrawDirectionalValve(const Call& call, int x, int y) { DrawValveBlock(call, Ports::FourFive, x, y); }
 
+// A one-way flow regulator: its command tables (the throttle, the junction dots drawn
+// filled, then the check valve and the frame), drawn `dx` units to the right of where they
+// stand, and its speed label, left-aligned at (labelX, labelY). In the mirrored orientations
+// the label's origin moves by `mirroredShiftEven` (4 and 6) or `mirroredShiftOdd` (5 and 7)
+// symbol units along x to stay beside the regulator.
+struct FlowRegulator {
+    std::span<const symbol::Command> throttle, dots, rest;
+    int dx = 0;
+    std::string_view labelX, labelY;
+    double mirroredShiftEven = -60.0;
+    double mirroredShiftOdd = -60.0;
+};
+// Draws regulator `r` at (x, y) with the label SpeedLabel(percent, lowest), leaving the hollow
+// brush selected. On a context that draws nothing only that brush is selected.
+void DrawFlowRegulator(const Call& call, int x, int y, const FlowRegulator& r, std::string_view percent,
+                       float lowest = 1.0f);
+
 // The one-way flow regulators of the two-line layout: line a's (x 0..45) when m_nParam1 is 1,
 // showing m_strText1, line b's (x 150..195) when m_nParam2 is 1, showing m_strText2, each
 // labelled with SpeedLabel for the family's slowest speed `lowest`.
 void DrawFlowRegulators(const Call& call, int x, int y, float lowest = 1.0f);
+// The two-line layout's air lines and regulators at (x, y): line a and line b each in its
+// colour (SelectAirLineColour), then the pen black again and DrawFlowRegulators.
+inline void DrawTwoAirLines(const Call& call, int x, int y, std::span<const symbol::Command> lineA,
+                            std::span<const symbol::Command> lineB, float lowest = 1.0f) {
+    SelectAirLineColour(call, false);
+    call.Draw(x, y, lineA);
+    SelectAirLineColour(call, true);
+    call.Draw(x, y, lineB);
+    call.Pen(fam::kBlack);
+    DrawFlowRegulators(call, x, y, lowest);
+}
 
 // How a family draws its sensor marks.
 struct MarkStyle {

@@ -91,6 +91,7 @@ constexpr Command kCheckAndFrame[] = {"LINE,+035,+091,+028,+102", "LINE,+035,+09
                                       "LINE,+015,+080,+035,+080", "LINE,+035,+080,+035,+095", "LINE,+015,+116,+035,+116",
                                       "LINE,+035,+102,+035,+116", "LINE,+000,+075,+045,+075", "LINE,+045,+075,+045,+120",
                                       "LINE,+045,+120,+000,+120", "LINE,+000,+120,+000,+075"};
+constexpr FlowRegulator kRegulator{kThrottle, kJunctions, kCheckAndFrame, 0, "+050", "+090"};
 
 // The ring with the greys of sector s (the dark dot leading the way of rotation).
 void Ring(const Call& c, float phase, bool clockwise) {
@@ -149,32 +150,6 @@ void Run(const Call& c, bool clockwise, bool reversible) {
     Ring(c, v.m_fPosition[cur], clockwise);
 }
 
-void ResetForEditing(CZentorvikView& v, int cur) {
-    v.m_fPosition[cur] = 0.0f;
-    v.m_nNet1[cur] = 0;
-    v.m_nNet2[cur] = 0;
-    v.m_nNet3[cur] = 0;
-    v.m_nNet4[cur] = 0;
-    v.m_nNet5[cur] = 0;
-}
-
-// The regulator of the one-way motor with its percentage.
-void OneWayRegulator(const Call& c) {
-    if (!c.draws) {
-        c.dc.SelectBrush(CBrush::Hollow());  // the brush the drawing leaves selected
-        return;
-    }
-    c.Draw(c.x, c.y, kThrottle);
-    c.dc.SelectBrush(CBrush::Solid(kBlack));
-    c.Draw(c.x, c.y, kJunctions);
-    c.dc.SelectBrush(CBrush::Hollow());
-    c.Draw(c.x, c.y, kCheckAndFrame);
-    const std::string label = SpeedLabel(c.view.m_strText1[c.cur], airmotor::kLowestSpeed);
-    int lx = c.x, ly = c.y;
-    if (c.orientation >= 4 && c.orientation <= 7) ShiftSymbolOrigin(c.orientation, c.s, lx, ly, -60, 0);
-    c.Text(lx, ly, "+050", "+090", '0', label);
-}
-
 }  // namespace
 
 void PaintAirMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
@@ -188,7 +163,7 @@ void PaintAirMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         if (v.m_nNet1[cur] == 1) Run(c, true, false);
         else if (g_bIncrementalPaint == 0) EraseRotation(c, false);
     } else if (c.placed) {
-        ResetForEditing(v, cur);
+        ResetMotion(v, cur);
     }
     c.Pen(kBlack);
     c.Draw(x, y, kBody);
@@ -196,7 +171,8 @@ void PaintAirMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     SelectAirLineColour(c, false);
     c.Draw(x, y, kOneWayLines);
     c.Pen(kBlack);
-    if (c.placed && v.m_nParam1[cur] == 1) OneWayRegulator(c);
+    if (c.placed && v.m_nParam1[cur] == 1)
+        DrawFlowRegulator(c, x, y, kRegulator, v.m_strText1[cur], airmotor::kLowestSpeed);
     if (!c.draws) return;
     int vx = x, vy = y;
     ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
@@ -214,17 +190,12 @@ void PaintAirMotorReversible(CZentorvikView& view, CDC& dc, double zoom, int x, 
         else if (v.m_nNet2[cur] == 1) Run(c, false, true);
         else if (g_bIncrementalPaint == 0) EraseRotation(c, true);
     } else if (c.placed) {
-        ResetForEditing(v, cur);
+        ResetMotion(v, cur);
     }
     c.Pen(kBlack);
     c.Draw(x, y, kBody);
     c.Draw(x, y, kRightInlet);
-    SelectAirLineColour(c, false);
-    c.Draw(x, y, kLineA);
-    SelectAirLineColour(c, true);
-    c.Draw(x, y, kLineB);
-    c.Pen(kBlack);
-    DrawFlowRegulators(c, x, y, airmotor::kLowestSpeed);
+    DrawTwoAirLines(c, x, y, kLineA, kLineB, airmotor::kLowestSpeed);
     // Only the three-position valves are drawn for this motor.
     const int variant = c.placed ? v.m_nVariant[cur] : 0;
     if (variant >= 2 && variant <= 4) DrawValveBlock(c, Ports::FourFive, x, y);

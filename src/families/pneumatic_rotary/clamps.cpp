@@ -183,15 +183,7 @@ void Moving(const Call& c, bool spring) {
         Run(c, spring);
         return;
     }
-    if (c.placed) {
-        const int cur = c.cur;
-        v.m_fPosition[cur] = 0.0f;
-        v.m_nNet1[cur] = 0;
-        v.m_nNet2[cur] = 0;
-        v.m_nNet3[cur] = 0;
-        v.m_nNet4[cur] = 0;
-        v.m_nNet5[cur] = 0;
-    }
+    if (c.placed) ResetMotion(v, c.cur);
     Parts(c, spring, 0.0f, c.pen);
 }
 
@@ -237,25 +229,10 @@ constexpr Command kCloseRest[] = {"LINE,+080,+151,+073,+161", "LINE,+080,+151,+0
                                   "LINE,+080,+162,+080,+176", "LINE,+045,+135,+090,+135", "LINE,+090,+135,+090,+180",
                                   "LINE,+090,+180,+045,+180", "LINE,+045,+180,+045,+135"};
 
-struct OneLineRegulator {
-    std::span<const Command> throttle, dots, rest;
-    std::string_view labelY;
-};
-
-void Regulator(const Call& c, const OneLineRegulator& r, std::string_view percent) {
-    c.Draw(c.x, c.y, r.throttle);
-    c.dc.SelectBrush(CBrush::Solid(kBlack));
-    c.Draw(c.x, c.y, r.dots);
-    c.dc.SelectBrush(CBrush::Hollow());
-    c.Draw(c.x, c.y, r.rest);
-    const std::string label = SpeedLabel(percent);
-    // In the mirrored orientations the left-aligned label moves to stay beside its regulator.
-    // (device offsets: orientation 4 +105 in x, 5 +60 in y, 6 -105 in x, 7 -60 in y).
-    int lx = c.x, ly = c.y;
-    if (c.orientation >= 4 && c.orientation <= 7)
-        ShiftSymbolOrigin(c.orientation, c.s, lx, ly, c.orientation % 2 == 0 ? -105.0 : -60.0, 0.0);
-    c.Text(lx, ly, "+095", r.labelY, '0', label);
-}
+// In the mirrored orientations the left-aligned label moves to stay beside its regulator
+// (device offsets: orientation 4 +105 in x, 5 +60 in y, 6 -105 in x, 7 -60 in y).
+constexpr FlowRegulator kOpenRegulator{kOpenThrottle, kOpenDots, kOpenRest, 0, "+095", "+090", -105.0, -60.0};
+constexpr FlowRegulator kCloseRegulator{kCloseThrottle, kCloseDots, kCloseRest, 0, "+095", "+150", -105.0, -60.0};
 
 // The whole calls of the double- and the single-acting clamp.
 [[gnu::noinline]] void PaintDoubleWhole(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
@@ -265,12 +242,7 @@ void Regulator(const Call& c, const OneLineRegulator& r, std::string_view percen
     c.Draw(x, y, kBody);
     c.Draw(x, y, kPortA);
     c.Draw(x, y, kPortB);
-    SelectAirLineColour(c, false);
-    c.Draw(x, y, kLineA);
-    SelectAirLineColour(c, true);
-    c.Draw(x, y, kLineB);
-    c.Pen(kBlack);
-    DrawFlowRegulators(c, x, y);
+    DrawTwoAirLines(c, x, y, kLineA, kLineB);
     int ox = x, oy = y;
     Sensors(c, ox, oy);
     if (!c.draws) return;
@@ -293,9 +265,9 @@ void Regulator(const Call& c, const OneLineRegulator& r, std::string_view percen
     c.Pen(kBlack);
     const int cur = c.cur;
     if (c.draws && c.placed && view.m_nParam2[cur] == 1)
-        Regulator(c, {kOpenThrottle, kOpenDots, kOpenRest, "+090"}, view.m_strText2[cur]);
+        DrawFlowRegulator(c, x, y, kOpenRegulator, view.m_strText2[cur]);
     if (c.draws && c.placed && view.m_nParam1[cur] == 1)
-        Regulator(c, {kCloseThrottle, kCloseDots, kCloseRest, "+150"}, view.m_strText1[cur]);
+        DrawFlowRegulator(c, x, y, kCloseRegulator, view.m_strText1[cur]);
     int ox = x, oy = y;
     Sensors(c, ox, oy);
     if (!c.draws) return;

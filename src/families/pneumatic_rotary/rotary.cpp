@@ -208,25 +208,13 @@ void SwingHeadless(CZentorvikView& v, const headless::Plan& p) {
     if (c.simulating) {
         Swing(c, zoom);
     } else {
-        if (c.placed) {
-            view.m_fPosition[cur] = 0.0f;
-            view.m_nNet1[cur] = 0;
-            view.m_nNet2[cur] = 0;
-            view.m_nNet3[cur] = 0;
-            view.m_nNet4[cur] = 0;
-            view.m_nNet5[cur] = 0;
-        }
+        if (c.placed) ResetMotion(view, cur);
         view.m_crPen = c.pen;
         c.Draw(x, y, kArmUpright);
     }
     c.Pen(kBlack);
     c.Draw(x, y, kBody);
-    SelectAirLineColour(c, false);
-    c.Draw(x, y, kLineA);
-    SelectAirLineColour(c, true);
-    c.Draw(x, y, kLineB);
-    c.Pen(kBlack);
-    DrawFlowRegulators(c, x, y);
+    DrawTwoAirLines(c, x, y, kLineA, kLineB);
 
     const float pos = c.simulating ? view.m_fPosition[cur] : 0.0f;
     for (int k = 3; k <= 8; ++k) {
