@@ -14,9 +14,9 @@
 #include <algorithm>
 
 #include "app/child_frame.h"
-#include "app/command_ids.h"
 #include "app/splash.h"
 #include "dialogs/file_dialogs.h"
+#include "editing/command_ids.h"
 #include "editing/command_state.h"
 #include "editing/tool_commands.h"
 #include "model/doc.h"

@@ -9,8 +9,8 @@
 #include <QShortcut>
 #include <vector>
 
-#include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "editing/command_ids.h"
 #include "model/view_lifecycle.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QToolBar>
 #include <vector>
 
-#include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/palette_texts.h"
-#include "app/toolbars.h"
 #include "app/toolbar_icons.h"
+#include "app/toolbars.h"
+#include "editing/command_ids.h"
 #include "editing/tool_commands.h"
 #include "platform/qt/qt_status_bar.h"
 

@@ -4,12 +4,12 @@
 #include <QColorDialog>
 
 #include "app/child_frame.h"
-#include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "dialogs/library_dialog.h"
 #include "dialogs/picture_import.h"
 #include "dialogs/settings_dialog.h"
 #include "dialogs/title_block_dialog.h"
+#include "editing/command_ids.h"
 #include "editing/tool_commands.h"
 #include "model/view.h"
 #include "platform/qt/qt_dc.h"

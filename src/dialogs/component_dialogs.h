@@ -1,5 +1,5 @@
 // The property dialogs of the components, built in code over the models of
-// editing/component_dialogs.h. Each control's object name is its control id. A dialog reads
+// editing/forms/component_forms.h. Each control's object name is its control id. A dialog reads
 // its controls into the model before any click rule rewrites them, and OK takes them in,
 // checks the texts (a refused text keeps the dialog open with a message) and writes the
 // component edit buffer; Cancel leaves the buffer alone.
@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 
 class QCheckBox;
 class QGridLayout;

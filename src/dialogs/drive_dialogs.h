@@ -1,5 +1,5 @@
 // The dialogs of the drives with control terminals and of the controlled soft starters, over
-// the models of editing/drive_dialogs.h, and the live speed panels over editing/drive_panel.h.
+// the models of editing/forms/drive_forms.h, and the live speed panels over editing/forms/drive_panel_form.h.
 // Each control's object name is its control id.
 #pragma once
 
@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "editing/drive_dialogs.h"
-#include "editing/drive_panel.h"
+#include "editing/forms/drive_forms.h"
+#include "editing/forms/drive_panel_form.h"
 
 class QCheckBox;
 class QLabel;

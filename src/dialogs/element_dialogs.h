@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "model/element_dialog_model.h"
+#include "editing/forms/element_form.h"
 
 class QCheckBox;
 class QLineEdit;

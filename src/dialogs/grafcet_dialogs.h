@@ -1,4 +1,4 @@
-// The GRAFCET property dialogs, built in code over the models of editing/grafcet_dialogs.h.
+// The GRAFCET property dialogs, built in code over the models of editing/forms/grafcet_forms.h.
 // Each control's object name is its control id. A dialog reads its controls into the model
 // before a click rule rewrites them; OK checks the texts (a refused text keeps the dialog open
 // with a message) and writes the component edit buffer; Cancel leaves the buffer alone.
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "editing/grafcet_dialogs.h"
+#include "editing/forms/grafcet_forms.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,12 +1,12 @@
 // The dialogs of the I/O exchange blocks, CEditar_IN for the input block and CEditar_OUT for
-// the output block, over the model of editing/io_exchange_dialogs.h. Each control's object
+// the output block, over the model of editing/forms/io_exchange_forms.h. Each control's object
 // name is its control id; the address labels follow the byte field as it is typed.
 #pragma once
 
 #include <QDialog>
 #include <array>
 
-#include "editing/io_exchange_dialogs.h"
+#include "editing/forms/io_exchange_forms.h"
 
 class QCheckBox;
 class QLineEdit;

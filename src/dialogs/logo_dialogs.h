@@ -1,12 +1,12 @@
 // The module dialog (264) of the LOGO! and S7-1200 modules, over the model of
-// editing/logo_dialogs.h. Each control's object name is its control id; the drawn-symbol radio
+// editing/forms/logo_forms.h. Each control's object name is its control id; the drawn-symbol radio
 // shows for the LOGO! module only.
 #pragma once
 
 #include <QDialog>
 #include <array>
 
-#include "editing/logo_dialogs.h"
+#include "editing/forms/logo_forms.h"
 
 class QCheckBox;
 class QLineEdit;

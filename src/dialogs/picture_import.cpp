@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "model/element_dialog_model.h"
+#include "editing/forms/element_form.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 

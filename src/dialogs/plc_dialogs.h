@@ -1,12 +1,12 @@
 // The PLC module dialog (272) of the digital input and output modules, the CPU and the I/O
-// supply blocks, over the model of editing/plc_dialogs.h. Each control's object name is its
+// supply blocks, over the model of editing/forms/plc_forms.h. Each control's object name is its
 // control id; the network controls show for the CPU only.
 #pragma once
 
 #include <QDialog>
 #include <array>
 
-#include "editing/plc_dialogs.h"
+#include "editing/forms/plc_forms.h"
 
 class QCheckBox;
 class QGroupBox;

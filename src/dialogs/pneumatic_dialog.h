@@ -1,5 +1,5 @@
 // The pneumatic component dialog (271), built in code over the model of
-// editing/pneumatic_dialog.h. Each control's object name is its control id; the model says
+// editing/forms/pneumatic_form.h. Each control's object name is its control id; the model says
 // which controls the type shows and what its labels read. Every click reads the controls into
 // the model before its rule rewrites them, so typing is never lost; OK checks the shown fields
 // (a refused one keeps the dialog open with a message) and writes the component edit buffer;
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "editing/pneumatic_dialog.h"
+#include "editing/forms/pneumatic_form.h"
 
 class QCheckBox;
 class QLabel;

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 #include "platform/services.h"
 
 namespace dlg {

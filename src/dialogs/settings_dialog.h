@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <map>
 
-#include "model/settings_dialog_model.h"
+#include "editing/forms/settings_form.h"
 
 class QAbstractButton;
 class QLineEdit;

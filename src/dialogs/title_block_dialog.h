@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <map>
 
-#include "model/title_block_dialog_model.h"
+#include "editing/forms/title_block_form.h"
 
 class QAbstractButton;
 class QCheckBox;

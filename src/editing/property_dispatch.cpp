@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "editing/drive_panel.h"
-#include "engine/text_element.h"
+#include "editing/forms/drive_panel_form.h"
 #include "editing/type_defaults.h"
+#include "engine/text_element.h"
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"

@@ -53,4 +53,4 @@ bool EditElementProperties(CZentorvikView& view, int p);
 
 // The view's double click (CZentorvikView::OnLButtonDblClk): the edit part for the picked
 // element, then, while the view simulates, the live speed panels of the drives under the
-// point (editing/drive_panel.h).
+// point (editing/forms/drive_panel_form.h).

@@ -53,3 +53,16 @@ void ParseSettingsText(std::string_view text, AppSettings& s);
 // left with a tail). When it cannot be written: "No se puede guardar la configuración del
 // programa" and false; the old file stays as it was.
 bool SaveSettingsFile(const AppSettings& s);
+
+// ---- ranges ------------------------------------------------------------------------------
+constexpr int kSpeedMin = 1, kSpeedMax = 100;
+constexpr int kOffsetMin = 0, kOffsetMax = 100;
+constexpr float kScaleMin = 0.0f, kScaleMax = 5.0f;
+constexpr int kLineWidthMin = 1, kLineWidthMax = 5;
+constexpr int kCustomSizeMin = 1, kCustomSizeMax = 800;
+constexpr int kPageFormatMax = 4, kTitleBlockMax = 2, kRefOrientationMax = 1;
+
+// Brings every setting into the range the dialog allows: choices into their groups, flags
+// to 0 or 1, numbers to their limits (a custom size of 0 becomes the A4 size, 210 by 297),
+// the speed to 1..100.
+void ClampSettings(AppSettings& s);

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "editing/component_dialogs.h"
-#include "editing/grafcet_dialogs.h"
+#include "editing/forms/component_forms.h"
+#include "editing/forms/grafcet_forms.h"
+#include "editing/forms/title_block_form.h"
 #include "editing/type_defaults.h"
 #include "model/dib.h"
-#include "model/title_block_dialog_model.h"
 #include "model/types.h"
 #include "pointer_fixture.h"
 

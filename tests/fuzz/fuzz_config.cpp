@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/settings_dialog_model.h"
+#include "editing/forms/settings_form.h"
 #include "model/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 
 #include "dialog_test_util.h"
+#include "editing/forms/title_block_form.h"
 #include "editing/property_dispatch.h"
 #include "model/doc.h"
 #include "model/globals.h"
-#include "model/title_block_dialog_model.h"
 #include "model/view.h"
 #include "platform/services.h"
 #include "platform/window.h"

@@ -16,10 +16,10 @@
 #include "../families/common/fixture_files.h"
 #include "dialog_test_util.h"
 #include "dialogs/component_dialogs.h"
+#include "editing/forms/settings_form.h"
 #include "editing/pointer.h"
 #include "editing/property_dispatch.h"
 #include "model/globals.h"
-#include "model/settings_dialog_model.h"
 
 namespace {
 

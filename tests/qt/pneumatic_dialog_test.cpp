@@ -8,11 +8,11 @@
 #include <QRadioButton>
 
 #include "dialog_test_util.h"
+#include "editing/forms/settings_form.h"
 #include "editing/property_dispatch.h"
 #include "editing/type_defaults.h"
 #include "model/doc.h"
 #include "model/globals.h"
-#include "model/settings_dialog_model.h"
 #include "model/view.h"
 #include "platform/services.h"
 #include "platform/window.h"

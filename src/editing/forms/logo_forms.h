@@ -1,7 +1,7 @@
 // The data side of the module dialog (264) of the LOGO! module and the S7-1200 module:
 // designation and function text with their visible checks, the picture style of the symbol,
 // the controller's address, the connect check and the directions of the two exchanged areas.
-// Toolkit-free, like editing/plc_dialogs.h, whose address reading and checking it shares.
+// Toolkit-free, like editing/forms/plc_forms.h, whose address reading and checking it shares.
 //
 // Confirmation checks every field first and writes the component edit buffer only when all is
 // accepted; a refusal names the control at fault.
@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 
 // The designation and function text of these modules have no limit of their own; this bound
 // keeps them to what a schematic record sensibly holds.

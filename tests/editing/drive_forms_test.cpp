@@ -1,17 +1,17 @@
 // The drive and soft-starter dialogs' models: their parameter strings opened and composed
 // again, the checks of OK, and the dispatch rows that carry the strings, the continuation
 // slot's labels and the drives' boxes.
-#include "editing/drive_dialogs.h"
+#include "editing/forms/drive_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <type_traits>
 
+#include "editing/forms/settings_form.h"
 #include "editing/property_dispatch.h"
 #include "editing/type_defaults.h"
 #include "model/globals.h"
-#include "model/settings_dialog_model.h"
 #include "model/types.h"
 #include "pointer_fixture.h"
 

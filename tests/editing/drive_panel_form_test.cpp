@@ -1,7 +1,7 @@
 // The live speed panels without widgets: a double click on a running drive opens its panel,
 // whose moves change that drive's set point, and only that drive's, while the simulation goes
 // on; Stop and the view's going close it.
-#include "editing/drive_panel.h"
+#include "editing/forms/drive_panel_form.h"
 
 #include <gtest/gtest.h>
 

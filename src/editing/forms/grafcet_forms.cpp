@@ -1,10 +1,10 @@
-#include "editing/grafcet_dialogs.h"
+#include "editing/forms/grafcet_forms.h"
 
 #include <algorithm>
 
+#include "editing/forms/title_block_form.h"
 #include "families/grafcet/receptivity.h"
 #include "model/globals.h"
-#include "model/title_block_dialog_model.h"
 #include "platform/cp1252.h"
 
 namespace {

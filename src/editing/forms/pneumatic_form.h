@@ -16,7 +16,7 @@
 #include <array>
 #include <string>
 
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 
 // Limits of the fields: a designation is five characters everywhere, a speed is a whole
 // percentage.

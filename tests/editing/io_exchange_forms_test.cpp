@@ -1,7 +1,7 @@
 // The dialogs of the I/O exchange blocks: the address labels that follow the byte number, the
 // byte field's refusals, the checks of OK (nothing written on a refusal) and the dispatch rows
 // that carry the byte number and the bit names, on OK only.
-#include "editing/io_exchange_dialogs.h"
+#include "editing/forms/io_exchange_forms.h"
 
 #include <gtest/gtest.h>
 

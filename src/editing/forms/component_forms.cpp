@@ -1,11 +1,11 @@
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "editing/forms/title_block_form.h"
 #include "model/globals.h"
-#include "model/title_block_dialog_model.h"
 #include "platform/cp1252.h"
 
 namespace {

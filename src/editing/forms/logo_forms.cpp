@@ -1,6 +1,6 @@
-#include "editing/logo_dialogs.h"
+#include "editing/forms/logo_forms.h"
 
-#include "editing/plc_dialogs.h"
+#include "editing/forms/plc_forms.h"
 #include "model/globals.h"
 #include "model/types.h"
 #include "platform/cp1252.h"

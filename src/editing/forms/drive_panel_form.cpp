@@ -1,10 +1,10 @@
-#include "editing/drive_panel.h"
+#include "editing/forms/drive_panel_form.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-#include "editing/drive_dialogs.h"
+#include "editing/forms/drive_forms.h"
 #include "engine/simulation.h"
 #include "model/doc.h"
 #include "model/globals.h"

@@ -1,7 +1,7 @@
 // The PLC module dialog's model: the stored address read into four numbers, the titles and
 // the network controls by type, the checks of OK, and the dispatch row that carries the
 // variant, the CPU's address, connect setting and directions, and sets the module's box.
-#include "editing/plc_dialogs.h"
+#include "editing/forms/plc_forms.h"
 
 #include <gtest/gtest.h>
 

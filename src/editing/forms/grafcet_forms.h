@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 
 // Limits of the GRAFCET fields.
 inline constexpr std::size_t kReceptivityChars = 255;  // the receptivity text

@@ -1,9 +1,9 @@
-#include "editing/io_exchange_dialogs.h"
+#include "editing/forms/io_exchange_forms.h"
 
 #include <climits>
 
+#include "editing/forms/settings_form.h"
 #include "model/globals.h"
-#include "model/settings_dialog_model.h"
 #include "platform/cp1252.h"
 
 namespace {

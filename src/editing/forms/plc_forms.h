@@ -2,7 +2,7 @@
 // CPU and the two I/O supply blocks: designation and function text, three free texts with
 // their visible checks, a.c. or d.c., and for the CPU only the controller's address, the
 // connect check and the directions of the two exchanged areas. Toolkit-free, like the models
-// of editing/component_dialogs.h: the widgets only move values in and out.
+// of editing/forms/component_forms.h: the widgets only move values in and out.
 //
 // Confirmation checks everything first (texts, then the four address numbers of the CPU) and
 // writes the component edit buffer only when all is accepted; a refusal names the control.
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 
 // Limit of the three free texts.
 inline constexpr size_t kPlcTextChars = 10;

@@ -1,4 +1,4 @@
-#include "model/settings_dialog_model.h"
+#include "editing/forms/settings_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/settings_dialog_model.h"
+#include "editing/forms/settings_form.h"
 
 #include <algorithm>
 #include <array>
@@ -71,15 +71,6 @@ const CheckDef kChecks[CSettingsDialogState::kCheckCount] = {
     {CSettingsDialogState::IDC_CROSS_HAIR, &g_bSetCrossHair},
 };
 
-constexpr int kA4Width = 210, kA4Height = 297;
-
-int ClampFlag(int v) { return std::clamp(v, 0, 1); }
-
-int ClampCustom(int v, int whenZero) {
-    if (v == 0) return whenZero;
-    return std::clamp(v, kCustomSizeMin, kCustomSizeMax);
-}
-
 std::string_view Trim(std::string_view t) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!t.empty() && blank(t.front())) t.remove_prefix(1);
@@ -88,30 +79,6 @@ std::string_view Trim(std::string_view t) {
 }
 
 }  // namespace
-
-// ---- clamping --------------------------------------------------------------------------------
-
-void ClampSettings(AppSettings& s) {
-    s.nPageFormat = std::clamp(s.nPageFormat, 0, kPageFormatMax);
-    s.bFrameOutline = ClampFlag(s.bFrameOutline);
-    s.nRefOrientation = std::clamp(s.nRefOrientation, 0, kRefOrientationMax);
-    s.bShowRefs = ClampFlag(s.bShowRefs);
-    s.bShowConnections = ClampFlag(s.bShowConnections);
-    s.bShowWireNumbers = ClampFlag(s.bShowWireNumbers);
-    s.bAutoJunction = ClampFlag(s.bAutoJunction);
-    s.bCrossHair = ClampFlag(s.bCrossHair);
-    s.nOffsetX = std::clamp(s.nOffsetX, kOffsetMin, kOffsetMax);
-    s.nOffsetY = std::clamp(s.nOffsetY, kOffsetMin, kOffsetMax);
-    s.fPrintScale = std::isnan(s.fPrintScale) ? 1.0f : std::clamp(s.fPrintScale, kScaleMin, kScaleMax);
-    if (s.fPrintScale == 0.0f) s.fPrintScale = 0.0f;  // no negative zero: it would print as "-0.0000"
-    s.nPrintLineWidth = std::clamp(s.nPrintLineWidth, kLineWidthMin, kLineWidthMax);
-    s.bColorPrint = ClampFlag(s.bColorPrint);
-    s.nCustomWidth = ClampCustom(s.nCustomWidth, kA4Width);
-    s.nCustomHeight = ClampCustom(s.nCustomHeight, kA4Height);
-    s.bFrameRefs = ClampFlag(s.bFrameRefs);
-    s.nTitleBlock = std::clamp(s.nTitleBlock, 0, kTitleBlockMax);
-    s.nSimSpeed = std::clamp(s.nSimSpeed, kSpeedMin, kSpeedMax);
-}
 
 // ---- number fields -----------------------------------------------------------------------------
 

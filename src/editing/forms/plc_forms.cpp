@@ -1,10 +1,10 @@
-#include "editing/plc_dialogs.h"
+#include "editing/forms/plc_forms.h"
 
 #include <cstdio>
 #include <vector>
 
+#include "editing/forms/settings_form.h"
 #include "model/globals.h"
-#include "model/settings_dialog_model.h"
 #include "platform/cp1252.h"
 
 namespace {

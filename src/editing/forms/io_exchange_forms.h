@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 
 // The names of bits 3 and 7 have no limit of their own; this bound keeps them to what a
 // schematic record sensibly holds.

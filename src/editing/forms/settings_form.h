@@ -34,19 +34,6 @@ extern int g_bSetColorPrint;
 // The speed the dialog edits while it is open; g_nSimSpeed takes it on OK and Save.
 extern int g_nSetSpeedWork;
 
-// ---- ranges ------------------------------------------------------------------------------
-constexpr int kSpeedMin = 1, kSpeedMax = 100;
-constexpr int kOffsetMin = 0, kOffsetMax = 100;
-constexpr float kScaleMin = 0.0f, kScaleMax = 5.0f;
-constexpr int kLineWidthMin = 1, kLineWidthMax = 5;
-constexpr int kCustomSizeMin = 1, kCustomSizeMax = 800;
-constexpr int kPageFormatMax = 4, kTitleBlockMax = 2, kRefOrientationMax = 1;
-
-// Brings every setting into the range the dialog allows: choices into their groups, flags
-// to 0 or 1, numbers to their limits (a custom size of 0 becomes the A4 size, 210 by 297),
-// the speed to 1..100.
-void ClampSettings(AppSettings& s);
-
 // ---- number fields -------------------------------------------------------------------------
 // Messages, Windows-1252 bytes.
 inline const char* const kMsgEnterInteger = "Escriba un entero.";

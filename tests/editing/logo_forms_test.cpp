@@ -1,7 +1,7 @@
 // The module dialog of the LOGO! and S7-1200 modules: what it opens with by type and style,
 // the exclusive radio sets, the checks of OK (nothing written on a refusal), and the dispatch
 // rows that carry style, address, connect setting and directions and set the box by style.
-#include "editing/logo_dialogs.h"
+#include "editing/forms/logo_forms.h"
 
 #include <gtest/gtest.h>
 

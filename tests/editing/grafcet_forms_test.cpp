@@ -1,5 +1,5 @@
 // The rules of the transition and action dialogs, without widgets.
-#include "editing/grafcet_dialogs.h"
+#include "editing/forms/grafcet_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "editing/pneumatic_dialog.h"
+#include "editing/forms/pneumatic_form.h"
 
 #include <algorithm>
 #include <span>
 #include <vector>
 
+#include "editing/forms/settings_form.h"
 #include "model/actuator_params.h"
 #include "model/globals.h"
-#include "model/settings_dialog_model.h"
 #include "platform/cp1252.h"
 
 namespace {

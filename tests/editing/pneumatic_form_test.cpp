@@ -1,7 +1,7 @@
 // The pneumatic component dialog's model: what each type shows, the valve, sensor-kind,
 // start-position and drive-toggle rules, the checks of OK, and the round trip of every
 // pneumatic type through the double click (the model stands in for the widgets).
-#include "editing/pneumatic_dialog.h"
+#include "editing/forms/pneumatic_form.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "editing/forms/settings_form.h"
+#include "editing/forms/title_block_form.h"
 #include "editing/property_dispatch.h"
 #include "editing/type_defaults.h"
 #include "model/globals.h"
-#include "model/settings_dialog_model.h"
-#include "model/title_block_dialog_model.h"
 #include "pointer_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // (211), the d.c. drive with control terminals (221) and the controlled soft starters' ramp
 // dialog (273). Each keeps its parameters in one fixed-column text, the slot's m_strContent,
 // which these models read on opening and compose on confirmation. Toolkit-free, like the
-// models of editing/component_dialogs.h: the widgets only move values in and out.
+// models of editing/forms/component_forms.h: the widgets only move values in and out.
 //
 // Confirmation checks everything first (texts, then numbers and their order) and writes the
 // component edit buffer only when all is accepted; a refusal names the control at fault.
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "editing/component_dialogs.h"
+#include "editing/forms/component_forms.h"
 
 // A label the original layout left without a limit still has one.
 inline constexpr size_t kLongLabelChars = 5;

@@ -1,4 +1,4 @@
-#include "model/title_block_dialog_model.h"
+#include "editing/forms/title_block_form.h"
 
 #include <gtest/gtest.h>
 

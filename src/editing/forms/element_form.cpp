@@ -1,10 +1,10 @@
-#include "model/element_dialog_model.h"
+#include "editing/forms/element_form.h"
 
 #include <cstdio>
 
+#include "editing/forms/title_block_form.h"
 #include "model/dib.h"
 #include "model/globals.h"
-#include "model/title_block_dialog_model.h"
 #include "platform/cp1252.h"
 
 COLORREF g_crWireColourWork = 0;

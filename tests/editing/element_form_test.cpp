@@ -1,4 +1,4 @@
-#include "model/element_dialog_model.h"
+#include "editing/forms/element_form.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,11 +1,11 @@
-#include "editing/drive_dialogs.h"
+#include "editing/forms/drive_forms.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "editing/forms/settings_form.h"
 #include "model/globals.h"
-#include "model/settings_dialog_model.h"
 #include "platform/cp1252.h"
 
 namespace {
