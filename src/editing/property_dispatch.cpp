@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editing/forms/drive_panel_form.h"
+#include "editing/forms/edit_buffer.h"
 #include "editing/type_defaults.h"
 #include "engine/text_element.h"
 #include "model/dib.h"
@@ -20,6 +21,8 @@
 #include "platform/file_io.h"
 #include "platform/saturate.h"
 #include "platform/services.h"
+
+using namespace form;
 
 namespace {
 
@@ -107,15 +110,6 @@ void MarkModifiedIfChanged(CZentorvikView& v, int p, const SlotImage& before) {
 bool HasContinuation(const CZentorvikView& v, int p) {
     return p + 1 < kSlotCount && v.m_nType[p + 1] == CT_CONTINUATION;
 }
-
-std::string* const kBufferText[9] = {&g_strEditText1, &g_strEditText2, &g_strEditText3, &g_strEditText4, &g_strEditText5,
-                                     &g_strEditText6, &g_strEditText7, &g_strEditText8, &g_strEditText9};
-int* const kBufferParam[9] = {&g_nEditParam1, &g_nEditParam2, &g_nEditParam3, &g_nEditParam4, &g_nEditParam5,
-                              &g_nEditParam6, &g_nEditParam7, &g_nEditParam8, &g_nEditParam9};
-std::string* const kBufferNextText[6] = {&g_strEditNextText1, &g_strEditNextText2, &g_strEditNextText3,
-                                         &g_strEditNextText4, &g_strEditNextText5, &g_strEditNextText6};
-int* const kBufferNextParam[6] = {&g_nEditNextParam1, &g_nEditNextParam2, &g_nEditNextParam3,
-                                  &g_nEditNextParam4, &g_nEditNextParam5, &g_nEditNextParam6};
 
 // ---- drawing elements -------------------------------------------------------------------------
 

@@ -12,9 +12,17 @@
 
 namespace {
 
-// The decimal number at the start of a text field (sign and digits; anything else ends it),
-// as the font fields of a text element are stored.
-int FieldNumber(const std::string& s) {
+// Model units covering n device units at zoom z: rounded up, at least 1, within the
+// coordinate limit.
+int Cover(int n, double z) {
+    const double units = std::ceil(n / z);
+    if (!(units >= 1)) return 1;
+    return units > kCoordinateLimit ? kCoordinateLimit : static_cast<int>(units);
+}
+
+}  // namespace
+
+int TextFieldNumber(const std::string& s) {
     size_t k = 0;
     while (k < s.size() && (s[k] == ' ' || s[k] == '\t')) ++k;
     bool negative = false;
@@ -27,16 +35,6 @@ int FieldNumber(const std::string& s) {
     return static_cast<int>(negative ? -v : v);
 }
 
-// Model units covering n device units at zoom z: rounded up, at least 1, within the
-// coordinate limit.
-int Cover(int n, double z) {
-    const double units = std::ceil(n / z);
-    if (!(units >= 1)) return 1;
-    return units > kCoordinateLimit ? kCoordinateLimit : static_cast<int>(units);
-}
-
-}  // namespace
-
 CFontSpec TextElementFont(const CZentorvikView& v, int i, double z) {
     if (v.m_nNet1[i] == 0) return ArialPointFont(ScaleTrunc(20, z));
     CFontSpec font;
@@ -45,14 +43,14 @@ CFontSpec TextElementFont(const CZentorvikView& v, int i, double z) {
     font.escapement = ScaleTrunc(v.m_nLineSize[i], z) / 5;
     font.orientation = ScaleTrunc(v.m_bShowName[i], z) / 5;
     font.weight = ScaleTrunc(v.m_bShowFunction[i], z) / 5;
-    font.italic = FieldNumber(v.m_strText1[i]) != 0;
-    font.underline = FieldNumber(v.m_strText2[i]) != 0;
-    font.strikeOut = FieldNumber(v.m_strText3[i]) != 0;
-    font.charSet = FieldNumber(v.m_strText4[i]);
-    font.outPrecision = FieldNumber(v.m_strText5[i]);
-    font.clipPrecision = FieldNumber(v.m_strText6[i]);
-    font.quality = FieldNumber(v.m_strText7[i]);
-    font.pitchAndFamily = FieldNumber(v.m_strText8[i]);
+    font.italic = TextFieldNumber(v.m_strText1[i]) != 0;
+    font.underline = TextFieldNumber(v.m_strText2[i]) != 0;
+    font.strikeOut = TextFieldNumber(v.m_strText3[i]) != 0;
+    font.charSet = TextFieldNumber(v.m_strText4[i]);
+    font.outPrecision = TextFieldNumber(v.m_strText5[i]);
+    font.clipPrecision = TextFieldNumber(v.m_strText6[i]);
+    font.quality = TextFieldNumber(v.m_strText7[i]);
+    font.pitchAndFamily = TextFieldNumber(v.m_strText8[i]);
     font.face = v.m_strText9[i];
     return font;
 }

@@ -1,6 +1,8 @@
 // The font of a text element at a zoom, and the extent that makes it pickable.
 #pragma once
 
+#include <string>
+
 #include "platform/dc.h"
 
 class CZentorvikView;
@@ -13,3 +15,7 @@ CFontSpec TextElementFont(const CZentorvikView& v, int i, double z);
 // font at zoom z, at least one model unit each way, so that the pick rectangle covers the
 // drawn text whatever the font's size.
 void SetTextElementExtent(CZentorvikView& v, int i, double z);
+
+// The decimal number at the start of a text field (blanks, sign and digits; anything else ends
+// it), as the font fields of a text element are stored; a value beyond the int range saturates.
+int TextFieldNumber(const std::string& s);

@@ -4,14 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "editing/forms/edit_buffer.h"
 #include "editing/forms/title_block_form.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
 
+using namespace form;
+
 namespace {
 
 // The buffer's bytes as a control shows them.
-std::string Shown(const std::string& bytes) { return cp1252::ToUtf8(bytes); }
 
 // One text to check: the member, its limit and its control.
 struct TextField {
@@ -30,13 +32,7 @@ DialogRefusal CheckFields(std::initializer_list<TextField> fields, std::string* 
     return {};
 }
 
-std::string* const kBufferText[9] = {&g_strEditText1, &g_strEditText2, &g_strEditText3, &g_strEditText4, &g_strEditText5,
-                                     &g_strEditText6, &g_strEditText7, &g_strEditText8, &g_strEditText9};
-int* const kBufferParam[9] = {&g_nEditParam1, &g_nEditParam2, &g_nEditParam3, &g_nEditParam4, &g_nEditParam5,
-                              &g_nEditParam6, &g_nEditParam7, &g_nEditParam8, &g_nEditParam9};
-
 // A check box shows a flag as set when it is not 0.
-int Flag(int v) { return v != 0 ? 1 : 0; }
 
 struct GenericRow {
     int type;

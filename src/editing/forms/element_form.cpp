@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editing/forms/title_block_form.h"
+#include "engine/text_element.h"
 #include "model/dib.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
@@ -17,23 +18,8 @@ CFontSpec g_lfTextWork = [] {
 
 namespace {
 
-// The decimal number at the start of a text (blanks, sign, digits), as the font fields are
-// stored; a value beyond the int range saturates.
-int LeadingNumber(const std::string& s) {
-    size_t k = 0;
-    while (k < s.size() && (s[k] == ' ' || s[k] == '\t')) ++k;
-    bool negative = false;
-    if (k < s.size() && (s[k] == '+' || s[k] == '-')) negative = s[k++] == '-';
-    long long v = 0;
-    for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) {
-        v = v * 10 + (s[k] - '0');
-        if (v > 0x7FFFFFFF) v = 0x7FFFFFFF;
-    }
-    return static_cast<int>(negative ? -v : v);
-}
-
 int ByteField(const std::string& s) {
-    const int v = LeadingNumber(s);
+    const int v = TextFieldNumber(s);
     return v < 0 ? 0 : (v > 255 ? 255 : v);
 }
 

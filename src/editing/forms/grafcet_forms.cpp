@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "editing/forms/edit_buffer.h"
 #include "editing/forms/title_block_form.h"
 #include "families/grafcet/receptivity.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
+
+using namespace form;
 
 namespace {
 
 constexpr int kActionType = 10103;
 
 // The buffer's bytes as a control shows them.
-std::string Shown(const std::string& bytes) { return cp1252::ToUtf8(bytes); }
-int Flag(int v) { return v != 0 ? 1 : 0; }
 
 // The row button of a stored code "0", "1" or "2"; -1 for any other text.
 int ButtonOfCode(const std::string& code) {

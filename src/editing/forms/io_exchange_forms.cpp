@@ -2,17 +2,14 @@
 
 #include <climits>
 
+#include "editing/forms/edit_buffer.h"
 #include "editing/forms/settings_form.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
 
+using namespace form;
+
 namespace {
-
-std::string Shown(const std::string& bytes) { return cp1252::ToUtf8(bytes); }
-int Flag(int v) { return v != 0 ? 1 : 0; }
-
-std::string* const kBufferText[8] = {&g_strEditText1, &g_strEditText2, &g_strEditText3, &g_strEditText4,
-                                     &g_strEditText5, &g_strEditText6, &g_strEditText7, &g_strEditText8};
 
 constexpr int kLastByte = 7;
 

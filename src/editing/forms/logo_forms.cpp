@@ -1,14 +1,15 @@
 #include "editing/forms/logo_forms.h"
 
+#include "editing/forms/edit_buffer.h"
 #include "editing/forms/plc_forms.h"
 #include "model/globals.h"
 #include "model/types.h"
 #include "platform/cp1252.h"
 
+using namespace form;
+
 namespace {
 
-std::string Shown(const std::string& bytes) { return cp1252::ToUtf8(bytes); }
-int Flag(int v) { return v != 0 ? 1 : 0; }
 bool IsDirection(int dir) { return dir == 0 || dir == 1; }
 
 }  // namespace

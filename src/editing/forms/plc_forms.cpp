@@ -3,17 +3,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "editing/forms/edit_buffer.h"
 #include "editing/forms/settings_form.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
 
+using namespace form;
+
 namespace {
-
-std::string Shown(const std::string& bytes) { return cp1252::ToUtf8(bytes); }
-int Flag(int v) { return v != 0 ? 1 : 0; }
-
-std::string* const kBufferText[3] = {&g_strEditText1, &g_strEditText2, &g_strEditText3};
-int* const kBufferParam[3] = {&g_nEditParam1, &g_nEditParam2, &g_nEditParam3};
 
 // A decimal number from the leading blanks, sign and digits of a part (none: 0), held to a
 // few digits so that it cannot overflow.

@@ -4,20 +4,15 @@
 #include <span>
 #include <vector>
 
+#include "editing/forms/edit_buffer.h"
 #include "editing/forms/settings_form.h"
 #include "model/actuator_params.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
 
+using namespace form;
+
 namespace {
-
-std::string Shown(const std::string& bytes) { return cp1252::ToUtf8(bytes); }
-int Flag(int v) { return v != 0 ? 1 : 0; }
-
-std::string* const kBufferText[9] = {&g_strEditText1, &g_strEditText2, &g_strEditText3, &g_strEditText4, &g_strEditText5,
-                                     &g_strEditText6, &g_strEditText7, &g_strEditText8, &g_strEditText9};
-int* const kBufferParam[9] = {&g_nEditParam1, &g_nEditParam2, &g_nEditParam3, &g_nEditParam4, &g_nEditParam5,
-                              &g_nEditParam6, &g_nEditParam7, &g_nEditParam8, &g_nEditParam9};
 
 constexpr int kElectricActuator = 10550;
 constexpr int kSuctionCup = 10507;
