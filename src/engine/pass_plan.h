@@ -35,25 +35,11 @@ struct WireJoinTable {
     Lists point;       // connection point, round terminal: wire-like slots through or ending at it
     Lists inletNet;    // hose inlet: wire-like slots of its net
     Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
-    Lists andAbove;    // AND bar: links of its net above it (b), steps standing on it (-1 - b)
-    Lists andBelow;    // AND bar: links of its net reaching below it
-    Lists initial;     // initial step: links with an end at its x and one at its y
     // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
-    // point, hose, inlet or initial step), or the count; the pass skips the others.
+    // point, hose or inlet), or the count; the pass skips the others.
     std::vector<int> next;
     int NextFrom(int i) const { return i >= 0 && i < count ? next[static_cast<size_t>(i)] : i; }
 
-    // A pass moves letters only, unless GRAFCET elements (whose tokens are states) take part.
-    // (The families it calls, the junction dot and the inlets, move letters and draw only; a
-    // family registered there that kept other state would have to clear this.)
-    bool lettersOnly = true;
-    // The slots whose states the pass reads or writes when it is not letters only: the AND
-    // bars, what stands above and below them, the initial steps. With the token source, their
-    // states (m_nState, m_nPrevState, m_nValue) are kept like the letters, so that a quiet pass
-    // with GRAFCET elements is left out as well.
-    std::vector<int> stateSlots;
-    std::vector<int> statesAfter;
-    std::vector<int> stateScratch;
     // Whether some slot the pass visits sets the pen width, and the width the last one sets.
     bool setsPenWidth = false;
     int penWidth = 0;

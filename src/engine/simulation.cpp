@@ -268,6 +268,7 @@ void CZentorvikView::OnTimer(int id) {
             if (m_nType[i] == 0 || m_bDeleted[i] != 0) continue;
             if (IsTickResetType(m_nType[i])) SetLetter(m_szPotential[i], POT_NONE);
         }
+        for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
     }
 
     // 5. The families redraw only what changed.

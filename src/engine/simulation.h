@@ -42,6 +42,10 @@ struct SimulationHooks {
     // counters and logic outputs, so a state changed in one sweep reaches every slot of its
     // designation by the next, whatever the slot order).
     std::vector<std::function<void(CZentorvikView&)>> beforeSweep;
+    // A timer tick of a running simulation (not paused), after the tick's letter reset: what
+    // must change with the simulation's own ticks only, never with a paint (GRAFCET marks its
+    // charts for evolving in the paint the tick asks for).
+    std::vector<std::function<void(CZentorvikView&)>> onTick;
     // Stop (the drive speed panel).
     std::vector<std::function<void(CZentorvikView&)>> onStop;
     // A run ended by a fault (short circuit, earth fault): what must not outlive the run (the

@@ -145,6 +145,20 @@ struct Marker {
     int py = 0;
 };
 
+// The offset (symbol units, unturned) of the terminal point of a NUME command for a slot of
+// `type`; a placed side-connected slot keeps the command's row.
+void PinOffset(const Command& c, int type, bool placed, int& px, int& py) {
+    px = c.f[0] - 5;
+    int q = c.f[1];
+    if (IsSupply(type)) {
+        // A one-character label that ends the line has no blank second character.
+        px = c.f[0] + (c.second == ' ' ? 4 : 8);
+        q = c.f[1] + 35;
+    }
+    const bool side = placed && IsSideConnected(type);
+    py = (q > 0 && !side) ? q + 15 : q;
+}
+
 // Publishes the terminal point of a NUME command (zero when the slot is not a placed one or
 // its orientation is invalid) and answers where its marker goes.
 Marker PublishPin(CZentorvikView& v, const Command& c, int width, double s, int x0, int y0) {
@@ -159,15 +173,7 @@ Marker PublishPin(CZentorvikView& v, const Command& c, int width, double s, int 
     m.placed = placed;
     m.orientation = placed ? v.m_nOrientation[cur] : v.m_nToolOrientation;
 
-    m.px = c.f[0] - 5;
-    int q = c.f[1];
-    if (IsSupply(type)) {
-        // A one-character label that ends the line has no blank second character.
-        m.px = c.f[0] + (c.second == ' ' ? 4 : 8);
-        q = c.f[1] + 35;
-    }
-    const bool side = placed && IsSideConnected(type);
-    m.py = (q > 0 && !side) ? q + 15 : q;
+    PinOffset(c, type, placed, m.px, m.py);
 
     m.shown = ValidOrientation(m.orientation);
     if (m.shown && placed) {
@@ -424,6 +430,18 @@ void Draw(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0
     }
 
     dc.SelectPen(oldPen);
+}
+
+bool TerminalModelPoint(const CZentorvikView& v, int slot, const Command& c, int& x, int& y) {
+    if (slot < 0 || slot >= kSlotCount || slot >= v.m_nCount) return false;
+    const int o = v.m_nOrientation[slot];
+    if (!ValidOrientation(o)) return false;
+    int px = 0, py = 0;
+    PinOffset(c, v.m_nType[slot], true, px, py);
+    const Pt mapped = Map(o, px, py);
+    x = SatAdd(v.m_nX[slot], FloorDiv5(mapped.x));
+    y = SatAdd(v.m_nY[slot], FloorDiv5(mapped.y));
+    return true;
 }
 
 }  // namespace symbol

@@ -175,6 +175,11 @@ bool PointReadsLabel(int type);
 // that leaves out a command on a context that draws nothing.
 void Discard(CZentorvikView& view);
 
+// The model point that NUME command `c` publishes for placed slot `slot` (its orientation
+// applied), without drawing: false when the slot is outside the table or its orientation is
+// not one of 0..7 (a drawn command publishes no point then).
+bool TerminalModelPoint(const CZentorvikView& v, int slot, const Command& c, int& x, int& y);
+
 // Draws one command for the view's current slot (or its tool preview) at origin (x0, y0),
 // scale s; a NUME command also publishes its terminal point (g_nPinX/Y, g_nPinModelX/Y).
 void Draw(CZentorvikView& view, CDC& dc, const Command& c, double s, int x0, int y0);

@@ -30,8 +30,6 @@ constexpr int kWirePe = 4010;
 constexpr int kRoundTerminal = 4012;
 constexpr int kWireDcPlus = 4018;
 constexpr int kWireDcMinus = 4019;
-constexpr int kInitialStep = 10100;
-constexpr int kStep = 10101;
 constexpr int kDivergenceBar = 10104;
 constexpr int kConvergenceBar = 10105;
 constexpr int kGrafcetLink = 10106;
@@ -62,7 +60,7 @@ bool IsPoint(int t) { return t == kJunctionDot || t == kRoundTerminal; }
 
 // Types whose position, numbers or name decide a join.
 bool IsJoinType(int t) {
-    return IsWireLikeType(t) || IsPoint(t) || IsInlet(t) || t == kInitialStep || t == kStep;
+    return IsWireLikeType(t) || IsPoint(t) || IsInlet(t);
 }
 
 // Colour of a wire-like slot by its letter while simulating.
@@ -152,11 +150,10 @@ void CZentorvikView::BuildWireJoins() {
     t.fingerprint = JoinFingerprint(*this);
     auto live = [&](int i) { return m_nType[i] >= 1 && m_bDeleted[i] == 0; };
 
-    std::vector<int> wireSlots, linkSlots, inletSlots;
+    std::vector<int> wireSlots, inletSlots;
     for (int i = 0; i < n; ++i) {
         if (!live(i)) continue;
         if (IsWireLikeType(m_nType[i])) wireSlots.push_back(i);
-        if (m_nType[i] == kGrafcetLink) linkSlots.push_back(i);
         if (IsInlet(m_nType[i])) inletSlots.push_back(i);
     }
 
@@ -164,18 +161,14 @@ void CZentorvikView::BuildWireJoins() {
     t.point.Start(n);
     t.inletNet.Start(n);
     t.inletPeers.Start(n);
-    t.andAbove.Start(n);
-    t.andBelow.Start(n);
-    t.initial.Start(n);
     t.next.assign(static_cast<size_t>(n) + 1, n);
     t.sweepNext.assign(static_cast<size_t>(n) + 1, n);
     t.sweepFamily.assign(static_cast<size_t>(n), nullptr);
     t.terminalNext.assign(static_cast<size_t>(n) + 1, n);
     for (int w = n - 1; w >= 0; --w) {
         const int type = m_nType[w];
-        const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose || type == kInitialStep;
+        const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose;
         t.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.next[static_cast<size_t>(w) + 1];
-        if (live(w) && (type == kAndBar || type == kInitialStep || type == kGrafcetLink)) t.lettersOnly = false;
         if (live(w) && (IsWireLikeType(type) || type == kHose)) t.setsPenWidth = true;
         const bool sweeps = live(w) && SweepActsOn(*this, w);
         if (live(w)) t.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
@@ -214,38 +207,12 @@ void CZentorvikView::BuildWireJoins() {
                             t.inletPeers.items.push_back(v);
                 }
             }
-            if (type == kAndBar) {
-                for (int b = 0; b < n; ++b) {
-                    if (!live(b)) continue;
-                    if (m_nType[b] == kGrafcetLink && m_nNet1[b] == m_nNet1[w] && m_nY[b] <= m_nY[w] &&
-                        m_nY2[b] <= m_nY[w])
-                        t.andAbove.items.push_back(b);
-                    else if (m_nType[b] == kStep && m_nX[w] <= m_nX[b] && m_nX[b] <= m_nX2[w] &&
-                             m_nY[b] + 12 == m_nY[w])
-                        t.andAbove.items.push_back(-1 - b);
-                }
-                for (int c : linkSlots)
-                    if (m_nNet1[c] == m_nNet1[w] && (m_nY[c] > m_nY[w] || m_nY2[c] > m_nY[w]))
-                        t.andBelow.items.push_back(c);
-            }
-            if (type == kInitialStep) {
-                for (int c : linkSlots)
-                    if ((m_nY[c] == m_nY[w] || m_nY2[c] == m_nY[w]) && (m_nX[c] == m_nX[w] || m_nX2[c] == m_nX[w]))
-                        t.initial.items.push_back(c);
-            }
         }
-        if (live(w) && (type == kAndBar || type == kInitialStep)) t.stateSlots.push_back(w);
         t.wires.Close(w);
         t.point.Close(w);
         t.inletNet.Close(w);
         t.inletPeers.Close(w);
-        t.andAbove.Close(w);
-        t.andBelow.Close(w);
-        t.initial.Close(w);
     }
-    // What stands above and below the AND bars takes part in their states too.
-    for (const int e : t.andAbove.items) t.stateSlots.push_back(e >= 0 ? e : -1 - e);
-    for (const int c : t.andBelow.items) t.stateSlots.push_back(c);
     m_pWireJoins = std::move(table);
 }
 
@@ -283,28 +250,6 @@ static bool LettersAre(const CZentorvikView& v, const std::vector<std::uint16_t>
         if (both != letters[static_cast<size_t>(i)]) return false;
     }
     return true;
-}
-
-// The states of the slots the pass reads and writes besides letters, and the token source.
-static void GatherStates(const CZentorvikView& v, const WireJoinTable& t, std::vector<int>& out) {
-    out.clear();
-    for (const int i : t.stateSlots) {
-        out.push_back(v.m_nState[i]);
-        out.push_back(v.m_nPrevState[i]);
-        out.push_back(v.m_nValue[i]);
-    }
-    out.push_back(g_nTokenSource);
-}
-
-static bool StatesAre(const CZentorvikView& v, const WireJoinTable& t, const std::vector<int>& states) {
-    if (states.size() != t.stateSlots.size() * 3 + 1) return false;
-    size_t k = 0;
-    for (const int i : t.stateSlots) {
-        if (states[k] != v.m_nState[i] || states[k + 1] != v.m_nPrevState[i] || states[k + 2] != v.m_nValue[i])
-            return false;
-        k += 3;
-    }
-    return states[k] == g_nTokenSource;
 }
 
 static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
@@ -350,20 +295,16 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     }
     WireJoinTable* joins = held.get();
     // On a context that draws nothing a pass that would change nothing is left out: the last
-    // pass changed no letter (and no state of the GRAFCET elements it serves), and the letters
-    // and those states are still what it left.
+    // pass changed no letter, and the letters are still what it left.
     const bool mayLeaveOut = joins != nullptr && dc.DrawsNothing();
-    const bool withStates = joins != nullptr && !joins->lettersOnly;
     if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
     if (mayLeaveOut) {
-        if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter) &&
-            (!withStates || StatesAre(*this, *joins, joins->statesAfter))) {
+        if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter)) {
             if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
             m_nCur = caller;
             return;
         }
         GatherLetters(*this, joins->scratch);
-        if (withStates) GatherStates(*this, *joins, joins->stateScratch);
     }
     const FamilyTable& families = Families();
 
@@ -476,7 +417,9 @@ void CZentorvikView::RunWirePass(CDC& dc) {
 
                 // 3. Touching ends: w takes a letter, or two letters meet in the clash check.
                 // Only w receives; the other side receives when its own turn comes.
-                if (joins != nullptr && m_bSimulating == 1) {
+                // GRAFCET link lines and AND bars take none: their family writes their letters
+                // from the chart's marking.
+                if (joins != nullptr && m_bSimulating == 1 && type != kGrafcetLink && type != kAndBar) {
                     Letter15& lw = m_szPotential[w];
                     for (const int* c = joins->wires.First(w); c != joins->wires.Last(w); ++c) {
                         const char lc = m_szPotential[*c][0];
@@ -489,45 +432,6 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                     }
                 }
 
-                // 4. AND bar: passes the token on when everything above it holds one.
-                if (type == kAndBar && joins != nullptr && m_bSimulating == 1) {
-                    int total = 0, active = 0;
-                    bool any = false;
-                    for (const int* e = joins->andAbove.First(w); e != joins->andAbove.Last(w); ++e) {
-                        ++total;
-                        if (*e >= 0) {
-                            const int b = *e;
-                            if (m_szPotential[b][0] == 'N') {
-                                ++active;
-                                any = true;
-                                if (m_nPrevState[b] != 1) g_nTokenSource = m_nState[b];
-                                m_nPrevState[b] = 1;
-                            }
-                        } else {
-                            const int b = -1 - *e;
-                            if (m_nState[b] == 1) {
-                                ++active;
-                                any = true;
-                                if (m_nPrevState[b] != 1) g_nTokenSource = b;
-                                m_nPrevState[b] = 1;
-                            }
-                        }
-                    }
-                    if (any && active == total && m_szPotential[w][0] == POT_NONE) {
-                        SetLetter(m_szPotential[w], 'N');
-                        m_nValue[w] = g_nTokenSource;
-                        for (const int* c = joins->andBelow.First(w); c != joins->andBelow.Last(w); ++c) {
-                            SetLetter(m_szPotential[*c], 'N');
-                            m_nState[*c] = g_nTokenSource;
-                        }
-                    }
-                }
-            } else if (type == kInitialStep) {
-                // 5. A token arriving on a link at the initial step activates it again.
-                if (joins != nullptr && m_bSimulating == 1) {
-                    for (const int* c = joins->initial.First(w); c != joins->initial.Last(w); ++c)
-                        if (m_szPotential[*c][0] == 'N') m_nState[w] = 1;
-                }
             } else if (IsPoint(type)) {
                 // 6. Connection point and round terminal: letters both ways, then the dot.
                 if (joins != nullptr && m_bSimulating == 1) JoinPoint(*this, *joins, w);
@@ -603,10 +507,6 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     if (mayLeaveOut) {
         GatherLetters(*this, joins->lettersAfter);
         joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;
-        if (withStates) {
-            GatherStates(*this, *joins, joins->statesAfter);
-            joins->lastQuiet = joins->lastQuiet && joins->statesAfter == joins->stateScratch;
-        }
         if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
     }
 }

@@ -50,7 +50,6 @@ int g_bLogoLinkOk = 0, g_bS7LinkOk = 0;
 int g_nLogoModuleSlot = 0, g_nS7ModuleSlot = 0;
 int g_nInByte[8] = {}, g_nOutByte[8] = {};
 int g_nInBit[8][8] = {}, g_nOutBit[8][8] = {};
-int g_nTokenSource = 0;
 std::array<std::string, kSharedSignalCount> g_strSharedName;
 std::array<int, kSharedSignalCount> g_nSharedState{};
 std::array<std::string, kSharedSignalCount> g_strSharedInBits;

@@ -72,8 +72,6 @@ extern int g_nLogoModuleSlot, g_nS7ModuleSlot;
 // I/O images of the clipboard exchange and the PLC link: one int per byte, one per bit.
 extern int g_nInByte[8], g_nOutByte[8];
 extern int g_nInBit[8][8], g_nOutBit[8][8];
-// Slot index of the GRAFCET step whose token most recently reached an AND bar (wire pass).
-extern int g_nTokenSource;
 // The shared signal table of all-files mode: name (a designation, or "LOGO"), state, and for
 // "LOGO" entries the module's input bits and output bits.
 constexpr int kSharedSignalCount = 1000;

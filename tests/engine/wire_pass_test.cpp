@@ -271,52 +271,26 @@ TEST_F(WirePassTest, HosesAreDrawnByEveryPass) {
     EXPECT_NE(lines[0].find("pen=solid,4,FF0000"), std::string::npos) << lines[0];
 }
 
-// A GRAFCET AND bar passes the token on when every link above it holds one, and the initial
-// step takes it back from a link that reaches it.
-TEST_F(WirePassTest, AndBarWaitsForEveryTokenAbove) {
+TEST_F(WirePassTest, GrafcetLinesAndBarsAreLeftToTheirFamily) {
+    // The GRAFCET family writes the letters of its lines and bars from the charts' marking:
+    // the pass spreads none of them, marks no bar and activates no step.
     const int bar = s.Add(10112, 20, 50, 60, 50);
     const int left = s.Add(10106, 30, 30, 30, 50);
     const int right = s.Add(10106, 50, 30, 50, 50);
     const int below = s.Add(10106, 40, 50, 40, 70);
     const int initial = s.Add(10100, 40, 70);
-    const int elsewhere = s.Add(10106, 200, 30, 200, 50);
+    const int step = s.Add(10101, 20, 38);
     Start();
     s.view.m_nState[initial] = 0;
-    EXPECT_EQ(s.view.m_nNet1[left], s.view.m_nNet1[bar]);
-    EXPECT_EQ(s.view.m_nNet1[below], s.view.m_nNet1[bar]);
-    EXPECT_NE(s.view.m_nNet1[elsewhere], s.view.m_nNet1[bar]);
-
+    s.view.m_nState[step] = 1;
     s.SetLetterOf(left, 'N');
-    s.view.m_nState[left] = 7;  // the step the token came from
+    s.SetLetterOf(right, 'N');
     JoinPass();
+    EXPECT_EQ(s.Letter(left), 'N');
     EXPECT_EQ(s.Letter(bar), '0');
     EXPECT_EQ(s.Letter(below), '0');
-
     EXPECT_EQ(s.view.m_nState[initial], 0);
-
-    s.SetLetterOf(right, 'N');
-    s.view.m_nState[right] = 9;
-    JoinPass();
-    EXPECT_EQ(s.Letter(bar), 'N');
-    EXPECT_EQ(s.view.m_nValue[bar], 9);  // the token that arrived last
-    EXPECT_EQ(s.Letter(below), 'N');
-    EXPECT_EQ(s.view.m_nState[below], 9);
-    // The link below ends at the initial step, which comes later in slot order.
-    EXPECT_EQ(s.view.m_nState[initial], 1);
-}
-
-TEST_F(WirePassTest, StepStandingOnAnAndBarCountsAbove) {
-    const int bar = s.Add(10112, 20, 50, 60, 50);
-    const int step = s.Add(10101, 40, 38);
-    const int link = s.Add(10106, 30, 30, 30, 50);
-    Start();
-    s.SetLetterOf(link, 'N');
-    JoinPass();
-    EXPECT_EQ(s.Letter(bar), '0');
-    s.view.m_nState[step] = 1;
-    JoinPass();
-    EXPECT_EQ(s.Letter(bar), 'N');
-    EXPECT_EQ(s.view.m_nValue[bar], step);
+    EXPECT_EQ(s.view.m_nState[step], 1);
 }
 
 // Hose inlets: same-named inlets on one hose are one conductor.

@@ -1,12 +1,12 @@
 // The dispatch entries of the GRAFCET elements. Link lines and bars have no family: the wire
-// pass draws them and moves their letters.
+// pass draws them in the letters the charts' marking gives them (chart.h).
 #include <cstdint>
 
 #include "engine/simulation.h"
 #include "families/common/family_index.h"
 #include "families/grafcet/action.h"
 #include "families/grafcet/grafcet.h"
-#include "families/grafcet/pace.h"
+#include "families/grafcet/chart.h"
 #include "families/grafcet/sequence_index.h"
 #include "families/registry.h"
 #include "model/view.h"
@@ -45,9 +45,11 @@ void RegisterGrafcetFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    // Every run starts with nothing seen of the steps.
+    // Every run starts with nothing kept; the charts evolve with the ticks.
     for (auto* list : {&GetSimulationHooks().afterReset, &GetSimulationHooks().onStop})
-        list->push_back(grafcet::ForgetStepPace);
+        list->push_back(grafcet::ForgetChartRun);
+    GetSimulationHooks().onTick.push_back(grafcet::ChartTick);
+    GetSimulationHooks().beforeSweep.push_back(grafcet::ChartBeforeSweep);
     // Simulate: the initial steps hold the token from the start.
     GetSimulationHooks().startSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];

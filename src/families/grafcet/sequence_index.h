@@ -1,19 +1,23 @@
-// What the GRAFCET elements of a sheet find around their terminal points, worked out once per
-// schematic: the link lines ending at or running through a point, the AND bars through it, the
-// steps, macro steps, transitions and output links placed there, the link lines of each net,
-// the inputs of every AND bar, and the slots coupled by name. The families ask these lists
-// instead of scanning every slot for every terminal in every pass; the lists hold live slots in
-// slot order, so a rule that walks one meets the slots a scan of the whole table would meet, in
-// the same order. Letters and states are never kept here: they are read from the slots.
+// The structure of the GRAFCET charts of a sheet, worked out once per schematic from where the
+// elements' terminals lie: which steps stand above each transition (all of them must be active
+// for it to clear) and which steps, macro steps and output links lie below it (all of them are
+// activated when it clears), whatever way the connections are drawn. A step may stand on an
+// AND bar or be joined to it by a link line, a transition may stand on a step or be joined to
+// it, lines may meet a bar at its ends or in its middle, and a bar may run past its lines: the
+// link lines and AND bars that touch one another (an end on an end, or an end on the other
+// line) form one junction, and a terminal point on any line of a junction joins the junction.
+//
+// Letters and states are never kept here: the chart's marking is the steps' states, read from
+// the slots (chart.h evolves it once per tick).
 //
 // The index is kept with the shared lookup tables (family_index.h) and remade when they were
-// rebuilt: their check, once per paint, covers the types, removal flags, positions and
-// designations of every slot, and the second points of the transitions and lines and the net
-// numbers of the lines (KeyTableMembers).
+// rebuilt: their check, once per paint, covers the types, removal flags, positions,
+// orientations and designations of every slot, and the second points and net numbers of the
+// GRAFCET lines (KeyTableMembers).
 #pragma once
 
-#include <cstdint>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -44,36 +48,40 @@ inline bool IsLive(const CZentorvikView& v, int i) {
 }
 // A component of the circuit, not of a sequence.
 constexpr bool IsCircuitType(int type) { return type < 10100 || type > 10199; }
-// The GRAFCET lines: they join one another and never a wire.
-constexpr bool IsSequenceLine(int type) {
-    return type == kAndDivergence || type == kAndConvergence || type == kLink || type == kAndBar;
-}
-// The slots that put a token on a link line and are cleared when a transition takes it.
-constexpr bool IsTokenOrigin(int type) {
-    return type == kInitialStep || type == kStep || type == kMacroStep || type == kInputLink;
-}
+// A step or an initial step.
+constexpr bool IsStepType(int type) { return type == kInitialStep || type == kStep; }
 
-inline bool CarriesToken(const CZentorvikView& v, int i) { return v.m_szPotential[i][0] == kToken; }
-
-// The slots around one model point.
-struct PointInfo {
-    std::vector<int> linkEnds;             // link lines with an end at the point
-    std::vector<int> linksAcross;          // horizontal link lines through the point, ends included
-    std::vector<int> barsAcross;           // horizontal AND bars through the point, ends included
-    std::vector<int> linksFirstOrAcross;   // link lines through the point on their first point's row, or
-                                           // ending there with their second point
-    std::vector<int> stepsAtOrigin;        // steps and initial steps whose top terminal is the point
-    std::vector<int> stepsAtBottom;        // steps and initial steps whose bottom terminal is the point
-    std::vector<int> macrosAtOrigin;       // macro steps whose top terminal is the point
-    std::vector<int> macrosAtBottom;       // macro steps whose bottom terminal is the point
-    std::vector<int> outputLinksAtOrigin;  // output links whose terminal is the point
-    std::vector<int> transitionEnds;       // transitions with their origin or second point there
+// Places that must hold a token for a transition to clear: all of them (an AND bar joins
+// them), or at least one (a plain junction, or a step right above).
+struct Group {
+    std::vector<int> places;  // steps, macro steps, input links; slot order
+    bool all = true;
 };
 
-// An input of an AND bar: a step standing on it, or a link line of its net at or above it.
-struct BarInput {
-    int slot;
-    bool step;
+struct TransitionInfo {
+    int slot = -1;
+    std::vector<Group> above;  // every group must hold; none: the transition never clears
+    std::vector<int> below;    // steps, macro steps and output links it activates; slot order
+};
+
+// Link lines and AND bars that touch one another.
+struct Junction {
+    std::vector<int> sources;  // steps and macro steps whose bottom lies on it, input links; slot order
+    bool bar = false;          // an AND bar belongs to it: its sources converge
+};
+// The link lines of a junction that touch without an AND bar between them, and the sources
+// whose bottom lies on one of them: they carry the token of those sources alone.
+struct Piece {
+    int junction = -1;
+    std::vector<int> lines;
+    std::vector<int> sources;
+};
+
+// An input link: the steps right under it, or else the junction under it.
+struct InputLinkInfo {
+    int slot = -1;
+    std::vector<int> steps;
+    int junction = -1;
 };
 
 class SequenceIndex {
@@ -83,71 +91,44 @@ public:
 
     SequenceIndex();
 
-    // The slots around the point (x, y) that terminal k (0..3) of `slot` published, remembered
-    // per slot and terminal.
-    const PointInfo& At(int slot, int k, int x, int y) {
-        if (slot >= 0 && k >= 0 && k < kPins && static_cast<size_t>(slot) * kPins < pins_.size()) {
-            const Pin& pin = pins_[static_cast<size_t>(slot) * kPins + static_cast<size_t>(k)];
-            if (pin.known && pin.x == x && pin.y == y) [[likely]]
-                return *pin.info;
-        }
-        return Find(slot, k, x, y);
-    }
-
-    // The live link lines of link line `link`'s net, slot order (itself included).
-    std::span<const int> NetLinks(int link) const;
-    // The live AND bars with link line `link`'s net number, slot order.
-    std::span<const int> NetBars(int link) const;
-    // AND bar `bar`: the steps on it and the link lines of its net at or above it, slot order;
-    // the link lines of its net reaching below it.
-    std::span<const BarInput> BarInputs(int bar) const;
-    std::span<const int> BarBelow(int bar) const;
-    std::span<const int> BarNetLinks(int bar) const;
-    // Live circuit components named as the transition `t` (none for an empty name).
-    std::span<const int> Namesakes(int t) const;
+    const std::vector<TransitionInfo>& Transitions() const { return transitions_; }
+    const std::vector<Junction>& Junctions() const { return junctions_; }
+    const std::vector<Piece>& Pieces() const { return pieces_; }
+    // AND bars with their junction.
+    const std::vector<std::pair<int, int>>& Bars() const { return bars_; }
+    const std::vector<InputLinkInfo>& InputLinks() const { return inputs_; }
+    // Steps with an output link right under their bottom terminal, and that link.
+    const std::vector<std::pair<int, int>>& StepOutputs() const { return stepOutputs_; }
+    // Macro steps, slot order.
+    const std::vector<int>& Macros() const { return macros_; }
     // Live output links named as the input or output link `link` (none for an empty name).
     std::span<const int> OutputLinksNamed(int link) const;
     // The steps (10101) of a macro step's expansion: those of its name (none for an empty one).
     std::span<const int> Expansion(int macro) const;
     // Whether a live transition has its origin at (x, y); a live link line its first point.
-    bool TransitionOrigin(int x, int y) const { return transitionOrigins_.count(Key(x, y)) != 0; }
-    bool LinkFirstPoint(int x, int y) const { return linkFirstPoints_.count(Key(x, y)) != 0; }
+    bool TransitionOrigin(long long x, long long y) const { return transitionOrigins_.count(Key(x, y)) != 0; }
+    bool LinkFirstPoint(long long x, long long y) const { return linkFirstPoints_.count(Key(x, y)) != 0; }
+    // Whether the sheet holds any GRAFCET element the chart moves.
+    bool Empty() const { return transitions_.empty() && stepOutputs_.empty() && inputs_.empty() && macros_.empty(); }
 
     int Rebuilds() const { return rebuilds_; }
 
 private:
-    static std::uint64_t Key(int x, int y) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
-    }
-    struct Pin {
-        bool known = false;
-        int x = 0, y = 0;
-        const PointInfo* info = nullptr;
-    };
-    static constexpr int kPins = 4;
+    static std::string Key(long long x, long long y) { return std::to_string(x) + "," + std::to_string(y); }
 
     friend class ::FamilyIndex;  // makes it (Table)
-    // At for a point not remembered for the terminal yet.
-    const PointInfo& Find(int slot, int k, int x, int y);
-    void Rebuild(const CZentorvikView& view, unsigned build);
-    PointInfo Compute(int x, int y) const;
+    void Rebuild(const CZentorvikView& view);
 
-    const CZentorvikView* view_ = nullptr;
-    unsigned generation_ = 0;  // the build of the shared tables it was made from
     int rebuilds_ = 0;
-
-    std::unordered_map<std::uint64_t, PointInfo> points_;
-    std::vector<Pin> pins_;  // kPins per slot
-
-    std::vector<int> netOf_;  // per slot: compact net id of a live GRAFCET line, or -1
-    std::vector<std::vector<int>> netLinks_, netBars_;
-    std::vector<std::vector<BarInput>> barInputs_;  // per slot (empty but for AND bars)
-    std::vector<std::vector<int>> barBelow_;
-    std::vector<std::vector<int>> coupled_;  // per slot: namesakes, output links named alike or expansion
-    std::unordered_set<std::uint64_t> transitionOrigins_, linkFirstPoints_;
-    // Per model row: the live slots Compute may find at a point of that row (every rule there
-    // asks for an end, origin or terminal on the point's row), slot order, each once.
-    std::unordered_map<long long, std::vector<int>> rows_;
+    std::vector<TransitionInfo> transitions_;
+    std::vector<Junction> junctions_;
+    std::vector<Piece> pieces_;
+    std::vector<std::pair<int, int>> bars_;
+    std::vector<InputLinkInfo> inputs_;
+    std::vector<std::pair<int, int>> stepOutputs_;
+    std::vector<int> macros_;
+    std::vector<std::vector<int>> coupled_;  // per slot: output links named alike, or expansion
+    std::unordered_set<std::string> transitionOrigins_, linkFirstPoints_;
 };
 
 }  // namespace grafcet

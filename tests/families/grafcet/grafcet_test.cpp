@@ -189,14 +189,13 @@ TEST(GrafcetFlow, ConvergenceThroughLinkLinesClearsTheLineToTheTransition) {
     EXPECT_EQ(h.view.m_nState[down], 0);
 }
 
-// A convergence whose receptivity turns true only at the last pass: the transition runs the
-// wire pass inside the sweep, and the slots after it are still evaluated in that pass (the
-// step it activates writes the token under itself at once).
-TEST(GrafcetFlow, SweepGoesOnAfterATransitionRanTheWirePass) {
+// A receptivity reads the marking the last tick left: "_0" holds once initial step 0 has
+// handed its activity to the output link under it, so the convergence clears a tick later.
+TEST(GrafcetFlow, ReceptivityReadsTheMarkingTheLastTickLeft) {
     FamilyHarness h;
     Seq q{h};
     const int init = q.Step(200, 10, "0", true);
-    const int out = q.Jump(kOutputLink, 200, 22, "Z");  // takes the initial step's activity at pass 7
+    const int out = q.Jump(kOutputLink, 200, 22, "Z");
     const int a = q.Step(50, 10, "1");
     const int b = q.Step(70, 10, "2");
     q.Link(50, 22, 50, 28);
@@ -209,6 +208,9 @@ TEST(GrafcetFlow, SweepGoesOnAfterATransitionRanTheWirePass) {
     h.Simulate();
     h.view.m_nState[a] = 1;
     h.view.m_nState[b] = 1;
+    h.Tick();
+    EXPECT_EQ(States(h, {init, out, a, b, e}), "01110");
+    EXPECT_EQ(h.Letter(down), 'N');
     h.Tick();
     EXPECT_EQ(States(h, {init, out, a, b, e}), "01001");
     EXPECT_EQ(h.Letter(down), '0');
@@ -315,6 +317,10 @@ TEST(GrafcetFlow, MacroStepRunsItsExpansion) {
     h.view.OnEraseBkgnd(h.dc);  // an erase during the run changes nothing
     h.view.m_nState[s1] = 0;
     h.view.m_nState[s2] = 1;
+    h.Tick();
+    // The exit step is active for a tick; then the expansion has finished and the transition
+    // under the macro step clears.
+    EXPECT_EQ(States(h, {macro, entry, exit, after}), "2010");
     h.Tick();
     EXPECT_EQ(States(h, {macro, entry, exit, after}), "0001");
     EXPECT_EQ(h.view.m_nValue[macro], 0);

@@ -326,9 +326,8 @@ TEST(GrafcetRounds, JumpLoop) {
     DriveBothOrders(BuildJumpLoop, pulsed);
 }
 
-// A receptivity that turns true only at the last pass of a paint (it reads initial step 0,
-// which hands its activity to an output link at that pass): in slot order the transition fires
-// after initial step 1 above it has been drawn in that pass, and step 1 is drawn again, grey.
+// A receptivity that turns true as initial step 0 hands its activity to an output link: the
+// transition clears at the next tick, and every step is drawn in the colour of its state.
 TEST(GrafcetRounds, StepLeftAtTheLastPassIsDrawnGrey) {
     DriveBothOrders(
         [](FamilyHarness& h) {
@@ -341,7 +340,7 @@ TEST(GrafcetRounds, StepLeftAtTheLastPassIsDrawnGrey) {
             q.Link(30, 34, 30, 40);
             q.Step(30, 40, "2");
         },
-        {{"", "2"}, {"", "2"}});
+        {{"", "1"}, {"", "2"}, {"", "2"}});
 }
 
 }  // namespace

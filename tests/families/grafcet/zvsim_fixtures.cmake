@@ -38,7 +38,7 @@ zv_family_fixture(grafcet parallel_both grafcet_parallel.cad
   EXPECT 10.state=1 11.state=1 12.pot=N 15.state=0)
 zv_family_fixture(grafcet parallel_join grafcet_parallel.cad
   ARGS --ticks 5 --click=-S0@2 --click=-S0@3 --click=-SA@3 --click=-SB@4
-  EXPECT 10.state=0 11.state=0 10.prev=0 11.prev=0 12.pot=0 15.state=1)
+  EXPECT 10.state=0 11.state=0 12.pot=0 15.state=1)
 
 # The jump: -S1 (2) puts the token on the line (3) above output link "7" (4); input link "7"
 # (5) right above step 2 (6) activates it and takes the token from that line.
@@ -48,9 +48,9 @@ zv_family_fixture(grafcet jump grafcet_jump.cad ARGS --ticks 2 --click=-S1@2
   EXPECT 0.state=0 3.pot=0 4.state=0 5.state=0 6.state=1)
 
 # The 999-slot sheet with -S1 closed: no fault; both receptivities of every cell hold, so the
-# first cell's token moves one step a tick: step 1 (13) in the start paint's last pass, the
-# initial step (9) again at tick 1 (through the return line 17, which it empties), and so on.
-zv_family_fixture(grafcet bench_sheet grafcet_bench_999.cad ARGS --ticks 3 --click=-S1@1
+# first cell's token moves one step a tick: step 1 (13) at tick 1, the initial step (9) again
+# at tick 2 (through the return line 17, which carries no token), and so on.
+zv_family_fixture(grafcet bench_sheet grafcet_bench_999.cad ARGS --ticks 2 --click=-S1@1
   EXPECT 0.state=1 9.state=1 10.state=9 10.pot=N 11.state=1 13.state=0 15.pot=0 17.pot=0)
-zv_family_fixture(grafcet bench_sheet_next grafcet_bench_999.cad ARGS --ticks 4 --click=-S1@1
+zv_family_fixture(grafcet bench_sheet_next grafcet_bench_999.cad ARGS --ticks 3 --click=-S1@1
   EXPECT 9.state=0 10.pot=0 13.state=1 15.state=13 15.pot=N 17.pot=0)
