@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawings.h"
 #include "rig.h"
 
 namespace {
@@ -68,6 +69,28 @@ const std::vector<FixtureFile>& GrafcetFixtureFiles() {
         {"grafcet_parallel.cad", [](FamilyHarness& h) { BuildParallel(h); }},
         {"grafcet_jump.cad", [](FamilyHarness& h) { BuildJump(h); }},
         {"grafcet_bench_999.cad", BuildBenchSheet},
+        // The AND divergence and convergence drawn with link lines: transition to bar, bar to
+        // the steps, and the convergence lines ending on the bar's ends.
+        {"grafcet_parallel_linked.cad",
+         [](FamilyHarness& h) {
+             ParallelDrawing d;
+             d.lineToDivergence = d.linesUnderDivergence = true;
+             d.convergence = ParallelDrawing::LinesToEnds;
+             BuildParallelDrawing(h, d);
+         }},
+        // Without step 3, the convergence bar drawn past its lines.
+        {"grafcet_parallel_bar_past.cad",
+         [](FamilyHarness& h) {
+             ParallelDrawing d;
+             d.linesUnderDivergence = true;
+             d.convergence = ParallelDrawing::BarPastLines;
+             d.step3 = false;
+             BuildParallelDrawing(h, d);
+         }},
+        // Transitions right under their steps, every receptivity true.
+        {"grafcet_stacked_loop.cad", [](FamilyHarness& h) { BuildStackedLoop(h); }},
+        // "[FP]-K1" on a coil fed through push button -B1.
+        {"grafcet_edge.cad", [](FamilyHarness& h) { BuildEdgeSequence(h, false); }},
     };
     return f;
 }

@@ -1,0 +1,214 @@
+// A chart means the same however its connections are drawn and in whatever slot order its
+// elements were placed: the AND divergence and convergence drawn with steps on the bars or
+// joined by link lines, transitions right under their steps, an edge that rises as its step
+// arrives, a branch under a transition true from the start, and paints that no tick asked for.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../common/slot_order.h"
+#include "drawings.h"
+#include "drive.h"
+#include "platform/null_dc.h"
+
+namespace {
+
+using namespace grafcettest;
+
+// The orders a sheet of `count` slots is driven in: as built, reversed, and `shuffles` seeded
+// shuffles.
+std::vector<std::vector<int>> Orders(int count, int shuffles, unsigned seed = 40) {
+    std::vector<std::vector<int>> orders;
+    std::vector<int> built(static_cast<size_t>(count));
+    std::iota(built.begin(), built.end(), 0);
+    orders.push_back(built);
+    orders.push_back(slotorder::Reversed(count));
+    std::mt19937 rng(seed);
+    for (int k = 0; k < shuffles; ++k) {
+        std::shuffle(built.begin(), built.end(), rng);
+        orders.push_back(built);
+    }
+    return orders;
+}
+
+// The number of slots `build` makes.
+int SlotCount(const Builder& build) {
+    FamilyHarness probe;
+    build(probe);
+    return probe.view.m_nCount;
+}
+
+// Builds the sheet, lays it out in each order and drives it.
+void DriveInOrders(const Builder& build, const std::vector<Tick>& ticks, int shuffles = 3, unsigned seed = 40,
+                   const std::function<void(FamilyHarness&, const Tick&)>& each = {}) {
+    int n = 0;
+    for (const std::vector<int>& order : Orders(SlotCount(build), shuffles, seed)) {
+        SCOPED_TRACE(testing::Message() << "order " << n++);
+        FamilyHarness h;
+        build(h);
+        slotorder::Permute(h.view, order);
+        Drive(h, ticks, each);
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+// The receptivity of the transition that reads `from` now reads `to`.
+void Receptivity(FamilyHarness& h, const char* from, const char* to) {
+    for (int i = 0; i < h.view.m_nCount; ++i)
+        if (h.view.m_nType[i] == kTransition && h.view.m_strContent[i] == from) h.view.m_strContent[i] = to;
+}
+
+// ---- the AND divergence and convergence, drawn every way ---------------------------------------------
+
+TEST(GrafcetDrawings, ParallelLoopMeansTheSameHoweverDrawn) {
+    using C = ParallelDrawing;
+    for (const bool lineToBar : {false, true})
+        for (const bool linesUnder : {false, true})
+            for (const C::Convergence conv : {C::Standing, C::LinesToEnds, C::BarPastLines})
+                for (const bool step3 : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << "line to bar " << lineToBar << ", lines under " << linesUnder
+                                                    << ", convergence " << conv << ", step 3 " << step3);
+                    C d;
+                    d.lineToDivergence = lineToBar;
+                    d.linesUnderDivergence = linesUnder;
+                    d.convergence = conv;
+                    d.step3 = step3;
+                    const Builder build = [d](FamilyHarness& h) { BuildParallelDrawing(h, d); };
+                    // Every receptivity held: one clearing a tick, round and round.
+                    const std::vector<Tick> held =
+                        step3 ? Then({{"-S0 -SA -SC", "12"}}, Rounds({{"", "23"}, {"", "0"}, {"", "12"}}))
+                              : Then({{"-S0 -SA -SC", "12"}}, Rounds({{"", "0"}, {"", "12"}}));
+                    // Each switched on for a tick, the convergence waiting for its branches.
+                    const std::vector<Tick> pulsed =
+                        step3 ? Rounds({{"-S0", "12"}, {"-S0", "12"}, {"-SC", "12"}, {"-SC -SA", "23"}, {"-SA", "23"},
+                                        {"-SC", "0"}, {"-SC", "0"}})
+                              : Rounds({{"-S0", "12"}, {"-S0", "12"}, {"-SC", "0"}, {"-SC", "0"}});
+                    DriveInOrders(build, held, 2);
+                    DriveInOrders(build, pulsed, 2);
+                }
+}
+
+// The same with every receptivity always true: the chart goes round on its own.
+TEST(GrafcetDrawings, ParallelLoopWithReceptivitiesTrueFromTheStart) {
+    ParallelDrawing d;
+    d.lineToDivergence = d.linesUnderDivergence = true;
+    d.convergence = ParallelDrawing::LinesToEnds;
+    d.t0 = d.ta = d.tc = "=1";
+    DriveInOrders([d](FamilyHarness& h) { BuildParallelDrawing(h, d); }, Rounds({{"", "12"}, {"", "23"}, {"", "0"}}), 4);
+}
+
+// ---- transitions right under their steps ---------------------------------------------------------------
+
+TEST(GrafcetDrawings, StackedTransitionsClearOnceATick) {
+    for (const char* r : {"=1", "_-S1"}) {
+        SCOPED_TRACE(r);
+        DriveInOrders([r](FamilyHarness& h) { BuildStackedLoop(h, r, r, r); },
+                      Rounds({{"", "1"}, {"", "2"}, {"", "0"}}), 4);
+    }
+    // Driven: -S1 closed holds the negated receptivities false.
+    DriveInOrders([](FamilyHarness& h) { BuildStackedLoop(h, "_-S1", "_-S1", "_-S1"); },
+                  {{"-S1", "0"}, {"", "0"}, {"-S1", "1"}, {"-S1", "1"}, {"-S1", "2"}});
+}
+
+// ---- edges -------------------------------------------------------------------------------------------
+
+// -S closed and the push button feeding coil -K1 pressed before the same tick: step 1 comes,
+// and the edge of -K1 clears "[FP]-K1" at the next tick, whichever side of the sequence the
+// coil lies in slot order.
+TEST(GrafcetDrawings, EdgeRisingAsItsStepArrivesClears) {
+    for (const bool coilFirst : {true, false}) {
+        SCOPED_TRACE(coilFirst ? "coil first" : "coil last");
+        DriveInOrders([coilFirst](FamilyHarness& h) { BuildEdgeSequence(h, coilFirst); },
+                      {{"", "0"}, {"-S v-B1", "1"}, {"", "2"}, {"^-B1", "2"}, {"", "2"}});
+    }
+    // An edge seen at the very tick its step arrives (a switch closed with -S) is kept for the
+    // next tick; one that rose a tick before the step is gone.
+    const Builder direct = [](FamilyHarness& h) {
+        BuildEdgeSequence(h, false);
+        Seq q{h};
+        q.switches = 1;
+        q.Switch("-K2");
+        Receptivity(h, "[FP]-K1", "[FP]-K2");
+    };
+    DriveInOrders(direct, {{"-S -K2", "1"}, {"", "2"}});
+    DriveInOrders(direct, {{"-K2", "0"}, {"-S", "1"}, {"", "1"}, {"-K2", "1"}, {"-K2", "2"}});
+}
+
+// ---- a branch under a transition true from the start -------------------------------------------------
+
+TEST(GrafcetDrawings, ParallelBranchUnderATrueTransitionInAnyOrder) {
+    DriveInOrders(
+        [](FamilyHarness& h) {
+            BuildParallelLoop(h);
+            Receptivity(h, "-S0", "=1");
+        },
+        {{"", "12"}, {"", "12"}, {"", "12"}, {"-SA -SB", "34"}, {"", "5"}, {"-S5", "0"}, {"-S5 -SA -SB", "12"}, {"", "12"}},
+        300, 7);
+}
+
+// ---- paints no tick asked for --------------------------------------------------------------------------
+
+// Steps 1 and 2 active, -SA and -SB closed, then paints that follow no tick (an uncovered
+// window, an erase, a repaint while paused, a zoom): the marking moves with the ticks only.
+TEST(GrafcetDrawings, OnlyTicksMoveTheMarking) {
+    int tick = 0;
+    DriveInOrders(BuildParallelLoop, {{"-S0", "12"}, {"-S0", "12"}, {"", "34"}, {"", "5"}, {"", "5"}}, 3, 40,
+                  [&tick](FamilyHarness& f, const Tick&) {
+                      if (++tick % 5 != 2) return;
+                      for (const char* name : {"-SA", "-SB"}) {
+                          Pointer(f, name, true);
+                          Pointer(f, name, false);
+                      }
+                      NullDC dc;
+                      f.Paint(dc);
+                      f.view.OnEraseBkgnd(f.dc);
+                      f.Paint(dc);
+                      f.view.OnModePause();
+                      f.view.OnTimer(1);
+                      f.Paint(dc);
+                      f.view.OnModeSimulate();
+                      f.doc.m_dZoom = 2.0;
+                      f.Paint(dc);
+                      f.doc.m_dZoom = 3.0;
+                      EXPECT_EQ(ActiveSteps(f), "12");
+                  });
+}
+
+// ---- jumps -----------------------------------------------------------------------------------------------
+
+// The jump loop with "_-S1" and "=1": every step reached is shown active, blue, at a tick's end.
+TEST(GrafcetDrawings, JumpLoopWithTrueReceptivitiesInAnyOrder) {
+    DriveInOrders(
+        [](FamilyHarness& h) {
+            BuildJumpLoop(h);
+            Receptivity(h, "-S1", "_-S1");
+            Receptivity(h, "-S2", "=1");
+        },
+        Rounds({{"", "2"}, {"", "0"}}), 8);
+}
+
+// ---- the fixtures of these drawings, as saved -------------------------------------------------------
+
+TEST(GrafcetDrawings, FixturesAsSaved) {
+    struct Case {
+        const char* file;
+        std::vector<Tick> ticks;
+    };
+    const Case cases[] = {
+        {"grafcet_parallel_linked.cad", Then({{"-S0 -SA -SC", "12"}}, Rounds({{"", "23"}, {"", "0"}, {"", "12"}}))},
+        {"grafcet_parallel_linked.cad", Rounds({{"-S0", "12"}, {"-S0", "12"}, {"-SA", "23"}, {"-SA", "23"}, {"-SC", "0"}, {"-SC", "0"}})},
+        {"grafcet_parallel_bar_past.cad", Then({{"-S0 -SC", "12"}}, Rounds({{"", "0"}, {"", "12"}}))},
+        {"grafcet_stacked_loop.cad", Rounds({{"", "1"}, {"", "2"}, {"", "0"}})},
+        {"grafcet_edge.cad", {{"", "0"}, {"-S v-B1", "1"}, {"", "2"}, {"^-B1", "2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        DriveInOrders(Fixture(c.file), c.ticks, 2);
+    }
+}
+
+}  // namespace
