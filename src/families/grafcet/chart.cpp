@@ -232,21 +232,17 @@ void Evolve(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     }
 }
 
-// The letters of the lines and bars, and the transitions' states, from the marking.
+// The letters of the lines and bars, and the transitions' states, from the marking. A line's
+// state names the step (or input link) whose token it carries, 0 for none or for the token of
+// an AND bar's steps.
 void Show(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     const std::vector<Junction>& js = ix.Junctions();
-    std::vector<int> origin(js.size(), 0);  // per junction: 0 when its sources do not hold, else 1 + a source
+    std::vector<unsigned char> origin(js.size(), 0);  // per junction: its sources hold a token
     for (size_t j = 0; j < js.size(); ++j) {
         const Junction& J = js[j];
-        if (J.sources.empty()) continue;
-        int first = -1, held = 0;
-        for (int s : J.sources)
-            if (Holds(v, run, s)) {
-                ++held;
-                if (first < 0) first = s;
-            }
-        const bool holds = J.bar ? held == static_cast<int>(J.sources.size()) : held > 0;
-        origin[j] = holds ? 1 + first : 0;
+        int held = 0;
+        for (int s : J.sources) held += Holds(v, run, s) ? 1 : 0;
+        origin[j] = held > 0 && (!J.bar || held == static_cast<int>(J.sources.size())) ? 1 : 0;
     }
     for (const Piece& k : ix.Pieces()) {
         int state = 0;
@@ -260,9 +256,9 @@ void Show(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
                 }
             token = js[static_cast<size_t>(k.junction)].bar ? held == static_cast<int>(k.sources.size()) : held > 0;
             state = token ? first : 0;
-        } else if (origin[static_cast<size_t>(k.junction)] > 0) {
-            token = true;
-            state = origin[static_cast<size_t>(k.junction)] - 1;
+        } else {
+            // Under an AND bar: the token of all the bar's steps, which no one of them names.
+            token = origin[static_cast<size_t>(k.junction)] > 0;
         }
         for (int L : k.lines) {
             SetLetter(v.m_szPotential[L], token ? kToken : static_cast<char>(POT_NONE));
@@ -270,7 +266,7 @@ void Show(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
         }
     }
     for (const auto& [b, j] : ix.Bars()) {
-        SetLetter(v.m_szPotential[b], origin[static_cast<size_t>(j)] > 0 ? kToken : static_cast<char>(POT_NONE));
+        SetLetter(v.m_szPotential[b], origin[static_cast<size_t>(j)] != 0 ? kToken : static_cast<char>(POT_NONE));
         v.m_nState[b] = 0;
     }
     for (const TransitionInfo& t : ix.Transitions()) v.m_nState[t.slot] = Enabled(v, run, t) ? 1 : 0;
