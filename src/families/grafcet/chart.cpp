@@ -279,6 +279,7 @@ void ChartTick(CZentorvikView& view) { RunOf(view).tickPending = true; }
 void ChartBeforeSweep(CZentorvikView& view) {
     if (view.m_bSimulating != 1 || (g_nPass != 0 && g_nPass != kEvolvingPass)) return;
     SequenceIndex& ix = SequenceIndex::Of(view);
+    if (ix.Empty() && ix.Pieces().empty() && ix.Bars().empty()) return;  // no chart on the sheet
     Run& run = RunOf(view);
     // Only a paint that runs every pass reaches the evolving pass (in step mode, the paint a
     // step asks for).
