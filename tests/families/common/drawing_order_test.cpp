@@ -1,0 +1,335 @@
+// Every fixture circuit of tests/data behaves the same however it was drawn: laid out in the
+// slot order it was drawn in, reversed and shuffled, each whole and with its wires cut into two
+// segments meeting end to end, and driven as a user drives it (every button and switch clicked
+// with the mouse, held and pulsed, several rounds). After a short settling following each
+// operation, the state of every component and the letter of every wire agree, tick by tick,
+// with the sheet as drawn.
+//
+// Not in the inputs: two operations in one tick. The circuits' own two order effects (a set
+// and a reset of one logic marker in the same tick, two coils interlocked through NC contacts
+// started in the same tick) come only from such inputs in these sheets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editing/pointer.h"
+#include "family_harness.h"
+#include "slot_order.h"
+#include "wire_segments.h"
+
+namespace {
+
+// Faults of slot order being mended elsewhere: these fixtures still disagree in some layout.
+// Each is run and must still disagree; once one agrees, take it off the list.
+const std::set<std::string> kKnownOrderFaults = {
+};
+
+// Fixtures whose states settle later than two ticks after an operation in some layout, with
+// the ticks they take and why.
+struct LongerTransient {
+    const char* file;
+    int ticks;
+    const char* why;
+};
+const LongerTransient kLongerTransients[] = {
+};
+
+constexpr int kTransient = 2;  // ticks after an operation in which layouts may differ
+constexpr int kSettle = 6;     // ticks after the start and after every operation
+constexpr int kHold = 4;       // ticks a held button stays down
+constexpr double kZoom = 3.0;
+
+// ---- the fixtures ---------------------------------------------------------------------------
+
+// The circuits of tests/data: its .cad files but the 999- and 250-slot bench sheets (the
+// files under hostile/ are malformed on purpose and not circuits).
+std::vector<std::string> FixtureCircuits() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ZV_TEST_DATA)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && entry.path().extension() == ".cad" && name.find("_bench_") == std::string::npos)
+            files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ReadFixture(const std::string& file) {
+    std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// ---- the inputs -----------------------------------------------------------------------------
+
+// A device the mouse operates, clicked in the middle of its hit box (the preselector in its
+// lower zone, which raises the digit).
+struct Device {
+    int slot;
+    double mx, my;
+    bool momentary;  // let go when the button comes up
+    bool rightSide;  // has a side worked by the right button
+};
+
+std::vector<Device> Devices(const CZentorvikView& v) {
+    std::vector<Device> devices;
+    std::set<std::string> names;
+    for (int i = 0; i < v.ScanCount(); ++i) {
+        if (!v.IsLive(i)) continue;
+        const DeviceRule press = FindDeviceRule(DeviceEvent::Press, v.m_nType[i]);
+        if (!press.fn) continue;
+        // A click on one device operates its namesakes too.
+        if (!v.m_strName[i].empty() && !names.insert(v.m_strName[i]).second) continue;
+        const int x1 = v.m_nX[i] + v.m_nBoxX1[i] + 3, x2 = v.m_nX[i] + v.m_nBoxX2[i] - 1;
+        const int y1 = v.m_nY[i] + v.m_nBoxY1[i] + press.topMargin, y2 = v.m_nY[i] + v.m_nBoxY2[i] - 1;
+        if (x1 > x2 || y1 > y2) continue;
+        const double my = v.m_nType[i] == 10074 ? y2 : (y1 + y2) / 2.0;
+        devices.push_back({i, (x1 + x2) / 2.0, my, FindDeviceRule(DeviceEvent::Release, v.m_nType[i]).fn != nullptr,
+                           FindDeviceRule(DeviceEvent::RightPress, v.m_nType[i]).fn != nullptr});
+    }
+    return devices;
+}
+
+// One pointer event at a device, before tick `tick` (1 = the first).
+struct Operation {
+    int tick;
+    DeviceEvent event;
+    Device device;
+};
+
+// The inputs of a run, one device at a time, each followed by time to settle:
+//   round 1: every latching device switched on (breakers and switches closed), every button
+//            held for kHold ticks;
+//   round 2: every button clicked for one tick, every latching device switched off and on
+//            again, the right-button side of a selector worked and undone;
+//   round 3: every button clicked inside one tick (pressed and let go before a paint), then
+//            held again.
+struct Schedule {
+    std::vector<Operation> operations;
+    int ticks = 0;
+};
+
+Schedule MakeSchedule(const std::vector<Device>& devices) {
+    Schedule s;
+    int t = 1 + kSettle;
+    auto op = [&](int tick, DeviceEvent e, const Device& d) { s.operations.push_back({tick, e, d}); };
+    auto hold = [&](const Device& d, int ticks) {
+        op(t, DeviceEvent::Press, d);
+        op(t + ticks, DeviceEvent::Release, d);
+        t += ticks + kSettle;
+    };
+    auto click = [&](const Device& d, DeviceEvent e) {
+        op(t, e, d);
+        t += kSettle;
+    };
+    for (const Device& d : devices) {
+        if (d.momentary)
+            hold(d, kHold);
+        else
+            click(d, DeviceEvent::Press);
+    }
+    for (const Device& d : devices) {
+        if (d.momentary) {
+            hold(d, 1);
+        } else {
+            click(d, DeviceEvent::Press);
+            click(d, DeviceEvent::Press);
+        }
+        if (d.rightSide) {
+            click(d, DeviceEvent::RightPress);
+            click(d, DeviceEvent::RightPress);
+        }
+    }
+    for (const Device& d : devices) {
+        if (!d.momentary) continue;
+        op(t, DeviceEvent::Press, d);
+        click(d, DeviceEvent::Release);
+        hold(d, kHold);
+    }
+    s.ticks = t + kSettle;
+    return s;
+}
+
+// ---- the layouts ----------------------------------------------------------------------------
+
+enum class Order { AsDrawn, Reversed, Shuffled };
+
+struct Layout {
+    Order order;
+    bool cut;  // wires in two segments
+};
+
+std::string Describe(const Layout& l) {
+    const char* order = l.order == Order::AsDrawn ? "as drawn" : l.order == Order::Reversed ? "reversed" : "shuffled";
+    return std::string(order) + (l.cut ? ", wires in two segments" : ", wires whole");
+}
+
+// A seed per fixture, the same on every platform.
+std::uint32_t SeedOf(const std::string& file) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : file) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+// What a user sees of one slot: a wire's letter (of both segments), a component's state and
+// letter and, for the pneumatic components, the position to a tenth.
+std::string Look(const CZentorvikView& v, int slot, int segment) {
+    if (!v.IsLive(slot) || v.m_nType[slot] < 1000) return {};
+    const int type = v.m_nType[slot];
+    std::string cell(1, v.m_szPotential[slot][0]);
+    if (wiresegments::IsWire(type)) return cell + v.m_szPotential[segment >= 0 ? segment : slot][0];
+    cell += ' ' + std::to_string(v.m_nState[slot]) + ' ' + std::to_string(v.m_nPrevState[slot]) + ' ' +
+            std::to_string(v.m_nValue[slot]);
+    if (type >= 10500 && type <= 10550) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, " %.1f", static_cast<double>(v.m_fPosition[slot]));
+        cell += buf;
+    }
+    return cell;
+}
+
+// A run: per tick, one cell per slot of the file (in the file's slot order) and a last cell
+// with the simulation flag; the messages shown.
+struct Trace {
+    std::vector<std::vector<std::string>> ticks;
+    std::vector<std::string> messages;
+};
+
+Trace RunLayout(const std::string& file, const std::string& text, const Layout& layout, const Schedule& schedule) {
+    FamilyHarness h;
+    MemoryClipboard clipboard;  // the exchange blocks read and write it
+    services::SetClipboard(&clipboard);
+    Trace run;
+    if (!h.view.ParseSchematicText(text)) {
+        ADD_FAILURE() << file << " does not load";
+        services::SetClipboard(nullptr);
+        return run;
+    }
+    const int n = h.view.ScanCount();
+    const std::vector<int> segment = layout.cut ? wiresegments::CutWiresInTwo(h.view) : std::vector<int>(static_cast<size_t>(n), -1);
+    std::vector<int> order = slotorder::Flatten(slotorder::Units(h.view));
+    if (layout.order == Order::Reversed) order = slotorder::ReversedKeepingContinuations(h.view);
+    if (layout.order == Order::Shuffled) order = slotorder::ShuffledKeepingContinuations(h.view, SeedOf(file));
+    slotorder::Permute(h.view, order);
+    std::vector<int> at(order.size());
+    for (size_t k = 0; k < order.size(); ++k) at[static_cast<size_t>(order[k])] = static_cast<int>(k);
+
+    h.doc.m_dZoom = kZoom;
+    h.Simulate();
+    size_t next = 0;
+    for (int t = 1; t <= schedule.ticks; ++t) {
+        for (; next < schedule.operations.size() && schedule.operations[next].tick == t; ++next) {
+            const Operation& o = schedule.operations[next];
+            OperateDevicesAt(h.view, o.event, o.device.mx, o.device.my);
+        }
+        h.Tick();
+        std::vector<std::string> line;
+        line.reserve(static_cast<size_t>(n) + 1);
+        for (int k = 0; k < n; ++k) {
+            const int p = segment[static_cast<size_t>(k)];
+            line.push_back(Look(h.view, at[static_cast<size_t>(k)], p >= 0 ? at[static_cast<size_t>(p)] : -1));
+        }
+        line.push_back(h.view.m_bSimulating == 1 ? "simulating" : "stopped");
+        run.ticks.push_back(std::move(line));
+    }
+    run.messages = h.Messages();
+    services::SetClipboard(nullptr);
+    return run;
+}
+
+// ---- the check ------------------------------------------------------------------------------
+
+struct FixedClock {
+    FixedClock() { services::SetClock([] { return ClockTime{10, 30, 3}; }); }
+    ~FixedClock() { services::SetClock(nullptr); }
+};
+
+int TransientOf(const std::string& file) {
+    for (const LongerTransient& l : kLongerTransients)
+        if (file == l.file) return l.ticks;
+    return kTransient;
+}
+
+std::string NameOf(const CZentorvikView& v, int slot) {
+    return "slot " + std::to_string(slot) + " type " + std::to_string(v.m_nType[slot]) +
+           (v.m_strName[slot].empty() ? std::string() : " " + v.m_strName[slot]);
+}
+
+// The differences of `run` from `ref` at ticks past the transient of the operation before
+// them, one line each (fixture, layout, tick, the operation, the slot, both cells).
+std::vector<std::string> Differences(const CZentorvikView& sheet, const Schedule& schedule, int transient,
+                                     const std::string& layout, const Trace& ref, const Trace& run) {
+    std::vector<std::string> found;
+    if (run.messages != ref.messages) found.push_back(layout + ": other messages");
+    size_t op = 0;
+    int last = 1;  // tick of the last operation (the start counts as one)
+    std::string what = "start";
+    for (size_t t = 0; t < ref.ticks.size() && t < run.ticks.size(); ++t) {
+        const int tick = static_cast<int>(t) + 1;
+        for (; op < schedule.operations.size() && schedule.operations[op].tick <= tick; ++op) {
+            const Operation& o = schedule.operations[op];
+            last = o.tick;
+            what = std::string(o.event == DeviceEvent::Press ? "press" : o.event == DeviceEvent::Release ? "release" : "right press") +
+                   " " + NameOf(sheet, o.device.slot) + " at tick " + std::to_string(o.tick);
+        }
+        if (tick < last + transient) continue;
+        for (size_t k = 0; k < ref.ticks[t].size(); ++k) {
+            if (ref.ticks[t][k] == run.ticks[t][k]) continue;
+            const std::string where = k < static_cast<size_t>(sheet.ScanCount()) ? NameOf(sheet, static_cast<int>(k)) : "run";
+            found.push_back(layout + ", tick " + std::to_string(tick) + " (after " + what + "): " + where + " is '" +
+                            run.ticks[t][k] + "', as drawn '" + ref.ticks[t][k] + "'");
+        }
+    }
+    return found;
+}
+
+class DrawingOrder : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DrawingOrder, StatesAndLettersAgreeInEveryLayout) {
+    const std::string file = GetParam();
+    const FixedClock clock;
+    const std::string text = ReadFixture(file);
+    FamilyHarness sheet;
+    ASSERT_TRUE(sheet.view.ParseSchematicText(text)) << file;
+    const Schedule schedule = MakeSchedule(Devices(sheet.view));
+    const int transient = TransientOf(file);
+
+    const Layout reference{Order::AsDrawn, false};
+    const Trace ref = RunLayout(file, text, reference, schedule);
+    std::vector<std::string> found;
+    for (const Layout& l : {Layout{Order::AsDrawn, true}, Layout{Order::Reversed, false}, Layout{Order::Reversed, true},
+                            Layout{Order::Shuffled, false}, Layout{Order::Shuffled, true}}) {
+        const std::vector<std::string> d =
+            Differences(sheet.view, schedule, transient, Describe(l), ref, RunLayout(file, text, l, schedule));
+        found.insert(found.end(), d.begin(), d.end());
+    }
+    std::string report;
+    for (size_t k = 0; k < found.size() && k < 12; ++k) report += "\n  " + found[k];
+    if (found.size() > 12) report += "\n  ... " + std::to_string(found.size() - 12) + " more";
+
+    if (kKnownOrderFaults.count(file) != 0) {
+        EXPECT_FALSE(found.empty()) << file << " now agrees in every layout: take it off kKnownOrderFaults";
+        std::printf("[ known fault ] %s:%s\n", file.c_str(), report.c_str());
+    } else {
+        EXPECT_TRUE(found.empty()) << file << ":" << report;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DrawingOrder, ::testing::ValuesIn(FixtureCircuits()), [](const auto& info) {
+    std::string name = info.param.substr(0, info.param.size() - 4);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+}  // namespace
