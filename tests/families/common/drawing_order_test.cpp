@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -181,13 +182,14 @@ std::uint32_t SeedOf(const std::string& file) {
     return h;
 }
 
-// What a user sees of one slot: a wire's letter (of both segments), a component's state and
-// letter and, for the pneumatic components, the position to a tenth.
+// What a user sees of one slot: a line's letter (a wire's of both segments; a GRAFCET line keeps
+// the slot its token came from in its state, which is no more than a slot number), a
+// component's state and letter and, for the pneumatic components, the position to a tenth.
 std::string Look(const CZentorvikView& v, int slot, int segment) {
     if (!v.IsLive(slot) || v.m_nType[slot] < 1000) return {};
     const int type = v.m_nType[slot];
     std::string cell(1, v.m_szPotential[slot][0]);
-    if (wiresegments::IsWire(type)) return cell + v.m_szPotential[segment >= 0 ? segment : slot][0];
+    if (wiresegments::IsLine(type)) return cell + v.m_szPotential[segment >= 0 ? segment : slot][0];
     cell += ' ' + std::to_string(v.m_nState[slot]) + ' ' + std::to_string(v.m_nPrevState[slot]) + ' ' +
             std::to_string(v.m_nValue[slot]);
     if (type >= 10500 && type <= 10550) {
@@ -198,8 +200,8 @@ std::string Look(const CZentorvikView& v, int slot, int segment) {
     return cell;
 }
 
-// A run: per tick, one cell per slot of the file (in the file's slot order) and a last cell
-// with the simulation flag; the messages shown.
+// A run: per tick, one cell per slot of the file (in the file's slot order), or "stopped"
+// alone once a fault has stopped the simulation; the messages shown.
 struct Trace {
     std::vector<std::vector<std::string>> ticks;
     std::vector<std::string> messages;
@@ -228,18 +230,23 @@ Trace RunLayout(const std::string& file, const std::string& text, const Layout& 
     h.Simulate();
     size_t next = 0;
     for (int t = 1; t <= schedule.ticks; ++t) {
+        // The pointer handlers operate devices only while the view simulates.
         for (; next < schedule.operations.size() && schedule.operations[next].tick == t; ++next) {
             const Operation& o = schedule.operations[next];
-            OperateDevicesAt(h.view, o.event, o.device.mx, o.device.my);
+            if (h.view.m_bSimulating == 1) OperateDevicesAt(h.view, o.event, o.device.mx, o.device.my);
         }
         h.Tick();
+        // A fault stop returns the view to edit mode, where no state is shown.
+        if (h.view.m_bSimulating != 1) {
+            run.ticks.push_back({"stopped"});
+            continue;
+        }
         std::vector<std::string> line;
         line.reserve(static_cast<size_t>(n) + 1);
         for (int k = 0; k < n; ++k) {
             const int p = segment[static_cast<size_t>(k)];
             line.push_back(Look(h.view, at[static_cast<size_t>(k)], p >= 0 ? at[static_cast<size_t>(p)] : -1));
         }
-        line.push_back(h.view.m_bSimulating == 1 ? "simulating" : "stopped");
         run.ticks.push_back(std::move(line));
     }
     run.messages = h.Messages();
@@ -283,11 +290,19 @@ std::vector<std::string> Differences(const CZentorvikView& sheet, const Schedule
                    " " + NameOf(sheet, o.device.slot) + " at tick " + std::to_string(o.tick);
         }
         if (tick < last + transient) continue;
-        for (size_t k = 0; k < ref.ticks[t].size(); ++k) {
-            if (ref.ticks[t][k] == run.ticks[t][k]) continue;
-            const std::string where = k < static_cast<size_t>(sheet.ScanCount()) ? NameOf(sheet, static_cast<int>(k)) : "run";
+        const std::vector<std::string>& want = ref.ticks[t];
+        const std::vector<std::string>& got = run.ticks[t];
+        if (want.size() != got.size()) {
+            found.push_back(layout + ", tick " + std::to_string(tick) + " (after " + what + "): " +
+                            (got.size() == 1 ? "stopped" : "simulating") + ", as drawn " +
+                            (want.size() == 1 ? "stopped" : "simulating"));
+            continue;
+        }
+        for (size_t k = 0; k < want.size(); ++k) {
+            if (want[k] == got[k]) continue;
+            const std::string where = NameOf(sheet, static_cast<int>(k));
             found.push_back(layout + ", tick " + std::to_string(tick) + " (after " + what + "): " + where + " is '" +
-                            run.ticks[t][k] + "', as drawn '" + ref.ticks[t][k] + "'");
+                            got[k] + "', as drawn '" + want[k] + "'");
         }
     }
     return found;
@@ -309,8 +324,19 @@ TEST_P(DrawingOrder, StatesAndLettersAgreeInEveryLayout) {
     std::vector<std::string> found;
     for (const Layout& l : {Layout{Order::AsDrawn, true}, Layout{Order::Reversed, false}, Layout{Order::Reversed, true},
                             Layout{Order::Shuffled, false}, Layout{Order::Shuffled, true}}) {
-        const std::vector<std::string> d =
-            Differences(sheet.view, schedule, transient, Describe(l), ref, RunLayout(file, text, l, schedule));
+        const Trace run = RunLayout(file, text, l, schedule);
+        if (const char* dump = std::getenv("ZV_ORDER_DUMP")) {  // DEBUG
+            std::set<int> slots;
+            for (std::stringstream ss(dump); ss.good();) { int k; if (ss >> k) slots.insert(k); ss.ignore(); }
+            std::printf("== %s\n", Describe(l).c_str());
+            for (size_t t = 0; t < run.ticks.size(); ++t) {
+                std::printf("%3zu", t + 1);
+                for (int k : slots) if (k < (int)run.ticks[t].size() && k < (int)ref.ticks[t].size()) std::printf(" | %s / %s", ref.ticks[t][k].c_str(), run.ticks[t][k].c_str());
+                std::printf("\n");
+            }
+            for (auto& m : run.messages) std::printf("msg %s\n", m.c_str());
+        }
+        const std::vector<std::string> d = Differences(sheet.view, schedule, transient, Describe(l), ref, run);
         found.insert(found.end(), d.begin(), d.end());
     }
     std::string report;
