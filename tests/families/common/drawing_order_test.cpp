@@ -34,8 +34,8 @@ namespace {
 const std::set<std::string> kKnownOrderFaults = {
 };
 
-// Fixtures whose states settle later than two ticks after an operation in some layout, with
-// the ticks they take and why.
+// Fixtures in which a slot differs between layouts for more than two ticks in a row, with the
+// ticks it takes to agree again and why.
 struct LongerTransient {
     const char* file;
     int ticks;
@@ -44,7 +44,7 @@ struct LongerTransient {
 const LongerTransient kLongerTransients[] = {
 };
 
-constexpr int kTransient = 2;  // ticks after an operation in which layouts may differ
+constexpr int kTransient = 2;  // ticks in a row in which a slot may differ between layouts
 constexpr int kSettle = 6;     // ticks after the start and after every operation
 constexpr int kHold = 4;       // ticks a held button stays down
 constexpr double kZoom = 3.0;
@@ -272,38 +272,40 @@ std::string NameOf(const CZentorvikView& v, int slot) {
            (v.m_strName[slot].empty() ? std::string() : " " + v.m_strName[slot]);
 }
 
-// The differences of `run` from `ref` at ticks past the transient of the operation before
-// them, one line each (fixture, layout, tick, the operation, the slot, both cells).
+// The differences of `run` from `ref` that outlast a transient: a slot whose cell differs for
+// more than `transient` ticks in a row, or still differs at the end of the run (a difference
+// in whether the simulation runs counts as one of the whole sheet). One line each: the layout, the tick, the operation before it, the slot and
+// both cells.
 std::vector<std::string> Differences(const CZentorvikView& sheet, const Schedule& schedule, int transient,
                                      const std::string& layout, const Trace& ref, const Trace& run) {
     std::vector<std::string> found;
     if (run.messages != ref.messages) found.push_back(layout + ": other messages");
+    const size_t sheetCell = static_cast<size_t>(sheet.ScanCount());
+    std::vector<int> differing(sheetCell + 1, 0);  // per cell: ticks in a row it has differed
     size_t op = 0;
-    int last = 1;  // tick of the last operation (the start counts as one)
     std::string what = "start";
-    for (size_t t = 0; t < ref.ticks.size() && t < run.ticks.size(); ++t) {
+    const size_t ticks = std::min(ref.ticks.size(), run.ticks.size());
+    for (size_t t = 0; t < ticks; ++t) {
         const int tick = static_cast<int>(t) + 1;
         for (; op < schedule.operations.size() && schedule.operations[op].tick <= tick; ++op) {
             const Operation& o = schedule.operations[op];
-            last = o.tick;
             what = std::string(o.event == DeviceEvent::Press ? "press" : o.event == DeviceEvent::Release ? "release" : "right press") +
                    " " + NameOf(sheet, o.device.slot) + " at tick " + std::to_string(o.tick);
         }
-        if (tick < last + transient) continue;
+        const bool end = t + 1 == ticks;
+        const std::string at = layout + ", tick " + std::to_string(tick) + " (after " + what + "): ";
+        auto compare = [&](size_t k, bool same, const std::string& difference) {
+            int& n = differing[k];
+            n = same ? 0 : n + 1;
+            if (n == transient + 1 || (n > 0 && n <= transient && end)) found.push_back(at + difference);
+        };
         const std::vector<std::string>& want = ref.ticks[t];
         const std::vector<std::string>& got = run.ticks[t];
-        if (want.size() != got.size()) {
-            found.push_back(layout + ", tick " + std::to_string(tick) + " (after " + what + "): " +
-                            (got.size() == 1 ? "stopped" : "simulating") + ", as drawn " +
-                            (want.size() == 1 ? "stopped" : "simulating"));
-            continue;
-        }
-        for (size_t k = 0; k < want.size(); ++k) {
-            if (want[k] == got[k]) continue;
-            const std::string where = NameOf(sheet, static_cast<int>(k));
-            found.push_back(layout + ", tick " + std::to_string(tick) + " (after " + what + "): " + where + " is '" +
-                            got[k] + "', as drawn '" + want[k] + "'");
-        }
+        const auto state = [](const std::vector<std::string>& line) { return line.size() == 1 ? "stopped" : "simulating"; };
+        compare(sheetCell, want.size() == got.size(), std::string(state(got)) + ", as drawn " + state(want));
+        if (want.size() != got.size()) continue;
+        for (size_t k = 0; k < want.size() && k < sheetCell; ++k)
+            compare(k, want[k] == got[k], NameOf(sheet, static_cast<int>(k)) + " is '" + got[k] + "', as drawn '" + want[k] + "'");
     }
     return found;
 }
