@@ -126,6 +126,13 @@ private:
 // match. An empty name matches nothing.
 CoilFlags LookupCoils(CZentorvikView& view, int slot);
 
+// Before every sweep of a simulating paint: the coils of every pneumatic slot as they stand,
+// which the calls of that sweep take (Call::coils), so that a coil switching at pass 7 reaches
+// a valve before it and a valve after it in slot order alike from the next sweep on.
+void TakeCoilsBeforeSweep(CZentorvikView& view);
+// The coils of `slot` that the sweep in progress began with; false outside a sweep.
+bool CoilsBeforeSweep(CZentorvikView& view, int slot, CoilFlags& flags);
+
 // The valve position rule: writes (m_nNet1, m_nNet2) from the flags by the variant's rule
 // set, and clears g_bIncrementalPaint when the valve changes side, so that the valve picture
 // is drawn again in this paint.
