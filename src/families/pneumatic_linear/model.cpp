@@ -45,15 +45,13 @@ public:
         static const Links none;
         return slot >= 0 && static_cast<size_t>(slot) < links_.size() ? links_[static_cast<size_t>(slot)] : none;
     }
-    // The coils of every pneumatic slot as they stand before a sweep.
+    // The coils of every pneumatic slot as they stand before a sweep (CoilsBeforeSweep).
     void TakeCoils(CZentorvikView& view);
-    // The coils of `slot` as the sweep in progress began with them; false outside a sweep
-    // (or before the first one after the tables were made).
-    bool TakenCoils(int slot, CoilFlags& flags) const;
-    // Those, or the coils of this moment when there are none.
+    // The coils of `slot` as the sweep in progress began with them, or those of this moment
+    // outside a sweep.
     CoilFlags CoilsOf(CZentorvikView& view, int slot, const Links& l) const {
         CoilFlags f;
-        return TakenCoils(slot, f) ? f : Lookup(view, slot, l);
+        return CoilsBeforeSweep(view, slot, f) ? f : Lookup(view, slot, l);
     }
 
 private:
@@ -61,10 +59,9 @@ private:
 
     friend class ::FamilyIndex;  // makes them (Table)
     std::vector<Links> links_;
-    std::vector<int> pneumatic_;      // the live pneumatic slots, in slot order
-    std::vector<CoilFlags> atSweep_;  // per slot: its coils before the sweep of (paint_, pass_)
-    unsigned paint_ = 0;
-    int pass_ = -1;
+    std::vector<int> named_;          // the live pneumatic slots that name a coil, in slot order
+    std::vector<int> pneumatic_;      // all the live pneumatic slots (all-files mode), in slot order
+    std::vector<CoilFlags> atSweep_;  // per slot: its coils before the last sweep
 };
 
 void NameLinks::Rebuild(CZentorvikView& v) {
@@ -86,6 +83,7 @@ void NameLinks::Rebuild(CZentorvikView& v) {
         return it == m.end() ? std::vector<int>() : it->second;
     };
     links_.assign(static_cast<size_t>(n), Links{});
+    named_.clear();
     pneumatic_.clear();
     for (int i = 0; i < n; ++i) {
         if (!IsPneumatic(v.m_nType[i]) || v.m_bDeleted[i] != 0) continue;
@@ -97,10 +95,9 @@ void NameLinks::Rebuild(CZentorvikView& v) {
         for (int t = 3; t <= 8; ++t)
             if (v.Param(t)[i] == 1) l.fitted.push_back(t);
         pneumatic_.push_back(i);
+        if (!l.coilA.empty() || !l.coilB.empty()) named_.push_back(i);
     }
     atSweep_.assign(static_cast<size_t>(n), CoilFlags{});
-    paint_ = 0;
-    pass_ = -1;
 }
 
 NameLinks& NameLinks::Of(CZentorvikView& view) {
@@ -111,18 +108,11 @@ NameLinks& NameLinks::Of(CZentorvikView& view) {
 // A coil picks up and drops at pass 7, in its own turn of the sweep. A valve takes its coils
 // as they stood when the sweep began, as the contacts of a coil do: whether it lies before or
 // after its coil in slot order, it follows a coil that switched at pass 7 from the next sweep.
+// (Outside all-files mode a slot that names no coil keeps the flags it was made with: none.)
 void NameLinks::TakeCoils(CZentorvikView& view) {
-    for (const int i : pneumatic_) atSweep_[static_cast<size_t>(i)] = Lookup(view, i, links_[static_cast<size_t>(i)]);
-    paint_ = PaintSerial();
-    pass_ = g_nPass;
-}
-
-bool NameLinks::TakenCoils(int slot, CoilFlags& flags) const {
-    if (paint_ == 0 || paint_ != PaintSerial() || pass_ != g_nPass || slot < 0 ||
-        static_cast<size_t>(slot) >= atSweep_.size())
-        return false;
-    flags = atSweep_[static_cast<size_t>(slot)];
-    return true;
+    for (const int i : g_bAllFilesMode == 1 ? pneumatic_ : named_)
+        atSweep_[static_cast<size_t>(i)] = Lookup(view, i, links_[static_cast<size_t>(i)]);
+    detail::g_sweepCoils = {&view, PaintSerial(), g_nPass, atSweep_.data(), atSweep_.size()};
 }
 
 int OrientationFor(const CZentorvikView& v) {
@@ -204,10 +194,6 @@ CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l) {
 }  // namespace
 
 void TakeCoilsBeforeSweep(CZentorvikView& view) { NameLinks::Of(view).TakeCoils(view); }
-
-bool CoilsBeforeSweep(CZentorvikView& view, int slot, CoilFlags& flags) {
-    return NameLinks::Of(view).TakenCoils(slot, flags);
-}
 
 CoilFlags LookupCoils(CZentorvikView& view, int slot) {
     if (slot < 0 || slot >= view.ScanCount()) return {};

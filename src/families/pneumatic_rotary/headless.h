@@ -109,7 +109,7 @@ inline Plan PlanFor(CZentorvikView& view, CDC& dc, int type) {
 
 // The coil flags of the slot: a live coil or action of its name at state 1, as the sweep in
 // progress began with them (CoilsBeforeSweep).
-inline CoilFlags CoilsOf(CZentorvikView& view, const Plan& p) {
+inline CoilFlags CoilsOf(const CZentorvikView& view, const Plan& p) {
     CoilFlags f;
     if (CoilsBeforeSweep(view, view.m_nCur, f)) return f;
     for (std::uint32_t i = p.slot->coilA.begin; i < p.slot->coilA.end && !f.a; ++i) f.a = view.m_nState[p.slots[i]] == 1;
