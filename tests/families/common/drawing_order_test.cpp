@@ -1,15 +1,15 @@
 // Every fixture circuit of tests/data behaves the same however it was drawn: laid out in the
 // slot order it was drawn in, reversed and shuffled (a continuation slot right behind its
-// owner), each whole and with its wires cut into two segments meeting end to end, and driven as
-// a user drives it (every button and switch clicked with the mouse, held and pulsed, several
-// rounds). Tick by tick, the state of every component and the letter of every wire agree with
+// owner), each whole and with its wires cut into two segments meeting end to end, and driven
+// as a user drives it (every button and switch clicked with the mouse, held and pulsed,
+// several rounds). Tick by tick, the state of every component and the letter of every wire agree with
 // the sheet as drawn, but for a short transient: a slot may differ for two ticks in a row (a
 // switch at pass 7 reaches what lies before it in slot order a tick later, in what it draws);
 // no fixture needs longer.
 //
-// Not in the inputs: operations on two devices in one tick. The two order effects by design
-// (a set and a reset of one logic marker in the same tick, two coils interlocked
-// through NC contacts started in the same tick) come only from such inputs in these sheets.
+// Not in the inputs: operations on two devices in one tick. The two order effects by design (a
+// set and a reset of one logic marker in the same tick, two coils interlocked through NC
+// contacts started in the same tick) come only from such inputs in these sheets.
 // The sheets that exchange with the outside run without it: a PLC module's link to a
 // controller fails at once (the test program never connects beyond this machine, and nothing
 // answers here), the clipboard exchange blocks read and write a clipboard of their own run,
@@ -205,11 +205,11 @@ std::uint32_t SeedOf(const std::string& file) {
 // What a user sees of one slot: a line's letter (a wire's of both segments; a GRAFCET line keeps
 // the slot its token came from in its state, which is no more than a slot number), a
 // component's state and letter and, for the pneumatic components, the position to a tenth.
-std::string Look(const CZentorvikView& v, int slot, int segment) {
+std::string Look(const CZentorvikView& v, int slot, int second) {
     if (!v.IsLive(slot) || v.m_nType[slot] < 1000) return {};
     const int type = v.m_nType[slot];
     std::string cell(1, v.m_szPotential[slot][0]);
-    if (wiresegments::IsLine(type)) return cell + v.m_szPotential[segment >= 0 ? segment : slot][0];
+    if (wiresegments::IsLine(type)) return cell + v.m_szPotential[second >= 0 ? second : slot][0];
     cell += ' ' + std::to_string(v.m_nState[slot]) + ' ' + std::to_string(v.m_nPrevState[slot]) + ' ' +
             std::to_string(v.m_nValue[slot]);
     if (type >= 10500 && type <= 10550) {
@@ -244,7 +244,7 @@ Trace RunLayout(const std::string& file, const std::string& text, const std::vec
         return run;
     }
     const int n = h.view.ScanCount();
-    const std::vector<int> segment =
+    const std::vector<int> second =
         layout.cut ? wiresegments::CutWires(h.view, cuts) : std::vector<int>(static_cast<size_t>(n), -1);
     std::vector<int> order = slotorder::Flatten(slotorder::Units(h.view));
     if (layout.order == Order::Reversed) order = slotorder::ReversedKeepingContinuations(h.view);
@@ -275,7 +275,7 @@ Trace RunLayout(const std::string& file, const std::string& text, const std::vec
         std::vector<std::string> line;
         line.reserve(static_cast<size_t>(n) + 1);
         for (int k = 0; k < n; ++k) {
-            const int p = segment[static_cast<size_t>(k)];
+            const int p = second[static_cast<size_t>(k)];
             line.push_back(Look(h.view, at[static_cast<size_t>(k)], p >= 0 ? at[static_cast<size_t>(p)] : -1));
         }
         run.ticks.push_back(std::move(line));

@@ -109,7 +109,7 @@ inline std::vector<Cut> PlanCuts(const std::string& text) {
 // a new slot appended at the count takes the rest with all the wire's other members. Answers,
 // per slot below the old count, the slot of its second segment or -1.
 inline std::vector<int> CutWires(CZentorvikView& v, const std::vector<Cut>& cuts) {
-    std::vector<int> segment(static_cast<size_t>(v.ScanCount()), -1);
+    std::vector<int> second(static_cast<size_t>(v.ScanCount()), -1);
     for (const Cut& c : cuts) {
         const int p = v.AppendSlot();
         if (p < 0) break;
@@ -118,9 +118,9 @@ inline std::vector<int> CutWires(CZentorvikView& v, const std::vector<Cut>& cuts
         v.m_nY2[c.wire] = c.y;
         v.m_nX[p] = c.x;
         v.m_nY[p] = c.y;
-        segment[static_cast<size_t>(c.wire)] = p;
+        second[static_cast<size_t>(c.wire)] = p;
     }
-    return segment;
+    return second;
 }
 
 }  // namespace wiresegments
