@@ -1,7 +1,8 @@
 // The power parts of the a.c. drives: a load on their supply, whose fed state the control
 // unit of the same designation reads, and a source on U, V, W of the letters of the output
-// mode that unit wrote into m_szTerm9. They write those letters only while fed, each after
-// the clash check against what the wire carries from elsewhere.
+// mode that unit wrote into m_szTerm9 (as it stood when the tick began, kept in m_nAux2). They
+// write those letters only while fed, each after the clash check against what the wire
+// carries from elsewhere.
 #include <span>
 
 #include "engine/symbol_language.h"
@@ -130,10 +131,17 @@ void PaintPowerPart(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
         const int state = d.fed(supply) ? 1 : 0;
         view.m_nState[cur] = state;
 
-        // The letters of this tick start at pass 0: the tick has just cleared every wire.
-        if (g_nPass == 0) view.m_nAux1[cur] = 0;
+        // The letters of this tick start at pass 0: the tick has just cleared every wire. They
+        // are those of the output mode the tick began with: the control unit changes the mode
+        // at pass 7, and a part that took the new mode in the same tick (lying after the unit
+        // in slot order) would put other letters on its outputs than the ones already spread
+        // from them, and lead by a tick a part lying before the unit.
+        if (g_nPass == 0) {
+            view.m_nAux1[cur] = 0;
+            view.m_nAux2[cur] = static_cast<unsigned char>(view.m_szTerm9[cur][0]);
+        }
         char letters[3];
-        if (state == 1 && ModeLetters(view.m_szTerm9[cur][0], letters)) {
+        if (state == 1 && ModeLetters(static_cast<char>(view.m_nAux2[cur]), letters)) {
             for (int j = 0; j < 3; ++j) {
                 const int k = d.output + j;
                 if (letters[j] == '\0' || !touches(k)) continue;

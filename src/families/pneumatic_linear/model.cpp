@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/pass_plan.h"
 #include "families/common/family_index.h"
 #include "families/pneumatic_linear/pneumatic.h"
 #include "model/globals.h"
@@ -32,6 +33,8 @@ constexpr bool IsVacuumSwitch(int t) { return (t >= 7576 && t <= 7581) || (t >= 
 constexpr bool IsPneumatic(int t) { return t >= 10500 && t <= 10509; }
 constexpr bool IsNamed(int t) { return IsCoil(t) || IsMagnetic(t) || IsLimitSwitch(t) || IsVacuumSwitch(t); }
 
+CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l);
+
 // The lists of one view, kept with its lookup tables and made again when their build number
 // moved on (a build covers the types, removal flags and designations of every slot and the
 // members the pneumatic slots name: see RegisterPneumaticLinearFamilies).
@@ -42,12 +45,23 @@ public:
         static const Links none;
         return slot >= 0 && static_cast<size_t>(slot) < links_.size() ? links_[static_cast<size_t>(slot)] : none;
     }
+    // The coils of every pneumatic slot as they stand before a sweep (CoilsBeforeSweep).
+    void TakeCoils(CZentorvikView& view);
+    // The coils of `slot` as the sweep in progress began with them, or those of this moment
+    // outside a sweep.
+    CoilFlags CoilsOf(CZentorvikView& view, int slot, const Links& l) const {
+        CoilFlags f;
+        return CoilsBeforeSweep(view, slot, f) ? f : Lookup(view, slot, l);
+    }
 
 private:
     void Rebuild(CZentorvikView& v);
 
     friend class ::FamilyIndex;  // makes them (Table)
     std::vector<Links> links_;
+    std::vector<int> named_;          // the live pneumatic slots that name a coil, in slot order
+    std::vector<int> pneumatic_;      // all the live pneumatic slots (all-files mode), in slot order
+    std::vector<CoilFlags> atSweep_;  // per slot: its coils before the last sweep
 };
 
 void NameLinks::Rebuild(CZentorvikView& v) {
@@ -69,6 +83,8 @@ void NameLinks::Rebuild(CZentorvikView& v) {
         return it == m.end() ? std::vector<int>() : it->second;
     };
     links_.assign(static_cast<size_t>(n), Links{});
+    named_.clear();
+    pneumatic_.clear();
     for (int i = 0; i < n; ++i) {
         if (!IsPneumatic(v.m_nType[i]) || v.m_bDeleted[i] != 0) continue;
         Links& l = links_[static_cast<size_t>(i)];
@@ -78,7 +94,10 @@ void NameLinks::Rebuild(CZentorvikView& v) {
         l.vacuum = find(vacuum, v.m_strText3[i]);
         for (int t = 3; t <= 8; ++t)
             if (v.Param(t)[i] == 1) l.fitted.push_back(t);
+        pneumatic_.push_back(i);
+        if (!l.coilA.empty() || !l.coilB.empty()) named_.push_back(i);
     }
+    atSweep_.assign(static_cast<size_t>(n), CoilFlags{});
 }
 
 NameLinks& NameLinks::Of(CZentorvikView& view) {
@@ -86,7 +105,15 @@ NameLinks& NameLinks::Of(CZentorvikView& view) {
     return FamilyIndex::Table<NameLinks>(view);
 }
 
-CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l);
+// A coil picks up and drops at pass 7, in its own turn of the sweep. A valve takes its coils
+// as they stood when the sweep began, as the contacts of a coil do: whether it lies before or
+// after its coil in slot order, it follows a coil that switched at pass 7 from the next sweep.
+// (Outside all-files mode a slot that names no coil keeps the flags it was made with: none.)
+void NameLinks::TakeCoils(CZentorvikView& view) {
+    for (const int i : g_bAllFilesMode == 1 ? pneumatic_ : named_)
+        atSweep_[static_cast<size_t>(i)] = Lookup(view, i, links_[static_cast<size_t>(i)]);
+    detail::g_sweepCoils = {&view, PaintSerial(), g_nPass, atSweep_.data(), atSweep_.size()};
+}
 
 int OrientationFor(const CZentorvikView& v) {
     if (v.m_bDrawPlaced != 1) return v.m_nToolOrientation;
@@ -110,8 +137,9 @@ Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
       pen(v.m_crPen),
       orientation(draws ? OrientationFor(v) : 0) {
     if (simulating) {
-        links = &NameLinks::Of(v).At(cur);
-        coils = Lookup(v, cur, *links);
+        const NameLinks& names = NameLinks::Of(v);
+        links = &names.At(cur);
+        coils = names.CoilsOf(v, cur, *links);
     }
 }
 
@@ -164,6 +192,8 @@ CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l) {
 }
 
 }  // namespace
+
+void TakeCoilsBeforeSweep(CZentorvikView& view) { NameLinks::Of(view).TakeCoils(view); }
 
 CoilFlags LookupCoils(CZentorvikView& view, int slot) {
     if (slot < 0 || slot >= view.ScanCount()) return {};

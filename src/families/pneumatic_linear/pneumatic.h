@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/pass_plan.h"
 #include "engine/symbol_language.h"
 #include "families/common/family_frame.h"
 #include "model/globals.h"
@@ -125,6 +126,33 @@ private:
 // 1; in all-files mode also the shared signal table by name. A request is the OR of every
 // match. An empty name matches nothing.
 CoilFlags LookupCoils(CZentorvikView& view, int slot);
+
+// Before every sweep of a simulating paint: the coils of every pneumatic slot as they stand,
+// which the calls of that sweep take (Call::coils), so that a coil switching at pass 7 reaches
+// a valve before it and a valve after it in slot order alike from the next sweep on.
+void TakeCoilsBeforeSweep(CZentorvikView& view);
+
+namespace detail {
+// The coils the last sweep began with: its view, paint and pass, and per slot the flags.
+struct SweepCoils {
+    const CZentorvikView* view = nullptr;
+    unsigned paint = 0;
+    int pass = -1;
+    const CoilFlags* flags = nullptr;
+    std::size_t count = 0;
+};
+inline thread_local SweepCoils g_sweepCoils;
+}  // namespace detail
+
+// The coils of `slot` that the sweep in progress began with; false outside a sweep.
+inline bool CoilsBeforeSweep(const CZentorvikView& view, int slot, CoilFlags& flags) {
+    const detail::SweepCoils& s = detail::g_sweepCoils;
+    if (s.view != &view || s.paint == 0 || s.paint != PaintSerial() || s.pass != g_nPass || slot < 0 ||
+        static_cast<std::size_t>(slot) >= s.count)
+        return false;
+    flags = s.flags[slot];
+    return true;
+}
 
 // The valve position rule: writes (m_nNet1, m_nNet2) from the flags by the variant's rule
 // set, and clears g_bIncrementalPaint when the valve changes side, so that the valve picture

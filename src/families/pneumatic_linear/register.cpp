@@ -1,7 +1,9 @@
 // The dispatch entries of the linear cylinders. They have no terminals: coils and sensors
 // reach them by designation only, and Simulate starts their stroke at 0.
+#include "engine/simulation.h"
 #include "families/common/family_index.h"
 #include "families/pneumatic_linear/cylinders.h"
+#include "families/pneumatic_linear/pneumatic.h"
 #include "families/registry.h"
 
 void RegisterPneumaticLinearFamilies(FamilyTable& table) {
@@ -14,4 +16,8 @@ void RegisterPneumaticLinearFamilies(FamilyTable& table) {
     // sensor presence flags (numbers 3..8).
     FamilyIndex::KeyOn(10500, 10509,
                        FamilyIndex::kKeyTexts(3, 9) | FamilyIndex::kKeyContent | FamilyIndex::kKeyParams(3, 8));
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    GetSimulationHooks().beforeSweep.push_back(pneumatic::TakeCoilsBeforeSweep);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pass_plan.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/pneumatic_motion/name_index.h"
@@ -84,21 +85,29 @@ public:
         static const ReadParams none;
         return slot >= 0 && static_cast<size_t>(slot) < slots_.size() ? slots_[static_cast<size_t>(slot)] : none;
     }
+    // The live actuators, in slot order.
+    const std::vector<int>& Actuators() const { return actuators_; }
+    // The paint whose last sweep began with the drivers looked up (0: none yet).
+    unsigned driversFound = 0;
 
 private:
     void Rebuild(const CZentorvikView& v) {
         const int n = v.ScanCount();
         slots_.assign(static_cast<size_t>(n), ReadParams{});
+        actuators_.clear();
+        driversFound = 0;
         for (int i = 0; i < n; ++i) {
             if (v.m_nType[i] != kActuator || v.m_bDeleted[i] != 0) continue;
             ReadParams& r = slots_[static_cast<size_t>(i)];
             r.valid = ReadActuatorParams(v.m_strText8[i], r.params);
             r.read = true;
+            actuators_.push_back(i);
         }
     }
 
     friend class ::FamilyIndex;  // makes it (Table)
     std::vector<ReadParams> slots_;
+    std::vector<int> actuators_;
 };
 
 // The parameters of the slot being painted: from the table, or read now into `scratch` for a
@@ -187,6 +196,16 @@ void CoupleSensors(CZentorvikView& v, int cur) {
 
 }  // namespace
 
+// Coils, drives and motors switch at pass 7, each in its own turn of the sweep: the actuators
+// look up their drivers as they stood when that sweep began, so that one before its driver in
+// slot order and one after it follow a switch at pass 7 alike, from the next tick.
+void FindElectricActuatorDrivers(CZentorvikView& view) {
+    if (g_nPass != 7) return;
+    ParamsTable& table = FamilyIndex::Table<ParamsTable>(view);
+    for (const int i : table.Actuators()) FindDriver(view, i, table.At(i));
+    table.driversFound = PaintSerial();
+}
+
 void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     dc.SelectBrush(CBrush::Hollow());
     CZentorvikView& v = view;
@@ -199,7 +218,11 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
         ReadParams scratch;
         const ReadParams& read = ParamsOf(v, cur, scratch);
         const ActuatorParams& params = read.params;
-        if (simulating && g_nPass == 7) FindDriver(v, cur, read);
+        // Outside a paint (or in one whose last sweep did not look them up) the call looks
+        // its drivers up itself.
+        if (simulating && g_nPass == 7 &&
+            (PaintSerial() == 0 || FamilyIndex::Table<ParamsTable>(v).driversFound != PaintSerial()))
+            FindDriver(v, cur, read);
         p.extend = v.m_nNet1[cur];
         p.retract = v.m_nNet2[cur];
         p.moving = v.m_nState[cur];

@@ -29,6 +29,8 @@ void PaintSuctionCup(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintAirMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintAirMotorReversible(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+// Before the last sweep of a simulating paint: every electric actuator finds what drives it.
+void FindElectricActuatorDrivers(CZentorvikView& view);
 
 namespace airmotor {
 

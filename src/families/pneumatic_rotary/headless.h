@@ -107,9 +107,11 @@ inline Plan PlanFor(CZentorvikView& view, CDC& dc, int type) {
     return {&p.slots[u], p.list.data()};
 }
 
-// The coil flags of the slot: a live coil or action of its name at state 1.
+// The coil flags of the slot: a live coil or action of its name at state 1, as the sweep in
+// progress began with them (CoilsBeforeSweep).
 inline CoilFlags CoilsOf(const CZentorvikView& view, const Plan& p) {
     CoilFlags f;
+    if (CoilsBeforeSweep(view, view.m_nCur, f)) return f;
     for (std::uint32_t i = p.slot->coilA.begin; i < p.slot->coilA.end && !f.a; ++i) f.a = view.m_nState[p.slots[i]] == 1;
     for (std::uint32_t i = p.slot->coilB.begin; i < p.slot->coilB.end && !f.b; ++i) f.b = view.m_nState[p.slots[i]] == 1;
     return f;

@@ -197,7 +197,10 @@ void PaintUnit(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const U
             if (supply && letter(1) == a1 && letter(2) == POT_NONE) direction = 1;
             if (supply && letter(1) == POT_NONE && letter(2) == a1) direction = 2;
             command = direction != 0;
-            if (command) view.m_nState[cur] = direction;
+            // Taken at pass 7, from the inputs as the tick left them: in an earlier pass one
+            // input may have its letter before the other gets its own, as the slot order has
+            // it, and would choose a direction that both inputs together do not command.
+            if (command && g_nPass == 7) view.m_nState[cur] = direction;
         }
 
         if (g_nPass == 7) {

@@ -265,17 +265,29 @@ TEST(AcDriveControl, ReversingThroughZero) {
     EXPECT_EQ(Letters(d.h, d.out), "213");
     EXPECT_TRUE(d.h.Messages().empty());
 
-    // With the unit before the power part the mode changes inside the tick: U goes from '1'
-    // to '2' in one pass, the part's own letter, no clash.
-    Drive jump(Params(0, 0, 0), 30, 1054, true);
-    jump.Set(1, 1);
-    EXPECT_EQ(jump.Run(2), 3000);
-    EXPECT_EQ(Letters(jump.h, jump.out), "123");
-    jump.Set(1, 0);
-    jump.Set(2, 1);
-    EXPECT_EQ(jump.Run(1), -3000);
-    EXPECT_EQ(Letters(jump.h, jump.out), "213");
-    EXPECT_TRUE(jump.h.Messages().empty());
+    // The unit changes the mode at pass 7; the part's letters follow from the next tick,
+    // whether the unit lies before the part in slot order or after it. With U's wire drawn on
+    // in a second segment, the letter that went on from the first segment meets no other letter
+    // in that tick: no clash.
+    for (const bool unitFirst : {false, true}) {
+        SCOPED_TRACE(unitFirst ? "unit first" : "power part first");
+        Drive jump(Params(0, 0, 0), 30, 1054, unitFirst);
+        const int u = jump.out[0];
+        const int segment = jump.h.Wire(jump.h.view.m_nX2[u], jump.h.view.m_nY2[u], jump.h.view.m_nX2[u],
+                                      jump.h.view.m_nY2[u] + 10);
+        jump.h.Simulate();
+        jump.Set(1, 1);
+        EXPECT_EQ(jump.Run(2), 3000);
+        EXPECT_EQ(Letters(jump.h, jump.out), "123");
+        jump.Set(1, 0);
+        jump.Set(2, 1);
+        EXPECT_EQ(jump.Run(1), -3000);
+        EXPECT_EQ(Letters(jump.h, jump.out), "123");
+        EXPECT_EQ(jump.Run(1), -3000);
+        EXPECT_EQ(Letters(jump.h, jump.out), "213");
+        EXPECT_EQ(jump.h.Letter(segment), '2');
+        EXPECT_TRUE(jump.h.Messages().empty());
+    }
 }
 
 // Three-wire control: a pulse on I2 with I1 closed latches forward, I3 reverse; I1 open stops.

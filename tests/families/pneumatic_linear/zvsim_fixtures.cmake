@@ -3,15 +3,15 @@
 # circuits). Every cylinder fixture: control switch -S1 (2) feeds the coil -A+ (4), -S2 (9)
 # the coil -A- (11); the cylinder -A (14) names the magnetic sensors -a0 (15, normally open)
 # and -a1 (16, normally closed) and the limit switch -a1 (17). A cylinder's pos is its stroke,
-# its aux the indicators of the sensors 3..9; one step is 5.0 (50 %), eight per tick, and the
-# coil picks up in pass 7 of the tick of its click.
+# its aux the indicators of the sensors 3..9; one step is 5.0 (50 %), eight per tick; the coil
+# picks up in pass 7 of the tick of its click and the valve follows it from the next tick.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 
 # Double-acting, 5/2 bistable: at rest the retracted-end sensor is actuated.
 zv_family_fixture(pneumatic double_acting_rest pneumatic_double_acting.cad ARGS --ticks 1
   EXPECT 14.pos=0.0 14.aux=1000000 15.state=1 16.state=0 17.state=0)
 zv_family_fixture(pneumatic double_acting_extending pneumatic_double_acting.cad ARGS --ticks 2 --click=-S1@1
-  EXPECT 14.pos=45.0 14.net1=1 14.net2=0 14.aux=0000000 15.state=0)
+  EXPECT 14.pos=40.0 14.net1=1 14.net2=0 14.aux=0000000 15.state=0)
 zv_family_fixture(pneumatic double_acting_extended pneumatic_double_acting.cad ARGS --ticks 4 --click=-S1@1
   EXPECT 14.pos=105.0 14.aux=0010010 16.state=1 17.state=1 14.nets=1,1,0,0,0,0,0)
 # The bistable valve keeps side a after the coil drops; -A- brings the rod back.
@@ -23,12 +23,12 @@ zv_family_fixture(pneumatic double_acting_back pneumatic_double_acting.cad
   EXPECT 14.pos=0.0 14.net2=1 14.aux=1000000 15.state=1 17.state=0)
 
 # Single-acting, 3/2 monostable: out under -A+, back on its spring at the retraction speed
-# once the coil drops (tick 4): 105 - 5 - 40 - 40.
+# once the coil has dropped (at pass 7 of tick 4): 105 - 40 - 40 after tick 6.
 zv_family_fixture(pneumatic single_acting_out pneumatic_single_acting.cad ARGS --ticks 4 --click=-S1@1
   EXPECT 14.pos=105.0 14.net1=1 14.aux=0010010 17.state=1)
 zv_family_fixture(pneumatic single_acting_spring pneumatic_single_acting.cad
   ARGS --ticks 6 --click=-S1@1 --click=-S1@4
-  EXPECT 14.pos=20.0 14.net2=1 14.aux=1000000 15.state=1)
+  EXPECT 14.pos=25.0 14.net2=1 14.aux=0000000 15.state=0)
 
 # Rodless with a 5/3 closed centre and magnetic rodless with a pressure centre: released in
 # mid-stroke (tick 2) the carriage stays where it stopped.

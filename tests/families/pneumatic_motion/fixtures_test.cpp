@@ -23,11 +23,11 @@ TEST_P(PneumaticMotionFixtureRun, SuctionCupsHoldAndRelease) {
     EXPECT_EQ(h.view.m_nState[16], 1);
     EXPECT_EQ(h.view.m_nState[18], 1);
     Click("-S1");
-    Run(1);
+    Run(2);  // the coil drops at pass 7 of the first tick, the valves follow in the next
     EXPECT_EQ(h.view.m_nState[14], 1);  // bistable
     EXPECT_EQ(h.view.m_nState[18], 0);  // monostable
     Click("-S2");
-    Run(1);
+    Run(2);
     EXPECT_EQ(h.view.m_nState[15], 0);
 }
 

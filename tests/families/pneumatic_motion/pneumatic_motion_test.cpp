@@ -55,7 +55,9 @@ TEST(SuctionCup, VacuumFollowsTheValveAndActuatesItsSwitch) {
     EXPECT_EQ(h.view.m_nNet2[cup], 0);
 
     h.view.m_nState[on] = 1;
-    h.Tick();  // the coil picks up at pass 7; the cup, later in slot order, follows at once
+    h.Tick();  // the coil picks up at pass 7; the cup follows from the next sweep on
+    EXPECT_EQ(h.view.m_nState[cup], 0);
+    h.Tick();
     EXPECT_EQ(h.view.m_nState[cup], 1);
     EXPECT_EQ(h.view.m_nState[no], 1);
     EXPECT_EQ(h.view.m_nState[nc], 1);
@@ -68,6 +70,7 @@ TEST(SuctionCup, VacuumFollowsTheValveAndActuatesItsSwitch) {
     EXPECT_EQ(h.view.m_nState[cup], 1);  // held by the bistable valve
 
     h.view.m_nState[off] = 1;
+    h.Tick();
     h.Tick();
     EXPECT_EQ(h.view.m_nState[cup], 0);
     EXPECT_EQ(h.view.m_nState[no], 0);
@@ -87,8 +90,11 @@ TEST(SuctionCup, MonostableReleasesAndAnAbsentSwitchIsNotDriven) {
     h.Simulate();
     h.view.m_nState[on] = 1;
     h.Tick();
+    h.Tick();
     EXPECT_EQ(h.view.m_nState[cup], 1);
     h.view.m_nState[on] = 0;
+    h.Tick();
+    EXPECT_EQ(h.view.m_nState[cup], 1);  // the coil drops at pass 7, the valve from the next sweep
     h.Tick();
     EXPECT_EQ(h.view.m_nState[cup], 0);
     EXPECT_EQ(h.view.m_nNet2[cup], 1);
@@ -151,7 +157,7 @@ TEST(AirMotor, RingGreys) {
 }
 
 // The one-way motor turns once per tick by its speed while coil -M+ holds its bistable valve
-// on side a; -M- stops it, the phase kept.
+// on side a, from the tick after the coil picked up; -M- stops it, the phase kept.
 TEST(AirMotor, PhaseAdvancesOncePerTickAtItsSpeed) {
     FamilyHarness h;
     const int run = SwitchedCoil(h, 40, "-S1", "-M+");
@@ -161,14 +167,15 @@ TEST(AirMotor, PhaseAdvancesOncePerTickAtItsSpeed) {
     h.Simulate();
     h.view.m_nState[run] = 1;
     std::vector<float> phases;
-    for (int t = 0; t < 28; ++t) {
+    for (int t = 0; t < 29; ++t) {
         h.Tick();
         phases.push_back(h.view.m_fPosition[m]);
     }
-    EXPECT_FLOAT_EQ(phases[0], 3.0f);
-    EXPECT_FLOAT_EQ(phases[1], 6.0f);
-    EXPECT_NEAR(phases[26], 1.0f, 1e-4);  // 81 wraps to 1
-    EXPECT_NEAR(phases[27], 4.0f, 1e-4);
+    EXPECT_FLOAT_EQ(phases[0], 0.0f);  // the coil picks up at pass 7 of the first tick
+    EXPECT_FLOAT_EQ(phases[1], 3.0f);
+    EXPECT_FLOAT_EQ(phases[2], 6.0f);
+    EXPECT_NEAR(phases[27], 1.0f, 1e-4);  // 81 wraps to 1
+    EXPECT_NEAR(phases[28], 4.0f, 1e-4);
     EXPECT_EQ(h.view.m_nNet3[m], 1);
     EXPECT_EQ(h.view.m_nNet4[m], 1);
 
@@ -184,6 +191,7 @@ TEST(AirMotor, PhaseAdvancesOncePerTickAtItsSpeed) {
     h.view.m_nParam1[m] = 0;
     h.view.m_nState[stop] = 0;
     h.view.m_nState[run] = 1;
+    h.Tick();
     h.Tick();
     EXPECT_NEAR(h.view.m_fPosition[m], airmotor::Turn(held, 10.0f, true), 1e-4);
 }
@@ -232,6 +240,8 @@ TEST(AirMotor, ReversibleRunsBothWaysAndErasesTheOldHead) {
     h.view.m_nParam2[m] = 0;  // counter-clockwise unregulated: 10 per tick
     h.Simulate();
     h.view.m_nState[ccw] = 1;
+    h.Tick();  // the coil picks up at pass 7; the valve follows from the next tick
+    EXPECT_FLOAT_EQ(h.view.m_fPosition[m], 0.0f);
     h.Tick();
     EXPECT_FLOAT_EQ(h.view.m_fPosition[m], 70.0f);
     h.Tick();
@@ -239,15 +249,18 @@ TEST(AirMotor, ReversibleRunsBothWaysAndErasesTheOldHead) {
     EXPECT_EQ(h.view.m_nNet5[m], 1);
     h.view.m_nState[ccw] = 0;
     h.Tick();
+    EXPECT_FLOAT_EQ(h.view.m_fPosition[m], 50.0f);  // the coil drops at pass 7 of this tick
     h.Tick();
-    EXPECT_FLOAT_EQ(h.view.m_fPosition[m], 60.0f);  // closed centre: no creep
+    h.Tick();
+    EXPECT_FLOAT_EQ(h.view.m_fPosition[m], 50.0f);  // closed centre: no creep
     EXPECT_EQ(h.view.m_nNet1[m] + h.view.m_nNet2[m], 0);
 
     h.view.m_nState[cw] = 1;
+    h.Tick();
     RecordingDC dc;
     h.view.OnTimer(1);
     h.Paint(dc);
-    EXPECT_FLOAT_EQ(h.view.m_fPosition[m], 65.0f);
+    EXPECT_FLOAT_EQ(h.view.m_fPosition[m], 55.0f);
     EXPECT_EQ(h.view.m_nNet4[m], 1);
     EXPECT_EQ(h.view.m_nNet5[m], 0);
     // The counter-clockwise head's first line, drawn in white in the clockwise run.
@@ -549,7 +562,9 @@ TEST(ElectricActuator, RunsToTheEndAndActuatesItsLimitSwitch) {
     h.Tick();  // read and simulated at once: the first call puts the carriage at its start
     EXPECT_FLOAT_EQ(h.view.m_fPosition[a], 352.0f);
     h.view.m_nState[sw] = 1;
-    h.Tick();  // commanded at pass 7 of this tick
+    h.Tick();  // the coil picks up at pass 7 of this tick
+    EXPECT_EQ(h.view.m_nNet1[a], 0);
+    h.Tick();  // and commands the actuator at pass 7 of the next
     EXPECT_EQ(h.view.m_nNet1[a], 1);
     float last = h.view.m_fPosition[a];
     for (int t = 0; t < 16; ++t) {

@@ -26,8 +26,9 @@ protected:
     }
 };
 
-// -A1 turns to the end tick by tick and its sensors follow; the limit switch at the end lights
-// -H1; -A2 stops mid-swing when its coil drops and stays there.
+// -A1 turns to the end tick by tick, from the tick after its coil picked up, and its sensors
+// follow; the limit switch at the end lights -H1; -A2 stops mid-swing when its coil drops and
+// stays there.
 TEST_P(PneumaticRotaryFixtureRun, RotaryTurnsAndSwitchesItsSensors) {
     Load("pneumatic_rotary_swing.cad");
     EXPECT_EQ(StateOf(7512, "-a0"), 0);  // the simulation start clears every state
@@ -37,7 +38,7 @@ TEST_P(PneumaticRotaryFixtureRun, RotaryTurnsAndSwitchesItsSensors) {
         float a1;
         int start, middle, end;
     };
-    const Tick ticks[] = {{5.0f, 1, 0, 0}, {45.0f, 0, 1, 0}, {85.0f, 0, 0, 1}, {105.0f, 0, 0, 1}};
+    const Tick ticks[] = {{0.0f, 1, 0, 0}, {40.0f, 0, 0, 0}, {80.0f, 0, 0, 0}, {105.0f, 0, 0, 1}};
     for (int t = 0; t < 4; ++t) {
         SCOPED_TRACE(t + 1);
         if (t == 1) Click("-S3");  // -B+ drops at pass 7 of the second tick
@@ -62,18 +63,18 @@ TEST_P(PneumaticRotaryFixtureRun, DoubleActingClampsCloseOpenAndCreep) {
     Load("clamp_double.cad");
     Click("-S1");
     Click("-S3");
-    h.Tick();
-    EXPECT_FLOAT_EQ(Pos("-A1"), 1.0f);
+    h.Tick();  // the coils pick up at pass 7; the valves follow from the next tick
+    EXPECT_FLOAT_EQ(Pos("-A1"), 0.0f);
     EXPECT_EQ(StateOf(7512, "-a0"), 1);
     Click("-S3");
     h.Tick();
-    EXPECT_FLOAT_EQ(Pos("-A1"), 9.0f);
-    EXPECT_NEAR(Pos("-A2"), 8.1f, 1e-4);
+    EXPECT_FLOAT_EQ(Pos("-A1"), 8.0f);
+    EXPECT_NEAR(Pos("-A2"), 8.0f, 1e-4);
     h.Tick();
     EXPECT_FLOAT_EQ(Pos("-A1"), 15.0f);
     EXPECT_EQ(StateOf(7532, "-a1"), 1);
     EXPECT_EQ(StateOf(8013, "-b1"), 1);
-    EXPECT_NEAR(Pos("-A2"), 8.9f, 1e-4);
+    EXPECT_NEAR(Pos("-A2"), 8.8f, 1e-4);
     Click("-S1");
     Click("-S2");
     Run(2);
@@ -106,14 +107,15 @@ TEST_P(PneumaticRotaryFixtureRun, StepModeTurnsOneStepPerSinglePassPaint) {
     Load("pneumatic_rotary_swing.cad");
     Click("-S1");
     h.Tick();
-    ASSERT_FLOAT_EQ(Pos("-A1"), 5.0f);
+    h.Tick();
+    ASSERT_FLOAT_EQ(Pos("-A1"), 40.0f);
     h.view.OnModeStep();
     h.Paint(h.dc);
-    EXPECT_FLOAT_EQ(Pos("-A1"), 45.0f);
+    EXPECT_FLOAT_EQ(Pos("-A1"), 80.0f);
     h.Paint(h.dc);
-    EXPECT_FLOAT_EQ(Pos("-A1"), 50.0f);
+    EXPECT_FLOAT_EQ(Pos("-A1"), 85.0f);
     h.Paint(h.dc);
-    EXPECT_FLOAT_EQ(Pos("-A1"), 55.0f);
+    EXPECT_FLOAT_EQ(Pos("-A1"), 90.0f);
 }
 
 // Every fixture runs without a fault, the bench sheet with its coils on, and draws.

@@ -6,42 +6,47 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 
 # Rotary actuator -A1 (21, 5/2 bistable, 50 %): -S1 energises -A+ (4) at pass 7 of the first
-# tick, so the arm stands at 5 after it, 45 after the second (middle sensors), 85 after the
-# third (end sensors, limit switch -b1 (33) lights -H1 (35)) and 105 after the fourth.
+# tick and the valve follows from the second, so the arm stands at 0 after the first tick, 40
+# after the second (short of the middle window 42..62, which it crosses in the third), 80
+# after the third and 105 after the fourth (end sensors, limit switch -b1 (33) lights -H1
+# (35)).
 zv_family_fixture(pneumatic_rotary start pneumatic_rotary_swing.cad ARGS --ticks 1
   EXPECT 21.pos=0.0 21.aux=1001000 21.net1=0 21.net2=0 23.state=1 26.state=1 25.state=0)
-zv_family_fixture(pneumatic_rotary middle pneumatic_rotary_swing.cad ARGS --ticks 2 --click=-S1@1
-  EXPECT 21.pos=45.0 21.net1=1 21.aux=0100100 23.state=0 24.state=1 27.state=1 25.state=0)
+zv_family_fixture(pneumatic_rotary mid_swing pneumatic_rotary_swing.cad ARGS --ticks 2 --click=-S1@1
+  EXPECT 21.pos=40.0 21.net1=1 21.aux=0000000 23.state=0 24.state=0 27.state=0 25.state=0)
 zv_family_fixture(pneumatic_rotary end pneumatic_rotary_swing.cad ARGS --ticks 4 --click=-S1@1
   EXPECT 21.pos=105.0 21.aux=0010010 24.state=0 25.state=1 33.state=1 35.state=1)
-# -S1 off and -S2 on before the fifth tick: -A- turns the arm back, 100 after the fifth tick,
-# 60 (middle) after the sixth and 20 (start sensors) after the seventh; -H1 is dark again.
-zv_family_fixture(pneumatic_rotary back_middle pneumatic_rotary_swing.cad
+# -S1 off and -S2 on before the fifth tick: -A- picks up at its pass 7 and turns the arm back
+# from the sixth tick, 65 after it, 25 after the seventh and 0 (start sensors) after the
+# eighth; -H1 is dark again.
+zv_family_fixture(pneumatic_rotary back_mid_swing pneumatic_rotary_swing.cad
   ARGS --ticks 6 --click=-S1@1 --click=-S1@5 --click=-S2@5
-  EXPECT 21.pos=60.0 21.net1=0 21.net2=1 21.nets=0,0,1,0,0,0,0 21.aux=0100100 24.state=1 33.state=0)
+  EXPECT 21.pos=65.0 21.net1=0 21.net2=1 21.nets=0,0,1,0,0,0,0 21.aux=0000000 24.state=0 33.state=0)
 zv_family_fixture(pneumatic_rotary back_start pneumatic_rotary_swing.cad
-  ARGS --ticks 7 --click=-S1@1 --click=-S1@5 --click=-S2@5
-  EXPECT 21.pos=20.0 21.aux=1001000 23.state=1 26.state=1 24.state=0 33.state=0 35.state=0)
+  ARGS --ticks 8 --click=-S1@1 --click=-S1@5 --click=-S2@5
+  EXPECT 21.pos=0.0 21.aux=1001000 23.state=1 26.state=1 24.state=0 33.state=0 35.state=0)
 # -A2 (22, 5/3 exhaust centre): -B+ on for the first tick only drops at pass 7 of the second;
 # the arm stops at 40 and holds there.
 zv_family_fixture(pneumatic_rotary centre_holds pneumatic_rotary_swing.cad
   ARGS --ticks 5 --click=-S3@1 --click=-S3@2
   EXPECT 22.pos=40.0 22.net1=0 22.net2=0 22.aux=0000000 28.state=0 29.state=0)
 
-# Double-acting clamp -A1 (21, closing at 10 %, opening at 50 %): 1.0 after the first tick
-# (still open), 9.0 after the second, closed after the third; -A- opens it again.
+# Double-acting clamp -A1 (21, closing at 10 %, opening at 50 %): open after the first tick
+# (its coil picks up at pass 7), 8.0 after the second, closed after the third; -A- opens it
+# again.
 zv_family_fixture(pneumatic_rotary clamp_double_closing clamp_double.cad ARGS --ticks 2 --click=-S1@1
-  EXPECT 21.pos=9.0 21.net1=1 21.nets=1,1,0,0,0,0,0 21.aux=0000000 23.state=0 24.state=0)
+  EXPECT 21.pos=8.0 21.net1=1 21.nets=1,1,0,0,0,0,0 21.aux=0000000 23.state=0 24.state=0)
 zv_family_fixture(pneumatic_rotary clamp_double_closed clamp_double.cad ARGS --ticks 3 --click=-S1@1
   EXPECT 21.pos=15.0 21.aux=0010010 24.state=1 26.state=1 25.state=0)
 zv_family_fixture(pneumatic_rotary clamp_double_opened clamp_double.cad
   ARGS --ticks 5 --click=-S1@1 --click=-S1@4 --click=-S2@4
   EXPECT 21.pos=0.0 21.net2=1 21.nets=1,0,1,0,0,0,0 21.aux=1001000 23.state=1 25.state=1)
-# -A2 (22, 5/3 closed centre, closing at 10 %): -C+ on for the first tick only; after the
-# second tick 8.1, then creeping on closing 0.8 per tick.
+# -A2 (22, 5/3 closed centre, closing at 10 %): -C+ on for the first tick only, so the valve
+# feeds it through the second; after the second tick 8.0, then creeping on closing 0.8 per
+# tick.
 zv_family_fixture(pneumatic_rotary clamp_double_creeps clamp_double.cad
   ARGS --ticks 3 --click=-S3@1 --click=-S3@2
-  EXPECT 22.pos=8.9 22.net1=0 22.net2=0 22.nets=1,1,0,0,0,0,0)
+  EXPECT 22.pos=8.8 22.net1=0 22.net2=0 22.nets=1,1,0,0,0,0,0)
 
 # Single-acting clamps: -A1 (14, 3/2 monostable) and -A2 (15, 3/2 bistable) close in two
 # ticks; when -A+ drops the spring opens -A1 while -A2 stays closed. Both name -a0 and -a1:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../common/preview_check.h"
+#include "../common/slot_order.h"
 #include "engine/simulation.h"
 #include "families/starters/starters.h"
 #include "platform/recording_dc.h"
@@ -617,18 +618,30 @@ TEST(ControlledSoftStarter, SimulateAndStopClearTheRun) {
 // a ramp, and the power section follows with the second and third phases exchanged and no
 // clash in the tick of the change.
 TEST(ReversingSoftStarter, InterlockAndReversal) {
-    FamilyHarness both;
-    const int u = SwitchedUnit(both, "000/030/003/400", 1063);
-    const int i2 = coiltest::Switched(both, '1', 29, 100, "-S2");
-    StartWithSwitchOn(both);
-    both.Tick();
-    ASSERT_EQ(both.view.m_nState[u], 1);
-    both.view.m_nState[i2] = 1;
-    both.Tick();
-    EXPECT_EQ(both.view.m_nState[u], 1);  // stop ramp
-    EXPECT_EQ(both.view.m_nNet7[u], 29);
-    for (int t = 0; t < 29; ++t) both.Tick();
-    EXPECT_EQ(both.view.m_nState[u], 0);
+    // I2 switched on while I1 holds, with the slots as built and reversed: in reversed order
+    // I2's letter reaches the unit in an earlier pass of the tick than I1's; the direction is
+    // taken from both as the tick leaves them.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "as built");
+        FamilyHarness both;
+        int u = SwitchedUnit(both, "000/030/003/400", 1063);
+        int i2 = coiltest::Switched(both, '1', 29, 100, "-S2");
+        if (reversed) {
+            const std::vector<int> order = slotorder::Reversed(both.view.m_nCount);
+            slotorder::Permute(both.view, order);
+            u = slotorder::NewPlace(order, u);
+            i2 = slotorder::NewPlace(order, i2);
+        }
+        StartWithSwitchOn(both);
+        both.Tick();
+        ASSERT_EQ(both.view.m_nState[u], 1);
+        both.view.m_nState[i2] = 1;
+        both.Tick();
+        EXPECT_EQ(both.view.m_nState[u], 1);  // stop ramp
+        EXPECT_EQ(both.view.m_nNet7[u], 29);
+        for (int t = 0; t < 29; ++t) both.Tick();
+        EXPECT_EQ(both.view.m_nState[u], 0);
+    }
 
     // The power section's line supplies come first in slot order and the switches last, so
     // that in the tick of the change the power section has fed the load forward before I2's

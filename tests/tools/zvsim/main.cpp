@@ -147,7 +147,8 @@ With --dump, one line per live slot (type not 0, not removed), in slot order:
     aux    m_nAux1 .. m_nAux4, run-time memories of the families (a.c. drive
            control unit: fraction of the frequency below a hundredth, fed state
            at the last pass 7, power part found + 1, lookup stamp; a.c. power
-           part: the output letters it wrote in this tick, one byte each)
+           part: the output letters it wrote in this tick, one byte each, and
+           the output mode the tick began with, as a character code)
   A LOGO! module (10202) adds one field at the end of its line:
     inputs=CCCCCCCC   m_strText9, its input levels '1'/'0' from I1 (line
                       drawing only), "-" while empty
