@@ -41,9 +41,6 @@ const std::map<std::string, const char*> kKnownOrderFaults = {
     {"motors_star_delta.cad",
      "reversed and shuffled: with -F1 closed the star wire (18) carries 'Y' instead of '1' and the motor -M1 stays "
      "stopped"},
-    {"pneumatic_grafcet.cad",
-     "reversed: the cylinder -A runs one or two steps ahead of or behind the drawn order, as its GRAFCET actions "
-     "switch in another pass"},
     {"motors_kinds.cad",
      "wires in two segments, every order: the wound-rotor motor marks its rotor ends 'y' and turns them into 'Y' in a "
      "later pass of the same tick; the far segment of each wire keeps the 'y' it took in between"},
