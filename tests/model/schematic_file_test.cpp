@@ -715,7 +715,8 @@ TEST_F(SchematicFile, PicturesOfADocumentShareOnePixelBudget) {
         boxes_.Clear();
         EXPECT_EQ(view_.ImportPicture(big, "big.bmp"), k < 2) << k;
     }
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Insuficiente memoria para el DIB", "No se puede leer el archivo"}));
+    // The picture was read: the shortage is all there is to say.
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Insuficiente memoria para el DIB"});
     EXPECT_EQ(view_.m_nCount, 2);
     EXPECT_EQ(PicturePixelsLeft(doc_, -1), kDocumentPicturePixels - 2 * 4096 * 1536);
     // A picture that replaces another one does not count that one.
