@@ -286,12 +286,12 @@ TEST_F(SchematicFile, WorkedExampleIsWrittenByteExactAndReadBack) {
     EXPECT_EQ(d2.m_dZoom, 2.0);
     EXPECT_EQ(d2.m_strDate, "10-Dec-2026");
     EXPECT_EQ(d2.m_strSheetNo, "1");
-    EXPECT_EQ(d2.m_strFile, DataFile("motor.cad"));
+    // The title block's file row names the file, as the open dialog gives it; the title is its path.
+    EXPECT_EQ(d2.m_strFile, "motor.cad");
     EXPECT_EQ(d2.GetTitle(), DataFile("motor.cad"));
     EXPECT_EQ(g_bOpenWithoutDialog, 0);
 
     // The loaded schematic, saved under its own name, is the same text.
-    d2.m_strFile = "motor.cad";
     EXPECT_EQ(v2.BuildSchematicText(), kWorkedExample);
 }
 
