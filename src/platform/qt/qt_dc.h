@@ -12,6 +12,7 @@
 #include <QRegion>
 
 #include "platform/dc.h"
+#include "platform/saturate.h"
 
 class QtDC : public CDCState {
 public:
@@ -56,7 +57,18 @@ public:
 
 private:
     bool Active() const { return bits_ != nullptr; }
-    QPoint Dev(int x, int y) const { return {x + org_.x, y + org_.y}; }
+    // Device point of a logical one, held within the int range (a point that far out lies
+    // off any surface).
+    QPoint Dev(int x, int y) const { return {SatAdd(x, org_.x), SatAdd(y, org_.y)}; }
+    // A box's device edges, exact: left < right and top < bottom, right and bottom exclusive.
+    struct DeviceBox {
+        long long left, top, right, bottom;
+    };
+    // The box with corners (x1, y1) and (x2, y2) in device units; false when it is empty.
+    bool ToDevice(long long x1, long long y1, long long x2, long long y2, DeviceBox& box) const;
+    // The part of the box, widened by m on every side, that lies on the clip's bounding box;
+    // empty when none does. Shapes give it to Render as their bound.
+    QRect BoundOnClip(const DeviceBox& box, int m) const;
     bool InClip(int dx, int dy) const;
     QRgb* Pixel(int dx, int dy) const;
     QPen MakePen() const;
