@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -332,16 +333,6 @@ bool QtDC::ToDevice(long long x1, long long y1, long long x2, long long y2, Devi
     return box.left < box.right && box.top < box.bottom;
 }
 
-QRect QtDC::BoundOnClip(const DeviceBox& box, int m) const {
-    const QRect c = clipIsRect_ ? clipRect_ : clip_.boundingRect();
-    const long long x0 = std::max<long long>(box.left - m, c.left());
-    const long long y0 = std::max<long long>(box.top - m, c.top());
-    const long long x1 = std::min<long long>(box.right - 1 + m, c.right());
-    const long long y1 = std::min<long long>(box.bottom - 1 + m, c.bottom());
-    if (x0 > x1 || y0 > y1) return {};
-    return {QPoint(static_cast<int>(x0), static_cast<int>(y0)), QPoint(static_cast<int>(x1), static_cast<int>(y1))};
-}
-
 namespace {
 
 // The edges lo < hi of a box on one axis, brought in by whole periods of the pen's dash
@@ -583,12 +574,15 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     // A kept mask is small, so an anchor whose mask reaches the surface is an int.
     const QPoint anchor(static_cast<int>(ax), static_cast<int>(ay));
     const QRgb ink = qRgb(GetRValue(textColor_), GetGValue(textColor_), GetBValue(textColor_));
+    QVarLengthArray<QRect, 4> areas;
     if (clipIsRect_) {
-        m.Blend(bits_, bytesPerLine_, anchor, box, ink);
+        areas.append(box);
     } else {
         for (const QRect& r : clip_)
-            if (r.intersects(box)) m.Blend(bits_, bytesPerLine_, anchor, box & r, ink);
+            if (r.intersects(box)) areas.append(box & r);
     }
+    platform::DrawTextMask(m, bits_, bytesPerLine_, image_->size(), anchor,
+                           std::span<const QRect>(areas.data(), areas.size()), ink);
 }
 
 namespace {
