@@ -183,24 +183,26 @@ void CDIB::Clear() {
 
 bool CDIB::Read(std::string_view fileBytes, std::int64_t maxPixels) {
     Clear();
+    m_bRefusedForMemory = false;
+    const auto noMemory = [this] {
+        Clear();
+        m_bRefusedForMemory = true;
+        msgbox::Show(kMsgDibNoMemory);
+        return false;
+    };
     Layout layout;
     switch (Parse(fileBytes, layout)) {
     case Fault::NotBitmap: msgbox::Show(kMsgNotBitmap); return false;
     case Fault::Malformed: msgbox::Show(kMsgReadError); return false;
-    case Fault::TooLarge: msgbox::Show(kMsgDibNoMemory); return false;
+    case Fault::TooLarge: return noMemory();
     case Fault::None: break;
     }
     // A sound bitmap whose pixels have no room left is refused as one without memory would be.
-    if (std::int64_t{layout.width} * layout.height > maxPixels) {
-        msgbox::Show(kMsgDibNoMemory);
-        return false;
-    }
+    if (std::int64_t{layout.width} * layout.height > maxPixels) return noMemory();
     try {
         m_image.assign(fileBytes);
     } catch (const std::bad_alloc&) {
-        Clear();
-        msgbox::Show(kMsgDibNoMemory);
-        return false;
+        return noMemory();
     }
     m_nImageSize = static_cast<std::uint32_t>(m_image.size());
     m_nBitCount = layout.bitCount;
@@ -458,6 +460,15 @@ const char* const kMsgTableFull = "No se pueden colocar m\xE1s elementos: el esq
 const char* const kMsgNoBitmap = "Error al crear el mapa de bits";
 const char* const kMsgCannotOpen = "No se puede abrir el archivo";
 constexpr int kBitmapEntries = 1000;
+
+// Reads a picture being imported into the document's entry `entry`. A file that is no usable
+// picture gets "No se puede leer el archivo" after the picture's own message; one refused for
+// want of memory was read, and its own message says all there is to say.
+bool ReadImportedPicture(CDIB& dib, std::string_view bytes, const CZentorvikDoc& doc, int entry) {
+    if (dib.Read(bytes, PicturePixelsLeft(doc, entry))) return true;
+    if (!dib.RefusedForMemory()) msgbox::Show(kMsgCannotRead);
+    return false;
+}
 }  // namespace
 
 void CZentorvikView::DrawPictureElement(CDC& dc, int i, int x, int y, int x2, int y2) {
@@ -499,10 +510,7 @@ bool CZentorvikView::ImportPicture(std::string_view fileBytes, const std::string
         return false;
     }
     auto dib = std::make_shared<CDIB>();
-    if (!dib->Read(fileBytes, PicturePixelsLeft(*doc, entry))) {
-        msgbox::Show(kMsgCannotRead);
-        return false;
-    }
+    if (!ReadImportedPicture(*dib, fileBytes, *doc, entry)) return false;
     const int n = m_nCount;
     ClearSlot(n);
     AppendSlot();
@@ -595,10 +603,11 @@ bool ReplacePictureFromBitmapFile(CZentorvikView& v, int i, const std::string& p
     }
     if (entry < 0) entry = v.NextFreeBitmapEntry();
     auto dib = std::make_shared<CDIB>();
-    if (entry < 0 || !g_fileBitmap.IsOpen() || !dib->Read(g_fileBitmap.Bytes(), PicturePixelsLeft(*doc, entry))) {
+    if (entry < 0 || !g_fileBitmap.IsOpen()) {
         msgbox::Show(kMsgCannotRead);
         return false;
     }
+    if (!ReadImportedPicture(*dib, g_fileBitmap.Bytes(), *doc, entry)) return false;
     const double z = doc->m_dZoom > 0 ? doc->m_dZoom : 1.0;
     v.m_nX2[i] = SatAdd(v.m_nX[i], SaturateInt(dib->Width() / z));
     v.m_nY2[i] = SatAdd(v.m_nY[i], SaturateInt(dib->Height() / z));

@@ -42,6 +42,9 @@ public:
     // the bytes are not a bitmap it can use, or (kMsgDibNoMemory) when they are one whose
     // pixels would number more than maxPixels or 2^25; the picture is then empty.
     bool Read(std::string_view fileBytes, std::int64_t maxPixels = std::int64_t{1} << 25);
+    // True when the last Read refused the bytes for want of memory (kMsgDibNoMemory): a sound
+    // bitmap over maxPixels or 2^25 pixels, or no memory for its bytes.
+    bool RefusedForMemory() const { return m_bRefusedForMemory; }
     // True when the bytes are a sound bitmap that Read refuses only for its size: more pixels
     // than maxPixels or 2^25. Shows nothing.
     static bool Oversized(std::string_view fileBytes, std::int64_t maxPixels);
@@ -91,6 +94,7 @@ private:
     std::uint32_t m_nPaletteOffset = 0;
     int m_nPaletteSize = 0;
     mutable std::shared_ptr<const PixelImage> m_pixels;  // decoded on first use
+    bool m_bRefusedForMemory = false;
 };
 
 // The shared bitmap file: the .bmp file that the picture dialog opened for reading, held whole
@@ -122,6 +126,6 @@ extern BitmapFile g_fileBitmap;
 // shows nor is written past its end. Its second corner becomes its first plus the picture's
 // size at the document's zoom. When no file is open, the bytes are no usable picture or no
 // entry is free, "No se puede leer el archivo" is shown (after the picture's own message,
-// where it has one) and the element and the table stay as they were. Closes g_fileBitmap
-// either way.
+// where it has one); a picture refused for want of memory shows only kMsgDibNoMemory. The
+// element and the table then stay as they were. Closes g_fileBitmap either way.
 bool ReplacePictureFromBitmapFile(CZentorvikView& v, int i, const std::string& path);

@@ -364,7 +364,7 @@ constexpr TitleField kTitleFields[10] = {
     {&CZentorvikDoc::m_strCheckedDate, 11, 11}, {&CZentorvikDoc::m_strCheckedName, 11, 11},
     {&CZentorvikDoc::m_strDesigner, 25, 25},   {&CZentorvikDoc::m_strTitle, 25, 25},
     {&CZentorvikDoc::m_strDate, 11, 11},       {&CZentorvikDoc::m_strSheetNo, 11, 11},
-    {&CZentorvikDoc::m_strSheetCount, 11, 11}, {&CZentorvikDoc::m_strFile, 21, 20},
+    {&CZentorvikDoc::m_strSheetCount, 11, 11}, {&CZentorvikDoc::m_strFile, 21, kTitleFileWidth},
 };
 
 int CZentorvikDoc::*const kFlags[14] = {
@@ -451,6 +451,12 @@ bool ReadFlags(Cursor& c, CZentorvikDoc* doc) {
 
 void SetSchematicLoadHooks(SchematicLoadHooks hooks) { g_hooks = std::move(hooks); }
 const SchematicLoadHooks& GetSchematicLoadHooks() { return g_hooks; }
+
+std::string TitleBlockFileName(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    if (name.size() > kTitleFileWidth) name.resize(kTitleFileWidth);
+    return name;
+}
 
 std::string FormatSheetDate(const SheetDate& date) {
     static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -608,7 +614,7 @@ CZentorvikView::LoadOutcome CZentorvikView::LoadSchematic() {
         }
         if (doc) {
             doc->SetTitle(m_strPath);
-            doc->m_strFile = m_strPath;
+            doc->m_strFile = TitleBlockFileName(m_strPath);
         }
     }
     g_nCurrentTool = 0;

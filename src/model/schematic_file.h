@@ -3,6 +3,7 @@
 // date text of the title block.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,12 @@ struct SchematicLoadHooks {
 };
 void SetSchematicLoadHooks(SchematicLoadHooks hooks);
 const SchematicLoadHooks& GetSchematicLoadHooks();
+
+// The width of the title block's file row, as the title-block dialog and the reader hold it.
+inline constexpr std::size_t kTitleFileWidth = 20;
+// What the title block's file row shows for the file at path: the file's name without its
+// folder, as the open dialog gives it, cut to kTitleFileWidth characters.
+std::string TitleBlockFileName(const std::string& path);
 
 // A calendar date.
 struct SheetDate {

@@ -55,11 +55,13 @@ void Unbind(CZentorvikView& v, const Binding& before, std::string failed) {
     v.m_strPath.clear();
     CZentorvikDoc* doc = v.GetDocument();
     if (!doc) return;
-    auto namesFile = [&](const std::string& text) {
-        return !text.empty() && ((text == before.path && text != "*.cad") || text == failed);
+    // The title names a file by its path, the title block's file row by its name.
+    auto namesFile = [&](const std::string& text, auto form) {
+        return !text.empty() && ((text == form(before.path) && before.path != "*.cad") || text == form(failed));
     };
-    doc->SetTitle(namesFile(before.title) ? NewDocumentTitle() : before.title);
-    doc->m_strFile = namesFile(before.file) ? doc->GetTitle() : before.file;
+    auto asTitle = [](const std::string& path) { return path; };
+    doc->SetTitle(namesFile(before.title, asTitle) ? NewDocumentTitle() : before.title);
+    doc->m_strFile = namesFile(before.file, TitleBlockFileName) ? TitleBlockFileName(doc->GetTitle()) : before.file;
     doc->SetModifiedFlag(before.modified);
 }
 
@@ -210,7 +212,7 @@ void CZentorvikView::OnInitialUpdate() {
         ReadIntoView(*this, doc->GetTitle());
     g_bFirstViewDone = 1;
 
-    if (doc->m_strFile.empty()) doc->m_strFile = doc->GetTitle();
+    if (doc->m_strFile.empty()) doc->m_strFile = TitleBlockFileName(doc->GetTitle());
     if (doc->m_strDate.empty()) doc->m_strDate = TodaySheetDate();
     if (doc->m_strSheetNo.empty()) doc->m_strSheetNo = "1";
     if (doc->m_strSheetCount.empty()) doc->m_strSheetCount = "1";
@@ -238,7 +240,7 @@ bool CZentorvikView::OnFileSaveAs() {
     m_strPath = name;
     if (!WriteSchematic()) return false;
     doc->SetTitle(m_strPath);
-    doc->m_strFile = m_strPath;
+    doc->m_strFile = TitleBlockFileName(m_strPath);
     if (m_pWindow) m_pWindow->Invalidate(true);
     NoteRecentFile(m_strPath);
     return true;

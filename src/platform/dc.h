@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/saturate.h"
+
 using COLORREF = std::uint32_t;
 
 constexpr COLORREF RGB(int r, int g, int b) {
@@ -31,8 +33,9 @@ struct CRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    // Held within the int range for boxes wider than it.
+    int Width() const { return SatSub(right, left); }
+    int Height() const { return SatSub(bottom, top); }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     void Normalize() {
         if (left > right) std::swap(left, right);

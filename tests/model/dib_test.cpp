@@ -634,3 +634,52 @@ TEST_F(ImportTest, FailedReplacementChangesNothing) {
     EXPECT_EQ(view_.m_nX2[0], 33);
     EXPECT_EQ(view_.m_strContent[0], "old.bmp");
 }
+
+// A picture over the document's pixel budget was read: the shortage of memory is all that is
+// said, by the import and by the replacement of an element's picture alike, and nothing changes.
+TEST_F(ImportTest, PictureOverThePixelBudgetShowsOneMessage) {
+    // Pictures of any size in a few bytes of run lengths (decoded only when drawn).
+    const auto sized = [](int w, int h) {
+        std::string file = KnownFiles()[2].file;
+        Put32(file, 30, 1);
+        Put32(file, 34, 8);
+        Put32(file, 18, static_cast<unsigned>(w));
+        Put32(file, 22, static_cast<unsigned>(h));
+        return file;
+    };
+    // Two elements' pictures hold the whole budget.
+    view_.m_nCount = 2;
+    for (int i : {0, 1}) {
+        doc_.m_pBitmap[static_cast<size_t>(i)] = std::make_shared<CDIB>();
+        ASSERT_TRUE(doc_.m_pBitmap[static_cast<size_t>(i)]->Read(sized(4096, 2048)));
+        view_.m_nType[i] = CT_PICTURE;
+        view_.m_nVariant[i] = i;
+    }
+    g_nBitmapSlot = 2;
+    const std::vector<std::string> once{kMsgDibNoMemory};
+
+    EXPECT_FALSE(view_.ImportPicture(sized(16, 16), "small.bmp"));
+    EXPECT_EQ(Texts(), once);
+    boxes_.Clear();
+    ASSERT_TRUE(WriteFileAtomic(Path("small.bmp"), sized(16, 16)));
+    EXPECT_FALSE(view_.ImportPictureFile(Path("small.bmp"), "small.bmp"));
+    EXPECT_EQ(Texts(), once);
+    EXPECT_EQ(view_.m_nCount, 2);
+    EXPECT_EQ(g_nBitmapSlot, 2);
+    EXPECT_FALSE(doc_.m_pBitmap[2]);
+
+    // Element 1's picture replaced by one a row larger than what it frees.
+    boxes_.Clear();
+    ASSERT_TRUE(WriteFileAtomic(Path("larger.bmp"), sized(4096, 2049)));
+    ASSERT_TRUE(g_fileBitmap.Open(Path("larger.bmp")));
+    const auto old = doc_.m_pBitmap[1];
+    EXPECT_FALSE(ReplacePictureFromBitmapFile(view_, 1, "larger.bmp"));
+    EXPECT_EQ(Texts(), once);
+    EXPECT_EQ(doc_.m_pBitmap[1], old);
+    EXPECT_FALSE(g_fileBitmap.IsOpen());
+    // What it frees is enough for a picture its size.
+    ASSERT_TRUE(WriteFileAtomic(Path("same.bmp"), sized(2048, 4096)));
+    ASSERT_TRUE(g_fileBitmap.Open(Path("same.bmp")));
+    EXPECT_TRUE(ReplacePictureFromBitmapFile(view_, 1, "same.bmp"));
+    EXPECT_EQ(Texts(), once);
+}

@@ -286,12 +286,12 @@ TEST_F(SchematicFile, WorkedExampleIsWrittenByteExactAndReadBack) {
     EXPECT_EQ(d2.m_dZoom, 2.0);
     EXPECT_EQ(d2.m_strDate, "10-Dec-2026");
     EXPECT_EQ(d2.m_strSheetNo, "1");
-    EXPECT_EQ(d2.m_strFile, DataFile("motor.cad"));
+    // The title block's file row names the file, as the open dialog gives it; the title is its path.
+    EXPECT_EQ(d2.m_strFile, "motor.cad");
     EXPECT_EQ(d2.GetTitle(), DataFile("motor.cad"));
     EXPECT_EQ(g_bOpenWithoutDialog, 0);
 
     // The loaded schematic, saved under its own name, is the same text.
-    d2.m_strFile = "motor.cad";
     EXPECT_EQ(v2.BuildSchematicText(), kWorkedExample);
 }
 
@@ -715,7 +715,8 @@ TEST_F(SchematicFile, PicturesOfADocumentShareOnePixelBudget) {
         boxes_.Clear();
         EXPECT_EQ(view_.ImportPicture(big, "big.bmp"), k < 2) << k;
     }
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Insuficiente memoria para el DIB", "No se puede leer el archivo"}));
+    // The picture was read: the shortage is all there is to say.
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Insuficiente memoria para el DIB"});
     EXPECT_EQ(view_.m_nCount, 2);
     EXPECT_EQ(PicturePixelsLeft(doc_, -1), kDocumentPicturePixels - 2 * 4096 * 1536);
     // A picture that replaces another one does not count that one.

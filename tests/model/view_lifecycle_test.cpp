@@ -16,6 +16,7 @@
 #include "model/schematic_file.h"
 #include "model/view.h"
 #include "platform/file_io.h"
+#include "platform/recording_dc.h"
 #include "platform/services.h"
 #include "platform/window.h"
 #include "lifecycle_globals.h"
@@ -576,6 +577,40 @@ TEST_F(Lifecycle, MissingRecentFileLeavesTheSchematicAlone) {
     boxes_.Clear();
     d.view.OnFileMruFile4();
     EXPECT_EQ(Texts(), std::vector<std::string>{"No se puede abrir el archivo"});
+}
+
+// The title block's file row holds the file's name, never its folder, however the file was
+// opened, and no more of it than the row's width: a recent file, named by its full path, and a
+// file named on the command line show in the block as one chosen in the open dialog does.
+TEST_F(Lifecycle, TitleBlockFileRowNamesTheFileHoweverItWasOpened) {
+    PutMotor();
+    PutMotor("a_rather_long_schematic_name.cad");
+    OpenDoc& d = shell_.Open(Full("motor.cad"), false);  // the command line's file
+    EXPECT_EQ(d.doc.GetTitle(), Full("motor.cad"));
+    EXPECT_EQ(d.doc.m_strFile, "motor.cad");
+
+    // Drawn right-justified in its 20 characters, as a name typed in the title-block dialog.
+    RecordingDC dc;
+    d.doc.m_nTitleAlign7 = 0;
+    d.view.DrawTitleBlockTall(dc, d.doc.m_dZoom, 0, 0);
+    int rows = 0;
+    for (const std::string& line : dc.Lines()) rows += line.ends_with(" left 0 \"           motor.cad\"");
+    EXPECT_EQ(rows, 1);
+
+    NoteRecentFile("a_rather_long_schematic_name.cad");
+    NoteRecentFile("motor.cad");
+    // The second entry each time: the file opened goes to the top.
+    for (const char* file : {"a_rather_long_schema", "motor.cad"}) {
+        d.view.OnFileMruFile2();
+        EXPECT_EQ(d.view.m_strPath, RecentFiles().Entry(1));
+        EXPECT_EQ(d.doc.m_strFile, file);
+    }
+
+    // Save As names the file by the dialog's name, cut to the row as well.
+    shell_.saveAnswers = {"another_rather_long_name.cad"};
+    ASSERT_TRUE(d.view.OnFileSaveAs());
+    EXPECT_EQ(d.doc.m_strFile, "another_rather_long_");
+    EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(Lifecycle, LoadingIntoASimulatingViewStartsItsSimulationAgain) {

@@ -1,4 +1,5 @@
 #include "platform/saturate.h"
+#include "platform/dc.h"
 
 #include <gtest/gtest.h>
 
@@ -21,4 +22,12 @@ TEST(Saturate, ConversionsHoldTheEndsOfTheIntRange) {
     EXPECT_EQ(SatAdd(-5, 3), -2);
     EXPECT_EQ(ScaleTrunc(-2000000000, 20.0), INT_MIN);
     EXPECT_EQ(ScaleTrunc(7, 0.4), 2);
+}
+
+TEST(Saturate, BoxesWiderThanTheIntRangeHaveTheLargestWidth) {
+    EXPECT_EQ((CRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}.Width()), INT_MAX);
+    EXPECT_EQ((CRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}.Height()), INT_MAX);
+    EXPECT_EQ((CRect{INT_MAX, 0, INT_MIN, 0}.Width()), INT_MIN);
+    EXPECT_EQ((CRect{-3, 4, 7, 9}.Width()), 10);
+    EXPECT_EQ((CRect{-3, 4, 7, 9}.Height()), 5);
 }

@@ -595,6 +595,68 @@ TEST(QtDC, TextDrawnAgainOverItselfLeavesThePixelsAsTheyWere) {
     }
 }
 
+// Drawn again at its place in another colour, a text shows that colour as it would drawn on
+// what lay under it, with nothing of the old colour's antialiased edge left: on white and on a
+// coloured ground, after a line was drawn across it or the ground was erased, turned, cut by
+// the surface's edge or by a complex clip, and when its colour changes back and forth.
+TEST(QtDC, TextDrawnAgainInAnotherColourShowsOnlyThatColour) {
+    const COLORREF grey = RGB(128, 128, 128), yellow = RGB(250, 240, 120);
+    struct Case {
+        const char* what;
+        COLORREF ground;
+        int x, escapement;
+        QRegion clip;
+        std::function<void(QtDC&)> between;  // drawn between the two colours, and before the fresh text
+    };
+    const QRegion all(0, 0, 120, 60);
+    const auto line = [](QtDC& dc) {
+        dc.SelectPen({PenStyle::Solid, 1, kGreen});
+        dc.MoveTo(0, 30);
+        dc.LineTo(120, 33);
+    };
+    const auto erase = [](QtDC& dc) { dc.FillSolidRect(0, 0, 120, 60, kWhite); };
+    const Case cases[] = {
+        {"on white", kWhite, 20, 0, all, nullptr},
+        {"on yellow", yellow, 20, 0, all, nullptr},
+        {"line drawn across", kWhite, 20, 0, all, line},
+        {"erased", kWhite, 20, 0, all, erase},
+        {"turned", kWhite, 40, 900, all, nullptr},
+        {"cut by the edge", kWhite, 95, 0, all, nullptr},
+        {"complex clip", kWhite, 20, 0, QRegion(0, 0, 40, 60) + QRegion(50, 0, 70, 60), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto text = [&](QtDC& dc, COLORREF ink) {
+            dc.SelectFont(Arial(18, c.escapement));
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextColor(ink);
+            dc.TextOut(c.x, 40, "-K1 0");
+        };
+        QImage fresh(120, 60, QImage::Format_RGB32), redrawn(120, 60, QImage::Format_RGB32);
+        fresh.fill(QtDC::ToQColor(c.ground));
+        redrawn.fill(QtDC::ToQColor(c.ground));
+        {
+            QtDC dc(fresh, c.clip);
+            if (c.between) c.between(dc);
+            text(dc, grey);
+        }
+        for (COLORREF first : {kBlue, kRed}) {
+            {
+                QtDC dc(redrawn, c.clip);
+                text(dc, first);
+                if (c.between) c.between(dc);
+            }
+            QtDC dc(redrawn, c.clip);
+            text(dc, grey);
+            EXPECT_TRUE(redrawn == fresh);
+        }
+        // Back and forth within one paint.
+        QtDC dc(redrawn, c.clip);
+        for (COLORREF ink : {kBlue, grey, kRed, grey, kGreen, kBlue, grey}) text(dc, ink);
+        EXPECT_TRUE(redrawn == fresh);
+    }
+}
+
 TEST(QtDC, TextKeepsInsideAComplexClip) {
     // Two separate clip rectangles: the text shows in both and nowhere between or around them.
     QImage im = WhiteImage(200, 40);

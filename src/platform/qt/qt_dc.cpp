@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
+
+// Device coordinates beyond this distance from the origin lie far off any surface: shapes
+// reaching there are cut or brought in before the painter sees them.
+constexpr long long kFar = 1 << 24;
 
 // Faces of the drawings and the installed fonts with the same metrics.
 QString FamilyFor(const std::string& face) {
@@ -212,7 +217,6 @@ void QtDC::LineTo(int x, int y) {
     // A line reaching far beyond the surface is cut, in exact arithmetic, to the part that can
     // touch the clip widened by the pen: the pen's ends lie outside it either way, and the
     // painter never sees coordinates it cannot hold.
-    constexpr long long kFar = 1 << 24;
     auto far = [](QPoint p) { return std::abs(static_cast<long long>(p.x())) > kFar || std::abs(static_cast<long long>(p.y())) > kFar; };
     if (far(a) || far(b)) {
         const QRect c = clip_.boundingRect();
@@ -324,14 +328,39 @@ void QtDC::ThinLine(QPoint a, QPoint b) {
     }
 }
 
+bool QtDC::ToDevice(long long x1, long long y1, long long x2, long long y2, DeviceBox& box) const {
+    box = {std::min(x1, x2) + org_.x, std::min(y1, y2) + org_.y, std::max(x1, x2) + org_.x, std::max(y1, y2) + org_.y};
+    return box.left < box.right && box.top < box.bottom;
+}
+
+namespace {
+
+// The edges lo < hi of a box on one axis, brought in by whole periods of the pen's dash
+// pattern to no further inside than from and to: an edge moved that way stays outside the
+// clip widened by the pen, and every dash keeps its place.
+void BringIn(long long& lo, long long& hi, long long from, long long to, long long period) {
+    if (lo < from) lo += (from - lo) / period * period;
+    if (hi > to) hi -= (hi - to) / period * period;
+}
+
+}  // namespace
+
 void QtDC::Rectangle(int x1, int y1, int x2, int y2) {
-    CRect r{x1, y1, x2, y2};
-    r.Normalize();
-    if (r.IsEmpty()) return;
-    QPoint tl = Dev(r.left, r.top);
-    int w = r.Width(), h = r.Height();
-    int m = std::max(pen_.width, 1) + 2;
-    QRect bound = QRect(tl, QSize(w, h)).adjusted(-m, -m, m, m);
+    DeviceBox d;
+    if (!ToDevice(x1, y1, x2, y2, d)) return;
+    const int m = std::max(pen_.width, 1) + 2;
+    const QRect bound = BoundOnClip(d, m);
+    if (bound.isEmpty()) return;
+    if (d.left < -kFar || d.top < -kFar || d.right > kFar || d.bottom > kFar) {
+        // Edges far beyond the clip come in to just outside it: the pixels on the clip are
+        // the same, and the painter never sees coordinates it cannot hold.
+        const QRect c = clipIsRect_ ? clipRect_ : clip_.boundingRect();
+        const long long period = pen_.style != PenStyle::Dot ? 1 : (pen_.width <= 1 ? 6 : 2LL * pen_.width);
+        BringIn(d.left, d.right, c.left() - m, c.right() + 1LL + m, period);
+        BringIn(d.top, d.bottom, c.top() - m, c.bottom() + 1LL + m, period);
+    }
+    const QPoint tl(static_cast<int>(d.left), static_cast<int>(d.top));
+    const int w = static_cast<int>(d.right - d.left), h = static_cast<int>(d.bottom - d.top);
     bool pen = pen_.style != PenStyle::Null;
     bool brush = brush_.style != BrushStyle::Null;
     Render(bound, [&](QPainter& p) {
@@ -358,45 +387,40 @@ void QtDC::Rectangle(int x1, int y1, int x2, int y2) {
     });
 }
 
+// Ellipses, arcs and chords go to the painter in floating point, which holds boxes of any
+// size (for whole numbers it draws exactly what it draws for an integer box).
 void QtDC::Ellipse(int x1, int y1, int x2, int y2) {
-    CRect r{x1, y1, x2, y2};
-    r.Normalize();
-    if (r.IsEmpty()) return;
-    QPoint tl = Dev(r.left, r.top);
-    int w = r.Width(), h = r.Height();
-    int m = std::max(pen_.width, 1) + 2;
-    QRect bound = QRect(tl, QSize(w, h)).adjusted(-m, -m, m, m);
-    Render(bound, [&](QPainter& p) {
+    DeviceBox d;
+    if (!ToDevice(x1, y1, x2, y2, d)) return;
+    const QRectF box(QPointF(static_cast<double>(d.left), static_cast<double>(d.top)),
+                     QSizeF(static_cast<double>(d.right - d.left - 1), static_cast<double>(d.bottom - d.top - 1)));
+    Render(BoundOnClip(d, std::max(pen_.width, 1) + 2), [&](QPainter& p) {
         UsePen(p);
         p.setBrush(MakeBrush());
-        p.drawEllipse(QRect(tl, QSize(w - 1, h - 1)));
+        p.drawEllipse(box);
     });
 }
 
 // kind 0: arc (pen only); 1: chord (outline and fill).
 void QtDC::ArcShape(int kind, int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
-    CRect r{x1, y1, x2, y2};
-    r.Normalize();
-    if (r.Width() < 2 || r.Height() < 2) return;
-    QPoint tl = Dev(r.left, r.top);
-    QRect box(tl, QSize(r.Width() - 1, r.Height() - 1));
+    DeviceBox d;
+    if (!ToDevice(x1, y1, x2, y2, d) || d.right - d.left < 2 || d.bottom - d.top < 2) return;
+    const QRectF box(QPointF(static_cast<double>(d.left), static_cast<double>(d.top)),
+                     QSizeF(static_cast<double>(d.right - d.left - 1), static_cast<double>(d.bottom - d.top - 1)));
     double rx = box.width() / 2.0, ry = box.height() / 2.0;
     double cx = box.left() + rx, cy = box.top() + ry;
     // The angle of the ellipse point on the radial through a point, in Qt's terms
     // (degrees, counter-clockwise on screen, 0 at three o'clock).
     auto angle = [&](int px, int py) {
-        QPoint d = Dev(px, py);
-        double a = std::atan2(-(d.y() - cy) / ry, (d.x() - cx) / rx) * 180.0 / std::numbers::pi;
-        return a;
+        const double dx = static_cast<double>(px) + org_.x, dy = static_cast<double>(py) + org_.y;
+        return std::atan2(-(dy - cy) / ry, (dx - cx) / rx) * 180.0 / std::numbers::pi;
     };
     double start = angle(xs, ys);
     double span = angle(xe, ye) - start;
     while (span <= 0.0) span += 360.0;
     int a16 = static_cast<int>(std::lround(start * 16.0));
     int s16 = static_cast<int>(std::lround(span * 16.0));
-    int m = std::max(pen_.width, 1) + 2;
-    QRect bound = box.adjusted(-m, -m, m + 1, m + 1);
-    Render(bound, [&](QPainter& p) {
+    Render(BoundOnClip(d, std::max(pen_.width, 1) + 2), [&](QPainter& p) {
         UsePen(p);
         if (kind == 0) {
             p.setBrush(Qt::NoBrush);
@@ -422,9 +446,9 @@ void QtDC::Polygon(const CPoint* pts, int count) {
     QPolygon poly;
     poly.reserve(count);
     for (int i = 0; i < count; ++i) poly << Dev(pts[i].x, pts[i].y);
-    int m = std::max(pen_.width, 1) + 2;
-    QRect bound = poly.boundingRect().adjusted(-m, -m, m, m);
-    Render(bound, [&](QPainter& p) {
+    const QRect r = poly.boundingRect();
+    const DeviceBox d{r.left(), r.top(), r.right() + 1LL, r.bottom() + 1LL};
+    Render(BoundOnClip(d, std::max(pen_.width, 1) + 2), [&](QPainter& p) {
         UsePen(p);
         p.setBrush(MakeBrush());
         p.drawPolygon(poly, Qt::OddEvenFill);
@@ -432,14 +456,11 @@ void QtDC::Polygon(const CPoint* pts, int count) {
 }
 
 void QtDC::FillSolidRect(int x, int y, int w, int h, COLORREF c) {
-    if (!Active()) return;
-    QRect r = QRect(Dev(x, y), QSize(w, h));
-    if (w < 0 || h < 0) {
-        CRect n{x, y, x + w, y + h};
-        n.Normalize();
-        r = QRect(Dev(n.left, n.top), QSize(n.Width(), n.Height()));
-    }
-    painter_.fillRect(r, ToQColor(c));
+    DeviceBox d;
+    if (!Active() || !ToDevice(x, y, static_cast<long long>(x) + w, static_cast<long long>(y) + h, d)) return;
+    // Only the part on the clip: the painter clips to it anyway.
+    const QRect r = BoundOnClip(d, 0);
+    if (!r.isEmpty()) painter_.fillRect(r, ToQColor(c));
 }
 
 COLORREF QtDC::SetPixel(int x, int y, COLORREF c) {
@@ -513,16 +534,22 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     if (!Active() || text.empty()) return;
     const ResolvedFont& rf = ResolveFont(font_);
     const platform::TextMask& m = platform::TextMasks().Get(rf, font_.escapement, align_, text);
-    const QPoint anchor = Dev(x, y);
-    const QRect bounds = clipIsRect_ ? clipRect_ : clip_.boundingRect();
+    // The anchor in device units, exact: a text anchored beyond the int range can still reach
+    // the surface.
+    const long long ax = static_cast<long long>(x) + org_.x, ay = static_cast<long long>(y) + org_.y;
+    const QPointF at(static_cast<double>(ax), static_cast<double>(ay));
+    const auto onDevice = [&](const QRect& r) {
+        return DeviceBox{ax + r.left(), ay + r.top(), ax + r.left() + r.width(), ay + r.top() + r.height()};
+    };
 
     // Opaque mode fills the text's cell first, turned with the text.
     if (bkMode_ == OPAQUE && m.cell.width() > 0) {
         if (m.escapement == 0) {
-            painter_.fillRect(m.cell.translated(anchor), ToQColor(bkColor_));
+            const QRect cell = BoundOnClip(onDevice(m.cell), 0);
+            if (!cell.isEmpty()) painter_.fillRect(cell, ToQColor(bkColor_));
         } else {
             painter_.save();
-            painter_.translate(anchor);
+            painter_.translate(at);
             painter_.rotate(-m.escapement / 10.0);
             painter_.fillRect(m.cell, ToQColor(bkColor_));
             painter_.restore();
@@ -530,10 +557,12 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     }
 
     // Text is drawn in its colour whatever the raster mode, which governs pens and brushes.
-    if (!m.Box().translated(anchor).intersects(bounds)) return;
+    // The part of its box on the clip (which lies on the image).
+    const QRect box = BoundOnClip(onDevice(m.Box()), 0);
+    if (box.isEmpty()) return;
     if (m.direct) {
         painter_.save();
-        painter_.translate(anchor);
+        painter_.translate(at);
         painter_.rotate(-m.escapement / 10.0);
         painter_.setBackgroundMode(Qt::TransparentMode);
         painter_.setFont(rf.font);
@@ -542,14 +571,18 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
         painter_.restore();
         return;
     }
-    const QRect box = m.Box().translated(anchor) & QRect(0, 0, image_->width(), image_->height());
+    // A kept mask is small, so an anchor whose mask reaches the surface is an int.
+    const QPoint anchor(static_cast<int>(ax), static_cast<int>(ay));
     const QRgb ink = qRgb(GetRValue(textColor_), GetGValue(textColor_), GetBValue(textColor_));
+    QVarLengthArray<QRect, 4> areas;
     if (clipIsRect_) {
-        m.Blend(bits_, bytesPerLine_, anchor, box & clipRect_, ink);
+        areas.append(box);
     } else {
         for (const QRect& r : clip_)
-            if (r.intersects(box)) m.Blend(bits_, bytesPerLine_, anchor, box & r, ink);
+            if (r.intersects(box)) areas.append(box & r);
     }
+    platform::DrawTextMask(m, bits_, bytesPerLine_, image_->size(), anchor,
+                           std::span<const QRect>(areas.data(), areas.size()), ink);
 }
 
 namespace {
@@ -580,14 +613,16 @@ void QtDC::StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, i
         h = -h;
     }
     // Keep the part of the source inside the picture, and the matching part of the destination.
-    QRect want(sx, sy, sw, sh);
-    QRect src = want.intersected(QRect(0, 0, img.width, img.height));
-    if (src.isEmpty()) return;
+    const long long sx0 = std::max<long long>(sx, 0), sy0 = std::max<long long>(sy, 0);
+    const long long sx1 = std::min<long long>(static_cast<long long>(sx) + sw, img.width);
+    const long long sy1 = std::min<long long>(static_cast<long long>(sy) + sh, img.height);
+    if (sx0 >= sx1 || sy0 >= sy1) return;
+    const QRect src(static_cast<int>(sx0), static_cast<int>(sy0), static_cast<int>(sx1 - sx0), static_cast<int>(sy1 - sy0));
     double fx = static_cast<double>(w) / sw, fy = static_cast<double>(h) / sh;
-    long long ldx = std::llround((src.left() - want.left()) * fx);
-    long long rdx = std::llround((src.right() + 1.0 - want.left()) * fx);
-    long long tdy = std::llround((src.top() - want.top()) * fy);
-    long long bdy = std::llround((src.bottom() + 1.0 - want.top()) * fy);
+    long long ldx = std::llround(static_cast<double>(sx0 - sx) * fx);
+    long long rdx = std::llround(static_cast<double>(sx1 - sx) * fx);
+    long long tdy = std::llround(static_cast<double>(sy0 - sy) * fy);
+    long long bdy = std::llround(static_cast<double>(sy1 - sy) * fy);
     if (mirrorX) std::tie(ldx, rdx) = std::pair(w - rdx, w - ldx);
     if (mirrorY) std::tie(tdy, bdy) = std::pair(h - bdy, h - tdy);
     const long long outW = rdx - ldx, outH = bdy - tdy;
@@ -677,5 +712,6 @@ void QtDC::StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, i
 CRect QtDC::GetClipBox() const {
     QRect b = clip_.boundingRect();
     if (b.isEmpty()) return {};
-    return {b.left() - org_.x, b.top() - org_.y, b.right() + 1 - org_.x, b.bottom() + 1 - org_.y};
+    return {SatSub(b.left(), org_.x), SatSub(b.top(), org_.y), SatSub(b.right() + 1, org_.x),
+            SatSub(b.bottom() + 1, org_.y)};
 }

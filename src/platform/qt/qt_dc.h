@@ -4,14 +4,17 @@
 // counter-clockwise, exclusive-or drawing touches each pixel once, so drawing twice restores.
 // The raster mode governs pens and brushes; texts, pixels, fills and pictures are copied.
 // Texts are rendered once per font, alignment and string and kept; drawing a text again over
-// itself leaves the pixels as they are.
+// itself leaves the pixels as they are, and drawing it again in another colour gives the
+// pixels that colour gives on what lay under the text, with no edge of the old colour left.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 
 #include "platform/dc.h"
+#include "platform/saturate.h"
 
 class QtDC : public CDCState {
 public:
@@ -56,7 +59,26 @@ public:
 
 private:
     bool Active() const { return bits_ != nullptr; }
-    QPoint Dev(int x, int y) const { return {x + org_.x, y + org_.y}; }
+    // Device point of a logical one, held within the int range (a point that far out lies
+    // off any surface).
+    QPoint Dev(int x, int y) const { return {SatAdd(x, org_.x), SatAdd(y, org_.y)}; }
+    // A box's device edges, exact: left < right and top < bottom, right and bottom exclusive.
+    struct DeviceBox {
+        long long left, top, right, bottom;
+    };
+    // The box with corners (x1, y1) and (x2, y2) in device units; false when it is empty.
+    bool ToDevice(long long x1, long long y1, long long x2, long long y2, DeviceBox& box) const;
+    // The part of the box, widened by m on every side, that lies on the clip's bounding box;
+    // empty when none does. Shapes give it to Render as their bound.
+    QRect BoundOnClip(const DeviceBox& box, int m) const {
+        const QRect c = clipIsRect_ ? clipRect_ : clip_.boundingRect();
+        const long long x0 = std::max<long long>(box.left - m, c.left());
+        const long long y0 = std::max<long long>(box.top - m, c.top());
+        const long long x1 = std::min<long long>(box.right - 1 + m, c.right());
+        const long long y1 = std::min<long long>(box.bottom - 1 + m, c.bottom());
+        if (x0 > x1 || y0 > y1) return {};
+        return {QPoint(static_cast<int>(x0), static_cast<int>(y0)), QPoint(static_cast<int>(x1), static_cast<int>(y1))};
+    }
     bool InClip(int dx, int dy) const;
     QRgb* Pixel(int dx, int dy) const;
     QPen MakePen() const;

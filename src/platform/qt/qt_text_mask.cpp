@@ -95,6 +95,14 @@ TextMask RenderTextMask(const QtDC::ResolvedFont& font, int escapement, unsigned
         }
         m.rows[static_cast<size_t>(y)] = {std::min(first, end), end};
     }
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x) {
+            const int a = m.coverage[static_cast<size_t>(y) * m.width + x];
+            if (a > m.probeCoverage) {
+                m.probeCoverage = a;
+                m.probe = QPoint(x, y);
+            }
+        }
     return m;
 }
 
@@ -111,12 +119,14 @@ struct InkBounds {
     uint32_t lower[256] = {};
 };
 
-const InkBounds& BoundsFor(QRgb ink) {
+// The bounds of ink; `keep`, when given, is bounds looked up before that stay as they are.
+const InkBounds& BoundsFor(QRgb ink, const InkBounds* keep = nullptr) {
     thread_local InkBounds kept[4];
     thread_local int next = 0;
     thread_local int used = 0;
     for (int k = 0; k < used; ++k)
         if (kept[k].ink == ink) return kept[k];
+    if (&kept[next] == keep) next = (next + 1) % 4;
     InkBounds& b = kept[next];
     next = (next + 1) % 4;
     used = std::min(used + 1, 4);
@@ -135,7 +145,7 @@ const InkBounds& BoundsFor(QRgb ink) {
     return b;
 }
 
-uint32_t Clamp(uint32_t d, uint32_t upper, uint32_t lower) {
+[[gnu::always_inline]] inline uint32_t Clamp(uint32_t d, uint32_t upper, uint32_t lower) {
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         const uint32_t v = std::clamp((d >> shift) & 0xFFu, (lower >> shift) & 0xFFu, (upper >> shift) & 0xFFu);
@@ -144,11 +154,13 @@ uint32_t Clamp(uint32_t d, uint32_t upper, uint32_t lower) {
     return out;
 }
 
-}  // namespace
-
-void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const {
-    const int ox = anchor.x() + origin.x(), oy = anchor.y() + origin.y();
-    const InkBounds& b = BoundsFor(ink & 0x00FFFFFFu);
+// Blend with the ink's bounds.
+void BlendWith(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area,
+               const InkBounds& b) {
+    const int ox = anchor.x() + m.origin.x(), oy = anchor.y() + m.origin.y();
+    const auto& rows = m.rows;
+    const auto& coverage = m.coverage;
+    const int width = m.width;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const int my = y - oy;
         const auto [first, end] = rows[static_cast<size_t>(my)];
@@ -172,6 +184,143 @@ void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const Q
     }
 }
 
+// Where a text was drawn on a surface: the ink, and its box's pixels as they were under it.
+struct Placement {
+    QRgb ink = 0;
+    std::vector<QRgb> under;
+};
+
+struct PlacementKey {
+    const uchar* surface;
+    int x, y;
+    std::uint64_t mask;
+    friend bool operator==(const PlacementKey&, const PlacementKey&) = default;
+};
+
+struct PlacementHash {
+    size_t operator()(const PlacementKey& k) const {
+        size_t h = std::hash<const void*>()(k.surface);
+        for (std::uint64_t v : {static_cast<std::uint64_t>(static_cast<unsigned>(k.x)),
+                                static_cast<std::uint64_t>(static_cast<unsigned>(k.y)), k.mask})
+            h = (h ^ std::hash<std::uint64_t>()(v)) * 0x9E3779B97F4A7C15ull;
+        return h;
+    }
+};
+
+// The places of texts, in two generations: when the recent one holds more than its bound it
+// becomes the older one, and a place found there moves back. So the places of the texts a
+// paint draws stay, while those of texts no longer drawn there (after a scroll, a zoom or a
+// closed view) go after a while.
+class Placements {
+public:
+    // The place of key; a new one has no pixels under it yet.
+    Placement& At(const PlacementKey& key) {
+        if (auto it = recent_.find(key); it != recent_.end()) return it->second;
+        if (recent_.size() >= kMaxCount || recentBytes_ >= kMaxBytes) {
+            older_ = std::move(recent_);
+            recent_.clear();
+            recentBytes_ = 0;
+        }
+        Placement& place = recent_[key];
+        if (auto it = older_.find(key); it != older_.end()) {
+            place = std::move(it->second);
+            older_.erase(it);
+            Count(place);
+        }
+        return place;
+    }
+    // Counts the pixels kept under a place against the bound.
+    void Count(const Placement& place) { recentBytes_ += place.under.size() * sizeof(QRgb); }
+
+private:
+    static constexpr size_t kMaxCount = 1 << 14;
+    static constexpr size_t kMaxBytes = 8u << 20;
+    std::unordered_map<PlacementKey, Placement, PlacementHash> recent_, older_;
+    size_t recentBytes_ = 0;
+};
+
+}  // namespace
+
+void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const {
+    BlendWith(*this, bits, bytesPerLine, anchor, area, BoundsFor(ink & 0x00FFFFFFu));
+}
+
+void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize size, QPoint anchor,
+                  std::span<const QRect> areas, QRgb ink) {
+    if (m.probeCoverage == 0) return;  // no ink
+    ink &= 0x00FFFFFFu;
+    const QPoint o = anchor + m.origin;
+    const QRect surface(QPoint(0, 0), size);
+    const QPoint probe = o + m.probe;
+    const bool probeOn = probe.x() >= 0 && probe.y() >= 0 && probe.x() < size.width() && probe.y() < size.height();
+    auto pixel = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x]; };
+    // (The bounds of an ink are looked up where they are used: a lookup of another ink may
+    // take the slot that held them.)
+    auto blend = [&] {
+        const InkBounds& b = BoundsFor(ink);
+        for (const QRect& area : areas) BlendWith(m, bits, bytesPerLine, anchor, area, b);
+    };
+    // Whether pixel p shows a text of ink c where its coverage is highest.
+    auto shows = [&](QRgb p, QRgb c, QRgb under) {
+        const InkBounds& b = BoundsFor(c);
+        return p == Clamp(under, b.upper[m.probeCoverage], b.lower[m.probeCoverage]);
+    };
+    // The text shows in this ink already where it is most covered: drawn as usual.
+    if (probeOn) {
+        const InkBounds& b = BoundsFor(ink);
+        const QRgb p = pixel(probe.x(), probe.y());
+        if (p == Clamp(p, b.upper[m.probeCoverage], b.lower[m.probeCoverage])) {
+            for (const QRect& area : areas) BlendWith(m, bits, bytesPerLine, anchor, area, b);
+            return;
+        }
+    }
+
+    thread_local Placements placements;
+    Placement& place = placements.At(PlacementKey{bits, anchor.x(), anchor.y(), m.serial});
+    const size_t n = static_cast<size_t>(m.width) * m.height;
+    const size_t probeAt = static_cast<size_t>(m.probe.y()) * m.width + m.probe.x();
+    // Drawn here before, and still showing as drawn then in its old ink where it is most
+    // covered (or that pixel is off the surface): the text changes colour. Otherwise (first
+    // drawn here, or the place was erased or painted over since) what the box shows now lies
+    // under the text.
+    const bool shown = place.under.size() == n &&
+                       (!probeOn || shows(pixel(probe.x(), probe.y()), place.ink, place.under[probeAt]));
+    if (!shown) {
+        if (place.under.size() != n) {
+            place.under.assign(n, 0);
+            placements.Count(place);
+        }
+        const QRect on = QRect(o, QSize(m.width, m.height)) & surface;
+        for (int y = on.top(); y <= on.bottom(); ++y)
+            std::copy_n(&pixel(on.left(), y), on.width(),
+                        place.under.begin() + static_cast<ptrdiff_t>(y - o.y()) * m.width + (on.left() - o.x()));
+        place.ink = ink;
+        blend();
+        return;
+    }
+    const InkBounds& before = BoundsFor(place.ink);
+    const InkBounds& after = BoundsFor(ink, &before);
+    for (const QRect& area : areas) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const int my = y - o.y();
+            const auto [first, end] = m.rows[static_cast<size_t>(my)];
+            const int xa = std::max(area.left(), o.x() + first), xb = std::min(area.right() + 1, o.x() + end);
+            const size_t row = static_cast<size_t>(my) * m.width;
+            for (int x = xa; x < xb; ++x) {
+                const size_t k = row + static_cast<size_t>(x - o.x());
+                const uint8_t a = m.coverage[k];
+                QRgb& p = pixel(x, y);
+                QRgb& u = place.under[k];
+                // A pixel that no longer shows the text in its old ink was drawn over: that lies
+                // under the text now.
+                if (p != Clamp(u, before.upper[a], before.lower[a])) u = p;
+                p = Clamp(u, after.upper[a], after.lower[a]);
+            }
+        }
+    }
+    place.ink = ink;
+}
+
 const TextMask& TextMaskCache::Get(const QtDC::ResolvedFont& font, int escapement, unsigned align,
                                    std::string_view text) {
     // The key: the font's serial, the alignment and the bytes of the text.
@@ -183,6 +332,7 @@ const TextMask& TextMaskCache::Get(const QtDC::ResolvedFont& font, int escapemen
         return it->second->mask;
     }
     lru_.push_front(Entry{scratch_, RenderTextMask(font, escapement, align, text)});
+    lru_.front().mask.serial = ++serials_;
     index_.emplace(lru_.front().key, lru_.begin());
     bytes_ += lru_.front().mask.Bytes() + lru_.front().key.size();
     while (lru_.size() > 1 && (bytes_ > kMaxBytes || lru_.size() > kMaxEntries)) {

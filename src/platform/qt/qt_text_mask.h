@@ -6,6 +6,7 @@
 #include <QRect>
 #include <cstdint>
 #include <list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,11 @@ struct TextMask {
     int width = 0, height = 0;
     std::vector<uint8_t> coverage;
     std::vector<std::pair<int, int>> rows;
+    // The first pixel of the most coverage (relative to origin), and that coverage; 0 without ink.
+    QPoint probe;
+    int probeCoverage = 0;
+    // Tells masks apart for as long as the program runs (given by the cache).
+    std::uint64_t serial = 0;
 
     QRect Box() const { return {origin, QSize(width, height)}; }
     size_t Bytes() const { return sizeof(TextMask) + coverage.size() + rows.size() * sizeof(rows[0]) + text.size() * 2; }
@@ -40,6 +46,16 @@ struct TextMask {
     // a second draw is the same as of the first.
     void Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const;
 };
+
+// Draws the text of m with its anchor at anchor on the 32-bit surface bits (size pixels), on
+// each of areas (inside the surface and the text's box), in ink, as Blend does, but drawing the
+// text again at the same place in another ink leaves no edge of the old ink: the surface's
+// texts are remembered with their ink and the pixels that lay under them, and a text's pixels
+// that still show it in the old ink take the new ink over what lay under them. Pixels drawn
+// over by anything else since take the new ink over what they show. The usual draw, a text
+// again in the ink it shows, costs one pixel test more than Blend.
+void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize size, QPoint anchor,
+                  std::span<const QRect> areas, QRgb ink);
 
 // Masks by font, alignment and text, the least recently used dropped beyond a bound.
 class TextMaskCache {
@@ -60,6 +76,7 @@ private:
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;  // views of the keys
     std::string scratch_;
     size_t bytes_ = 0;
+    std::uint64_t serials_ = 0;
 };
 
 // The cache of the calling thread.
