@@ -106,7 +106,8 @@ TEST_F(WirePassTest, UnfedMarkGivesWayToALaterFeed) {
 struct ClashCase {
     char a, b;
     const char* message;  // nullptr: no stop, the first keeps its letter
-    char bAfter = 0;      // the second's letter after the pass when there is no stop (0: b)
+    char bAfter = 0;      // the second's letter after the pass when there is no stop (0: b): a
+                          // mark or a letter behind more series elements gives way to the first
 };
 
 class WirePassClash : public WirePassTest, public ::testing::WithParamInterface<ClashCase> {};
@@ -137,7 +138,10 @@ TEST_P(WirePassClash, StopsOnlyForClashingLetters) {
 INSTANTIATE_TEST_SUITE_P(Letters, WirePassClash,
                          ::testing::Values(ClashCase{'1', '2', kShortCircuitText}, ClashCase{'N', 'P', kEarthLeakageText},
                                            ClashCase{'+', '-', kShortCircuitText}, ClashCase{'1', 'Z', nullptr, '1'},
-                                           ClashCase{'1', 'R', nullptr}, ClashCase{'3', '3', nullptr}));
+                                           ClashCase{'1', 'Y', nullptr, '1'}, ClashCase{'2', 'y', nullptr, '2'},
+                                           ClashCase{'1', 'R', nullptr, '1'}, ClashCase{'R', 'U', nullptr, 'R'},
+                                           ClashCase{'2', 'R', nullptr}, ClashCase{'Y', 'y', nullptr},
+                                           ClashCase{'3', '3', nullptr}));
 
 // Colours and styles of the drawn wire-like slots.
 struct PenCase {
