@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "model/view.h"
@@ -53,6 +55,32 @@ inline std::vector<int> Moved(int count, int from, int to) {
     std::iota(order.begin(), order.end(), 0);
     order.erase(order.begin() + from);
     order.insert(order.begin() + to, from);
+    return order;
+}
+
+// The slots first..last (inclusive) in reverse order, the others keeping their places.
+inline std::vector<int> ReversedRange(int count, int first, int last) {
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::reverse(order.begin() + first, order.begin() + last + 1);
+    return order;
+}
+
+// A seeded shuffle of the slot table of `v` that keeps every continuation slot (type -1) right
+// behind the slot it continues, as the program lays out a component of two slots. The same
+// seed gives the same order with every standard library.
+inline std::vector<int> Shuffled(const CZentorvikView& v, unsigned seed) {
+    std::vector<std::vector<int>> units;
+    for (int i = 0; i < v.m_nCount; ++i) {
+        if (v.m_nType[i] == -1 && !units.empty())
+            units.back().push_back(i);
+        else
+            units.push_back({i});
+    }
+    std::mt19937 rng(seed);
+    for (size_t k = units.size(); k > 1; --k) std::swap(units[k - 1], units[rng() % k]);
+    std::vector<int> order;
+    for (const std::vector<int>& u : units) order.insert(order.end(), u.begin(), u.end());
     return order;
 }
 
