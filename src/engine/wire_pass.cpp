@@ -257,7 +257,7 @@ static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
     // The point takes a letter from the wires while it has none ...
     for (const int* c = t.point.First(p); c != t.point.Last(p); ++c) {
         const char lc = v.m_szPotential[*c][0];
-        if (TakesLetter(point[0], lc)) {
+        if (JoinTakesLetter(point[0], lc)) {
             SetLetter(point, lc);
         } else if (lc != POT_NONE && lc != point[0]) {
             v.CheckPotentialConflict(point[0], lc);
@@ -267,7 +267,7 @@ static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
     // ... then every wire without a letter takes the point's.
     for (const int* c = t.point.First(p); c != t.point.Last(p); ++c) {
         Letter15& wire = v.m_szPotential[*c];
-        if (TakesLetter(wire[0], point[0])) {
+        if (JoinTakesLetter(wire[0], point[0])) {
             SetLetter(wire, point[0]);
         } else if (point[0] != POT_NONE && wire[0] != point[0]) {
             v.CheckPotentialConflict(wire[0], point[0]);
@@ -423,7 +423,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                     Letter15& lw = m_szPotential[w];
                     for (const int* c = joins->wires.First(w); c != joins->wires.Last(w); ++c) {
                         const char lc = m_szPotential[*c][0];
-                        if (TakesLetter(lw[0], lc)) {
+                        if (JoinTakesLetter(lw[0], lc)) {
                             SetLetter(lw, lc);
                         } else if (lc != POT_NONE && lc != lw[0]) {
                             CheckPotentialConflict(lw[0], lc);

@@ -397,10 +397,52 @@ enum : char {
     POT_L3_CHAIN = 'C',
 };
 
+// The marks a motor (or an autotransformer) writes into the wires at its own winding ends: the
+// unfed end 'Z', the star point 'Y' and an end waiting for it 'y'. They carry no supply.
+constexpr bool IsWindingMark(char c) { return c == POT_FLOATING || c == POT_STAR || c == POT_STAR_OPEN; }
+
+// The phase or d.c. pole ('1', '2', '3', '+', '-') a letter carries, directly or behind series
+// elements (starting resistors: '1', 'R', 'U', 'r' are phase 1 behind none to three of them);
+// '\0' for any other letter. DropDepth is the number of elements.
+constexpr char DropRoot(char c) {
+    switch (c) {
+    case '1': case 'R': case 'U': case 'r': return '1';
+    case '2': case 'S': case 'V': case 's': return '2';
+    case '3': case 'T': case 'W': case 't': return '3';
+    case '+': case 'F': case 'H': case 'J': return '+';
+    case '-': case 'G': case 'I': case 'K': return '-';
+    default: return '\0';
+    }
+}
+constexpr int DropDepth(char c) {
+    switch (c) {
+    case 'R': case 'S': case 'T': case 'F': case 'G': return 1;
+    case 'U': case 'V': case 'W': case 'H': case 'I': return 2;
+    case 'r': case 's': case 't': case 'J': case 'K': return 3;
+    default: return 0;
+    }
+}
+
 // Whether a side holding `to` takes the letter `from` when the two meet (a closed pole, touching
-// wire ends, a connection point): a side with no letter takes any letter, and a winding end a
-// motor marked as unfed ('Z') is fed over like one with none, so the mark never holds off a
-// supply that reaches it later in the tick.
+// wire ends, a connection point). A side with no letter takes any letter. The other rules let
+// a letter written from what one pass had seen give way to a feed that reaches it later in the
+// same tick, whatever the slot order, so that no such letter blocks a closed pole for good:
+// - a winding mark is fed over by any letter that is no mark, and the unfed end 'Z' also takes
+//   the star marks (the star point crossing onto an end waiting for it, 'Y' onto 'y', is the
+//   poles' own rule);
+// - a phase or pole behind series elements is fed over by the same phase or pole behind fewer
+//   of them, as when a closed contact bridges a starting resistor.
 constexpr bool TakesLetter(char to, char from) {
-    return from != POT_NONE && (to == POT_NONE || (to == POT_FLOATING && from != POT_FLOATING));
+    if (from == POT_NONE || from == to) return false;
+    if (to == POT_NONE) return true;
+    if (to == POT_FLOATING) return true;
+    if (IsWindingMark(to)) return !IsWindingMark(from);
+    const char root = DropRoot(to);
+    return root != '\0' && DropRoot(from) == root && DropDepth(from) < DropDepth(to);
+}
+// The same for conductors joined end to end (touching wire ends, a connection point): one wire
+// drawn in pieces carries what one piece would, so the star point also reaches an end waiting
+// for it ('Y' onto 'y'), as a motor writing its star point into a whole wire overwrites it.
+constexpr bool JoinTakesLetter(char to, char from) {
+    return TakesLetter(to, from) || (to == POT_STAR_OPEN && from == POT_STAR);
 }

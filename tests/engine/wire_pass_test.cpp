@@ -106,7 +106,8 @@ TEST_F(WirePassTest, UnfedMarkGivesWayToALaterFeed) {
 struct ClashCase {
     char a, b;
     const char* message;  // nullptr: no stop, the first keeps its letter
-    char bAfter = 0;      // the second's letter after the pass when there is no stop (0: b)
+    char bAfter = 0;      // the second's letter after the pass when there is no stop (0: b): a
+                          // mark or a letter behind more series elements gives way to the first
 };
 
 class WirePassClash : public WirePassTest, public ::testing::WithParamInterface<ClashCase> {};
@@ -137,7 +138,10 @@ TEST_P(WirePassClash, StopsOnlyForClashingLetters) {
 INSTANTIATE_TEST_SUITE_P(Letters, WirePassClash,
                          ::testing::Values(ClashCase{'1', '2', kShortCircuitText}, ClashCase{'N', 'P', kEarthLeakageText},
                                            ClashCase{'+', '-', kShortCircuitText}, ClashCase{'1', 'Z', nullptr, '1'},
-                                           ClashCase{'1', 'R', nullptr}, ClashCase{'3', '3', nullptr}));
+                                           ClashCase{'1', 'Y', nullptr, '1'}, ClashCase{'2', 'y', nullptr, '2'},
+                                           ClashCase{'1', 'R', nullptr, '1'}, ClashCase{'R', 'U', nullptr, 'R'},
+                                           ClashCase{'2', 'R', nullptr}, ClashCase{'Y', 'y', nullptr, 'Y'},
+                                           ClashCase{'3', '3', nullptr}));
 
 // Colours and styles of the drawn wire-like slots.
 struct PenCase {
@@ -366,7 +370,7 @@ void ReferencePass(CZentorvikView& v) {
         char& lw = v.m_szPotential[w][0];
         if (wireLike(w)) {
             for (int c = 0; c < v.m_nCount; ++c)
-                if (wireLike(c) && v.WireEndsTouch(w, c) && TakesLetter(lw, v.m_szPotential[c][0]))
+                if (wireLike(c) && v.WireEndsTouch(w, c) && JoinTakesLetter(lw, v.m_szPotential[c][0]))
                     lw = v.m_szPotential[c][0];
         } else if (v.m_nType[w] == 4001) {
             const int px = v.m_nX[w], py = v.m_nY[w];
@@ -375,9 +379,9 @@ void ReferencePass(CZentorvikView& v) {
                                        (v.m_nY[c] <= py && py <= v.m_nY2[c] && v.m_nX[c] == px));
             };
             for (int c = 0; c < v.m_nCount; ++c)
-                if (on(c) && TakesLetter(lw, v.m_szPotential[c][0])) lw = v.m_szPotential[c][0];
+                if (on(c) && JoinTakesLetter(lw, v.m_szPotential[c][0])) lw = v.m_szPotential[c][0];
             for (int c = 0; c < v.m_nCount; ++c)
-                if (on(c) && TakesLetter(v.m_szPotential[c][0], lw)) v.m_szPotential[c][0] = lw;
+                if (on(c) && JoinTakesLetter(v.m_szPotential[c][0], lw)) v.m_szPotential[c][0] = lw;
         }
     }
 }

@@ -1,9 +1,10 @@
 // Pole conduction: a conducting pole joins the nets on its two sides. With exactly one side
 // fed (its terminal letter other than '0'), the fed letter goes into every wire and connection
 // dot of the other side's net, also those that do not touch the device; with both sides fed
-// only the clash check acts, except that a side holding only the unfed-winding mark 'Z' of a
-// motor takes the other side's letter. Poles are given as terminal pairs of the family's own
-// slot, read from the terminal members that the sampling filled earlier in the same call.
+// only the clash check acts, except that a side holding a letter that gives way to the other
+// side's (TakesLetter: a motor's winding mark, a phase behind more series elements) takes it.
+// Poles are given as terminal pairs of the family's own slot, read from the terminal members
+// that the sampling filled earlier in the same call.
 #pragma once
 
 #include <cstdint>

@@ -37,17 +37,7 @@ namespace {
 
 // Faults of slot order still open, with what the check finds: each of these fixtures is run
 // and must still disagree in some layout; once one agrees, take it off the list.
-const std::map<std::string, const char*> kKnownOrderFaults = {
-    {"motors_star_delta.cad",
-     "reversed and shuffled: with -F1 closed the star wire (18) carries 'Y' instead of '1' and the motor -M1 stays "
-     "stopped"},
-    {"motors_kinds.cad",
-     "wires in two segments, every order: the wound-rotor motor marks its rotor ends 'y' and turns them into 'Y' in a "
-     "later pass of the same tick; the far segment of each wire keeps the 'y' it took in between"},
-    {"starters_resistors.cad",
-     "shuffled: with the bypass -Q2 closed, a resistor that gets its turn at pass 2 before -Q2's letter has arrived "
-     "puts its drop letter 'R' on the net the bypass feeds; '1' never replaces it and the motor stays stopped"},
-};
+const std::map<std::string, const char*> kKnownOrderFaults = {};
 
 // Order effects by design, left out of the comparison: in a fixture, the slots of a
 // designation, and why.

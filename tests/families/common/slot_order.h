@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "model/view.h"
@@ -66,6 +67,14 @@ inline std::vector<int> Moved(int count, int from, int to) {
     std::iota(order.begin(), order.end(), 0);
     order.erase(order.begin() + from);
     order.insert(order.begin() + to, from);
+    return order;
+}
+
+// The slots first..last (inclusive) in reverse order, the others keeping their places.
+inline std::vector<int> ReversedRange(int count, int first, int last) {
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::reverse(order.begin() + first, order.begin() + last + 1);
     return order;
 }
 

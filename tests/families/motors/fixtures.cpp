@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "../common/slot_order.h"
 #include "rig.h"
 
 namespace {
@@ -110,8 +111,8 @@ void BuildReversing(FamilyHarness& h) {
 // delta contactor -KM2 feeding W2 U2 V2 with the phases of U1 V1 W1 from the same supply
 // (slot 1 of the fused supply); the on-delay timer -KT1 switched on with -KM1 by -S1 changes
 // from star (its normally closed contact feeds -KM3) to delta (its normally open one feeds
-// -KM2).
-void BuildStarDelta(FamilyHarness& h) {
+// -KM2). Answers the number of slots of the power circuit, which come first.
+int BuildStarDelta(FamilyHarness& h) {
     FusedSupply(h);
     Branches(h, 100, 32, 44, 38, -2, 160, 80);
     h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
@@ -124,6 +125,7 @@ void BuildStarDelta(FamilyHarness& h) {
     h.view.m_strName[h.Place(2001, 100, 110)] = "-KM3";
     h.Wire(100, 122, 106, 122);
     h.Wire(106, 122, 112, 122);
+    const int power = h.view.m_nCount;
 
     CoilColumn(h, 10, "-S1", "-KM1");
     CoilColumn(h, 30, "-S1", "-KT1", nullptr, 0, 9004);
@@ -132,6 +134,23 @@ void BuildStarDelta(FamilyHarness& h) {
     h.view.m_strText4[timer] = "5";
     CoilColumn(h, 50, "-S1", "-KM3", "-KT1", 7005);
     CoilColumn(h, 70, "-S1", "-KM2", "-KT1", 7004);
+    return power;
+}
+
+// The star-delta starter in the slot orders of other ways of drawing it: the power circuit from
+// the motor up to the supply (the control circuit as before), every slot reversed, and a seeded
+// shuffle.
+void BuildStarDeltaReversedPower(FamilyHarness& h) {
+    const int power = BuildStarDelta(h);
+    slotorder::Permute(h.view, slotorder::ReversedRange(h.view.m_nCount, 0, power - 1));
+}
+void BuildStarDeltaReversed(FamilyHarness& h) {
+    BuildStarDelta(h);
+    slotorder::Permute(h.view, slotorder::Reversed(h.view.m_nCount));
+}
+void BuildStarDeltaShuffled(FamilyHarness& h) {
+    BuildStarDelta(h);
+    slotorder::Permute(h.view, slotorder::ShuffledKeepingContinuations(h.view, kStarDeltaSeed));
 }
 
 // 999 slots for the timing of ticks (zvsim bench): a control column that energises -KM1, then
@@ -196,6 +215,9 @@ const std::vector<FixtureFile>& MotorsFixtureFiles() {
         {"motors_direct_on_line.cad", BuildDirectOnLine},
         {"motors_reversing.cad", BuildReversing},
         {"motors_star_delta.cad", BuildStarDelta},
+        {"motors_star_delta_reversed_power.cad", BuildStarDeltaReversedPower},
+        {"motors_star_delta_reversed.cad", BuildStarDeltaReversed},
+        {"motors_star_delta_shuffled.cad", BuildStarDeltaShuffled},
         {"motors_bench_999.cad", BuildBenchSheet},
         {"motors_kinds.cad", BuildKinds},
     };

@@ -6,5 +6,8 @@
 
 #include "../common/fixture_files.h"
 
+// The seed of the shuffled star-delta starter (motors_star_delta_shuffled.cad).
+inline constexpr unsigned kStarDeltaSeed = 5;
+
 // The sheets, each with its file name (in tests/data) and its builder.
 const std::vector<FixtureFile>& MotorsFixtureFiles();

@@ -36,6 +36,24 @@ zv_family_fixture(motors star_delta_star motors_star_delta.cad ARGS --ticks 3 --
   EXPECT 17.state=1 37.state=1 36.state=0 21.terms=123PYYY00 21.prev=1)
 zv_family_fixture(motors star_delta_delta motors_star_delta.cad ARGS --ticks 8 --click=-S1@1
   EXPECT 17.state=1 37.state=0 36.state=1 21.terms=123P12300 21.prev=1)
+# The same starter drawn otherwise: the power circuit from the motor up to the supply (-KM1 22,
+# -KM2 3, -KM3 2, -M1 18), every slot reversed (-KM1 54, -KM2 35, -KM3 34, -M1 50) and
+# shuffled (-KM1 6, -KM2 32, -KM3 69, -M1 70): star, delta held for several ticks, and -S1
+# switched off again before tick 13 stops it.
+zv_family_fixture(motors star_delta_reversed_power_star motors_star_delta_reversed_power.cad
+  ARGS --ticks 3 --click=-S1@1 EXPECT 22.state=1 2.state=1 3.state=0 18.terms=123PYYY00 18.prev=1)
+zv_family_fixture(motors star_delta_reversed_power_delta motors_star_delta_reversed_power.cad
+  ARGS --ticks 12 --click=-S1@1 EXPECT 22.state=1 2.state=0 3.state=1 18.terms=123P12300 18.prev=1)
+zv_family_fixture(motors star_delta_reversed_star motors_star_delta_reversed.cad
+  ARGS --ticks 3 --click=-S1@1 EXPECT 54.state=1 34.state=1 35.state=0 50.terms=123PYYY00 50.prev=1)
+zv_family_fixture(motors star_delta_reversed_delta motors_star_delta_reversed.cad
+  ARGS --ticks 12 --click=-S1@1 EXPECT 54.state=1 34.state=0 35.state=1 50.terms=123P12300 50.prev=1)
+zv_family_fixture(motors star_delta_reversed_stop motors_star_delta_reversed.cad
+  ARGS --ticks 14 --click=-S1@1 --click=-S1@13 EXPECT 54.state=0 34.state=0 35.state=0 50.prev=0)
+zv_family_fixture(motors star_delta_shuffled_star motors_star_delta_shuffled.cad
+  ARGS --ticks 3 --click=-S1@1 EXPECT 6.state=1 69.state=1 32.state=0 70.terms=123PYYY00 70.prev=1)
+zv_family_fixture(motors star_delta_shuffled_delta motors_star_delta_shuffled.cad
+  ARGS --ticks 12 --click=-S1@1 EXPECT 6.state=1 69.state=0 32.state=1 70.terms=123P12300 70.prev=1)
 
 # The 999-slot sheet with -KM1 picked up and -Q1 closed: no fault, the first cell's motor runs.
 zv_family_fixture(motors bench_sheet motors_bench_999.cad ARGS --ticks 3 --click=-S1@1 --click=-Q1@1
