@@ -44,16 +44,6 @@ struct Tick {
     const char* active;
 };
 
-inline std::string ActiveSteps(const FamilyHarness& h) {
-    std::string s;
-    for (int i = 0; i < h.view.m_nCount; ++i)
-        if ((h.view.m_nType[i] == kInitial || h.view.m_nType[i] == kStep) && h.view.m_bDeleted[i] == 0 &&
-            h.view.m_nState[i] == 1)
-            s += h.view.m_strName[i];
-    std::sort(s.begin(), s.end());
-    return s;
-}
-
 // A link line carries the token only while the step that put it there is active (a line a
 // transition or an input link marked names no step).
 inline void ExpectNoStaleToken(const FamilyHarness& h) {

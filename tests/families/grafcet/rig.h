@@ -4,6 +4,7 @@
 // by a click).
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,17 @@ inline void BuildJumpLoop(FamilyHarness& h) {
     q.Jump(kOutputLink, 100, 40, "8");
     q.Jump(kInputLink, 30, 10, "8");
     q.Switch("-S2");
+}
+
+// The active steps and initial steps, by name in ascending order.
+inline std::string ActiveSteps(const FamilyHarness& h) {
+    std::string s;
+    for (int i = 0; i < h.view.m_nCount; ++i)
+        if ((h.view.m_nType[i] == kInitial || h.view.m_nType[i] == kStep) && h.view.m_bDeleted[i] == 0 &&
+            h.view.m_nState[i] == 1)
+            s += h.view.m_strName[i];
+    std::sort(s.begin(), s.end());
+    return s;
 }
 
 }  // namespace grafcettest

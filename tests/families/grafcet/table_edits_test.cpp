@@ -71,16 +71,7 @@ struct Sheet {
         h.view.m_nVariant[block] = 0;
     }
 
-    // The active steps, by name in ascending order.
-    std::string Active() const {
-        std::string s;
-        for (int i = 0; i < h.view.m_nCount; ++i)
-            if ((h.view.m_nType[i] == kInitial || h.view.m_nType[i] == kStep) && h.view.m_bDeleted[i] == 0 &&
-                h.view.m_nState[i] == 1)
-                s += h.view.m_strName[i];
-        std::sort(s.begin(), s.end());
-        return s;
-    }
+    std::string Active() const { return ActiveSteps(h); }
     void Ticks(int n) {
         for (int k = 0; k < n; ++k) h.Tick();
     }
