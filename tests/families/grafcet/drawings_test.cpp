@@ -56,12 +56,6 @@ void DriveInOrders(const Builder& build, const std::vector<Tick>& ticks, int shu
     }
 }
 
-// The receptivity of the transition that reads `from` now reads `to`.
-void Receptivity(FamilyHarness& h, const char* from, const char* to) {
-    for (int i = 0; i < h.view.m_nCount; ++i)
-        if (h.view.m_nType[i] == kTransition && h.view.m_strContent[i] == from) h.view.m_strContent[i] = to;
-}
-
 // ---- the AND divergence and convergence, drawn every way ---------------------------------------------
 
 TEST(GrafcetDrawings, ParallelLoopMeansTheSameHoweverDrawn) {
@@ -132,7 +126,7 @@ TEST(GrafcetDrawings, EdgeRisingAsItsStepArrivesClears) {
         Seq q{h};
         q.switches = 1;
         q.Switch("-K2");
-        Receptivity(h, "[FP]-K1", "[FP]-K2");
+        SetReceptivity(h, "[FP]-K1", "[FP]-K2");
     };
     DriveInOrders(direct, {{"-S -K2", "1"}, {"", "2"}});
     DriveInOrders(direct, {{"-K2", "0"}, {"-S", "1"}, {"", "1"}, {"-K2", "1"}, {"-K2", "2"}});
@@ -144,7 +138,7 @@ TEST(GrafcetDrawings, ParallelBranchUnderATrueTransitionInAnyOrder) {
     DriveInOrders(
         [](FamilyHarness& h) {
             BuildParallelLoop(h);
-            Receptivity(h, "-S0", "=1");
+            SetReceptivity(h, "-S0", "=1");
         },
         {{"", "12"}, {"", "12"}, {"", "12"}, {"-SA -SB", "34"}, {"", "5"}, {"-S5", "0"}, {"-S5 -SA -SB", "12"}, {"", "12"}},
         300, 7);
@@ -185,8 +179,8 @@ TEST(GrafcetDrawings, JumpLoopWithTrueReceptivitiesInAnyOrder) {
     DriveInOrders(
         [](FamilyHarness& h) {
             BuildJumpLoop(h);
-            Receptivity(h, "-S1", "_-S1");
-            Receptivity(h, "-S2", "=1");
+            SetReceptivity(h, "-S1", "_-S1");
+            SetReceptivity(h, "-S2", "=1");
         },
         Rounds({{"", "2"}, {"", "0"}}), 8);
 }
@@ -204,6 +198,8 @@ TEST(GrafcetDrawings, FixturesAsSaved) {
         {"grafcet_parallel_bar_past.cad", Then({{"-S0 -SC", "12"}}, Rounds({{"", "0"}, {"", "12"}}))},
         {"grafcet_stacked_loop.cad", Rounds({{"", "1"}, {"", "2"}, {"", "0"}})},
         {"grafcet_edge.cad", {{"", "0"}, {"-S v-B1", "1"}, {"", "2"}, {"^-B1", "2"}}},
+        {"grafcet_parallel_true.cad", {{"", "12"}, {"-SA -SB", "34"}, {"", "5"}, {"-S5", "0"}, {"-SA -SB -S5", "12"}}},
+        {"grafcet_jump_true.cad", Rounds({{"", "2"}, {"", "0"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

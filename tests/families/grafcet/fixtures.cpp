@@ -89,6 +89,19 @@ const std::vector<FixtureFile>& GrafcetFixtureFiles() {
          }},
         // Transitions right under their steps, every receptivity true.
         {"grafcet_stacked_loop.cad", [](FamilyHarness& h) { BuildStackedLoop(h); }},
+        // The parallel loop under a transition true from the start.
+        {"grafcet_parallel_true.cad",
+         [](FamilyHarness& h) {
+             BuildParallelLoop(h);
+             SetReceptivity(h, "-S0", "=1");
+         }},
+        // The jump loop with receptivities true from the start ("_-S1" with -S1 open, "=1").
+        {"grafcet_jump_true.cad",
+         [](FamilyHarness& h) {
+             BuildJumpLoop(h);
+             SetReceptivity(h, "-S1", "_-S1");
+             SetReceptivity(h, "-S2", "=1");
+         }},
         // "[FP]-K1" on a coil fed through push button -B1.
         {"grafcet_edge.cad", [](FamilyHarness& h) { BuildEdgeSequence(h, false); }},
     };

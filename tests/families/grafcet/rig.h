@@ -201,6 +201,12 @@ inline void BuildJumpLoop(FamilyHarness& h) {
     q.Switch("-S2");
 }
 
+// The receptivity of every transition that reads `from` now reads `to`.
+inline void SetReceptivity(FamilyHarness& h, const char* from, const char* to) {
+    for (int i = 0; i < h.view.m_nCount; ++i)
+        if (h.view.m_nType[i] == kTransition && h.view.m_strContent[i] == from) h.view.m_strContent[i] = to;
+}
+
 // The active steps and initial steps, by name in ascending order.
 inline std::string ActiveSteps(const FamilyHarness& h) {
     std::string s;
