@@ -1,7 +1,6 @@
 #include "families/grafcet/chart.h"
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>

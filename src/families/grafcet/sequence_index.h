@@ -16,6 +16,8 @@
 // GRAFCET lines (KeyTableMembers).
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -30,7 +32,6 @@ constexpr int kInitialStep = 10100;
 constexpr int kStep = 10101;
 constexpr int kTransition = 10102;
 constexpr int kAndDivergence = 10104;
-constexpr int kAndConvergence = 10105;
 constexpr int kLink = 10106;
 constexpr int kInputLink = 10107;
 constexpr int kOutputLink = 10108;
@@ -46,8 +47,6 @@ constexpr char kToken = 'N';
 inline bool IsLive(const CZentorvikView& v, int i) {
     return i >= 0 && i < v.ScanCount() && v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0;
 }
-// A component of the circuit, not of a sequence.
-constexpr bool IsCircuitType(int type) { return type < 10100 || type > 10199; }
 // A step or an initial step.
 constexpr bool IsStepType(int type) { return type == kInitialStep || type == kStep; }
 
@@ -106,15 +105,21 @@ public:
     // The steps (10101) of a macro step's expansion: those of its name (none for an empty one).
     std::span<const int> Expansion(int macro) const;
     // Whether a live transition has its origin at (x, y); a live link line its first point.
-    bool TransitionOrigin(long long x, long long y) const { return transitionOrigins_.count(Key(x, y)) != 0; }
-    bool LinkFirstPoint(long long x, long long y) const { return linkFirstPoints_.count(Key(x, y)) != 0; }
+    bool TransitionOrigin(long long x, long long y) const { return InRange(x, y) && transitionOrigins_.count(Key(x, y)) != 0; }
+    bool LinkFirstPoint(long long x, long long y) const { return InRange(x, y) && linkFirstPoints_.count(Key(x, y)) != 0; }
     // Whether the sheet holds any GRAFCET element the chart moves.
     bool Empty() const { return transitions_.empty() && stepOutputs_.empty() && inputs_.empty() && macros_.empty(); }
 
     int Rebuilds() const { return rebuilds_; }
 
 private:
-    static std::string Key(long long x, long long y) { return std::to_string(x) + "," + std::to_string(y); }
+    // A point of the coordinates a slot holds (a row worked out by an offset may leave them).
+    static bool InRange(long long x, long long y) {
+        return x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX;
+    }
+    static std::uint64_t Key(long long x, long long y) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+    }
 
     friend class ::FamilyIndex;  // makes it (Table)
     void Rebuild(const CZentorvikView& view);
@@ -128,7 +133,7 @@ private:
     std::vector<std::pair<int, int>> stepOutputs_;
     std::vector<int> macros_;
     std::vector<std::vector<int>> coupled_;  // per slot: output links named alike, or expansion
-    std::unordered_set<std::string> transitionOrigins_, linkFirstPoints_;
+    std::unordered_set<std::uint64_t> transitionOrigins_, linkFirstPoints_;
 };
 
 }  // namespace grafcet
