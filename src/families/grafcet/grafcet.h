@@ -1,8 +1,8 @@
 // GRAFCET sequences: steps, initial steps and macro steps (10100, 10101, 10111), the
-// transition (10102) and the input and output links (10107, 10108). The token is the letter
-// 'N' on a link line (10106) or an AND bar (10112); a link line's m_nState names the slot that
-// put it there. Every function draws its element and, while the view simulates, moves the
-// token by the geometry of the sheet (which terminal point lies on which line).
+// transition (10102) and the input and output links (10107, 10108). The token is shown as the
+// letter 'N' on a link line (10106) or an AND bar (10112); a link line's m_nState names the
+// slot that put it there. Every function draws its element; the charts' marking moves once per
+// tick from the sheet's structure (chart.h, sequence_index.h).
 #pragma once
 
 class CZentorvikView;

@@ -1,7 +1,9 @@
 #include "families/grafcet/sequence_index.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/symbol_language.h"
@@ -22,6 +24,9 @@ struct Pt {
     int x = 0, y = 0;
     bool operator==(const Pt&) const = default;
 };
+std::uint64_t Key(const Pt& p) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32 | static_cast<std::uint32_t>(p.y);
+}
 
 struct Line {
     int slot;
@@ -36,7 +41,39 @@ bool OnLine(const Pt& p, const Line& l) {
     if (l.a.x == l.b.x && p.x == l.a.x) return std::min(l.a.y, l.b.y) <= p.y && p.y <= std::max(l.a.y, l.b.y);
     return false;
 }
-bool Touch(const Line& l, const Line& m) { return OnLine(l.a, m) || OnLine(l.b, m) || OnLine(m.a, l) || OnLine(m.b, l); }
+
+// The lines a point lies on, found through their ends, rows and columns.
+class LineLookup {
+public:
+    explicit LineLookup(const std::vector<Line>& lines) : lines_(lines) {
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const Line& l = lines[k];
+            ends_[Key(l.a)].push_back(k);
+            if (!(l.b == l.a)) ends_[Key(l.b)].push_back(k);
+            if (l.a.y == l.b.y)
+                rows_[l.a.y].push_back(k);
+            else if (l.a.x == l.b.x)
+                columns_[l.a.x].push_back(k);
+        }
+    }
+    // Calls f(k) for every line k that p lies on (a line may come more than once).
+    template <class F>
+    void ForEachAt(const Pt& p, F f) const {
+        if (auto e = ends_.find(Key(p)); e != ends_.end())
+            for (size_t k : e->second) f(k);
+        if (auto r = rows_.find(p.y); r != rows_.end())
+            for (size_t k : r->second)
+                if (OnLine(p, lines_[k])) f(k);
+        if (auto c = columns_.find(p.x); c != columns_.end())
+            for (size_t k : c->second)
+                if (OnLine(p, lines_[k])) f(k);
+    }
+
+private:
+    const std::vector<Line>& lines_;
+    std::unordered_map<std::uint64_t, std::vector<size_t>> ends_;
+    std::unordered_map<int, std::vector<size_t>> rows_, columns_;
+};
 
 struct Sets {
     std::vector<int> parent;
@@ -56,6 +93,14 @@ void AddOnce(std::vector<int>& list, int v) {
     if (std::find(list.begin(), list.end(), v) == list.end()) list.push_back(v);
 }
 
+// A terminal point of an element: its top (the element takes a token there) or its bottom
+// (the element hands a token on there).
+struct Terminal {
+    Pt p;
+    int slot;
+    bool top;
+};
+
 }  // namespace
 
 SequenceIndex::SequenceIndex() { KeyTableMembers(); }
@@ -66,143 +111,131 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
     const CZentorvikView& v = view;
     const int n = v.ScanCount();
     ++rebuilds_;
-    transitions_.clear();
     junctions_.clear();
     pieces_.clear();
     bars_.clear();
+    transitions_.clear();
     inputs_.clear();
-    stepOutputs_.clear();
     macros_.clear();
-    transitionOrigins_.clear();
-    linkFirstPoints_.clear();
+    top_.assign(static_cast<size_t>(n), -1);
+    bottom_.assign(static_cast<size_t>(n), -1);
     coupled_.assign(static_cast<size_t>(n), {});
 
-    auto pin = [&v](int slot, const symbol::Command& c, Pt& p) { return symbol::TerminalModelPoint(v, slot, c, p.x, p.y); };
-
-    // The lines, their junctions and pieces.
+    // The lines, and the terminals of the elements.
     std::vector<Line> lines;
+    std::vector<Terminal> terminals;
+    auto pin = [&](int slot, const symbol::Command& c, bool top) {
+        Pt p;
+        if (symbol::TerminalModelPoint(v, slot, c, p.x, p.y)) terminals.push_back({p, slot, top});
+    };
     for (int i = 0; i < n; ++i) {
         if (!IsLive(v, i)) continue;
-        const int t = v.m_nType[i];
-        if (t == kLink || t == kAndBar)
-            lines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, t == kAndBar});
-        if (t == kTransition) transitionOrigins_.insert(Key(v.m_nX[i], v.m_nY[i]));
-        if (t == kLink) linkFirstPoints_.insert(Key(v.m_nX[i], v.m_nY[i]));
-    }
-    const size_t nl = lines.size();
-    Sets junction(nl), piece(nl);
-    for (size_t a = 0; a < nl; ++a)
-        for (size_t b = a + 1; b < nl; ++b) {
-            if (!Touch(lines[a], lines[b])) continue;
-            junction.Join(static_cast<int>(a), static_cast<int>(b));
-            if (!lines[a].bar && !lines[b].bar) piece.Join(static_cast<int>(a), static_cast<int>(b));
+        switch (v.m_nType[i]) {
+        case kLink:
+        case kAndBar:
+            lines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, v.m_nType[i] == kAndBar});
+            break;
+        case kInitialStep:
+        case kStep:
+            pin(i, kTopPin, true);
+            pin(i, kStepBottomPin, false);
+            break;
+        case kMacroStep:
+            macros_.push_back(i);
+            pin(i, kTopPin, true);
+            pin(i, kMacroBottomPin, false);
+            break;
+        case kTransition:
+            transitions_.push_back(i);
+            pin(i, kTopPin, true);
+            pin(i, kTransitionBottomPin, false);
+            break;
+        case kOutputLink: pin(i, kTopPin, true); break;
+        case kInputLink:
+            inputs_.push_back(i);
+            pin(i, kTopPin, false);
+            break;
+        default: break;
         }
-    std::vector<int> junctionOf(nl, -1), pieceOf(nl, -1);
-    for (size_t a = 0; a < nl; ++a) {
-        const auto root = static_cast<size_t>(junction.Find(static_cast<int>(a)));
-        if (junctionOf[root] < 0) {
-            junctionOf[root] = static_cast<int>(junctions_.size());
+    }
+
+    // Nodes: the lines, then the distinct terminal points.
+    const size_t nl = lines.size();
+    std::unordered_map<std::uint64_t, int> pointNode;
+    std::vector<int> nodeOf(terminals.size());
+    std::vector<Pt> points;
+    for (size_t k = 0; k < terminals.size(); ++k) {
+        auto [it, fresh] = pointNode.try_emplace(Key(terminals[k].p), static_cast<int>(nl + points.size()));
+        if (fresh) points.push_back(terminals[k].p);
+        nodeOf[k] = it->second;
+    }
+    const LineLookup lookup(lines);
+    Sets junction(nl + points.size()), piece(nl);
+    for (size_t a = 0; a < nl; ++a)
+        for (const Pt& end : {lines[a].a, lines[a].b})
+            lookup.ForEachAt(end, [&](size_t b) {
+                junction.Join(static_cast<int>(a), static_cast<int>(b));
+                if (!lines[a].bar && !lines[b].bar) piece.Join(static_cast<int>(a), static_cast<int>(b));
+            });
+    for (size_t k = 0; k < points.size(); ++k)
+        lookup.ForEachAt(points[k], [&](size_t a) { junction.Join(static_cast<int>(nl + k), static_cast<int>(a)); });
+
+    // The junctions and pieces, numbered in the order of their first node.
+    std::vector<int> junctionOfRoot(nl + points.size(), -1), pieceOfRoot(nl, -1), pieceOf(nl, -1);
+    auto junctionOf = [&](size_t node) {
+        const auto root = static_cast<size_t>(junction.Find(static_cast<int>(node)));
+        if (junctionOfRoot[root] < 0) {
+            junctionOfRoot[root] = static_cast<int>(junctions_.size());
             junctions_.emplace_back();
         }
-        junctionOf[a] = junctionOf[root];
+        return junctionOfRoot[root];
+    };
+    for (size_t a = 0; a < nl; ++a) {
+        const int j = junctionOf(a);
+        Junction& J = junctions_[static_cast<size_t>(j)];
+        J.lines = true;
         if (lines[a].bar) {
-            junctions_[static_cast<size_t>(junctionOf[a])].bar = true;
-            bars_.push_back({lines[a].slot, junctionOf[a]});
+            J.bar = true;
+            bars_.push_back({lines[a].slot, j});
             continue;
         }
-        const auto proot = static_cast<size_t>(piece.Find(static_cast<int>(a)));
-        if (pieceOf[proot] < 0) {
-            pieceOf[proot] = static_cast<int>(pieces_.size());
-            pieces_.push_back({junctionOf[a], {}, {}});
+        const auto root = static_cast<size_t>(piece.Find(static_cast<int>(a)));
+        if (pieceOfRoot[root] < 0) {
+            pieceOfRoot[root] = static_cast<int>(pieces_.size());
+            pieces_.push_back({j, {}, {}});
         }
-        pieceOf[a] = pieceOf[proot];
+        pieceOf[a] = pieceOfRoot[root];
         pieces_[static_cast<size_t>(pieceOf[a])].lines.push_back(lines[a].slot);
     }
-    // The junctions (and the pieces) a point lies on.
-    auto junctionsAt = [&](const Pt& p, std::vector<int>* pieces) {
-        std::vector<int> found;
-        for (size_t a = 0; a < nl; ++a) {
-            if (!OnLine(p, lines[a])) continue;
-            AddOnce(found, junctionOf[a]);
-            if (pieces && pieceOf[a] >= 0) AddOnce(*pieces, pieceOf[a]);
-        }
-        return found;
-    };
 
-    // The places: where steps, macro steps and links have their terminals.
-    std::vector<std::pair<Pt, int>> tops, bottoms;  // targets (tops, output links) and sources
-    std::vector<std::pair<Pt, int>> inputPoints;
-    for (int i = 0; i < n; ++i) {
-        if (!IsLive(v, i)) continue;
-        const int t = v.m_nType[i];
-        Pt top, bottom;
-        if (IsStepType(t) || t == kMacroStep) {
-            if (t == kMacroStep) macros_.push_back(i);
-            if (!pin(i, kTopPin, top) || !pin(i, t == kMacroStep ? kMacroBottomPin : kStepBottomPin, bottom)) continue;
-            tops.push_back({top, i});
-            bottoms.push_back({bottom, i});
-        } else if (t == kOutputLink) {
-            if (pin(i, kTopPin, top)) tops.push_back({top, i});
-        } else if (t == kInputLink) {
-            if (!pin(i, kTopPin, bottom)) continue;
-            bottoms.push_back({bottom, i});
-            inputPoints.push_back({bottom, i});
+    // What meets in each junction.
+    for (size_t k = 0; k < terminals.size(); ++k) {
+        const Terminal& t = terminals[k];
+        const int j = junctionOf(static_cast<size_t>(nodeOf[k]));
+        Junction& J = junctions_[static_cast<size_t>(j)];
+        const int type = v.m_nType[t.slot];
+        if (t.top) {
+            top_[static_cast<size_t>(t.slot)] = j;
+            if (type == kTransition) {
+                AddOnce(J.transitions, t.slot);
+            } else {
+                AddOnce(J.places, t.slot);
+                J.outputLink = J.outputLink || type == kOutputLink;
+            }
+            continue;
         }
+        bottom_[static_cast<size_t>(t.slot)] = j;
+        AddOnce(J.sources, t.slot);
+        lookup.ForEachAt(t.p, [&](size_t a) {
+            if (pieceOf[a] >= 0) AddOnce(pieces_[static_cast<size_t>(pieceOf[a])].sources, t.slot);
+        });
     }
-    for (const auto& [p, s] : bottoms) {
-        std::vector<int> pieces;
-        for (int j : junctionsAt(p, &pieces)) junctions_[static_cast<size_t>(j)].sources.push_back(s);
-        for (int k : pieces) pieces_[static_cast<size_t>(k)].sources.push_back(s);
+    for (Junction& J : junctions_) {
+        std::sort(J.sources.begin(), J.sources.end());
+        std::sort(J.places.begin(), J.places.end());
+        std::sort(J.transitions.begin(), J.transitions.end());
     }
-    std::vector<std::vector<int>> targets(junctions_.size());
-    for (const auto& [p, s] : tops)
-        for (int j : junctionsAt(p, nullptr)) targets[static_cast<size_t>(j)].push_back(s);
-    for (Junction& j : junctions_) std::sort(j.sources.begin(), j.sources.end());
     for (Piece& k : pieces_) std::sort(k.sources.begin(), k.sources.end());
-
-    // The transitions: the places above and below them.
-    for (int i = 0; i < n; ++i) {
-        if (!IsLive(v, i) || v.m_nType[i] != kTransition) continue;
-        TransitionInfo info;
-        info.slot = i;
-        Pt top, bottom;
-        if (!pin(i, kTopPin, top) || !pin(i, kTransitionBottomPin, bottom)) continue;
-        std::vector<int> grouped;
-        for (int j : junctionsAt(top, nullptr)) {
-            const Junction& J = junctions_[static_cast<size_t>(j)];
-            if (J.sources.empty()) continue;
-            info.above.push_back({J.sources, J.bar});
-            grouped.insert(grouped.end(), J.sources.begin(), J.sources.end());
-        }
-        for (const auto& [p, s] : bottoms)
-            if (p == top && std::find(grouped.begin(), grouped.end(), s) == grouped.end()) info.above.push_back({{s}, true});
-        for (int j : junctionsAt(bottom, nullptr))
-            for (int s : targets[static_cast<size_t>(j)]) AddOnce(info.below, s);
-        for (const auto& [p, s] : tops)
-            if (p == bottom) AddOnce(info.below, s);
-        std::sort(info.below.begin(), info.below.end());
-        transitions_.push_back(std::move(info));
-    }
-
-    // Input links: the steps under them, or the junction under them. Steps handing their
-    // activity straight to an output link under them.
-    for (const auto& [p, i] : inputPoints) {
-        InputLinkInfo info;
-        info.slot = i;
-        for (const auto& [q, s] : tops)
-            if (q == p && IsStepType(v.m_nType[s])) info.steps.push_back(s);
-        std::sort(info.steps.begin(), info.steps.end());
-        const std::vector<int> below = junctionsAt(p, nullptr);
-        if (!below.empty()) info.junction = below.front();
-        inputs_.push_back(std::move(info));
-    }
-    std::sort(inputs_.begin(), inputs_.end(), [](const auto& a, const auto& b) { return a.slot < b.slot; });
-    for (const auto& [p, s] : bottoms) {
-        if (!IsStepType(v.m_nType[s])) continue;
-        for (const auto& [q, o] : tops)
-            if (q == p && v.m_nType[o] == kOutputLink) stepOutputs_.push_back({s, o});
-    }
-    std::sort(stepOutputs_.begin(), stepOutputs_.end());
 
     // Slots coupled by name.
     std::unordered_map<std::string, std::vector<int>> outputs, steps;

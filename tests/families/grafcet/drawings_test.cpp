@@ -185,6 +185,153 @@ TEST(GrafcetDrawings, JumpLoopWithTrueReceptivitiesInAnyOrder) {
         Rounds({{"", "2"}, {"", "0"}}), 8);
 }
 
+// ---- tokens waiting where no step is ---------------------------------------------------------------
+
+void TokenSeen(FamilyHarness& h, const Tick&) { ExpectTokenSomewhere(h); }
+
+// The hand-drawn parallel sequence: the token of the branch that clears first waits above the
+// convergence bar (on its line, or at the bar its transition stands on) until the other branch
+// has cleared too; only then does -S4 lead back to step 0.
+TEST(GrafcetDrawings, HandDrawnParallelWaitsAboveTheConvergence) {
+    using C = HandParallel;
+    for (const C::Convergence conv : {C::LinesToEnds, C::Standing, C::BarPastLines})
+        for (const bool branchLines : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "convergence " << conv << ", branch lines " << branchLines);
+            C d;
+            d.convergence = conv;
+            d.branchLines = branchLines;
+            const Builder build = [d](FamilyHarness& h) { BuildHandParallel(h, d); };
+            // Each switch closed on its own, -S4 pressed too early, then in time.
+            DriveInOrders(build,
+                          Rounds({{"-S1", "12"}, {"-S2", "2"}, {"-S4", "2"}, {"-S3", ""}, {"", ""}, {"-S4", "0"},
+                                  {"-S2 -S3", "0"}, {"", "0"}}),
+                          2, 40, TokenSeen);
+            // Both branches closed together; the push buttons held down for a while.
+            DriveInOrders(build,
+                          Rounds({{"-S2 -S3", "0"}, {"v-S1", "12"}, {"", ""}, {"^-S1", ""}, {"v-S4", "0"}, {"", "0"},
+                                  {"^-S4 -S2 -S3", "0"}}),
+                          2, 40, TokenSeen);
+            DriveInOrders(build,
+                          Rounds({{"v-S1", "12"}, {"", "12"}, {"^-S1 -S2", "2"}, {"-S3", ""}, {"v-S4", "0"}, {"", "0"},
+                                  {"^-S4 -S2 -S3", "0"}}),
+                          2, 40, TokenSeen);
+        }
+}
+
+// Where the tokens wait: the lines under -S2 and -S3, then the bar and the line under it too.
+TEST(GrafcetDrawings, WaitingTokensAreOnTheLinesUnderTheirTransitions) {
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "as built");
+        FamilyHarness h;
+        BuildHandParallel(h, {});
+        if (reversed) slotorder::Permute(h.view, slotorder::Reversed(h.view.m_nCount));
+        auto find = [&h](int type, int x1, int y1) {
+            for (int i = 0; i < h.view.m_nCount; ++i)
+                if (h.view.m_nType[i] == type && h.view.m_nX[i] == x1 && h.view.m_nY[i] == y1) return i;
+            return -1;
+        };
+        const int lines[] = {find(kLink, 50, 64), find(kLink, 70, 64), find(kBar, 50, 70), find(kLink, 60, 70)};
+        std::vector<std::string> seen;
+        Drive(h, {{"-S1", "12"}, {"-S2", "2"}, {"", "2"}, {"-S3", ""}, {"-S4", "0"}}, [&](FamilyHarness& f, const Tick&) {
+            std::string l;
+            for (int i : lines) l += i >= 0 ? f.Letter(i) : '?';
+            seen.push_back(l);
+        });
+        EXPECT_EQ(seen, (std::vector<std::string>{"0000", "N000", "N000", "NNNN", "0000"}));
+    }
+}
+
+// Input and output links joined to their neighbours by link lines or standing right on them:
+// the token goes through every one of them.
+TEST(GrafcetDrawings, LinksPassTheTokenHoweverJoined) {
+    for (const bool outputByLine : {false, true})
+        for (const bool inputByLine : {false, true})
+            for (const bool onTransition : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "output by line " << outputByLine << ", input by line " << inputByLine
+                                                << ", input on transition " << onTransition);
+                const LinkDrawing d{outputByLine, inputByLine, onTransition};
+                const Builder build = [d](FamilyHarness& h) { BuildLinkLoop(h, d); };
+                DriveInOrders(build, Rounds({{"-S1", "2"}, {"-S1 -S2", ""}, {"-S2 -S3", "0"}, {"-S3", "0"}}), 2, 40,
+                              TokenSeen);
+                DriveInOrders(build, Then({{"-S1 -S2 -S3", "2"}}, Rounds({{"", ""}, {"", "0"}, {"", "2"}})), 2, 40,
+                              TokenSeen);
+            }
+}
+
+// A macro step whose expansion is joined by lines of any length: its entry step is the one
+// nothing leads into, its exit step the one nothing leads on from.
+TEST(GrafcetDrawings, MacroStepFindsItsExpansionByItsStructure) {
+    DriveInOrders(BuildMacroLoop, Rounds({{"-S1", "5"}, {"-S1 -S2", "5"}, {"-S2 -S3", "0"}, {"-S3", "0"}}), 3, 40, TokenSeen);
+    DriveInOrders(BuildMacroLoop, Then({{"-S1 -S2 -S3", "5"}}, Rounds({{"", "5"}, {"", "0"}, {"", "5"}})), 3, 40, TokenSeen);
+    // Macro step, entry and exit tick by tick.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "as built");
+        FamilyHarness h;
+        MacroLoop m = BuildMacroLoop(h);
+        if (reversed) {
+            const std::vector<int> order = slotorder::Reversed(h.view.m_nCount);
+            slotorder::Permute(h.view, order);
+            for (int* slot : {&m.init, &m.macro, &m.entry, &m.exit}) *slot = slotorder::NewPlace(order, *slot);
+        }
+        auto states = [&] {
+            return std::to_string(h.view.m_nState[m.macro]) + std::to_string(h.view.m_nState[m.entry]) +
+                   std::to_string(h.view.m_nState[m.exit]) + std::to_string(h.view.m_nState[m.init]);
+        };
+        std::vector<std::string> seen;
+        Drive(h, {{"-S1", "5"}, {"-S1 -S2", "5"}, {"-S2", ""}, {"-S3", "0"}},
+              [&](FamilyHarness&, const Tick&) { seen.push_back(states()); });
+        EXPECT_EQ(seen, (std::vector<std::string>{"2100", "2010", "3000", "0001"}));
+    }
+}
+
+// ---- step mode -------------------------------------------------------------------------------------
+
+// Every Step command moves the chart once, whichever paint carries it (the timer's, an
+// uncovered window's, a zoom's); paints without a pending Step move nothing, paused or not.
+TEST(GrafcetDrawings, EachStepMovesTheChartOnce) {
+    for (const std::vector<int>& order : Orders(SlotCount([](FamilyHarness& h) { BuildStackedLoop(h); }), 2)) {
+        FamilyHarness h;
+        BuildStackedLoop(h);
+        slotorder::Permute(h.view, order);
+        h.Simulate();
+        NullDC dc;
+        h.Paint(dc);
+        EXPECT_EQ(ActiveSteps(h), "0");
+        h.view.OnModeStep();
+        h.Paint(dc);  // an uncovered window
+        EXPECT_EQ(ActiveSteps(h), "1");
+        h.Paint(dc);
+        h.view.OnTimer(1);
+        h.Paint(dc);
+        EXPECT_EQ(ActiveSteps(h), "1");
+        h.view.OnModeStep();
+        h.view.OnTimer(1);
+        h.Paint(dc);
+        h.Paint(dc);
+        EXPECT_EQ(ActiveSteps(h), "2");
+        h.view.OnModeStep();
+        h.doc.m_dZoom = 2.0;  // a zoom
+        h.Paint(dc);
+        h.doc.m_dZoom = 3.0;
+        h.view.OnTimer(1);
+        h.Paint(dc);
+        EXPECT_EQ(ActiveSteps(h), "0");
+        h.view.OnModePause();
+        h.view.OnTimer(1);
+        h.Paint(dc);
+        EXPECT_EQ(ActiveSteps(h), "0");
+        h.view.OnModeStep();  // a Step while paused
+        h.Paint(dc);
+        h.Paint(dc);
+        EXPECT_EQ(ActiveSteps(h), "1");
+        h.view.OnModeSimulate();  // resumes stepping
+        h.view.OnModeStep();
+        h.view.OnTimer(1);
+        h.Paint(dc);
+        EXPECT_EQ(ActiveSteps(h), "2");
+    }
+}
+
 // ---- the fixtures of these drawings, as saved -------------------------------------------------------
 
 TEST(GrafcetDrawings, FixturesAsSaved) {

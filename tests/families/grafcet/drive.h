@@ -18,8 +18,6 @@
 
 namespace grafcettest {
 
-constexpr int kButton = 8000;  // a push button: actuated while held
-
 // Presses (or lets go) the device named `name` through the view's handlers, at the middle of
 // its box, as a user's click does.
 inline void Pointer(FamilyHarness& h, const std::string& name, bool press) {
@@ -45,15 +43,31 @@ struct Tick {
 };
 
 // A link line carries the token only while the step that put it there is active (a line a
-// transition or an input link marked names no step).
+// transition or an input link marked names no step, and a line under an AND bar names none:
+// its state is 0).
 inline void ExpectNoStaleToken(const FamilyHarness& h) {
     const CZentorvikView& v = h.view;
     for (int i = 0; i < v.m_nCount; ++i) {
         if (v.m_nType[i] != kLink || h.Letter(i) != 'N') continue;
         const int o = v.m_nState[i];
-        if (o < 0 || o >= v.m_nCount || (v.m_nType[o] != kInitial && v.m_nType[o] != kStep)) continue;
+        if (o <= 0 || o >= v.m_nCount || (v.m_nType[o] != kInitial && v.m_nType[o] != kStep)) continue;
         EXPECT_EQ(v.m_nState[o], 1) << "line " << i << " carries the token of step " << o;
     }
+}
+
+// The chart's token is somewhere a user sees it: an active step or macro step, a line or bar
+// carrying it, or an active input or output link. For charts with one token in flight at a
+// time (or tokens of one parallel sequence).
+inline void ExpectTokenSomewhere(const FamilyHarness& h) {
+    const CZentorvikView& v = h.view;
+    int seen = 0;
+    for (int i = 0; i < v.m_nCount; ++i) {
+        if (v.m_bDeleted[i] != 0) continue;
+        const int t = v.m_nType[i];
+        if (t == kInitial || t == kStep || t == kMacro || t == kInputLink || t == kOutputLink) seen += v.m_nState[i] >= 1;
+        if (t == kLink || t == kBar) seen += h.Letter(i) == 'N';
+    }
+    EXPECT_GT(seen, 0) << "the token is lost";
 }
 
 // Every step is drawn, at the end of a paint, blue while active and grey otherwise: the pen of

@@ -15,6 +15,7 @@ namespace grafcettest {
 constexpr int kInitial = 10100, kStep = 10101, kTransition = 10102, kLink = 10106, kInputLink = 10107,
               kOutputLink = 10108, kMacro = 10111, kBar = 10112;
 constexpr int kSwitch = 8008;
+constexpr int kButton = 8000;  // a push button: actuated while held
 
 struct Seq {
     FamilyHarness& h;
@@ -49,8 +50,11 @@ struct Seq {
         line(stepX, stepY - 6, stepX, stepY);
     }
     // A control switch named `name`, open, out of the sequence's way.
-    int Switch(const char* name) {
-        const int sw = h.Place(kSwitch, 300, 20 + 30 * switches++);
+    int Switch(const char* name) { return Operated(kSwitch, name); }
+    // A push button named `name`, released, in the same column.
+    int Button(const char* name) { return Operated(kButton, name); }
+    int Operated(int type, const char* name) {
+        const int sw = h.Place(type, 300, 20 + 30 * switches++);
         h.view.m_strName[sw] = name;
         return sw;
     }
