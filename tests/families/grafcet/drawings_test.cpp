@@ -200,21 +200,23 @@ TEST(GrafcetDrawings, HandDrawnParallelWaitsAboveTheConvergence) {
             C d;
             d.convergence = conv;
             d.branchLines = branchLines;
-            const Builder build = [d](FamilyHarness& h) { BuildHandParallel(h, d); };
-            // Each switch closed on its own, -S4 pressed too early, then in time.
-            DriveInOrders(build,
-                          Rounds({{"-S1", "12"}, {"-S2", "2"}, {"-S4", "2"}, {"-S3", ""}, {"", ""}, {"-S4", "0"},
-                                  {"-S2 -S3", "0"}, {"", "0"}}),
-                          2, 40, TokenSeen);
-            // Both branches closed together; the push buttons held down for a while.
-            DriveInOrders(build,
-                          Rounds({{"-S2 -S3", "0"}, {"v-S1", "12"}, {"", ""}, {"^-S1", ""}, {"v-S4", "0"}, {"", "0"},
-                                  {"^-S4 -S2 -S3", "0"}}),
-                          2, 40, TokenSeen);
-            DriveInOrders(build,
-                          Rounds({{"v-S1", "12"}, {"", "12"}, {"^-S1 -S2", "2"}, {"-S3", ""}, {"v-S4", "0"}, {"", "0"},
-                                  {"^-S4 -S2 -S3", "0"}}),
-                          2, 40, TokenSeen);
+            const Builder whole = [d](FamilyHarness& h) { BuildHandParallel(h, d); };
+            for (const Builder& build : {whole, CutLinks(whole)}) {
+                // Each switch closed on its own, -S4 pressed too early, then in time.
+                DriveInOrders(build,
+                              Rounds({{"-S1", "12"}, {"-S2", "2"}, {"-S4", "2"}, {"-S3", ""}, {"", ""}, {"-S4", "0"},
+                                      {"-S2 -S3", "0"}, {"", "0"}}),
+                              2, 40, TokenSeen);
+                // Both branches closed together; the push buttons held down for a while.
+                DriveInOrders(build,
+                              Rounds({{"-S2 -S3", "0"}, {"v-S1", "12"}, {"", ""}, {"^-S1", ""}, {"v-S4", "0"}, {"", "0"},
+                                      {"^-S4 -S2 -S3", "0"}}),
+                              2, 40, TokenSeen);
+                DriveInOrders(build,
+                              Rounds({{"v-S1", "12"}, {"", "12"}, {"^-S1 -S2", "2"}, {"-S3", ""}, {"v-S4", "0"}, {"", "0"},
+                                      {"^-S4 -S2 -S3", "0"}}),
+                              2, 40, TokenSeen);
+            }
         }
 }
 
@@ -250,19 +252,24 @@ TEST(GrafcetDrawings, LinksPassTheTokenHoweverJoined) {
                 SCOPED_TRACE(testing::Message() << "output by line " << outputByLine << ", input by line " << inputByLine
                                                 << ", input on transition " << onTransition);
                 const LinkDrawing d{outputByLine, inputByLine, onTransition};
-                const Builder build = [d](FamilyHarness& h) { BuildLinkLoop(h, d); };
-                DriveInOrders(build, Rounds({{"-S1", "2"}, {"-S1 -S2", ""}, {"-S2 -S3", "0"}, {"-S3", "0"}}), 2, 40,
-                              TokenSeen);
-                DriveInOrders(build, Then({{"-S1 -S2 -S3", "2"}}, Rounds({{"", ""}, {"", "0"}, {"", "2"}})), 2, 40,
-                              TokenSeen);
+                const Builder whole = [d](FamilyHarness& h) { BuildLinkLoop(h, d); };
+                for (const Builder& build : {whole, CutLinks(whole)}) {
+                    DriveInOrders(build, Rounds({{"-S1", "2"}, {"-S1 -S2", ""}, {"-S2 -S3", "0"}, {"-S3", "0"}}), 2, 40,
+                                  TokenSeen);
+                    DriveInOrders(build, Then({{"-S1 -S2 -S3", "2"}}, Rounds({{"", ""}, {"", "0"}, {"", "2"}})), 2, 40,
+                                  TokenSeen);
+                }
             }
 }
 
 // A macro step whose expansion is joined by lines of any length: its entry step is the one
 // nothing leads into, its exit step the one nothing leads on from.
 TEST(GrafcetDrawings, MacroStepFindsItsExpansionByItsStructure) {
-    DriveInOrders(BuildMacroLoop, Rounds({{"-S1", "5"}, {"-S1 -S2", "5"}, {"-S2 -S3", "0"}, {"-S3", "0"}}), 3, 40, TokenSeen);
-    DriveInOrders(BuildMacroLoop, Then({{"-S1 -S2 -S3", "5"}}, Rounds({{"", "5"}, {"", "0"}, {"", "5"}})), 3, 40, TokenSeen);
+    const Builder whole = [](FamilyHarness& h) { BuildMacroLoop(h); };
+    for (const Builder& build : {whole, CutLinks(whole)}) {
+        DriveInOrders(build, Rounds({{"-S1", "5"}, {"-S1 -S2", "5"}, {"-S2 -S3", "0"}, {"-S3", "0"}}), 3, 40, TokenSeen);
+        DriveInOrders(build, Then({{"-S1 -S2 -S3", "5"}}, Rounds({{"", "5"}, {"", "0"}, {"", "5"}})), 3, 40, TokenSeen);
+    }
     // Macro step, entry and exit tick by tick.
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "reversed" : "as built");
@@ -347,6 +354,12 @@ TEST(GrafcetDrawings, FixturesAsSaved) {
         {"grafcet_edge.cad", {{"", "0"}, {"-S v-B1", "1"}, {"", "2"}, {"^-B1", "2"}}},
         {"grafcet_parallel_true.cad", {{"", "12"}, {"-SA -SB", "34"}, {"", "5"}, {"-S5", "0"}, {"-SA -SB -S5", "12"}}},
         {"grafcet_jump_true.cad", Rounds({{"", "2"}, {"", "0"}})},
+        {"grafcet_hand_parallel_lines.cad", Rounds({{"-S1", "12"}, {"-S2", "2"}, {"-S3", ""}, {"-S4", "0"}, {"-S2 -S3", "0"}})},
+        {"grafcet_hand_parallel_standing.cad", Rounds({{"-S1", "12"}, {"-S3", "1"}, {"-S2", ""}, {"-S4", "0"}, {"-S2 -S3", "0"}})},
+        {"grafcet_hand_parallel_bar_past.cad", Rounds({{"-S2 -S3", "0"}, {"-S1", "12"}, {"", ""}, {"-S4", "0"}, {"-S2 -S3", "0"}})},
+        {"grafcet_links_joined.cad", Rounds({{"-S1", "2"}, {"-S1 -S2", ""}, {"-S2 -S3", "0"}, {"-S3", "0"}})},
+        {"grafcet_links_standing.cad", Then({{"-S1 -S2 -S3", "2"}}, Rounds({{"", ""}, {"", "0"}, {"", "2"}}))},
+        {"grafcet_macro_lines.cad", Rounds({{"-S1", "5"}, {"-S1 -S2", "5"}, {"-S2 -S3", "0"}, {"-S3", "0"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

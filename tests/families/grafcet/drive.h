@@ -135,6 +135,24 @@ inline std::vector<Tick> Then(std::vector<Tick> a, const std::vector<Tick>& b) {
 
 using Builder = std::function<void(FamilyHarness&)>;
 
+// The sheet `build` makes with every link line drawn in two pieces meeting end to end at its
+// middle.
+inline Builder CutLinks(const Builder& build) {
+    return [build](FamilyHarness& h) {
+        build(h);
+        CZentorvikView& v = h.view;
+        const int n = v.m_nCount;
+        for (int i = 0; i < n; ++i) {
+            if (v.m_nType[i] != kLink) continue;
+            const int mx = v.m_nX[i] + (v.m_nX2[i] - v.m_nX[i]) / 2, my = v.m_nY[i] + (v.m_nY2[i] - v.m_nY[i]) / 2;
+            if ((mx == v.m_nX[i] && my == v.m_nY[i]) || (mx == v.m_nX2[i] && my == v.m_nY2[i])) continue;
+            h.Wire(mx, my, v.m_nX2[i], v.m_nY2[i], kLink);
+            v.m_nX2[i] = mx;
+            v.m_nY2[i] = my;
+        }
+    };
+}
+
 // The sheet `build` makes, with its slots in the reverse order.
 inline void BuildReversed(FamilyHarness& h, const Builder& build) {
     FamilyHarness first;

@@ -104,6 +104,20 @@ const std::vector<FixtureFile>& GrafcetFixtureFiles() {
          }},
         // "[FP]-K1" on a coil fed through push button -B1.
         {"grafcet_edge.cad", [](FamilyHarness& h) { BuildEdgeSequence(h, false); }},
+        // The parallel sequence drawn by hand, its branches ending in transitions above the
+        // convergence bar: lines to the bar's ends; transitions right under their steps and
+        // standing on the bar; lines to a bar drawn past them.
+        {"grafcet_hand_parallel_lines.cad", [](FamilyHarness& h) { BuildHandParallel(h, {}); }},
+        {"grafcet_hand_parallel_standing.cad",
+         [](FamilyHarness& h) { BuildHandParallel(h, {HandParallel::Standing, false}); }},
+        {"grafcet_hand_parallel_bar_past.cad",
+         [](FamilyHarness& h) { BuildHandParallel(h, {HandParallel::BarPastLines, true}); }},
+        // The loop of jumps with its input and output links joined by link lines, and with them
+        // standing right on their steps and transitions.
+        {"grafcet_links_joined.cad", [](FamilyHarness& h) { BuildLinkLoop(h, {true, true, false}); }},
+        {"grafcet_links_standing.cad", [](FamilyHarness& h) { BuildLinkLoop(h, {false, false, true}); }},
+        // A macro step whose expansion is joined by lines of other lengths.
+        {"grafcet_macro_lines.cad", [](FamilyHarness& h) { BuildMacroLoop(h); }},
     };
     return f;
 }

@@ -54,3 +54,25 @@ zv_family_fixture(grafcet bench_sheet grafcet_bench_999.cad ARGS --ticks 2 --cli
   EXPECT 0.state=1 9.state=1 10.state=9 10.pot=N 11.state=1 13.state=0 15.pot=0 17.pot=0)
 zv_family_fixture(grafcet bench_sheet_next grafcet_bench_999.cad ARGS --ticks 3 --click=-S1@1
   EXPECT 9.state=0 10.pot=0 13.state=1 15.state=13 15.pot=N 17.pot=0)
+
+# The hand-drawn parallel sequence: -S1 (2) starts steps 1 (6) and 2 (7); -S2 (10) and -S3
+# (11) leave their tokens on the lines under them (12, 13), which wait above the convergence
+# bar (14) and mark it and the line under it (15) once both are there; -S4 (16) leads back to
+# step 0.
+zv_family_fixture(grafcet hand_parallel_waits grafcet_hand_parallel_lines.cad
+  ARGS --ticks 4 --click=-S1@2 --click=-S2@3 --click=-S3@4
+  EXPECT 0.state=0 6.state=0 7.state=0 12.pot=N 12.state=10 13.pot=N 14.pot=N 15.pot=N 16.state=1)
+zv_family_fixture(grafcet hand_parallel_joins grafcet_hand_parallel_lines.cad
+  ARGS --ticks 5 --click=-S1@2 --click=-S2@3 --click=-S3@4 --click=-S4@5
+  EXPECT 0.state=1 12.pot=0 13.pot=0 14.pot=0 16.state=0)
+
+# The jumps standing on their neighbours: -S1 (3) leads to step 1 (5), which hands straight
+# over to output link "7" (6) and on to step 2 (8); -S2 (10) through output link "8" (12) to
+# input link "8" (13), which holds the token for -S3 (14) standing under it.
+zv_family_fixture(grafcet links_standing grafcet_links_standing.cad ARGS --ticks 3 --click=-S1@2 --click=-S2@3
+  EXPECT 1.state=0 5.state=0 6.state=0 8.state=0 12.state=0 13.state=1 14.state=1)
+
+# The macro step (4) whose expansion is joined by lines of other lengths: -S1 (2) starts it,
+# and it its entry step (11).
+zv_family_fixture(grafcet macro_lines grafcet_macro_lines.cad ARGS --ticks 2 --click=-S1@2
+  EXPECT 0.state=0 4.state=2 11.state=1 12.pot=N 13.state=1 15.state=0)
