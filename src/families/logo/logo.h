@@ -11,7 +11,9 @@
 // Members: m_nLineSize the link flag, m_nParam7 / m_nParam8 the directions of the input and
 // output exchange (0 read from the PLC, 1 write to it), m_strContent the PLC's address;
 // m_szTerm1..8 / m_nNet1..8 the letters and nets last sampled at Q1 first, Q1 second, ..,
-// Q4 second; m_strText9 the input levels of the line drawing ('1'/'0', I1 first, pass 7).
+// Q4 second; m_strText9 the input levels of the line drawing ('1'/'0', I1 first, pass 7);
+// m_nAux2 / m_nAux3 the input levels taken at pass 7 and whether the blocks named after the
+// inputs are still to take them (logo::HandOverInputs, before the next sweep).
 // The output bits received in all-files mode are the view's m_strLogoOutBits, so the address
 // is never overwritten.
 #pragma once

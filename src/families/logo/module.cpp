@@ -50,16 +50,26 @@ int WireAt(const FamilyIndex& ix, int mx, int my) {
 
 // What a module is joined to, worked out once per build of the view's lookup tables (a slot
 // placed, removed or moved; designations and function texts do not change while a view
-// simulates): the last wire ending on each terminal point, and the logic blocks that belong to
-// it by the name rule, in slot order.
+// simulates): the last wire ending on each terminal point, and the output blocks that belong
+// to it by the name rule, in slot order.
 struct ModuleLinks {
     bool valid = false;
     unsigned generation = 0;
     const Layout* layout = nullptr;
     int top[10] = {};    // L1/L+, N/M, I1..I8: wire slot or -1
     int bottom[8] = {};  // Q1 first .. Q4 second
-    std::vector<std::pair<int, int>> inputs;   // slot, k of "Ik"
     std::vector<std::pair<int, int>> outputs;  // slot, k of "Qk"
+};
+
+// The input blocks of every module, worked out once per build of the view's lookup tables:
+// the live modules in slot order and, for each, the blocks named "I1".."I8" that belong to it
+// by the name rule, in slot order.
+struct InputBlocks {
+    std::vector<int> modules;
+    std::vector<int> begin;                   // module i's blocks: blocks[begin[i] .. begin[i + 1])
+    std::vector<std::pair<int, int>> blocks;  // slot, k of "Ik"
+
+    void Rebuild(const CZentorvikView& v);
 };
 
 std::vector<std::pair<const CZentorvikView*, std::unique_ptr<std::vector<ModuleLinks>>>> g_links;
@@ -81,15 +91,12 @@ const ModuleLinks& LinksOf(const CZentorvikView& v, const FamilyIndex& ix, const
     const int bottom = SatAdd(top, layout.bottomY);
     for (int k = 0; k < 10; ++k) m.top[k] = WireAt(ix, SatAdd(ox, layout.top[k]), top);
     for (int t = 0; t < 8; ++t) m.bottom[t] = WireAt(ix, SatAdd(ox, layout.bottom[t]), bottom);
-    m.inputs.clear();
     m.outputs.clear();
     const int n = v.ScanCount();
     for (int s = 0; s < n; ++s) {
         if (!Live(v, s) || !BelongsTo(v, s, cur)) continue;
         const int type = v.m_nType[s];
-        if (IsInputBlock(type)) {
-            if (const int k = PinNumber(v.m_strName[s], 'I', 8)) m.inputs.emplace_back(s, k);
-        } else if (IsOutputBlock(type) || type == kGrafcetAction) {
+        if (IsOutputBlock(type) || type == kGrafcetAction) {
             if (const int k = PinNumber(v.m_strName[s], 'Q', 4)) m.outputs.emplace_back(s, k);
         }
     }
@@ -99,9 +106,40 @@ const ModuleLinks& LinksOf(const CZentorvikView& v, const FamilyIndex& ix, const
     return m;
 }
 
+void InputBlocks::Rebuild(const CZentorvikView& v) {
+    modules.clear();
+    begin.clear();
+    blocks.clear();
+    const int n = v.ScanCount();
+    for (int m = 0; m < n; ++m) {
+        if (v.m_nType[m] != CT_PLC_LOGO || !Live(v, m)) continue;
+        modules.push_back(m);
+        begin.push_back(static_cast<int>(blocks.size()));
+        for (int s = 0; s < n; ++s) {
+            if (!Live(v, s) || !IsInputBlock(v.m_nType[s]) || !BelongsTo(v, s, m)) continue;
+            if (const int k = PinNumber(v.m_strName[s], 'I', 8)) blocks.emplace_back(s, k);
+        }
+    }
+    begin.push_back(static_cast<int>(blocks.size()));
+}
+
 char LetterOf(const CZentorvikView& v, int wire) { return wire >= 0 ? v.m_szPotential[wire][0] : '0'; }
 
 }  // namespace
+
+void HandOverInputs(CZentorvikView& v) {
+    const InputBlocks& t = FamilyIndex::Table<InputBlocks>(v);
+    for (size_t i = 0; i < t.modules.size(); ++i) {
+        const int m = t.modules[i];
+        if (v.m_nAux3[m] != 1) continue;
+        v.m_nAux3[m] = 0;
+        const int levels = v.m_nAux2[m];
+        for (int b = t.begin[i]; b < t.begin[i + 1]; ++b) {
+            const auto [s, k] = t.blocks[static_cast<size_t>(b)];
+            v.m_nState[s] = (levels >> (k - 1)) & 1;
+        }
+    }
+}
 
 void SetLinkExchange(LinkExchange fn) { g_linkExchange = fn; }
 
@@ -121,17 +159,19 @@ bool Evaluate(CZentorvikView& v, const Layout& layout, Evaluation& e) {
     e.supplyN = LetterOf(v, links.top[1]);
     e.supplied = Supplies(e.supplyL, e.supplyN);
 
-    // Inputs, at pass 7: the image bit of a joined input, and the state of the blocks named
-    // after it.
+    // Inputs, at pass 7: the image bit of a joined input at once; the levels the blocks named
+    // after the inputs take before the next sweep (HandOverInputs).
     if (g_nPass == 7) {
-        int level[8];
+        int levels = 0;
         for (int k = 0; k < 8; ++k) {
             const int w = links.top[2 + k];
             e.in[k] = LetterOf(v, w);
-            level[k] = e.InputLit(k) ? 1 : 0;
-            if (w >= 0) g_nInBit[0][k] = level[k];
+            const int level = e.InputLit(k) ? 1 : 0;
+            if (w >= 0) g_nInBit[0][k] = level;
+            levels |= level << k;
         }
-        for (const auto& [s, k] : links.inputs) v.m_nState[s] = level[k - 1];
+        v.m_nAux2[cur] = levels;
+        v.m_nAux3[cur] = 1;
     }
 
     // Outputs: what the PLC set, then the logic of the sheet.

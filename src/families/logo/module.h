@@ -41,6 +41,15 @@ bool Supplies(char l, char n);
 // and relays, link exchange. False when a clash stopped the simulation (the call must end).
 bool Evaluate(CZentorvikView& view, const Layout& layout, Evaluation& e);
 
+// Run before every evaluation sweep. The input levels a module took at its last pass 7
+// (m_nAux2, bit k - 1 for Ik; m_nAux3 1 while not handed on) reach the blocks named after
+// its inputs here, before the first sweep of the next tick, and not in the middle of the
+// pass-7 sweep: every block, whether it lies before or after the module in slot order, so
+// sees the inputs of one pass 7 throughout the next tick, and a press lasting one tick
+// reaches the logic outputs at their pass 7. Modules in slot order (the later one decides for
+// a block both serve).
+void HandOverInputs(CZentorvikView& view);
+
 // The status lamp's pen: orange while supplied, linked and the link is up; green while
 // supplied and linked with the link down; grey otherwise.
 COLORREF LampColour(const CZentorvikView& view, const Evaluation& e);

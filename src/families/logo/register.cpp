@@ -1,6 +1,7 @@
 // The LOGO! module's entries in the dispatch table and its Stop step.
 #include "engine/simulation.h"
 #include "families/logo/logo.h"
+#include "families/logo/module.h"
 #include "families/registry.h"
 #include "model/view.h"
 
@@ -10,9 +11,16 @@ void RegisterLogoFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    // Stop leaves the relay terminals as Simulate starts them: no letter and no wire.
-    GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
+    SimulationHooks& hooks = GetSimulationHooks();
+    // A run starts with no input levels taken; Stop leaves the relay terminals as Simulate
+    // starts them: no letter and no wire.
+    hooks.resetSlot.push_back([](CZentorvikView& v, int i) {
+        if (v.m_nType[i] == CT_PLC_LOGO) v.m_nAux2[i] = v.m_nAux3[i] = 0;
+    });
+    hooks.stopSlot.push_back([](CZentorvikView& v, int i) {
         if (v.m_nType[i] != CT_PLC_LOGO) return;
         for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
+        v.m_nAux2[i] = v.m_nAux3[i] = 0;
     });
+    hooks.beforeSweep.push_back(logo::HandOverInputs);
 }

@@ -137,13 +137,12 @@ void PaintPlcDigitalInput(CZentorvikView& view, CDC& dc, double zoom, int x, int
     if (!dc.DrawsNothing()) Draw(view, dc, s * 1.4, x, y, kDiLabel);
     plc::DrawFreeTexts(view, dc, zoom, kTopTextRows);
     if (!eval || g_nPass != 7) return;
-    // At pass 7: the ladder inputs and the image bit follow a change of state. What was
-    // handed on last is kept in m_nValue, apart from what was drawn.
+    // At pass 7 the input takes its state for the tick (m_nAux2): the image bit follows a
+    // change at once, the ladder inputs before the next sweep (plc::HandOverInputs).
     const int state = view.m_nState[cur];
-    if (state != view.m_nValue[cur]) {
-        for (int j : reach->ladder) view.m_nState[j] = state;
+    if (state != view.m_nAux2[cur]) {
         if (reach->bit >= 0) g_nInBit[reach->bit / 8][reach->bit % 8] = state;
-        view.m_nValue[cur] = state;
+        view.m_nAux2[cur] = state;
     }
     DrawSquare(view, dc, s, x, y, kInputFill);
 }
@@ -201,4 +200,22 @@ void PaintPlcIoSupplyL(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     DrawBox(view, dc, s, x, y, false);
     DrawName(view, dc, s, x, y, kSupplyLTexts);
     plc::DrawFreeTexts(view, dc, zoom, kBottomTextRows);
+}
+
+void plc::HandOverInputs(CZentorvikView& view) {
+    for (int m : InputTakers(view)) {
+        const Reach& reach = ReachOf(view, m);
+        if (view.m_nType[m] == kS7) {
+            if (view.m_nAux3[m] != 1) continue;
+            const int levels = view.m_nAux2[m];
+            for (int i = 0; i < kS7Inputs; ++i)
+                for (int j : reach.s7Inputs[i]) view.m_nState[j] = (levels >> i) & 1;
+            view.m_nAux3[m] = 0;
+            continue;
+        }
+        const int state = view.m_nAux2[m];
+        if (state == view.m_nValue[m]) continue;
+        for (int j : reach.ladder) view.m_nState[j] = state;
+        view.m_nValue[m] = state;
+    }
 }

@@ -47,7 +47,7 @@ struct ReachTable {
     };
     std::vector<SlotLists> lists;
     std::vector<Reach> reach;
-    std::vector<int> bitInputs, bitOutputs;
+    std::vector<int> bitInputs, bitOutputs, inputs;
 
     void Rebuild(const CZentorvikView& v) {
         const int n = v.ScanCount();
@@ -66,6 +66,7 @@ struct ReachTable {
         lists.assign(static_cast<size_t>(n), SlotLists{});
         bitInputs.clear();
         bitOutputs.clear();
+        inputs.clear();
         const auto add = [this, &v](int (&range)[2], const std::vector<int>* from, const std::string* module) {
             range[0] = static_cast<int>(items.size());
             if (from)
@@ -91,6 +92,7 @@ struct ReachTable {
             const int t = v.m_nType[i];
             const std::string& name = v.m_strName[i];
             if (t == kS7) {
+                inputs.push_back(i);
                 for (int k = 0; k < kS7Inputs; ++k) add(l.s7In[k], find(ladderIn, kInputNames[k]), &name);
                 for (int k = 0; k < kS7Outputs; ++k) {
                     add(l.s7Out[k], find(ladderOut, kOutputNames[k]), &name);
@@ -102,6 +104,7 @@ struct ReachTable {
                 l.supply = s == lastSupply.end() ? -1 : s->second;
                 l.bit = BitOfName(name, t == kInputModule ? 'I' : 'Q');
                 if (l.bit >= 0) (t == kInputModule ? bitInputs : bitOutputs).push_back(i);
+                if (t == kInputModule) inputs.push_back(i);
             }
         }
         // The spans point into `items`, which no longer grows.
@@ -149,6 +152,7 @@ const Reach& ReachOf(CZentorvikView& view, int slot) {
 
 std::span<const int> BitInputModules(CZentorvikView& view) { return TableOf(view).bitInputs; }
 std::span<const int> BitOutputModules(CZentorvikView& view) { return TableOf(view).bitOutputs; }
+std::span<const int> InputTakers(CZentorvikView& view) { return TableOf(view).inputs; }
 
 std::span<const int> WiresAtPoint(CZentorvikView& view, const FamilyIndex& ix, int mx, int my, int devX, int devY) {
     (void)view;

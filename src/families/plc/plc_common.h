@@ -64,6 +64,18 @@ const Reach& ReachOf(CZentorvikView& view, int slot);
 // Live input (10204) and output (10205) modules whose designation names a bit, slot order.
 std::span<const int> BitInputModules(CZentorvikView& view);
 std::span<const int> BitOutputModules(CZentorvikView& view);
+// Live S7-1200 modules and input modules, slot order: the slots that take inputs at pass 7.
+std::span<const int> InputTakers(CZentorvikView& view);
+
+// Run before every evaluation sweep. What an S7-1200 or an input module took at its last pass 7
+// reaches the ladder inputs of the names it serves here, before the first sweep of the next
+// tick, and not in the middle of the pass-7 sweep: every ladder input, whether it lies before
+// or after the module in slot order, so sees the inputs of one pass 7 throughout the next
+// tick, and a press lasting one tick reaches the rung's outputs at their pass 7. The modules
+// are served in slot order (the later one decides for a name both serve).
+//   S7-1200: m_nAux2 the 14 input levels (bit i for input i), m_nAux3 1 while not handed on;
+//   input module: m_nAux2 the state it took, m_nValue the state it handed on last.
+void HandOverInputs(CZentorvikView& view);
 
 // The live sampled wires ending at model point (mx, my), slot order; publishes the point
 // (device units from the integer zoom and the symbol offset, and model units) as the

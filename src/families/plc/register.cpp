@@ -27,10 +27,18 @@ void RegisterPlcFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    // Stop leaves every terminal of these modules as Simulate starts it: no letter, no wire.
-    GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
+    SimulationHooks& hooks = GetSimulationHooks();
+    // A run starts with no input decided; Stop leaves every terminal of these modules as
+    // Simulate starts it: no letter, no wire.
+    const auto forgetInputs = [](CZentorvikView& v, int i) {
+        if (v.m_nType[i] == plc::kInputModule || v.m_nType[i] == plc::kS7) v.m_nAux2[i] = v.m_nAux3[i] = 0;
+    };
+    hooks.resetSlot.push_back(forgetInputs);
+    hooks.stopSlot.push_back([forgetInputs](CZentorvikView& v, int i) {
         if (!plc::IsPlcModule(v.m_nType[i])) return;
         fam::ResetTerminals(v, i);
         v.m_nValue[i] = 0;
+        forgetInputs(v, i);
     });
+    hooks.beforeSweep.push_back(plc::HandOverInputs);
 }

@@ -200,19 +200,22 @@ void PaintPlcS71200(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const plc::Reach& reach = plc::ReachOf(view, cur);
     const bool pass7 = g_nPass == 7;
 
-    // 4. Inputs, at pass 7: the image bit of a wired input and the ladder inputs of its name.
+    // 4. Inputs, at pass 7: the image bit of a wired input at once; the levels the ladder
+    // inputs of their names take before the next sweep (plc::HandOverInputs).
     std::array<char, plc::kS7Inputs> in{};
     in.fill('0');
     if (pass7) {
+        int levels = 0;
         for (int i = 0; i < plc::kS7Inputs; ++i) {
             const std::span<const int> wires = at.Top(kInputX(i));
             for (int w : wires) {
                 in[i] = view.m_szPotential[w][0];
                 g_nInBit[i / 8][i % 8] = in[i] == '+' && supplied && common ? 1 : 0;
             }
-            const int on = in[i] == '+' && supplied && common ? 1 : 0;
-            for (int j : reach.s7Inputs[i]) view.m_nState[j] = on;
+            if (in[i] == '+' && supplied && common) levels |= 1 << i;
         }
+        view.m_nAux2[cur] = levels;
+        view.m_nAux3[cur] = 1;
     }
 
     // 5. Outputs from the controller while this module exchanges over the link and reads

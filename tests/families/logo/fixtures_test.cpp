@@ -20,7 +20,7 @@ protected:
 
 TEST_P(LogoFixtureRun, InputsDriveTheRungsAndTheRungsTheRelays) {
     Load("logo_module.cad");
-    Run(2);
+    Run(3);
     EXPECT_EQ(State("I1"), 0);
     EXPECT_EQ(State("I2"), 1);
     EXPECT_EQ(State("-H1"), 0);

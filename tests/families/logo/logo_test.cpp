@@ -52,8 +52,11 @@ TEST_F(LogoModule, SupplyRules) {
         f.Simulate();
         f.Tick();
         EXPECT_EQ(g_nInBit[0][0], c.supplied ? 1 : 0);
-        EXPECT_EQ(f.view.m_nState[contact], c.supplied ? 1 : 0);
         EXPECT_EQ(f.view.m_strText9[m.slot], c.supplied ? "10000000" : "00000000");
+        // The blocks take the levels before the next tick's first sweep.
+        EXPECT_EQ(f.view.m_nState[contact], 0);
+        f.Tick();
+        EXPECT_EQ(f.view.m_nState[contact], c.supplied ? 1 : 0);
         EXPECT_TRUE(f.Messages().empty());
     }
 }
@@ -73,6 +76,8 @@ TEST_F(LogoModule, InputsAtPassSevenByPhaseAndName) {
     const int anyOne = Named(h, kContactNo, "I1");
     h.Simulate();
     g_nInBit[0][2] = 1;  // I3 is not wired: its bit keeps its value
+    h.Tick();
+    EXPECT_EQ(h.view.m_nState[mine], 0);  // taken at pass 7, handed on before the next sweep
     h.Tick();
     EXPECT_EQ(h.view.m_nState[mine], 1);
     EXPECT_EQ(h.view.m_nState[theirs], 0);  // the unsupplied LOGO2 gives it 0
@@ -240,6 +245,7 @@ TEST_F(LogoModule, PictureStylesJoinAtTheirOwnPlaces) {
         const int q4 = Named(f, kIndicator, "Q4");
         const int i8 = Named(f, kContactNo, "I8");
         f.Simulate();
+        f.Tick();
         f.Tick();
         EXPECT_EQ(f.view.m_nState[i8], 1);
         EXPECT_EQ(g_nInBit[0][7], 1);

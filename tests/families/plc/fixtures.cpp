@@ -1,9 +1,11 @@
 // The circuits of the PLC modules fixtures of tests/data (fixtures.h).
 #include "fixtures.h"
 
+#include <tuple>
 #include <vector>
 
 #include "../logic/rig.h"
+#include "../logo/rig.h"
 #include "rig.h"
 
 namespace {
@@ -92,6 +94,127 @@ void BuildIoModules(FamilyHarness& h) {
     plctest::Feed(h, '1', 240, 84, 0, true);
 }
 
+// The rung of a start/stop ladder at (x, y): '+' into the NO contact `start` and, below it, the
+// hold contact `out`; both outputs into the NO contact `stop` and on to the assign `out`.
+void StartStopRung(FamilyHarness& h, int x, int y, const char* start, const char* stop, const char* out) {
+    logictest::FeedPlus(h, x, y);
+    h.Wire(x, y, x, y + 12);
+    logictest::Named(h, 10050, x, y, start);
+    logictest::Named(h, 10050, x, y + 12, out);
+    h.Wire(x + 12, y, x + 20, y);
+    h.Wire(x + 12, y + 12, x + 20, y + 12);
+    h.Wire(x + 20, y + 12, x + 20, y);
+    logictest::Named(h, 10050, x + 20, y, stop);
+    h.Wire(x + 32, y, x + 40, y);
+    logictest::Named(h, 10060, x + 40, y, out);
+}
+
+// The relay coil -K1 at (x, y) and the pilot light -H1 beside it, both fed from (x, y) and
+// returned to supplies of `back` below them.
+void RelayAndLamp(FamilyHarness& h, int x, int y, char back) {
+    CZentorvikView& v = h.view;
+    v.m_strName[h.Place(9000, x, y)] = "-K1";
+    FedBelow(h, back, x, y + 12);
+    h.Wire(x, y, x + 20, y);
+    v.m_strName[h.Place(9008, x + 20, y)] = "-H1";
+    FedBelow(h, back, x + 20, y + 12);
+}
+
+// A start/stop ladder on the CPU at (30, 100), drawn modules first and the ladder last:
+// the push button -S1 (NO) and the push button -S0 (NC), both fed from the CPU's L+, feed
+// the d.c. input modules I1 and I2 of group "G", whose 1M block takes the CPU's M; the rung
+// (I1 or Q1) and I2 drives the assign Q1; the output module Q1 of group "H" (its 1L block fed
+// '+') drives the relay coil -K1 and the pilot light -H1 against M.
+void BuildStartStop(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    v.m_strName[h.Place(10206, 30, 100)] = "-CPU";
+    LnAbove(h, 30, 100);
+    // L+ up to the bus at y 80 over both buttons, each wired down to its input module.
+    h.Wire(48, 100, 48, 80);
+    h.Wire(48, 80, 90, 80);
+    h.Wire(90, 80, 120, 80);
+    const auto input = [&](int x, int button, const char* buttonName, const char* name) {
+        v.m_strName[h.Place(button, x, 80)] = buttonName;
+        h.Wire(x, 92, x, 110);
+        const int m = h.Place(10204, x, 110);
+        v.m_strName[m] = name;
+        v.m_strFunction[m] = "G";
+        v.m_bShowFunction[m] = 1;
+    };
+    input(90, 8000, "-S1", "I1");
+    input(120, 8001, "-S0", "I2");
+    // M up and over to the 1M block at x 150 and on to the return of the loads at x 240.
+    h.Wire(54, 100, 54, 70);
+    h.Wire(54, 70, 150, 70);
+    h.Wire(150, 70, 150, 110);
+    v.m_strFunction[h.Place(10207, 150, 110)] = "G";
+    h.Wire(150, 70, 240, 70);
+    h.Wire(240, 70, 240, 175);
+    // The output module at x 200, its terminal 24 below, to the coil and the lamp.
+    const int out = h.Place(10205, 200, 110);
+    v.m_strName[out] = "Q1";
+    v.m_strFunction[out] = "H";
+    v.m_bShowFunction[out] = 1;
+    h.Wire(200, 134, 200, 150);
+    v.m_strName[h.Place(9000, 200, 150)] = "-K1";
+    h.Wire(200, 150, 220, 150);
+    v.m_strName[h.Place(9008, 220, 150)] = "-H1";
+    h.Wire(200, 162, 200, 175);
+    h.Wire(220, 162, 220, 175);
+    h.Wire(200, 175, 220, 175);
+    h.Wire(220, 175, 240, 175);
+    const int block = h.Place(10208, 270, 110);
+    v.m_nVariant[block] = 1;  // d.c.: on with the '+' fed from below
+    v.m_strFunction[block] = "H";
+    plctest::Feed(h, '+', 270, 134, 0, true);
+    StartStopRung(h, 60, 200, "I1", "I2", "Q1");
+}
+
+// The same ladder on the S7-1200 "PLC" at (40, 100): -S1 (NO) and -S0 (NC) from L+ to I0.0 and
+// I0.4, 1M wired to M, 1L fed '1' from below; Q0.0 drives -K1 and -H1 against N; the rung (I0.0
+// or Q0.0) and I0.4 drives the assign Q0.0.
+void BuildS7StartStop(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    const int x = 40, y = 100;
+    v.m_strName[h.Place(10203, x, y)] = "PLC";
+    LnAbove(h, x + s7::kL1, y);
+    const int lp = x + s7::kLPlus, start = x + s7::Input(0), stop = x + s7::Input(4);
+    h.Wire(lp, y, lp, y - 40);
+    h.Wire(lp, y - 40, start, y - 40);
+    h.Wire(start, y - 40, stop, y - 40);
+    for (const auto& [at, type, name] : {std::tuple{start, 8000, "-S1"}, std::tuple{stop, 8001, "-S0"}}) {
+        v.m_strName[h.Place(type, at, y - 40)] = name;
+        h.Wire(at, y - 28, at, y);
+    }
+    plctest::Bridge(h, x + s7::kM, x + s7::k1M, y, 30);
+    plctest::Feed(h, '1', x + s7::k1L, y + s7::kBottom, 0, true);
+    const int q = x + s7::Output(0);
+    h.Wire(q, y + s7::kBottom, q, y + s7::kBottom + 20);
+    RelayAndLamp(h, q, y + s7::kBottom + 20, 'N');
+    StartStopRung(h, 40, 320, "I0.0", "I0.4", "Q0.0");
+}
+
+// The same ladder on the LOGO! "LOGO" (line drawing) at (60, 60) on '+' / '-': -S1 (NO) and -S0
+// (NC) from '+' supplies to I1 and I5; the relay Q1, fed '+', drives -K1 and -H1 against '-';
+// the rung (I1 or Q1) and I5 drives the assign Q1.
+void BuildLogoStartStop(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    logotest::Logo m = logotest::Place(h, 0, 60, 60);
+    v.m_strName[m.slot] = "LOGO";
+    m.Feed(0, '+');
+    m.Feed(1, '-', 27);
+    for (const auto& [k, type, name] : {std::tuple{2, 8000, "-S1"}, std::tuple{6, 8001, "-S0"}}) {
+        coiltest::Supply(h, '+', m.X(k), m.Y() - 40);
+        h.Wire(m.X(k), m.Y() - 40, m.X(k), m.Y() - 32);
+        v.m_strName[h.Place(type, m.X(k), m.Y() - 32)] = name;
+        h.Wire(m.X(k), m.Y() - 20, m.X(k), m.Y());
+    }
+    m.FeedRelay(0, '+');
+    h.Wire(m.QX(1), m.QY(), m.QX(1), m.QY() + 15);
+    RelayAndLamp(h, m.QX(1), m.QY() + 15, '-');
+    StartStopRung(h, 300, 260, "I1", "I5", "Q1");
+}
+
 // The 999-slot sheet: six S7-1200 cells, then CPU cells with their modules and rungs; wires
 // fill the last slots.
 void BuildBenchSheet(FamilyHarness& h) {
@@ -118,6 +241,9 @@ const std::vector<FixtureFile>& PlcFixtureFiles() {
     static const std::vector<FixtureFile> f = {
         {"plc_s7_1200.cad", BuildS7},
         {"plc_io_modules.cad", BuildIoModules},
+        {"plc_start_stop.cad", BuildStartStop},
+        {"plc_s7_start_stop.cad", BuildS7StartStop},
+        {"plc_logo_start_stop.cad", BuildLogoStartStop},
         {"plc_bench_999.cad", BuildBenchSheet},
     };
     return f;

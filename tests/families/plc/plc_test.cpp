@@ -124,6 +124,9 @@ TEST(PlcS7, WiredInputSetsItsImageBitAndTheLadderInputsOfItsModule) {
     r.h.Tick();
     EXPECT_EQ(g_nInBit[0][0], 1);
     EXPECT_EQ(g_nInBit[0][3], 1);
+    // The ladder inputs take the levels before the next tick's first sweep.
+    EXPECT_EQ(r.h.view.m_nState[r.any], 0);
+    r.h.Tick();
     EXPECT_EQ(r.h.view.m_nState[r.any], 1);
     EXPECT_EQ(r.h.view.m_nState[r.own], 1);
     EXPECT_EQ(r.h.view.m_nState[r.other], 0);
@@ -164,6 +167,7 @@ TEST(PlcS7, InputsCountOnlyWithTheCommonAndWhileSupplied) {
     InputRig open(false);
     open.h.Simulate();
     open.h.Tick();
+    open.h.Tick();
     EXPECT_EQ(g_nInBit[0][0], 0);
     EXPECT_EQ(open.h.view.m_nState[open.any], 0);
 
@@ -174,6 +178,7 @@ TEST(PlcS7, InputsCountOnlyWithTheCommonAndWhileSupplied) {
     Feed(h, '-', kX + s7::k1M, kY, 2);
     const int c = logictest::Named(h, 10050, 20, 200, "I0.1");
     h.Simulate();
+    h.Tick();
     h.Tick();
     EXPECT_EQ(g_nInBit[0][1], 0);
     EXPECT_EQ(h.view.m_nState[c], 0);
@@ -310,8 +315,11 @@ TEST(PlcInputModule, SensesItsLetterByVariantAndPublishesChangesAtPass7) {
         h.Simulate();
         h.Tick();
         EXPECT_EQ(h.view.m_nState[m], c.on);
-        EXPECT_EQ(h.view.m_nState[contact], c.on);
         EXPECT_EQ(g_nInBit[0][2], c.on);
+        // The ladder takes the input's decision before the next tick's first sweep.
+        EXPECT_EQ(h.view.m_nState[contact], 0);
+        h.Tick();
+        EXPECT_EQ(h.view.m_nState[contact], c.on);
     }
 }
 
