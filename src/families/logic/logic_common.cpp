@@ -74,8 +74,6 @@ inline bool PassesOne(const CZentorvikView& view, int source, int type) {
 
 }  // namespace
 
-bool SourcePassesOne(const CZentorvikView& view, int source) { return PassesOne(view, source, view.m_nType[source]); }
-
 namespace pintable {
 
 // What the logic folders remember of a pin for one build of the lookup tables:
@@ -104,11 +102,21 @@ struct SlotEntry {
     double s = 0;
     PinEntry pin[9];
 };
+// The sheet as a sweep began: every slot's letter and whether it passed a direct join's 1,
+// taken before each sweep of a simulating paint (below the scan count it was taken at).
+struct SweepLook {
+    unsigned paint = 0;     // the paint (PaintSerial) and pass it serves; 0: none
+    int pass = -1;
+    bool fromPass7 = false;  // taken as a sweep 7 began
+    std::vector<char> letter;
+    std::vector<std::uint8_t> one;
+};
 struct PinTable {
     unsigned generation = 0;  // the build of the lookup tables the entries belong to
     unsigned stamp = 0;       // moves on with the build, and when the pool is emptied
     std::vector<SlotEntry> slots = std::vector<SlotEntry>(kSlotCount);
     std::vector<int> pool;
+    SweepLook look;
 };
 
 }  // namespace pintable
@@ -118,6 +126,7 @@ namespace {
 using pintable::PinEntry;
 using pintable::PinTable;
 using pintable::SlotEntry;
+using pintable::SweepLook;
 
 // Beyond this many pooled sources the pool is emptied and every entry forgotten.
 constexpr std::size_t kPoolLimit = std::size_t{1} << 16;
@@ -141,6 +150,66 @@ inline PinTable& PinTableOf(const CZentorvikView& view) {
     if (g_lastView == &view) [[likely]]
         return *g_lastTable;
     return PinTableSlow(view);
+}
+
+// The view's table when it has one (a logic block sampled a pin in this run), else nullptr.
+PinTable* FindPinTable(const CZentorvikView& view) {
+    if (g_lastView == &view) return g_lastTable;
+    for (const auto& e : g_pinTables)
+        if (e.first == &view) return e.second.get();
+    return nullptr;
+}
+
+constexpr int kLastPass = 7;
+
+// Before every sweep of a simulating paint: what the sweep begins with, for the blocks that
+// take their inputs so. Pass 0 follows the tick's reset of the letters, which leaves nothing to
+// see yet: it serves what sweep 7 of the last paint began with, while the slot count stands.
+void TakeSweepLook(CZentorvikView& view) {
+    PinTable* t = FindPinTable(view);
+    if (!t) return;  // no logic block in this run
+    SweepLook& look = t->look;
+    const unsigned paint = PaintSerial();
+    const int n = std::min(view.ScanCount(), kSlotCount);
+    if (g_nPass == 0) {
+        const bool keep = look.fromPass7 && look.paint != 0 && look.letter.size() == static_cast<std::size_t>(n);
+        look.paint = keep ? paint : 0;
+        look.pass = 0;
+        look.fromPass7 = keep;
+        return;
+    }
+    look.letter.resize(static_cast<std::size_t>(n));
+    look.one.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        look.letter[static_cast<std::size_t>(i)] = view.m_szPotential[i][0];
+        const int type = view.m_nType[i];
+        look.one[static_cast<std::size_t>(i)] =
+            (IsLogicContact(type) || IsStateSource(type)) && Live(view, i) && PassesOne(view, i, type) ? 1 : 0;
+    }
+    look.paint = paint;
+    look.pass = g_nPass;
+    look.fromPass7 = g_nPass == kLastPass;
+}
+
+// The look that serves the current sweep, or nullptr outside one.
+inline const SweepLook* LookNow(const PinTable& t) {
+    const SweepLook& look = t.look;
+    if (look.paint == 0 || look.paint != PaintSerial() || look.pass != g_nPass) return nullptr;
+    return &look;
+}
+
+inline char LetterAsBegan(const CZentorvikView& view, const PinTable& t, int slot) {
+    const SweepLook* look = LookNow(t);
+    if (look && slot >= 0 && static_cast<std::size_t>(slot) < look->letter.size())
+        return look->letter[static_cast<std::size_t>(slot)];
+    return view.m_szPotential[slot][0];
+}
+
+inline bool PassedOneAsBegan(const CZentorvikView& view, const PinTable& t, int source, int type) {
+    const SweepLook* look = LookNow(t);
+    if (look && source >= 0 && static_cast<std::size_t>(source) < look->one.size())
+        return look->one[static_cast<std::size_t>(source)] == 1;
+    return PassesOne(view, source, type);
 }
 
 void ForgetPinTable(const CZentorvikView& view) {
@@ -279,7 +348,7 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
             const int j = t.pool[n];
             const int type = view.m_nType[j];
             if ((KindOf(type) & join.sources) == 0) continue;
-            const bool one = PassesOne(view, j, type);
+            const bool one = join.asSweepBegan ? PassedOneAsBegan(view, t, j, type) : PassesOne(view, j, type);
             if (one && type == 10053) view.m_nNet3[j] = 0;
             source = j;
             sourceOne = one;
@@ -290,7 +359,8 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
     if (wire < 0 && source < 0) return -1;
     SlotArray<int>& net = fam::NetOf(view, k);
     if (wire >= 0) {
-        SetLetter(fam::TermOf(view, k)[cur], view.m_szPotential[wire][0]);
+        SetLetter(fam::TermOf(view, k)[cur],
+                  join.asSweepBegan ? LetterAsBegan(view, t, wire) : view.m_szPotential[wire][0]);
         switch (join.record) {
         case PinRecord::Input: net[cur] = view.m_nNet1[wire]; break;
         case PinRecord::WireSlot: net[cur] = wire; break;
@@ -407,6 +477,17 @@ char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool thro
     return w >= 0 ? view.m_szPotential[w][0] : '\0';
 }
 
+char SweepLetter(const CZentorvikView& view, int slot) {
+    const PinTable* t = FindPinTable(view);
+    return t ? LetterAsBegan(view, *t, slot) : view.m_szPotential[slot][0];
+}
+
+bool SweepPassesOne(const CZentorvikView& view, int source) {
+    const PinTable* t = FindPinTable(view);
+    const int type = view.m_nType[source];
+    return t ? PassedOneAsBegan(view, *t, source, type) : PassesOne(view, source, type);
+}
+
 bool InputIsOne(const CZentorvikView& view, int k) {
     const int cur = view.m_nCur;
     return IsOne(fam::TermOf(const_cast<CZentorvikView&>(view), k)[cur][0]) ||
@@ -458,6 +539,12 @@ void RegisterLogicHooks() {
     // Simulate gives every pin record of a logic block "no wire" and m_nValue 0 (the engine's
     // reset); what the pins met is dropped with the view's run.
     GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { ForgetPinTable(v); });
+    // The blocks that act at a fixed pass take their inputs as the sweep began; a new run
+    // starts with nothing seen.
+    GetSimulationHooks().beforeSweep.push_back(TakeSweepLook);
+    GetSimulationHooks().afterReset.push_back([](CZentorvikView& v) {
+        if (PinTable* t = FindPinTable(v)) t->look = SweepLook{};
+    });
 }
 
 }  // namespace logic

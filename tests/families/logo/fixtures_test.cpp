@@ -20,7 +20,9 @@ protected:
 
 TEST_P(LogoFixtureRun, InputsDriveTheRungsAndTheRungsTheRelays) {
     Load("logo_module.cad");
-    Run(2);
+    // The module names its inputs' contacts at pass 7, the assigns take them as the next
+    // tick's sweep 7 begins, and the module closes their relays from pass 2 of the tick after.
+    Run(3);
     EXPECT_EQ(State("I1"), 0);
     EXPECT_EQ(State("I2"), 1);
     EXPECT_EQ(State("-H1"), 0);
