@@ -102,14 +102,20 @@ struct SlotEntry {
     double s = 0;
     PinEntry pin[9];
 };
-// The sheet as a sweep began: every slot's letter and whether it passed a direct join's 1,
-// taken before each sweep of a simulating paint (below the scan count it was taken at).
+// The sheet as a sweep began: the letters of the wires and whether each direct-join source
+// passed its 1, taken before each sweep of a simulating paint, per slot below the scan count
+// it was taken at (a letter 0 where no wire lies).
 struct SweepLook {
     unsigned paint = 0;     // the paint (PaintSerial) and pass it serves; 0: none
     int pass = -1;
     bool fromPass7 = false;  // taken as a sweep 7 began
     std::vector<char> letter;
     std::vector<std::uint8_t> one;
+    // The live wires and direct-join sources (logic contacts, counters, bistables, dividers,
+    // timers) of one build of the lookup tables.
+    unsigned build = 0;  // 0: not made
+    std::vector<int> wires;
+    std::vector<int> sources;
 };
 struct PinTable {
     unsigned generation = 0;  // the build of the lookup tables the entries belong to
@@ -178,14 +184,28 @@ void TakeSweepLook(CZentorvikView& view) {
         look.fromPass7 = keep;
         return;
     }
-    look.letter.resize(static_cast<std::size_t>(n));
-    look.one.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        look.letter[static_cast<std::size_t>(i)] = view.m_szPotential[i][0];
-        const int type = view.m_nType[i];
-        look.one[static_cast<std::size_t>(i)] =
-            (IsLogicContact(type) || IsStateSource(type)) && Live(view, i) && PassesOne(view, i, type) ? 1 : 0;
+    // The wires and sources are listed once per build of the tables (a build follows any
+    // change of a slot's type, removal or the count); without tables, in every sweep.
+    const FamilyIndex* ix = view.m_pFamilyIndex.get();
+    const unsigned build = ix ? ix->Generation() : 0;
+    if (build == 0 || build != look.build || look.letter.size() != static_cast<std::size_t>(n)) {
+        look.wires.clear();
+        look.sources.clear();
+        for (int i = 0; i < n; ++i) {
+            const int type = view.m_nType[i];
+            if (!Live(view, i)) continue;
+            if (fam::IsSampledWire(type)) look.wires.push_back(i);
+            if (IsLogicContact(type) || IsStateSource(type)) look.sources.push_back(i);
+        }
+        look.letter.assign(static_cast<std::size_t>(n), 0);
+        look.one.assign(static_cast<std::size_t>(n), 0);
+        look.build = build;
     }
+    // Every listed wire lies below the count: the member's entries are read directly.
+    char* letter = look.letter.data();
+    const Letter15* potential = &view.m_szPotential[0];
+    for (int w : look.wires) letter[w] = potential[w][0];
+    for (int i : look.sources) look.one[static_cast<std::size_t>(i)] = PassesOne(view, i, view.m_nType[i]) ? 1 : 0;
     look.paint = paint;
     look.pass = g_nPass;
     look.fromPass7 = g_nPass == kLastPass;
@@ -198,17 +218,18 @@ inline const SweepLook* LookNow(const PinTable& t) {
     return &look;
 }
 
-inline char LetterAsBegan(const CZentorvikView& view, const PinTable& t, int slot) {
-    const SweepLook* look = LookNow(t);
-    if (look && slot >= 0 && static_cast<std::size_t>(slot) < look->letter.size())
-        return look->letter[static_cast<std::size_t>(slot)];
+// The letter of `slot` and whether `source` passes a 1, as `look` (the look serving this sweep,
+// or nullptr) has them, else as they stand.
+inline char LetterAsBegan(const CZentorvikView& view, const SweepLook* look, int slot) {
+    if (look && static_cast<unsigned>(slot) < look->letter.size()) {
+        const char c = look->letter[static_cast<std::size_t>(slot)];
+        if (c != 0) return c;
+    }
     return view.m_szPotential[slot][0];
 }
 
-inline bool PassedOneAsBegan(const CZentorvikView& view, const PinTable& t, int source, int type) {
-    const SweepLook* look = LookNow(t);
-    if (look && source >= 0 && static_cast<std::size_t>(source) < look->one.size())
-        return look->one[static_cast<std::size_t>(source)] == 1;
+inline bool PassedOneAsBegan(const CZentorvikView& view, const SweepLook* look, int source, int type) {
+    if (look && static_cast<unsigned>(source) < look->one.size()) return look->one[static_cast<std::size_t>(source)] == 1;
     return PassesOne(view, source, type);
 }
 
@@ -343,12 +364,13 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
     // pulse is taken even when a later slot decides the pin).
     int source = -1;
     bool sourceOne = false;
+    const SweepLook* look = join.asSweepBegan ? LookNow(t) : nullptr;
     if (join.sources != kNoSources && join.record == PinRecord::Input) {
         for (std::uint32_t n = meets.begin; n < meets.stop; ++n) {
             const int j = t.pool[n];
             const int type = view.m_nType[j];
             if ((KindOf(type) & join.sources) == 0) continue;
-            const bool one = join.asSweepBegan ? PassedOneAsBegan(view, t, j, type) : PassesOne(view, j, type);
+            const bool one = PassedOneAsBegan(view, look, j, type);
             if (one && type == 10053) view.m_nNet3[j] = 0;
             source = j;
             sourceOne = one;
@@ -359,8 +381,7 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
     if (wire < 0 && source < 0) return -1;
     SlotArray<int>& net = fam::NetOf(view, k);
     if (wire >= 0) {
-        SetLetter(fam::TermOf(view, k)[cur],
-                  join.asSweepBegan ? LetterAsBegan(view, t, wire) : view.m_szPotential[wire][0]);
+        SetLetter(fam::TermOf(view, k)[cur], LetterAsBegan(view, look, wire));
         switch (join.record) {
         case PinRecord::Input: net[cur] = view.m_nNet1[wire]; break;
         case PinRecord::WireSlot: net[cur] = wire; break;
@@ -479,13 +500,12 @@ char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool thro
 
 char SweepLetter(const CZentorvikView& view, int slot) {
     const PinTable* t = FindPinTable(view);
-    return t ? LetterAsBegan(view, *t, slot) : view.m_szPotential[slot][0];
+    return LetterAsBegan(view, t ? LookNow(*t) : nullptr, slot);
 }
 
 bool SweepPassesOne(const CZentorvikView& view, int source) {
     const PinTable* t = FindPinTable(view);
-    const int type = view.m_nType[source];
-    return t ? PassedOneAsBegan(view, *t, source, type) : PassesOne(view, source, type);
+    return PassedOneAsBegan(view, t ? LookNow(*t) : nullptr, source, view.m_nType[source]);
 }
 
 bool InputIsOne(const CZentorvikView& view, int k) {
