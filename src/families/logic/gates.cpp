@@ -110,6 +110,11 @@ struct Gate {
 
 constexpr int kEvery = logic::kEveryPass;
 
+// A gate takes its letters as the sweep began: a gate before it in a chain changes its output
+// in the same pass, and it is seen in the next sweep whatever the slot order.
+constexpr logic::PinJoin kInputJoin{logic::PinRecord::Input, false, logic::kNoSources, true};
+constexpr logic::PinJoin kOutputJoin{logic::PinRecord::Output, false, logic::kNoSources, true};
+
 constexpr Gate kAnd2{kShape2, Rule::And, false, 3, 3, 3};
 constexpr Gate kAnd3{kShape3, Rule::And, false, 3, 3, 3};
 constexpr Gate kAnd4{kShape4, Rule::And, false, 3, 3, 3};
@@ -200,10 +205,10 @@ void PaintGate(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const G
     const bool allPins = !dc.DrawsNothing();
     for (int k = 1; k <= n; ++k) {
         const bool sample = logic::SamplesAt(view, k == 2 ? g.input2Pass : g.inputPass);
-        if (allPins || sample) pins.DrawAndSample(k, sh.in[k - 1], sample);
+        if (allPins || sample) pins.DrawAndSample(k, sh.in[k - 1], sample, kInputJoin);
     }
     const bool sampleOut = logic::SamplesAt(view, g.outputPass);
-    if (allPins || sampleOut) pins.DrawAndSample(n + 1, sh.out, sampleOut, {logic::PinRecord::Output});
+    if (allPins || sampleOut) pins.DrawAndSample(n + 1, sh.out, sampleOut, kOutputJoin);
 
     if (!simulating) {
         DrawSymbol(view, dc, s, x, y, g, pinPen, kLightGrey, pinPen);

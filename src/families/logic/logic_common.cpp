@@ -74,8 +74,6 @@ inline bool PassesOne(const CZentorvikView& view, int source, int type) {
 
 }  // namespace
 
-bool SourcePassesOne(const CZentorvikView& view, int source) { return PassesOne(view, source, view.m_nType[source]); }
-
 namespace pintable {
 
 // What the logic folders remember of a pin for one build of the lookup tables:
@@ -104,11 +102,27 @@ struct SlotEntry {
     double s = 0;
     PinEntry pin[9];
 };
+// The sheet as a sweep began: the letters of the wires and whether each direct-join source
+// passed its 1, taken before each sweep of a simulating paint, per slot below the scan count
+// it was taken at (a letter 0 where no wire lies).
+struct SweepLook {
+    unsigned paint = 0;     // the paint (PaintSerial) and pass it serves; 0: none
+    int pass = -1;
+    bool fromPass7 = false;  // taken as a sweep 7 began
+    std::vector<char> letter;
+    std::vector<std::uint8_t> one;
+    // The live wires and direct-join sources (logic contacts, counters, bistables, dividers,
+    // timers) of one build of the lookup tables.
+    unsigned build = 0;  // 0: not made
+    std::vector<int> wires;
+    std::vector<int> sources;
+};
 struct PinTable {
     unsigned generation = 0;  // the build of the lookup tables the entries belong to
     unsigned stamp = 0;       // moves on with the build, and when the pool is emptied
     std::vector<SlotEntry> slots = std::vector<SlotEntry>(kSlotCount);
     std::vector<int> pool;
+    SweepLook look;
 };
 
 }  // namespace pintable
@@ -118,6 +132,7 @@ namespace {
 using pintable::PinEntry;
 using pintable::PinTable;
 using pintable::SlotEntry;
+using pintable::SweepLook;
 
 // Beyond this many pooled sources the pool is emptied and every entry forgotten.
 constexpr std::size_t kPoolLimit = std::size_t{1} << 16;
@@ -141,6 +156,81 @@ inline PinTable& PinTableOf(const CZentorvikView& view) {
     if (g_lastView == &view) [[likely]]
         return *g_lastTable;
     return PinTableSlow(view);
+}
+
+// The view's table when it has one (a logic block sampled a pin in this run), else nullptr.
+PinTable* FindPinTable(const CZentorvikView& view) {
+    if (g_lastView == &view) return g_lastTable;
+    for (const auto& e : g_pinTables)
+        if (e.first == &view) return e.second.get();
+    return nullptr;
+}
+
+constexpr int kLastPass = 7;
+
+// Before every sweep of a simulating paint: what the sweep begins with, for the blocks that
+// take their inputs so. Pass 0 follows the tick's reset of the letters, which leaves nothing to
+// see yet: it serves what sweep 7 of the last paint began with, while the slot count stands.
+void TakeSweepLook(CZentorvikView& view) {
+    PinTable* t = FindPinTable(view);
+    if (!t) return;  // no logic block in this run
+    SweepLook& look = t->look;
+    const unsigned paint = PaintSerial();
+    const int n = std::min(view.ScanCount(), kSlotCount);
+    if (g_nPass == 0) {
+        const bool keep = look.fromPass7 && look.paint != 0 && look.letter.size() == static_cast<std::size_t>(n);
+        look.paint = keep ? paint : 0;
+        look.pass = 0;
+        look.fromPass7 = keep;
+        return;
+    }
+    // The wires and sources are listed once per build of the tables (a build follows any
+    // change of a slot's type, removal or the count); without tables, in every sweep.
+    const FamilyIndex* ix = view.m_pFamilyIndex.get();
+    const unsigned build = ix ? ix->Generation() : 0;
+    if (build == 0 || build != look.build || look.letter.size() != static_cast<std::size_t>(n)) {
+        look.wires.clear();
+        look.sources.clear();
+        for (int i = 0; i < n; ++i) {
+            const int type = view.m_nType[i];
+            if (!Live(view, i)) continue;
+            if (fam::IsSampledWire(type)) look.wires.push_back(i);
+            if (IsLogicContact(type) || IsStateSource(type)) look.sources.push_back(i);
+        }
+        look.letter.assign(static_cast<std::size_t>(n), 0);
+        look.one.assign(static_cast<std::size_t>(n), 0);
+        look.build = build;
+    }
+    // Every listed wire lies below the count: the member's entries are read directly.
+    char* letter = look.letter.data();
+    const Letter15* potential = &view.m_szPotential[0];
+    for (int w : look.wires) letter[w] = potential[w][0];
+    for (int i : look.sources) look.one[static_cast<std::size_t>(i)] = PassesOne(view, i, view.m_nType[i]) ? 1 : 0;
+    look.paint = paint;
+    look.pass = g_nPass;
+    look.fromPass7 = g_nPass == kLastPass;
+}
+
+// The look that serves the current sweep, or nullptr outside one.
+inline const SweepLook* LookNow(const PinTable& t) {
+    const SweepLook& look = t.look;
+    if (look.paint == 0 || look.paint != PaintSerial() || look.pass != g_nPass) return nullptr;
+    return &look;
+}
+
+// The letter of `slot` and whether `source` passes a 1, as `look` (the look serving this sweep,
+// or nullptr) has them, else as they stand.
+inline char LetterAsBegan(const CZentorvikView& view, const SweepLook* look, int slot) {
+    if (look && static_cast<unsigned>(slot) < look->letter.size()) {
+        const char c = look->letter[static_cast<std::size_t>(slot)];
+        if (c != 0) return c;
+    }
+    return view.m_szPotential[slot][0];
+}
+
+inline bool PassedOneAsBegan(const CZentorvikView& view, const SweepLook* look, int source, int type) {
+    if (look && static_cast<unsigned>(source) < look->one.size()) return look->one[static_cast<std::size_t>(source)] == 1;
+    return PassesOne(view, source, type);
 }
 
 void ForgetPinTable(const CZentorvikView& view) {
@@ -274,12 +364,13 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
     // pulse is taken even when a later slot decides the pin).
     int source = -1;
     bool sourceOne = false;
+    const SweepLook* look = join.asSweepBegan ? LookNow(t) : nullptr;
     if (join.sources != kNoSources && join.record == PinRecord::Input) {
         for (std::uint32_t n = meets.begin; n < meets.stop; ++n) {
             const int j = t.pool[n];
             const int type = view.m_nType[j];
             if ((KindOf(type) & join.sources) == 0) continue;
-            const bool one = PassesOne(view, j, type);
+            const bool one = PassedOneAsBegan(view, look, j, type);
             if (one && type == 10053) view.m_nNet3[j] = 0;
             source = j;
             sourceOne = one;
@@ -290,7 +381,7 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
     if (wire < 0 && source < 0) return -1;
     SlotArray<int>& net = fam::NetOf(view, k);
     if (wire >= 0) {
-        SetLetter(fam::TermOf(view, k)[cur], view.m_szPotential[wire][0]);
+        SetLetter(fam::TermOf(view, k)[cur], LetterAsBegan(view, look, wire));
         switch (join.record) {
         case PinRecord::Input: net[cur] = view.m_nNet1[wire]; break;
         case PinRecord::WireSlot: net[cur] = wire; break;
@@ -407,6 +498,16 @@ char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool thro
     return w >= 0 ? view.m_szPotential[w][0] : '\0';
 }
 
+char SweepLetter(const CZentorvikView& view, int slot) {
+    const PinTable* t = FindPinTable(view);
+    return LetterAsBegan(view, t ? LookNow(*t) : nullptr, slot);
+}
+
+bool SweepPassesOne(const CZentorvikView& view, int source) {
+    const PinTable* t = FindPinTable(view);
+    return PassedOneAsBegan(view, t ? LookNow(*t) : nullptr, source, view.m_nType[source]);
+}
+
 bool InputIsOne(const CZentorvikView& view, int k) {
     const int cur = view.m_nCur;
     return IsOne(fam::TermOf(const_cast<CZentorvikView&>(view), k)[cur][0]) ||
@@ -458,6 +559,12 @@ void RegisterLogicHooks() {
     // Simulate gives every pin record of a logic block "no wire" and m_nValue 0 (the engine's
     // reset); what the pins met is dropped with the view's run.
     GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { ForgetPinTable(v); });
+    // The blocks that act at a fixed pass take their inputs as the sweep began; a new run
+    // starts with nothing seen.
+    GetSimulationHooks().beforeSweep.push_back(TakeSweepLook);
+    GetSimulationHooks().afterReset.push_back([](CZentorvikView& v) {
+        if (PinTable* t = FindPinTable(v)) t->look = SweepLook{};
+    });
 }
 
 }  // namespace logic

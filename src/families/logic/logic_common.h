@@ -38,6 +38,18 @@
 // every letter '0', and m_nValue 0, so a block's memories kept there start at 0 and an output
 // never joined in this run drives nothing.
 //
+// Sweeps. A block that acts on its inputs at a fixed pass (a gate at its sampling pass, the
+// bistable, the counters, the timers and the assign output at pass 7, the divider at pass 3)
+// and the indicator take what their pins meet as the sweep began (PinJoin::asSweepBegan,
+// SweepLetter, SweepPassesOne): the letters of the wires and the 1 of a touching block as the
+// sweeps before, and their wire passes, left them, never what a slot before them in slot order
+// wrote in the same sweep. A change a block makes at its pass therefore reaches the next block
+// of a chain one sweep later (a pass-7 change: in the next tick) whatever the slot order and
+// whether the wire between them is whole or in pieces. In pass 0, which follows the tick's
+// reset of the letters, they see what sweep 7 of the last tick showed them. The ladder
+// contacts and the set and reset outputs conduct and latch in slot order in every pass, as
+// relay contacts and coils do; the displays and the preselector read their pins as they stand.
+//
 // Driving (DriveOutput). A 1 is written as '+' into the one wire joined at the output pin; a
 // 0 writes '0' into that wire and into every wire and connection dot of its net. Nothing is
 // written while the output has not been joined in this run.
@@ -97,12 +109,16 @@ struct PinJoin {
     PinRecord record = PinRecord::Input;
     bool through = false;              // also vertical wires running through the point
     unsigned sources = kNoSources;     // direct-join sources accepted (input pins)
+    bool asSweepBegan = false;         // letters and direct joins as the sweep began (see above)
 };
 
-// Whether a direct-join source passes a 1 now, by the rule of its kind: a NO contact or a
-// rising edge at state 1, an NC contact or a falling edge at state 0, each with its powered
-// flag (m_nNet3 = -1); a counter, bistable, divider or timer by its state.
-bool SourcePassesOne(const CZentorvikView& view, int source);
+// The letter of `slot` as the sweep began, and whether the direct-join source `source` passed
+// its 1 then, for the blocks that take their inputs so (see Sweeps above); outside a sweep of
+// a simulating paint, as they stand. A source passes a 1 by the rule of its kind: a NO contact
+// or a rising edge at state 1, an NC contact or a falling edge at state 0, each with its
+// powered flag (m_nNet3 = -1); a counter, bistable, divider or timer by its state.
+char SweepLetter(const CZentorvikView& view, int slot);
+bool SweepPassesOne(const CZentorvikView& view, int source);
 
 // The start of a logic block's call (after fam::BeginSymbol): the designation and function
 // texts, then while simulating the pin pen (red when m_nState is 1, else grey). Answers the

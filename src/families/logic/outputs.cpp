@@ -117,16 +117,20 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
     const int cur = view.m_nCur;
     const unsigned sources = kind == Kind::Assign ? (logic::kFromContacts | logic::kFromBlocks) : logic::kFromContacts;
 
-    // The input's letter lives for this call only: none when no wire ends on the pin.
+    // The input's letter lives for this call only: none when no wire ends on the pin. The
+    // assign, which takes its state at pass 7, reads its pins as the sweep began; the set and
+    // reset latch in every pass from the letters as they stand.
+    const bool asBegan = kind == Kind::Assign;
+    auto letterOf = [&](int w) { return asBegan ? logic::SweepLetter(view, w) : view.m_szPotential[w][0]; };
     char in = 0;
     int wire = -1;
     logic::SlotPins pins(view, dc, s, x, y, ix);
-    pins.DrawThenSample(1, kIn, {logic::PinRecord::Input, false, sources}, &wire);
-    if (wire >= 0) in = view.m_szPotential[wire][0];
+    pins.DrawThenSample(1, kIn, {logic::PinRecord::Input, false, sources, asBegan}, &wire);
+    if (wire >= 0) in = letterOf(wire);
     char out = kUnwired;
     pins.DrawThenRead(2, kOut, true, &wire);
     if (ix) {
-        if (wire >= 0) out = view.m_szPotential[wire][0];
+        if (wire >= 0) out = letterOf(wire);
         CopyByDesignation(view, cur, kind);
     }
 

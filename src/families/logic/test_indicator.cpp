@@ -47,7 +47,9 @@ void PaintFlag(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const F
     DrawTexts(view, dc, s, x, y, f.texts);
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     const int cur = view.m_nCur;
-    logic::SlotPins(view, dc, s, x, y, ix).DrawAndSample(1, kPin, true, {logic::PinRecord::WireSlot});
+    // The indicator takes its letter as the sweep began, as the blocks it shows do.
+    logic::SlotPins(view, dc, s, x, y, ix)
+        .DrawAndSample(1, kPin, true, {logic::PinRecord::WireSlot, false, logic::kNoSources, !f.source});
 
     if (view.m_bSimulating != 1) {
         DrawCommands(view, dc, s, x, y, f.outline);

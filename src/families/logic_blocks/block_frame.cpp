@@ -38,7 +38,7 @@ std::span<const int> DotIndex::At(int x, int y) const {
 bool JoinInput(CZentorvikView& view, const FamilyIndex& ix, int k, Sources sources, bool through) {
     const int cur = view.m_nCur;
     if (sources == Sources::AllContacts) {
-        logic::SamplePin(view, ix, k, {logic::PinRecord::Input, through, logic::kFromContacts});
+        logic::SamplePin(view, ix, k, {logic::PinRecord::Input, through, logic::kFromContacts, true});
         // The wires ending on the pin are remembered with it; through wires are asked for only
         // when they count.
         if (!through) return !fam::WiresAtPin(ix, cur, k).empty();
@@ -47,13 +47,13 @@ bool JoinInput(CZentorvikView& view, const FamilyIndex& ix, int k, Sources sourc
         return wire >= 0;
     }
     // NO and NC contacts whose output point (12 units right of their origin) is the pin.
-    const int wire = logic::SamplePin(view, ix, k, {logic::PinRecord::Input, through, logic::kNoSources});
+    const int wire = logic::SamplePin(view, ix, k, {logic::PinRecord::Input, through, logic::kNoSources, true});
     const long long sx = static_cast<long long>(g_nPinModelX) - 12;
     if (sx < INT_MIN) return wire >= 0;
     for (int c : ix.ComponentsAt(static_cast<int>(sx), g_nPinModelY)) {
         const int type = view.m_nType[c];
         if (type != 10050 && type != 10051) continue;
-        if (c > wire) fam::NetOf(view, k)[cur] = logic::SourcePassesOne(view, c) ? logic::kDirectOne : 0;
+        if (c > wire) fam::NetOf(view, k)[cur] = logic::SweepPassesOne(view, c) ? logic::kDirectOne : 0;
     }
     return wire >= 0;
 }

@@ -43,13 +43,17 @@ private:
     std::vector<int> slots_;  // the slots of dots_, in its order
 };
 
+// The output pin of a block: the wire's slot and net, its letter as the sweep began.
+constexpr logic::PinJoin kOutputJoin{logic::PinRecord::Output, false, logic::kNoSources, true};
+
 // Which adjacent logic blocks an input pin takes: the four contact kinds (counters, bistable,
 // divider) or the NO and NC contacts only (timers).
 enum class Sources { AllContacts, NoAndNc };
 
 // Joins input pin k of the current slot after its NUME command published the point (wires at
 // an end and, with `through`, vertical wires through it; direct joins from `sources`; the last
-// joining slot deciding the net member). Answers whether a wire was joined.
+// joining slot deciding the net member), letters and direct joins as the sweep began. Answers
+// whether a wire was joined.
 bool JoinInput(CZentorvikView& view, const FamilyIndex& ix, int k, Sources sources, bool through = false);
 
 // Joins a display or preselector pin k: of the wires and connection dots ending on the

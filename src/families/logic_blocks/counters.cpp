@@ -193,7 +193,7 @@ void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
         logic::DrawPin(view, dc, s, x, y, k, kPulsePins[k - 1], ix);
         if (!ix) continue;
         if (k == kQ) {
-            logic::SamplePin(view, *ix, kQ, {logic::PinRecord::Output});
+            logic::SamplePin(view, *ix, kQ, lblk::kOutputJoin);
         } else {
             const bool wire = lblk::JoinInput(view, *ix, k, lblk::Sources::AllContacts);
             if (k == 2) wireAtC = wire;
@@ -226,7 +226,7 @@ void PaintLogicUpDownCounter(CZentorvikView& view, CDC& dc, double zoom, int x, 
         logic::DrawPin(view, dc, s, x, y, pin, k == 5 ? kLoadPin : kUpDownPins[k - 1], ix);
         if (!ix) continue;
         if (pin == kQ) {
-            logic::SamplePin(view, *ix, kQ, {logic::PinRecord::Output});
+            logic::SamplePin(view, *ix, kQ, lblk::kOutputJoin);
         } else {
             const bool wire = lblk::JoinInput(view, *ix, pin, lblk::Sources::AllContacts);
             if (pin <= 2) wireAt[pin] = wire;

@@ -87,7 +87,7 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
     // The input level is taken at pass 7 only, so the input pin is joined in that pass.
     if (ix && g_nPass == 7) lblk::JoinInput(view, *ix, 1, lblk::Sources::NoAndNc, true);
     logic::DrawPin(view, dc, s, x, y, 2, kOutput, ix);
-    if (ix) logic::SamplePin(view, *ix, 2, {logic::PinRecord::Output});
+    if (ix) logic::SamplePin(view, *ix, 2, lblk::kOutputJoin);
     const std::span<const Command> mark = MarkOf(kind);
     const int shown = lblk::BoundedValue(view.m_strText4[cur], -kMaxValue, kMaxValue);
     if (!ix) {

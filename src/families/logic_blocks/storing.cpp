@@ -50,7 +50,7 @@ bool Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIn
         logic::DrawPin(view, dc, s, x, y, k, kPins[k - 1], ix);
         if (!ix || !join) continue;
         if (k == kQ)
-            logic::SamplePin(view, *ix, kQ, {logic::PinRecord::Output});
+            logic::SamplePin(view, *ix, kQ, lblk::kOutputJoin);
         else if (lblk::JoinInput(view, *ix, k, lblk::Sources::AllContacts) && k == 1)
             wireAtInput = true;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../common/preview_check.h"
+#include "../common/slot_order.h"
 #include "../common/table_edits.h"
 #include "engine/simulation.h"
 #include "families/logic/logic.h"
@@ -185,7 +186,8 @@ TEST(PassSchedule, OutputDrivesNothingBeforeItsFirstSampleAndKeepsItsWireAfter) 
 
 TEST(PassSchedule, TwoInputNorSamplesInputTwoInEveryPass) {
     // From pass 5 of the second tick on, a writer before the gate feeds '+' into one input's
-    // wire in every pass; a recorder after the gate notes its state.
+    // wire in every pass; a recorder after the gate notes its state. The gate takes its letters
+    // as the sweep began: what the writer wrote in sweep 5 it sees in sweep 6.
     for (int input : {1, 2}) {
         SCOPED_TRACE(input);
         FamilyHarness h;
@@ -211,7 +213,7 @@ TEST(PassSchedule, TwoInputNorSamplesInputTwoInEveryPass) {
         tick = 2;
         h.Tick();
         if (input == 2)
-            EXPECT_EQ(seen, (std::array<int, 8>{1, 1, 1, 1, 1, 0, 0, 0}));
+            EXPECT_EQ(seen, (std::array<int, 8>{1, 1, 1, 1, 1, 1, 0, 0}));
         else
             EXPECT_EQ(seen, (std::array<int, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
         tick = 3;
@@ -440,6 +442,33 @@ TEST(Edges, AnEdgeFedByADirectJoinPassesItsPulseOnByDirectJoin) {
     CopyStateToNamesakes(h.view, rung[1], 1);
     h.Tick();
     EXPECT_EQ(h.view.m_nState[rung[2]], 1);
+}
+
+TEST(Edges, AnAssignJoinedToARisingEdgeTakesItsTickInEitherSlotOrder) {
+    // The edge conducts from the press to its own pass-7 call; the assign takes it as sweep 7
+    // began, so it is energised for the one tick after the press whether it comes after the
+    // edge in slot order or before it.
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "assign first" : "edge first");
+        FamilyHarness h;
+        Named(h, 10070, 20, 60, "E");
+        const std::vector<int> rung = Rung(h, 60, {10052, 10060}, {"E", "K"});
+        int assign = rung[1];
+        if (reversed) {
+            const std::vector<int> order = slotorder::Reversed(h.view.ScanCount());
+            slotorder::Permute(h.view, order);
+            assign = slotorder::NewPlace(order, assign);
+        }
+        h.Simulate();
+        h.Tick();
+        Press(h, TestInputX(20), 60);
+        std::string seen;
+        for (int t = 0; t < 3; ++t) {
+            h.Tick();
+            seen += std::to_string(h.view.m_nState[assign]);
+        }
+        EXPECT_EQ(seen, "100");
+    }
 }
 
 TEST(Ladder, BlocksPassTheirStateToContactsAndTheAssignOnly) {

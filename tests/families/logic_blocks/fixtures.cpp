@@ -86,6 +86,33 @@ void BuildDisplays(FamilyHarness& h) {
     h.Place(4001, 143, 90);
 }
 
+// A chain of blocks from test inputs to an indicator: the RS bistable -U1 (S by the test input
+// -S, R by -R), its Q into the on-delay timer -T1 (2 ticks), the timer's output into C of the
+// pulse counter -C1 (on at a count of 1, its R by a second test input -R), the counter's Q into
+// the indicator -Q1.
+void BuildChain(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    v.m_strName[h.Place(10070, 40, 60)] = "-S";
+    h.Wire(40, 60, 60, 60);
+    v.m_strName[h.Place(10070, 40, 66)] = "-R";
+    h.Wire(40, 66, 60, 66);
+    v.m_strName[h.Place(10064, 60, 60)] = "-U1";
+    h.Wire(75, 66, 90, 66);
+    const int t = h.Place(10066, 90, 66);
+    v.m_strName[t] = "-T1";
+    v.m_strText3[t] = "3";
+    v.m_strText4[t] = "2";
+    h.Wire(105, 72, 120, 72);
+    const int c = h.Place(10063, 120, 66);
+    v.m_strName[c] = "-C1";
+    v.m_strText5[c] = "1";
+    v.m_strText6[c] = "1";
+    v.m_strName[h.Place(10070, 120, 52)] = "-R";
+    h.Wire(120, 52, 120, 66);
+    h.Wire(135, 78, 150, 78);
+    v.m_strName[h.Place(10071, 150, 78)] = "-Q1";
+}
+
 // 999 slots for the timing of ticks (zvsim bench): cells of every block kind, their inputs fed
 // through closed or open switches, their outputs wired, contacts of the counters' and timers'
 // names; wires fill the rest.
@@ -139,6 +166,7 @@ const std::vector<FixtureFile>& LogicBlocksFixtureFiles() {
         {"logic_blocks_storing.cad", BuildStoring},
         {"logic_blocks_timers.cad", BuildTimers},
         {"logic_blocks_displays.cad", BuildDisplays},
+        {"logic_blocks_chain.cad", BuildChain},
         {"logic_blocks_bench_999.cad", BuildBenchSheet},
     };
     return f;

@@ -56,3 +56,12 @@ zv_family_fixture(logic_blocks timers_tick5 logic_blocks_timers.cad ARGS --ticks
 zv_family_fixture(logic_blocks displays logic_blocks_displays.cad
   ARGS --ticks 2 --click=-SA@1 --click=-SG@1 --click=-SP@1
   EXPECT 0.value=0 0.terms=0000+0000 2=+ 3=0 4=0 5=0 6=0 7.terms=000000000 8.terms=++00000++)
+
+# The chain -S -> RS bistable -U1 (4) -> on-delay -T1 (6, 2 ticks) -> pulse counter -C1 (8, on
+# from 1) -> indicator -Q1 (12): each block sees what the one before changed at pass 7 in the
+# next tick, in any slot order. Set at tick 1, the timer is on at tick 3, the counter counts at
+# tick 4 (its Q wire 11 '+'), the indicator shows it at tick 5.
+zv_family_fixture(logic_blocks chain_tick4 logic_blocks_chain.cad ARGS --ticks 4 --click=-S@1 --release=-S@2
+  EXPECT 4.state=1 6.state=1 7=+ 8.state=1 8.value=1 11=+ 12.state=0)
+zv_family_fixture(logic_blocks chain_tick5 logic_blocks_chain.cad ARGS --ticks 5 --click=-S@1 --release=-S@2
+  EXPECT 12.state=1)

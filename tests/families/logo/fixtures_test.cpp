@@ -20,6 +20,8 @@ protected:
 
 TEST_P(LogoFixtureRun, InputsDriveTheRungsAndTheRungsTheRelays) {
     Load("logo_module.cad");
+    // The module takes its inputs at pass 7 and hands them to their contacts before the next
+    // sweep; the assigns take them as a sweep begins, and the module closes their relays.
     Run(3);
     EXPECT_EQ(State("I1"), 0);
     EXPECT_EQ(State("I2"), 1);
