@@ -38,8 +38,8 @@ TEST_P(PneumaticRotaryFixtureRun, RotaryTurnsAndSwitchesItsSensors) {
         float a1;
         int start, middle, end;
     };
-    const Tick ticks[] = {{0.0f, 1, 0, 0}, {40.0f, 0, 0, 0}, {80.0f, 0, 0, 0}, {105.0f, 0, 0, 1}};
-    for (int t = 0; t < 4; ++t) {
+    const Tick ticks[] = {{0.0f, 1, 0, 0}, {40.0f, 1, 0, 0}, {80.0f, 0, 0, 0}, {105.0f, 0, 0, 0}, {105.0f, 0, 0, 1}};
+    for (int t = 0; t < 5; ++t) {
         SCOPED_TRACE(t + 1);
         if (t == 1) Click("-S3");  // -B+ drops at pass 7 of the second tick
         h.Tick();
@@ -72,13 +72,17 @@ TEST_P(PneumaticRotaryFixtureRun, DoubleActingClampsCloseOpenAndCreep) {
     EXPECT_NEAR(Pos("-A2"), 8.0f, 1e-4);
     h.Tick();
     EXPECT_FLOAT_EQ(Pos("-A1"), 15.0f);
-    EXPECT_EQ(StateOf(7532, "-a1"), 1);
-    EXPECT_EQ(StateOf(8013, "-b1"), 1);
+    EXPECT_EQ(StateOf(7532, "-a1"), 0);  // the sensors follow as the next tick begins
     EXPECT_NEAR(Pos("-A2"), 8.8f, 1e-4);
     Click("-S1");
     Click("-S2");
-    Run(2);
+    h.Tick();  // the coils switch at pass 7; the clamp stays closed through this tick
+    EXPECT_EQ(StateOf(7532, "-a1"), 1);
+    EXPECT_EQ(StateOf(8013, "-b1"), 1);
+    h.Tick();
     EXPECT_EQ(Pos("-A1"), 0.0f);
+    EXPECT_EQ(StateOf(8012, "-b0"), 0);
+    h.Tick();
     EXPECT_EQ(StateOf(8012, "-b0"), 1);
     EXPECT_TRUE(h.Messages().empty());
 }
@@ -91,6 +95,8 @@ TEST_P(PneumaticRotaryFixtureRun, SingleActingClampsFollowTheirValves) {
     Run(2);
     EXPECT_EQ(Pos("-A1"), 15.0f);
     EXPECT_EQ(Pos("-A2"), 15.0f);
+    EXPECT_EQ(StateOf(7532, "-a1"), 0);  // the sensors follow as the next tick begins
+    h.Tick();
     EXPECT_EQ(StateOf(7532, "-a1"), 1);
     Click("-S1");
     Run(2);
