@@ -60,6 +60,17 @@ zv_family_fixture(pneumatic_rotary clamp_single_released clamp_single.cad
   ARGS --ticks 5 --click=-S1@1 --click=-S1@3
   EXPECT 14.pos=0.0 14.net2=1 14.aux=1000000 15.pos=15.0 15.net1=1 16.state=0 17.state=1)
 
+# Clamp, rotate, rotate back, unclamp, -S1 (4) on before the first tick: the rotary actuator
+# -B1 (61) at its end in tick 8, where its limit switch -b1 (33) has picked -K1 (41) up; the
+# clamp -A1 (60) open again in tick 15 by -A- (57), its sensors still closed (they switch as
+# the next tick begins); closed again in tick 18 by -A+ (17), -K1 dropped: 16 ticks a cycle.
+zv_family_fixture(pneumatic_rotary sequence_turned clamp_rotate_sequence.cad ARGS --ticks 8 --click=-S1@1
+  EXPECT 60.pos=15.0 61.pos=105.0 61.aux=0000010 33.state=1 41.state=1)
+zv_family_fixture(pneumatic_rotary sequence_unclamped clamp_rotate_sequence.cad ARGS --ticks 15 --click=-S1@1
+  EXPECT 60.pos=0.0 60.aux=0010000 61.pos=0.0 13.state=1 41.state=1 57.state=1)
+zv_family_fixture(pneumatic_rotary sequence_again clamp_rotate_sequence.cad ARGS --ticks 18 --click=-S1@1
+  EXPECT 60.pos=15.0 61.pos=0.0 11.state=1 17.state=1 41.state=0)
+
 # The 999-slot sheet, -A+ (2) fed from the start: no fault, the first cells turned to the end
 # (rotary actuator 12 with its end limit switch e0 (14)) and closed (clamps 16 and 20).
 zv_family_fixture(pneumatic_rotary bench_sheet pneumatic_rotary_bench_999.cad ARGS --ticks 4
