@@ -18,7 +18,7 @@ using fam::kBlack;
 using fam::kWhite;
 using symbol::Command;
 
-constexpr float kStroke = 105.0f;
+constexpr float kStroke = kStrokeRange;
 constexpr float kCreep = 0.1f;
 
 constexpr fam::FamilyTexts kTexts{"-M", {"-020", "+055", '2'}, {"-020", "+070", '2'}};
@@ -201,8 +201,7 @@ void Sensors(const Call& c, int first, int last, int x, int y, MarkStyle style) 
         const float pos = v.m_fPosition[cur];
         for (const int k : FittedSensors(c)) {
             if (k < first || k > last) continue;
-            const bool active = InSensorWindow(k, pos);
-            CoupleSensor(c, k, active);
+            const bool active = CoupleSensor(c, k, InSensorWindow(k, pos));
             if (c.draws) DrawSensorMark(c, k, active, UnderRoller(k, pos), x, y, style);
         }
         return;

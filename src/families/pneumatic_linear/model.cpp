@@ -31,6 +31,9 @@ constexpr bool IsMagnetic(int t) { return (t >= 7512 && t <= 7517) || (t >= 7532
 constexpr bool IsLimitSwitch(int t) { return t >= 8012 && t <= 8014; }
 constexpr bool IsVacuumSwitch(int t) { return (t >= 7576 && t <= 7581) || (t >= 7588 && t <= 7593); }
 constexpr bool IsPneumatic(int t) { return t >= 10500 && t <= 10509; }
+constexpr int kClampSingle = 10505;
+constexpr int kClampDouble = 10506;
+constexpr int kSuctionCup = 10507;
 constexpr bool IsNamed(int t) { return IsCoil(t) || IsMagnetic(t) || IsLimitSwitch(t) || IsVacuumSwitch(t); }
 
 CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l);
@@ -47,6 +50,8 @@ public:
     }
     // The coils of every pneumatic slot as they stand before a sweep (CoilsBeforeSweep).
     void TakeCoils(CZentorvikView& view);
+    // The sensors of every pneumatic slot from where its part stands (SwitchSensorsBeforeSweep).
+    void SwitchSensors(CZentorvikView& view) const;
     // The coils of `slot` as the sweep in progress began with them, or those of this moment
     // outside a sweep.
     CoilFlags CoilsOf(CZentorvikView& view, int slot, const Links& l) const {
@@ -56,12 +61,23 @@ public:
 
 private:
     void Rebuild(CZentorvikView& v);
+    void AddFeeds(int slot, int type, const Links& l);
 
     friend class ::FamilyIndex;  // makes them (Table)
     std::vector<Links> links_;
     std::vector<int> named_;          // the live pneumatic slots that name a coil, in slot order
     std::vector<int> pneumatic_;      // all the live pneumatic slots (all-files mode), in slot order
     std::vector<CoilFlags> atSweep_;  // per slot: its coils before the last sweep
+
+    // A sensor a pneumatic slot switches and what decides it: the stroke or swing (0..105),
+    // the jaw stroke (0..15), the suction cup's vacuum.
+    enum class Feed : std::uint8_t { Stroke, Jaws, Vacuum };
+    struct SensorFeed {
+        int slot;
+        std::uint8_t k;
+        Feed feed;
+    };
+    std::vector<SensorFeed> feeds_;  // in slot order, each slot's in the order its call takes them
 };
 
 void NameLinks::Rebuild(CZentorvikView& v) {
@@ -85,6 +101,7 @@ void NameLinks::Rebuild(CZentorvikView& v) {
     links_.assign(static_cast<size_t>(n), Links{});
     named_.clear();
     pneumatic_.clear();
+    feeds_.clear();
     for (int i = 0; i < n; ++i) {
         if (!IsPneumatic(v.m_nType[i]) || v.m_bDeleted[i] != 0) continue;
         Links& l = links_[static_cast<size_t>(i)];
@@ -96,8 +113,39 @@ void NameLinks::Rebuild(CZentorvikView& v) {
             if (v.Param(t)[i] == 1) l.fitted.push_back(t);
         pneumatic_.push_back(i);
         if (!l.coilA.empty() || !l.coilB.empty()) named_.push_back(i);
+        AddFeeds(i, v.m_nType[i], l);
     }
     atSweep_.assign(static_cast<size_t>(n), CoilFlags{});
+}
+
+// The sensors each kind switches: the cylinders and the rotary actuator every fitted one, the
+// clamps the fitted open and closed ones, the suction cup its vacuum switch, the air motors
+// none.
+void NameLinks::AddFeeds(int slot, int type, const Links& l) {
+    if (type == kSuctionCup) {
+        if (std::find(l.fitted.begin(), l.fitted.end(), 3) != l.fitted.end()) feeds_.push_back({slot, 3, Feed::Vacuum});
+        return;
+    }
+    if (type > kClampDouble) return;
+    const bool clamp = type >= kClampSingle;
+    for (const int k : l.fitted) {
+        if (clamp && (k == 4 || k == 7)) continue;
+        feeds_.push_back({slot, static_cast<std::uint8_t>(k), clamp ? Feed::Jaws : Feed::Stroke});
+    }
+}
+
+void NameLinks::SwitchSensors(CZentorvikView& view) const {
+    for (const SensorFeed& f : feeds_) {
+        const Links& l = links_[static_cast<size_t>(f.slot)];
+        const float at = view.m_fPosition[f.slot];
+        bool active = false;
+        switch (f.feed) {
+        case Feed::Stroke: active = InSensorWindow(f.k, Clamp(at, kStrokeRange)); break;
+        case Feed::Jaws: active = InClampSensorWindow(f.k, Clamp(at, kJawRange)); break;
+        case Feed::Vacuum: active = view.m_nState[f.slot] == 1; break;
+        }
+        CoupleNamed(view, f.slot, l, f.k, active, f.feed == Feed::Vacuum);
+    }
 }
 
 NameLinks& NameLinks::Of(CZentorvikView& view) {
@@ -140,6 +188,7 @@ Call::Call(CZentorvikView& v, CDC& d, double zoom, int x0, int y0)
         const NameLinks& names = NameLinks::Of(v);
         links = &names.At(cur);
         coils = names.CoilsOf(v, cur, *links);
+        inSweep = InSweep(v);
     }
 }
 
@@ -194,6 +243,10 @@ CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l) {
 }  // namespace
 
 void TakeCoilsBeforeSweep(CZentorvikView& view) { NameLinks::Of(view).TakeCoils(view); }
+
+void SwitchSensorsBeforeSweep(CZentorvikView& view) {
+    if (g_nPass == 0) NameLinks::Of(view).SwitchSensors(view);
+}
 
 CoilFlags LookupCoils(CZentorvikView& view, int slot) {
     if (slot < 0 || slot >= view.ScanCount()) return {};

@@ -13,8 +13,16 @@
 //   if (call.simulating) pneumatic::ApplyValveRule(view, cur, call.coils);
 //   ... motion with pneumatic::StepSize / Clamp, edit-mode pneumatic::ResetMotion otherwise ...
 //   ... fixed parts, air lines with SelectAirLineColour, DrawFlowRegulators (both: DrawTwoAirLines) ...
-//   ... for each fitted sensor: pneumatic::CoupleSensor, then DrawSensorMark ...
+//   ... for each fitted sensor: pneumatic::CoupleSensor, then DrawSensorMark with what it shows ...
 //   pneumatic::DrawValveBlock(call, ports, x, y);       // in the valve frame
+//
+// Within a sweep of a simulating paint a call reads its coils as they stood when the sweep
+// began and leaves its sensors alone: the sensors (the slots of their names and the slot's
+// indicators alike) are switched as the paint begins, from where each part stands then
+// (SwitchSensorsBeforeSweep), and hold through its sweeps, as the contacts of a coil hold
+// through a tick. So a contact, sensor, lamp or chart sees a part that reached or left a
+// sensor from the next tick, whether it lies before or after the part in slot order. Outside
+// a sweep (a call on its own) the call switches its sensors itself.
 //
 // Run-time members of a pneumatic slot: m_nNet1 / m_nNet2 the valve side (never both 1),
 // m_nNet3 1 once side a has moved the part since the last edit-mode paint, m_nNet4 / m_nNet5
@@ -93,6 +101,7 @@ struct Call {
     int orientation;  // the slot's orientation, the tool's for the preview
     CoilFlags coils;  // the coil lookup (only while simulating)
     const Links* links = nullptr;  // while simulating: the coils and sensors of its names
+    bool inSweep = false;          // while simulating: the call runs in a sweep (InSweep)
 
     // Draws commands in the current pen at (x, y) (nothing on a context that draws nothing).
     void Draw(int ox, int oy, std::span<const symbol::Command> lines) const {
@@ -131,6 +140,13 @@ CoilFlags LookupCoils(CZentorvikView& view, int slot);
 // which the calls of that sweep take (Call::coils), so that a coil switching at pass 7 reaches
 // a valve before it and a valve after it in slot order alike from the next sweep on.
 void TakeCoilsBeforeSweep(CZentorvikView& view);
+// Before the first sweep of a simulating paint, ahead of every other step: the sensors of
+// every pneumatic slot switched from where its part stands (the suction cup: from its vacuum),
+// its indicators and the slots of their names, in slot order (of two slots naming one sensor
+// the later decides). A part moves in every pass, but the letters its sensors' contacts pass
+// on hold for the tick: a sensor switched in the middle of the sweeps would reach a contact or
+// lamp before it in slot order a tick later than one after it.
+void SwitchSensorsBeforeSweep(CZentorvikView& view);
 
 namespace detail {
 // The coils the last sweep began with: its view, paint and pass, and per slot the flags.
@@ -144,13 +160,17 @@ struct SweepCoils {
 inline thread_local SweepCoils g_sweepCoils;
 }  // namespace detail
 
+// Whether the sweep in progress on `view` began with the before-sweep steps: its calls take
+// the coils the sweep began with and leave the switching of sensors to the next paint.
+inline bool InSweep(const CZentorvikView& view) {
+    const detail::SweepCoils& s = detail::g_sweepCoils;
+    return s.view == &view && s.paint != 0 && s.paint == PaintSerial() && s.pass == g_nPass;
+}
+
 // The coils of `slot` that the sweep in progress began with; false outside a sweep.
 inline bool CoilsBeforeSweep(const CZentorvikView& view, int slot, CoilFlags& flags) {
-    const detail::SweepCoils& s = detail::g_sweepCoils;
-    if (s.view != &view || s.paint == 0 || s.paint != PaintSerial() || s.pass != g_nPass || slot < 0 ||
-        static_cast<std::size_t>(slot) >= s.count)
-        return false;
-    flags = s.flags[slot];
+    if (!InSweep(view) || slot < 0 || static_cast<std::size_t>(slot) >= detail::g_sweepCoils.count) return false;
+    flags = detail::g_sweepCoils.flags[slot];
     return true;
 }
 
@@ -238,6 +258,22 @@ constexpr bool InSensorWindow(int k, float position) {
     default: return false;
     }
 }
+// Whether a clamp's jaw stroke (0 open .. 15 closed) lies in the window of sensor k: the open
+// sensors 3 and 6 up to 1, the closed sensors 5 and 8 from 14 on (the bounds included); the
+// clamps have no middle sensors.
+constexpr bool InClampSensorWindow(int k, float position) {
+    switch (k) {
+    case 3:
+    case 6: return position <= 1.0f;
+    case 5:
+    case 8: return position >= 14.0f;
+    default: return false;
+    }
+}
+// The ranges the windows are read over: the cylinders' stroke and the rotary actuator's swing,
+// the clamps' jaw stroke.
+constexpr float kStrokeRange = 105.0f;
+constexpr float kJawRange = 15.0f;
 // Writes `active` into m_nState of every live sensor slot of sensor k's kind (magnetic
 // 7512..7517, 7532..7537; limit switches 8012..8014; `vacuum`: the vacuum switches 7576..7581,
 // 7588..7593) whose designation is the sensor's name (an empty name matches nothing), and the
@@ -261,10 +297,13 @@ inline void CoupleNamed(CZentorvikView& view, int slot, const Links& l, int k, b
     for (const int j : targets) view.m_nState[j] = active ? 1 : 0;
     SensorIndicator(view, k)[slot] = active ? 1 : 0;
 }
-// The same for the slot of a simulating call.
-inline void CoupleSensor(const Call& call, int k, bool active, bool vacuum = false) {
-    if (k < 3 || k > 8 || !call.links) return;
+// The same for the slot of a simulating call, `active` its window at the position of the call;
+// in a sweep the sensor stays as the paint began switched it. Answers whether it shows active.
+inline bool CoupleSensor(const Call& call, int k, bool active, bool vacuum = false) {
+    if (k < 3 || k > 8 || !call.links) return active;
+    if (call.inSweep) return SensorIndicator(call.view, k)[call.cur] == 1;
     CoupleNamed(call.view, call.cur, *call.links, k, active, vacuum);
+    return active;
 }
 // The sensors k = 3..8 fitted on the slot of a simulating call (presence flag 1), in order.
 inline std::span<const int> FittedSensors(const Call& call) {

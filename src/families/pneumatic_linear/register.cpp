@@ -19,5 +19,9 @@ void RegisterPneumaticLinearFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    GetSimulationHooks().beforeSweep.push_back(pneumatic::TakeCoilsBeforeSweep);
+    auto& beforeSweep = GetSimulationHooks().beforeSweep;
+    beforeSweep.push_back(pneumatic::TakeCoilsBeforeSweep);
+    // The sensors ahead of every other step, so that what reads them before a sweep reads
+    // them as the paint begins.
+    beforeSweep.insert(beforeSweep.begin(), pneumatic::SwitchSensorsBeforeSweep);
 }

@@ -49,14 +49,15 @@ void Show(CDC& dc, const NamedPicture* p, int x, int y, double s) {
 int At(int origin, double offset, double s) { return SaturateInt(origin + offset * s); }
 
 // The sensors: each fitted one drawn where it stands, detecting or idle; while simulating its
-// indicator is set from the carriage position at the start of the call.
+// indicator is set from the carriage position at the start of the call (unless given).
 void Sensors(CDC& dc, int x, int y, double s, bool simulating, bool draws, Picture& p) {
     const int kind = p.kind >= 0 && p.kind <= 5 ? p.kind : 0;
     for (int k = 0; k < 5; ++k) {
         if (p.fitted[static_cast<size_t>(k)] != 1) continue;
         const int at = std::clamp(p.at[static_cast<size_t>(k)], 0, 100);
-        const bool seen = simulating && Detects(at, p.position);
-        if (simulating) p.detects[static_cast<size_t>(k)] = seen ? 1 : 0;
+        int& detects = p.detects[static_cast<size_t>(k)];
+        const bool seen = simulating && (p.detectsGiven ? detects == 1 : Detects(at, p.position));
+        if (simulating) detects = seen ? 1 : 0;
         if (!draws) continue;
         const double offset = 2.6 * at + 280.0;
         double dx = offset, dy = -75.0;

@@ -12,8 +12,10 @@
 //                    drivers is on; a designation that no such component bears leaves it
 // (a parameter text that does not hold its layout names no driver: the sensors take their
 // default positions and the directions stay as they are)
-// and, after the picture has moved the carriage, writes the indicators of its fitted sensors
-// into the sensors of its kind (and the logic contacts) that bear their designations.
+// and, from where the carriage stands as each paint begins, writes the indicators of its
+// fitted sensors into the sensors of its kind (and the logic contacts) that bear their
+// designations.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,8 @@ public:
     const std::vector<int>& Actuators() const { return actuators_; }
     // The paint whose last sweep began with the drivers looked up (0: none yet).
     unsigned driversFound = 0;
+    // The paint whose first sweep began with the sensors switched (0: none yet).
+    unsigned sensorsSwitched = 0;
 
 private:
     void Rebuild(const CZentorvikView& v) {
@@ -96,6 +100,7 @@ private:
         slots_.assign(static_cast<size_t>(n), ReadParams{});
         actuators_.clear();
         driversFound = 0;
+        sensorsSwitched = 0;
         for (int i = 0; i < n; ++i) {
             if (v.m_nType[i] != kActuator || v.m_bDeleted[i] != 0) continue;
             ReadParams& r = slots_[static_cast<size_t>(i)];
@@ -194,6 +199,19 @@ void CoupleSensors(CZentorvikView& v, int cur) {
     }
 }
 
+// The sensor coupling from where the carriage stands: the indicators of the fitted sensors,
+// then the components of their designations.
+void SwitchSensorsFromCarriage(CZentorvikView& v, int cur, const ReadParams& read) {
+    float at = v.m_fPosition[cur];
+    if (!(at >= kLeftEnd && at <= kRightEnd)) at = StartPosition(v.m_nParam8[cur]);
+    for (int k = 0; k < 5; ++k) {
+        if (v.Param(3 + k)[cur] != 1) continue;
+        const int percent = std::clamp(read.params.position[static_cast<size_t>(k)], 0, 100);
+        Indicator(v, k)[cur] = Detects(percent, at) ? 1 : 0;
+    }
+    CoupleSensors(v, cur);
+}
+
 }  // namespace
 
 // Coils, drives and motors switch at pass 7, each in its own turn of the sweep: the actuators
@@ -206,6 +224,18 @@ void FindElectricActuatorDrivers(CZentorvikView& view) {
     table.driversFound = PaintSerial();
 }
 
+// The carriage moves in every pass; what its sensors switch feeds contacts and lamps, whose
+// letters hold for the tick. So the sensors switch as a paint begins, from where the carriage
+// stands then, and hold through its sweeps: every component of their designations sees a
+// carriage that reached or left a sensor from the next tick, before or after the actuator in
+// slot order alike.
+void SwitchElectricActuatorSensors(CZentorvikView& view) {
+    if (g_nPass != 0) return;
+    ParamsTable& table = FamilyIndex::Table<ParamsTable>(view);
+    for (const int i : table.Actuators()) SwitchSensorsFromCarriage(view, i, table.At(i));
+    table.sensorsSwitched = PaintSerial();
+}
+
 void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     dc.SelectBrush(CBrush::Hollow());
     CZentorvikView& v = view;
@@ -214,15 +244,23 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
     const int cur = v.m_nCur;
 
     Picture p;
+    bool ownSensors = false;
     if (placed) {
         ReadParams scratch;
         const ReadParams& read = ParamsOf(v, cur, scratch);
         const ActuatorParams& params = read.params;
         // Outside a paint (or in one whose last sweep did not look them up) the call looks
-        // its drivers up itself.
-        if (simulating && g_nPass == 7 &&
-            (PaintSerial() == 0 || FamilyIndex::Table<ParamsTable>(v).driversFound != PaintSerial()))
-            FindDriver(v, cur, read);
+        // its drivers up itself. In a paint whose first sweep switched the sensors they show
+        // what they were switched to; otherwise the call switches them itself at pass 7.
+        bool sensorsSwitched = false;
+        if (simulating) {
+            const ParamsTable& table = FamilyIndex::Table<ParamsTable>(v);
+            const unsigned paint = PaintSerial();
+            if (g_nPass == 7 && (paint == 0 || table.driversFound != paint)) FindDriver(v, cur, read);
+            sensorsSwitched = paint != 0 && table.sensorsSwitched == paint;
+        }
+        ownSensors = simulating && g_nPass == 7 && !sensorsSwitched;
+        p.detectsGiven = sensorsSwitched;
         p.extend = v.m_nNet1[cur];
         p.retract = v.m_nNet2[cur];
         p.moving = v.m_nState[cur];
@@ -263,5 +301,5 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
             symbol::Draw(v, dc, symbol::TextCommandOf("-030", "-030", '2', v.m_strFunction[cur]), s, x, y);
     }
 
-    if (simulating && g_nPass == 7) CoupleSensors(v, cur);
+    if (ownSensors) CoupleSensors(v, cur);
 }

@@ -31,6 +31,9 @@ void PaintAirMotorReversible(CZentorvikView& view, CDC& dc, double zoom, int x, 
 void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 // Before the last sweep of a simulating paint: every electric actuator finds what drives it.
 void FindElectricActuatorDrivers(CZentorvikView& view);
+// Before the first sweep of a simulating paint: every electric actuator switches its sensors
+// from where its carriage stands.
+void SwitchElectricActuatorSensors(CZentorvikView& view);
 
 namespace airmotor {
 
@@ -92,8 +95,10 @@ struct Picture {
     std::array<int, 5> at{0, 25, 50, 75, 100};
     int kind = 0;
     int start = 0;
-    // Out: sensor k detects the carriage (written while simulating only).
+    // Out: sensor k detects the carriage (written while simulating only). In instead, while
+    // `detectsGiven`: what the sensors show (as the paint began switched them).
     std::array<int, 5> detects{};
+    bool detectsGiven = false;
 };
 
 // The carriage travel of one tick at a speed (held to 1..100): rising with the speed, the same

@@ -15,5 +15,9 @@ void RegisterPneumaticMotionFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    GetSimulationHooks().beforeSweep.push_back(FindElectricActuatorDrivers);
+    auto& beforeSweep = GetSimulationHooks().beforeSweep;
+    beforeSweep.push_back(FindElectricActuatorDrivers);
+    // The sensors ahead of every other step, so that what reads them before a sweep reads
+    // them as the paint begins.
+    beforeSweep.insert(beforeSweep.begin(), SwitchElectricActuatorSensors);
 }

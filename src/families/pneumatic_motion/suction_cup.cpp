@@ -53,8 +53,7 @@ void VacuumSwitch(const Call& c) {
     const int cur = c.cur;
     const bool on = c.simulating && v.m_nState[cur] == 1;
     if (c.simulating) {
-        CoupleSensor(c, 3, on, true);
-        v.m_crPen = on ? kRed : kBlack;
+        v.m_crPen = CoupleSensor(c, 3, on, true) ? kRed : kBlack;
     } else {
         v.m_crPen = c.pen;
     }

@@ -12,20 +12,6 @@
 #include "model/globals.h"
 #include "model/view.h"
 
-namespace pneumatic {
-
-bool InClampSensorWindow(int k, float position) {
-    switch (k) {
-    case 3:
-    case 6: return position <= 1.0f;
-    case 5:
-    case 8: return position >= 14.0f;
-    default: return false;
-    }
-}
-
-}  // namespace pneumatic
-
 namespace {
 
 using namespace pneumatic;
@@ -33,7 +19,7 @@ using fam::kBlack;
 using fam::kWhite;
 using symbol::Command;
 
-constexpr float kStroke = 15.0f;
+constexpr float kStroke = kJawRange;
 constexpr float kFullStep = 100.0f;
 constexpr float kCreep = 0.1f;
 
@@ -168,6 +154,7 @@ void RunHeadless(CZentorvikView& v, const headless::Plan& p) {
         }
     }
     v.m_crPen = kBlack;
+    if (InSweep(v)) return;  // its sensors stay as the paint began switched them
     const float at = pos;
     for (std::uint8_t i = 0; i < p.slot->sensors; ++i) {
         const headless::SlotPlan::Sensor& s = p.slot->sensor[i];
@@ -202,8 +189,8 @@ void Sensors(const Call& c, int& x, int& y) {
     for (const Group& g : kGroups) {
         if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, x, y, g.dx, g.dy);
         if (!c.placed || (v.*fam::detail::kParam[g.k - 1])[cur] != 1) continue;
-        const bool active = c.simulating && InClampSensorWindow(g.k, pos);
-        if (c.simulating) CoupleSensor(c, g.k, active);
+        bool active = c.simulating && InClampSensorWindow(g.k, pos);
+        if (c.simulating) active = CoupleSensor(c, g.k, active);
         if (c.draws) DrawSensorMark(c, g.k, active, false, x, y, {.closedHousing = true});
     }
 }

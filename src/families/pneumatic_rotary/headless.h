@@ -118,7 +118,7 @@ inline CoilFlags CoilsOf(const CZentorvikView& view, const Plan& p) {
 }
 
 // Writes `active` into the slots of sensor `s` and into its indicator of slot `cur`, as the
-// sensor coupling does.
+// sensor coupling does (outside a sweep: in one, the paint switched them as it began).
 inline void Couple(CZentorvikView& view, const Plan& p, int cur, const SlotPlan::Sensor& s, bool active) {
     const int value = active ? 1 : 0;
     for (std::uint32_t i = s.targets.begin; i < s.targets.end; ++i) view.m_nState[p.slots[i]] = value;

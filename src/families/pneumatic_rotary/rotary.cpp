@@ -54,7 +54,7 @@ using fam::kRed;
 using fam::kWhite;
 using symbol::Command;
 
-constexpr float kSwing = 105.0f;
+constexpr float kSwing = kStrokeRange;
 
 constexpr fam::FamilyTexts kTexts{"-M", {"-020", "+055", '2'}, {"-020", "+070", '2'}};
 
@@ -193,6 +193,7 @@ void SwingHeadless(CZentorvikView& v, const headless::Plan& p) {
         pos = Clamp(pos + -p.slot->stepB, kSwing);
     }
     v.m_crPen = kBlack;
+    if (InSweep(v)) return;  // its sensors stay as the paint began switched them
     const float at = pos;
     for (std::uint8_t i = 0; i < p.slot->sensors; ++i) {
         const headless::SlotPlan::Sensor& s = p.slot->sensor[i];
@@ -219,8 +220,8 @@ void SwingHeadless(CZentorvikView& v, const headless::Plan& p) {
     const float pos = c.simulating ? view.m_fPosition[cur] : 0.0f;
     for (int k = 3; k <= 8; ++k) {
         if (!c.placed || (view.*fam::detail::kParam[k - 1])[cur] != 1) continue;
-        const bool active = c.simulating && InSensorWindow(k, pos);
-        if (c.simulating) CoupleSensor(c, k, active);
+        bool active = c.simulating && InSensorWindow(k, pos);
+        if (c.simulating) active = CoupleSensor(c, k, active);
         if (!c.draws) continue;
         int ox = x, oy = y;
         const GroupOffset& g = kGroups[k - 3];

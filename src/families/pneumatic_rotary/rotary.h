@@ -22,8 +22,4 @@ struct ArmSegment {
 };
 ArmSegment ArmAt(int orientation, double zoom, int x, int y, float position);
 
-// Whether a clamp's jaw stroke (0 open .. 15 closed) lies in the window of sensor k: the open
-// sensors 3 and 6 up to 1, the closed sensors 5 and 8 from 14 on (the bounds included).
-bool InClampSensorWindow(int k, float position);
-
 }  // namespace pneumatic

@@ -33,8 +33,9 @@ protected:
 };
 
 // The coil of side a lives in view B (its state reaches the shared table as a click would
-// write it); the cylinder in view A extends, and the magnetic sensor of its extended end in
-// view B follows through the publication at the end of A's paint.
+// write it); the cylinder in view A extends, its sensor switches as A's next paint begins, and
+// the magnetic sensor of its extended end in view B follows through the publication at the end
+// of that paint.
 TEST_F(PneumaticAllFiles, CoilsAndSensorsOfAnotherView) {
     TestSheet a, b;
     const int cyl = a.Add(10501, 40, 40, 0, 0, "-A");
@@ -51,6 +52,8 @@ TEST_F(PneumaticAllFiles, CoilsAndSensorsOfAnotherView) {
     b.view.WriteSharedSignal("-A+", 1);
     a.Tick();
     EXPECT_FLOAT_EQ(a.view.m_fPosition[cyl], 105.0f);
+    EXPECT_EQ(a.view.m_nAux3[cyl], 0);
+    a.Tick();
     EXPECT_EQ(a.view.m_nAux3[cyl], 1);
     b.Tick();
     EXPECT_EQ(b.view.m_nState[sensor], 1);

@@ -27,8 +27,9 @@ protected:
     FamilyHarness h;
 };
 
-// Every fixture: the coil of side a thrown, the cylinder out in three ticks, no fault, and
-// back when the coil of side b takes over (the single-acting one on its spring).
+// Every fixture: the coil of side a thrown, the cylinder out in three ticks (its sensor
+// switched as the next tick begins), no fault, and back when the coil of side b takes over
+// (the single-acting one on its spring).
 TEST_P(PneumaticFixtureRun, CylindersFollowTheirCoils) {
     for (const char* file : {"pneumatic_double_acting.cad", "pneumatic_single_acting.cad", "pneumatic_rodless.cad",
                              "pneumatic_rodless_magnetic.cad"}) {
@@ -48,11 +49,15 @@ TEST_P(PneumaticFixtureRun, CylindersFollowTheirCoils) {
         click("-S1");
         for (int t = 0; t < 4; ++t) fresh.Tick();
         EXPECT_FLOAT_EQ(v.m_fPosition[c], 105.0f);
+        EXPECT_EQ(v.m_nAux3[c], 0);
+        fresh.Tick();
         EXPECT_EQ(v.m_nAux3[c], 1);
         click("-S1");
         click("-S2");
         for (int t = 0; t < 4; ++t) fresh.Tick();
         EXPECT_FLOAT_EQ(v.m_fPosition[c], 0.0f);
+        EXPECT_EQ(v.m_nAux1[c], 0);
+        fresh.Tick();
         EXPECT_EQ(v.m_nAux1[c], 1);
         EXPECT_TRUE(fresh.Messages().empty());
     }

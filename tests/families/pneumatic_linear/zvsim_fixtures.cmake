@@ -4,27 +4,31 @@
 # the coil -A- (11); the cylinder -A (14) names the magnetic sensors -a0 (15, normally open)
 # and -a1 (16, normally closed) and the limit switch -a1 (17). A cylinder's pos is its stroke,
 # its aux the indicators of the sensors 3..9; one step is 5.0 (50 %), eight per tick; the coil
-# picks up in pass 7 of the tick of its click and the valve follows it from the next tick.
+# picks up in pass 7 of the tick of its click and the valve follows it from the next tick. The
+# sensors (indicators and the slots of their names) are switched as a tick begins, from where
+# the part stood at the end of the one before.
 include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 
 # Double-acting, 5/2 bistable: at rest the retracted-end sensor is actuated.
 zv_family_fixture(pneumatic double_acting_rest pneumatic_double_acting.cad ARGS --ticks 1
   EXPECT 14.pos=0.0 14.aux=1000000 15.state=1 16.state=0 17.state=0)
+# Out at 40 after tick 2, its sensors still as the rod stood when the tick began (retracted);
+# out at 105 in tick 4, its extended-end sensors from tick 5.
 zv_family_fixture(pneumatic double_acting_extending pneumatic_double_acting.cad ARGS --ticks 2 --click=-S1@1
-  EXPECT 14.pos=40.0 14.net1=1 14.net2=0 14.aux=0000000 15.state=0)
-zv_family_fixture(pneumatic double_acting_extended pneumatic_double_acting.cad ARGS --ticks 4 --click=-S1@1
+  EXPECT 14.pos=40.0 14.net1=1 14.net2=0 14.aux=1000000 15.state=1)
+zv_family_fixture(pneumatic double_acting_extended pneumatic_double_acting.cad ARGS --ticks 5 --click=-S1@1
   EXPECT 14.pos=105.0 14.aux=0010010 16.state=1 17.state=1 14.nets=1,1,0,0,0,0,0)
 # The bistable valve keeps side a after the coil drops; -A- brings the rod back.
 zv_family_fixture(pneumatic double_acting_held pneumatic_double_acting.cad
   ARGS --ticks 6 --click=-S1@1 --click=-S1@4
   EXPECT 4.state=0 14.pos=105.0 14.net1=1)
 zv_family_fixture(pneumatic double_acting_back pneumatic_double_acting.cad
-  ARGS --ticks 8 --click=-S1@1 --click=-S1@4 --click=-S2@5
+  ARGS --ticks 9 --click=-S1@1 --click=-S1@4 --click=-S2@5
   EXPECT 14.pos=0.0 14.net2=1 14.aux=1000000 15.state=1 17.state=0)
 
 # Single-acting, 3/2 monostable: out under -A+, back on its spring at the retraction speed
 # once the coil has dropped (at pass 7 of tick 4): 105 - 40 - 40 after tick 6.
-zv_family_fixture(pneumatic single_acting_out pneumatic_single_acting.cad ARGS --ticks 4 --click=-S1@1
+zv_family_fixture(pneumatic single_acting_out pneumatic_single_acting.cad ARGS --ticks 5 --click=-S1@1
   EXPECT 14.pos=105.0 14.net1=1 14.aux=0010010 17.state=1)
 zv_family_fixture(pneumatic single_acting_spring pneumatic_single_acting.cad
   ARGS --ticks 6 --click=-S1@1 --click=-S1@4
@@ -34,7 +38,7 @@ zv_family_fixture(pneumatic single_acting_spring pneumatic_single_acting.cad
 # mid-stroke (tick 2) the carriage stays where it stopped.
 zv_family_fixture(pneumatic rodless_centre pneumatic_rodless.cad ARGS --ticks 4 --click=-S1@1 --click=-S1@2
   EXPECT 14.pos=40.0 14.net1=0 14.net2=0 14.nets=0,1,0,0,0,0,0 14.aux=0000000)
-zv_family_fixture(pneumatic rodless_out pneumatic_rodless.cad ARGS --ticks 4 --click=-S1@1
+zv_family_fixture(pneumatic rodless_out pneumatic_rodless.cad ARGS --ticks 5 --click=-S1@1
   EXPECT 14.pos=105.0 14.aux=0010010 16.state=1 17.state=1)
 zv_family_fixture(pneumatic rodless_magnetic_centre pneumatic_rodless_magnetic.cad
   ARGS --ticks 4 --click=-S1@1 --click=-S1@2

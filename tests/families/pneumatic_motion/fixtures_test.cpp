@@ -17,17 +17,20 @@ class PneumaticMotionFixtureRun : public FixtureRunAtZoom {};
 TEST_P(PneumaticMotionFixtureRun, SuctionCupsHoldAndRelease) {
     Load("suction_cups.cad");
     Click("-S1");
-    Run(2);
+    Run(2);  // the coil picks up at pass 7 of the first tick, the cups take vacuum in the next
     EXPECT_EQ(h.view.m_nState[14], 1);
+    EXPECT_EQ(h.view.m_nState[17], 1);
+    EXPECT_EQ(h.view.m_nState[15], 0);  // the switches follow as the third begins
+    Run(1);
     EXPECT_EQ(h.view.m_nState[15], 1);
     EXPECT_EQ(h.view.m_nState[16], 1);
     EXPECT_EQ(h.view.m_nState[18], 1);
     Click("-S1");
-    Run(2);  // the coil drops at pass 7 of the first tick, the valves follow in the next
+    Run(3);  // the coil drops at pass 7 of the first tick, the valves follow in the next
     EXPECT_EQ(h.view.m_nState[14], 1);  // bistable
     EXPECT_EQ(h.view.m_nState[18], 0);  // monostable
     Click("-S2");
-    Run(2);
+    Run(3);
     EXPECT_EQ(h.view.m_nState[15], 0);
 }
 

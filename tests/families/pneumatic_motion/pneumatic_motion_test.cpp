@@ -36,7 +36,7 @@ int Count(const std::vector<std::string>& lines, const std::string& what) {
 
 // A bistable cup: coil V+ gives vacuum and actuates every vacuum switch named -v (NO and NC
 // alike), which stays after V+ drops; V- alone releases it. A sensor of another kind named -v
-// is left alone.
+// is left alone. The switches follow the vacuum as the next tick begins.
 TEST(SuctionCup, VacuumFollowsTheValveAndActuatesItsSwitch) {
     FamilyHarness h;
     const int on = SwitchedCoil(h, 40, "-S1", "V+");
@@ -59,9 +59,12 @@ TEST(SuctionCup, VacuumFollowsTheValveAndActuatesItsSwitch) {
     EXPECT_EQ(h.view.m_nState[cup], 0);
     h.Tick();
     EXPECT_EQ(h.view.m_nState[cup], 1);
+    EXPECT_EQ(h.view.m_nAux1[cup], 0);
+    EXPECT_EQ(h.view.m_nState[no], 0);
+    h.Tick();
+    EXPECT_EQ(h.view.m_nAux1[cup], 1);
     EXPECT_EQ(h.view.m_nState[no], 1);
     EXPECT_EQ(h.view.m_nState[nc], 1);
-    EXPECT_EQ(h.view.m_nAux1[cup], 1);
     EXPECT_EQ(h.view.m_nState[other], 1);
 
     h.view.m_nState[on] = 0;
@@ -73,9 +76,11 @@ TEST(SuctionCup, VacuumFollowsTheValveAndActuatesItsSwitch) {
     h.Tick();
     h.Tick();
     EXPECT_EQ(h.view.m_nState[cup], 0);
-    EXPECT_EQ(h.view.m_nState[no], 0);
-    EXPECT_EQ(h.view.m_nAux1[cup], 0);
     EXPECT_EQ(h.view.m_nNet2[cup], 1);
+    EXPECT_EQ(h.view.m_nState[no], 1);
+    h.Tick();
+    EXPECT_EQ(h.view.m_nAux1[cup], 0);
+    EXPECT_EQ(h.view.m_nState[no], 0);
 }
 
 // A monostable cup drops its vacuum as soon as coil a drops; a cup without its switch fitted

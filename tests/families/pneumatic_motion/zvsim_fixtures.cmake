@@ -6,13 +6,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/../common/zvsim_fixture.cmake)
 # Suction cups: -S1 energises V+ (4): the bistable cup -V (14) and the monostable -V2 (17) hold
 # vacuum and actuate their vacuum switches -v (NO 15, NC 16) and -v2 (18); V+ off: -V2
 # releases, -V holds; V- (11) on: -V releases too. A coil switches at pass 7 of the tick of
-# its click; the valves follow it from the next tick.
-zv_family_fixture(pneumatic_motion suction_on suction_cups.cad ARGS --ticks 2 --click=-S1@1
+# its click; the valves follow it from the next tick, the vacuum switches (and the cups'
+# indicators) as the tick after begins.
+zv_family_fixture(pneumatic_motion suction_on suction_cups.cad ARGS --ticks 3 --click=-S1@1
   EXPECT 14.state=1 14.net1=1 14.aux=1000000 15.state=1 16.state=1 17.state=1 18.state=1)
-zv_family_fixture(pneumatic_motion suction_held suction_cups.cad ARGS --ticks 4 --click=-S1@1 --click=-S1@3
+zv_family_fixture(pneumatic_motion suction_held suction_cups.cad ARGS --ticks 5 --click=-S1@1 --click=-S1@3
   EXPECT 14.state=1 15.state=1 17.state=0 17.net2=1 18.state=0)
 zv_family_fixture(pneumatic_motion suction_released suction_cups.cad
-  ARGS --ticks 4 --click=-S1@1 --click=-S1@3 --click=-S2@3
+  ARGS --ticks 5 --click=-S1@1 --click=-S1@3 --click=-S2@3
   EXPECT 14.state=0 14.net2=1 14.aux=0000000 15.state=0 16.state=0)
 
 # Air motors: both follow their coils from the tick after the coil picked up, the one-way

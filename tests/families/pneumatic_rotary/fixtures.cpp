@@ -1,7 +1,9 @@
 // The circuits of the rotary actuator and clamp fixtures of tests/data (fixtures.h).
 #include "fixtures.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../coils/circuit.h"
@@ -111,6 +113,88 @@ void BuildClampSingle(FamilyHarness& h) {
     Sensor(h, 7532, "-a1", 150, 200);
 }
 
+// A clamp, rotate, rotate back, unclamp sequence that cycles while the latching switch -S1 is
+// on. The normally closed stop button -S0 and -S1 feed a bus at y 40 from which five columns
+// go down to N:
+//   x  20  -a0 (magnetic, NO), -b0 (limit switch, NO), -K1 (NC)   valve coil -A+ (close)
+//   x  60  -a1 (magnetic, NO), -K1 (NC)                           valve coil -B+ (rotate)
+//   x 100  -b1 (limit switch, NO) with -K1 (NO) across it, then
+//          -a0 (magnetic, NC)                                     relay coil -K1
+//   x 140  -K1 (NO)                                               valve coil -B- (rotate back)
+//   x 180  -K1 (NO), -b0 (limit switch, NO)                       valve coil -A- (open)
+// -K1 remembers that the rotation has reached its end, from -b1 until the clamp is open again.
+// The clamp -A1 (5/2 bistable, 20 % both ways) reports open (-a0) and closed (-a1); the rotary
+// actuator -B1 (5/2 bistable, 30 % both ways) its start (-b0) and end (-b1).
+void BuildClampRotateSequence(FamilyHarness& h) {
+    Supply(h, '1', 20, 0);
+    h.Wire(20, 0, 20, 8);
+    h.view.m_strName[h.Place(8001, 20, 8)] = "-S0";
+    h.Wire(20, 20, 20, 24);
+    h.view.m_strName[h.Place(8008, 20, 24)] = "-S1";
+    h.Wire(20, 36, 20, 40);
+    for (int x = 20; x < 180; x += 40) h.Wire(x, 40, x + 40, 40);
+    // A column at x from the bus down: the devices, 12 units each with a wire of 4 between
+    // them, a wire down to the coil at y 92 and N below it.
+    struct Device {
+        int type;
+        const char* name;
+    };
+    auto column = [&h](int x, std::initializer_list<Device> devices, int coilType, const char* coil) {
+        int y = 44;
+        h.Wire(x, 40, x, y);
+        for (const Device& d : devices) {
+            h.view.m_strName[h.Place(d.type, x, y)] = d.name;
+            h.Wire(x, y + 12, x, y + 16);
+            y += 16;
+        }
+        if (y < 92) h.Wire(x, y, x, 92);
+        h.view.m_strName[h.Place(coilType, x, 92)] = coil;
+        FedBelow(h, 'N', x, 104);
+    };
+    column(20, {{7512, "-a0"}, {8012, "-b0"}, {7001, "-K1"}}, 9003, "-A+");
+    column(60, {{7512, "-a1"}, {7001, "-K1"}}, 9003, "-B+");
+    // The hold of -K1: its NO contact at x 116 across -b1, joined at y 44 and y 60.
+    h.Wire(100, 40, 100, 44);
+    h.Wire(100, 44, 116, 44);
+    h.Wire(116, 44, 116, 48);
+    h.Wire(100, 44, 100, 48);
+    h.view.m_strName[h.Place(8012, 100, 48)] = "-b1";
+    h.view.m_strName[h.Place(7000, 116, 48)] = "-K1";
+    h.Wire(116, 60, 116, 64);
+    h.Wire(116, 64, 100, 64);
+    h.Wire(100, 60, 100, 64);
+    h.Wire(100, 64, 100, 68);
+    h.view.m_strName[h.Place(7532, 100, 68)] = "-a0";
+    h.Wire(100, 80, 100, 92);
+    h.view.m_strName[h.Place(9000, 100, 92)] = "-K1";
+    FedBelow(h, 'N', 100, 104);
+    column(140, {{7000, "-K1"}}, 9003, "-B-");
+    column(180, {{7000, "-K1"}, {8012, "-b0"}}, 9003, "-A-");
+
+    auto only = [&h](int slot, std::initializer_list<std::pair<int, const char*>> sensors) {
+        for (int k = 3; k <= 8; ++k) h.view.Param(k)[slot] = 0;
+        for (const auto& [k, name] : sensors) Fit(h, slot, k, name);
+    };
+    const int clamp = Actuator(h, 10506, 260, 20, "-A1");
+    h.view.m_nVariant[clamp] = 6;
+    h.view.m_strText9[clamp] = "-A+";
+    h.view.m_strContent[clamp] = "-A-";
+    for (int side = 1; side <= 2; ++side) {
+        h.view.Param(side)[clamp] = 1;
+        h.view.Text(side)[clamp] = "20";
+    }
+    only(clamp, {{3, "-a0"}, {5, "-a1"}});
+    const int rotary = Actuator(h, 10504, 260, 110, "-B1");
+    h.view.m_nVariant[rotary] = 6;
+    h.view.m_strText9[rotary] = "-B+";
+    h.view.m_strContent[rotary] = "-B-";
+    for (int side = 1; side <= 2; ++side) {
+        h.view.Param(side)[rotary] = 1;
+        h.view.Text(side)[rotary] = "30";
+    }
+    only(rotary, {{6, "-b0"}, {8, "-b1"}});
+}
+
 // 999 slots for the timing of ticks (zvsim bench): the coil -A+ fed straight from L and N, so
 // that every valve switches to side a at the start, the coil -A- with its switch -S2, then
 // cells of an actuator (rotary, double-acting, single-acting in turn) with a magnetic sensor
@@ -148,6 +232,7 @@ const std::vector<FixtureFile>& PneumaticRotaryFixtureFiles() {
         {"pneumatic_rotary_swing.cad", BuildRotary},
         {"clamp_double.cad", BuildClampDouble},
         {"clamp_single.cad", BuildClampSingle},
+        {"clamp_rotate_sequence.cad", BuildClampRotateSequence},
         {"pneumatic_rotary_bench_999.cad", BuildBenchSheet},
     };
     return f;

@@ -6,6 +6,13 @@
 //   make fixtures
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../common/slot_order.h"
 #include "fixtures.h"
 #include "editing/pointer.h"
 #include "platform/recording_dc.h"
@@ -27,8 +34,8 @@ protected:
 };
 
 // -A1 turns to the end tick by tick, from the tick after its coil picked up, and its sensors
-// follow; the limit switch at the end lights -H1; -A2 stops mid-swing when its coil drops and
-// stays there.
+// follow as the next tick begins; the limit switch at the end lights -H1; -A2 stops mid-swing
+// when its coil drops and stays there.
 TEST_P(PneumaticRotaryFixtureRun, RotaryTurnsAndSwitchesItsSensors) {
     Load("pneumatic_rotary_swing.cad");
     EXPECT_EQ(StateOf(7512, "-a0"), 0);  // the simulation start clears every state
@@ -38,8 +45,8 @@ TEST_P(PneumaticRotaryFixtureRun, RotaryTurnsAndSwitchesItsSensors) {
         float a1;
         int start, middle, end;
     };
-    const Tick ticks[] = {{0.0f, 1, 0, 0}, {40.0f, 0, 0, 0}, {80.0f, 0, 0, 0}, {105.0f, 0, 0, 1}};
-    for (int t = 0; t < 4; ++t) {
+    const Tick ticks[] = {{0.0f, 1, 0, 0}, {40.0f, 1, 0, 0}, {80.0f, 0, 0, 0}, {105.0f, 0, 0, 0}, {105.0f, 0, 0, 1}};
+    for (int t = 0; t < 5; ++t) {
         SCOPED_TRACE(t + 1);
         if (t == 1) Click("-S3");  // -B+ drops at pass 7 of the second tick
         h.Tick();
@@ -72,13 +79,17 @@ TEST_P(PneumaticRotaryFixtureRun, DoubleActingClampsCloseOpenAndCreep) {
     EXPECT_NEAR(Pos("-A2"), 8.0f, 1e-4);
     h.Tick();
     EXPECT_FLOAT_EQ(Pos("-A1"), 15.0f);
-    EXPECT_EQ(StateOf(7532, "-a1"), 1);
-    EXPECT_EQ(StateOf(8013, "-b1"), 1);
+    EXPECT_EQ(StateOf(7532, "-a1"), 0);  // the sensors follow as the next tick begins
     EXPECT_NEAR(Pos("-A2"), 8.8f, 1e-4);
     Click("-S1");
     Click("-S2");
-    Run(2);
+    h.Tick();  // the coils switch at pass 7; the clamp stays closed through this tick
+    EXPECT_EQ(StateOf(7532, "-a1"), 1);
+    EXPECT_EQ(StateOf(8013, "-b1"), 1);
+    h.Tick();
     EXPECT_EQ(Pos("-A1"), 0.0f);
+    EXPECT_EQ(StateOf(8012, "-b0"), 0);
+    h.Tick();
     EXPECT_EQ(StateOf(8012, "-b0"), 1);
     EXPECT_TRUE(h.Messages().empty());
 }
@@ -91,6 +102,8 @@ TEST_P(PneumaticRotaryFixtureRun, SingleActingClampsFollowTheirValves) {
     Run(2);
     EXPECT_EQ(Pos("-A1"), 15.0f);
     EXPECT_EQ(Pos("-A2"), 15.0f);
+    EXPECT_EQ(StateOf(7532, "-a1"), 0);  // the sensors follow as the next tick begins
+    h.Tick();
     EXPECT_EQ(StateOf(7532, "-a1"), 1);
     Click("-S1");
     Run(2);
@@ -99,6 +112,59 @@ TEST_P(PneumaticRotaryFixtureRun, SingleActingClampsFollowTheirValves) {
     Click("-S2");
     Run(2);
     EXPECT_EQ(Pos("-A2"), 0.0f);
+}
+
+// The clamp, rotate, rotate back, unclamp sequence, -S1 on before the first tick: the clamp
+// closes in tick 2; its closed sensor sets the rotation going (4 ticks to the end at 30 %),
+// the end switch -b1 picks -K1 up, the rotation comes back (4 ticks), the start switch -b0
+// opens the clamp, its open sensor drops -K1 and the clamp closes again: a cycle of 16 ticks.
+// The stop button -S0 held for three ticks while the fourth rotation comes back drops every
+// coil and -K1 (the bistable valves hold): let go, the rotation turns to its end once more
+// before it comes back. Tick for tick the same with every slot reversed and in a seeded
+// shuffle.
+TEST_P(PneumaticRotaryFixtureRun, ClampRotateSequenceCyclesAlikeInEveryOrder) {
+    std::ifstream in(std::string(ZV_TEST_DATA) + "/clamp_rotate_sequence.cad", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto drive = [&](int order) {
+        FamilyHarness f;
+        EXPECT_TRUE(f.view.ParseSchematicText(text.str()));
+        if (order == 1) slotorder::Permute(f.view, slotorder::ReversedKeepingContinuations(f.view));
+        if (order == 2) slotorder::Permute(f.view, slotorder::ShuffledKeepingContinuations(f.view, 43));
+        f.doc.m_dZoom = GetParam();
+        f.Simulate();
+        auto slot = [&f](int type, const char* name) {
+            for (int i = 0; i < f.view.m_nCount; ++i)
+                if (f.view.m_nType[i] == type && f.view.m_strName[i] == name) return i;
+            ADD_FAILURE() << name;
+            return 0;
+        };
+        const int clamp = slot(10506, "-A1"), rotary = slot(10504, "-B1"), k1 = slot(9000, "-K1");
+        const int s0 = slot(8001, "-S0"), s1 = slot(8008, "-S1");
+        auto at = [&f](DeviceEvent e, int i) { OperateDevicesAt(f.view, e, f.view.m_nX[i] + 1, f.view.m_nY[i] + 5); };
+        std::vector<std::string> seen;
+        for (int t = 1; t <= 84; ++t) {
+            if (t == 1) at(DeviceEvent::Press, s1);
+            if (t == 58) at(DeviceEvent::Press, s0);
+            if (t == 61) at(DeviceEvent::Release, s0);
+            f.Tick();
+            char line[48];
+            std::snprintf(line, sizeof line, "%.1f %.1f %d", static_cast<double>(f.view.m_fPosition[clamp]),
+                          static_cast<double>(f.view.m_fPosition[rotary]), f.view.m_nState[k1]);
+            seen.push_back(line);
+        }
+        EXPECT_TRUE(f.Messages().empty());
+        return seen;
+    };
+    const std::vector<std::string> drawn = drive(0);
+    for (const int t : {2, 18, 34, 50}) EXPECT_EQ(drawn[static_cast<size_t>(t - 1)], "15.0 0.0 0") << t;
+    for (const int t : {8, 24, 40, 56}) EXPECT_EQ(drawn[static_cast<size_t>(t - 1)], "15.0 105.0 1") << t;
+    EXPECT_EQ(drawn[60], "15.0 9.0 0");   // -K1 dropped by -S0 on the way back
+    EXPECT_EQ(drawn[61], "15.0 33.0 0");  // -S0 let go: to the end once more
+    EXPECT_EQ(drawn[65], "15.0 105.0 1");
+    EXPECT_EQ(drawn[75], "15.0 0.0 0");
+    EXPECT_EQ(drive(1), drawn);
+    EXPECT_EQ(drive(2), drawn);
 }
 
 // In step mode a paint without a pending step runs one pass, so the arm turns one step (5);
