@@ -107,7 +107,7 @@ struct ClashCase {
     char a, b;
     const char* message;  // nullptr: no stop, the first keeps its letter
     char bAfter = 0;      // the second's letter after the pass when there is no stop (0: b): a
-                          // mark or a letter behind more series elements gives way to the first
+                          // mark or a letter behind series elements gives way to the first
 };
 
 class WirePassClash : public WirePassTest, public ::testing::WithParamInterface<ClashCase> {};
@@ -140,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Letters, WirePassClash,
                                            ClashCase{'+', '-', kShortCircuitText}, ClashCase{'1', 'Z', nullptr, '1'},
                                            ClashCase{'1', 'Y', nullptr, '1'}, ClashCase{'2', 'y', nullptr, '2'},
                                            ClashCase{'1', 'R', nullptr, '1'}, ClashCase{'R', 'U', nullptr, 'R'},
-                                           ClashCase{'2', 'R', nullptr}, ClashCase{'Y', 'y', nullptr, 'Y'},
+                                           ClashCase{'2', 'R', nullptr, '2'}, ClashCase{'N', 'T', nullptr, 'N'},
+                                           ClashCase{'R', 'S', nullptr, 'R'}, ClashCase{'S', 'F', nullptr, 'S'},
+                                           ClashCase{'R', 'Y', nullptr, 'R'}, ClashCase{'Y', 'y', nullptr, 'Y'},
                                            ClashCase{'3', '3', nullptr}));
 
 // Colours and styles of the drawn wire-like slots.

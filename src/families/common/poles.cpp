@@ -19,6 +19,18 @@ void FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, 
     }
 }
 
+void PassIntoNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal) {
+    if (net == 0) return;
+    const std::span<const int> targets = ix.NetTargets(net);
+    SlotArray<Letter2>* mark = fedTerminal >= 1 && fedTerminal <= 9 ? &TermOf(view, fedTerminal) : nullptr;
+    for (int t : targets) {
+        char& held = view.m_szPotential[t][0];
+        if (held != letter && !JoinTakesLetter(held, letter)) continue;
+        held = letter;
+        if (mark) (*mark)[t][0] = '*';
+    }
+}
+
 bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule) {
     // The rule runs once per wire or dot of the slot table; without any, nothing happens.
     if (!ix.HasTargets()) return true;
@@ -37,16 +49,17 @@ bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const P
         if (!p.star) continue;
         const char a = letter(p.a), b = letter(p.b);
         if (a == 'Y' && b == 'y')
-            FeedNet(view, ix, net(p.b), 'Y', rule.fedMark ? p.b : 0);
+            PassIntoNet(view, ix, net(p.b), 'Y', rule.fedMark ? p.b : 0);
         else if (a == 'y' && b == 'Y')
-            FeedNet(view, ix, net(p.a), 'Y', rule.fedMark ? p.a : 0);
+            PassIntoNet(view, ix, net(p.a), 'Y', rule.fedMark ? p.a : 0);
     }
     for (const Pole& p : poles) {
         const char a = letter(p.a), b = letter(p.b);
+        if (a == b) continue;
         if (TakesLetter(b, a))
-            FeedNet(view, ix, net(p.b), a, rule.fedMark ? p.b : 0);
+            PassIntoNet(view, ix, net(p.b), a, rule.fedMark ? p.b : 0);
         else if (TakesLetter(a, b))
-            FeedNet(view, ix, net(p.a), b, rule.fedMark ? p.a : 0);
+            PassIntoNet(view, ix, net(p.a), b, rule.fedMark ? p.a : 0);
     }
     return true;
 }

@@ -71,8 +71,10 @@ constexpr TerminalDef kTermsTransformer[] = {
     {"NUME,+005,+075,", "2"}, {"NUME,+035,+075,", "5"}, {"NUME,+065,+075,", "8"},
     {"NUME,+020,+030,", "3"}, {"NUME,+050,+030,", "6"}, {"NUME,+080,+030,", "9"}};
 
-// The poles of the block: labels 1-2, 3-4, 5-6; no star point crosses them.
-constexpr Pole kPoles3P[] = {{1, 4, false}, {2, 5, false}, {3, 6, false}};
+// The poles of the block: labels 1-2, 3-4, 5-6. The star point crosses them onto an end waiting
+// for it, as it crosses a conductor, so that an end that received the waiting mark before the
+// star point reached the other side does not keep it.
+constexpr Pole kPoles3P[] = {{1, 4, true}, {2, 5, true}, {3, 6, true}};
 constexpr PoleRule kResistorRule{.clash = false, .fedMark = true};
 
 constexpr Command kBody1P[] = {"LINE,+000,+000,+000,+015", "LINE,+000,+060,+000,+075", "LINE,-007,+015,+007,+015",
@@ -127,10 +129,11 @@ void PaintResistor1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         view.m_nState[cur] = across ? 1 : 0;
         if (!across && a != 'N' && b != 'N' && g_nPass >= 2) {
             const char down = starters::DropLetter(a), up = starters::DropLetter(b);
-            if (down != '\0' && TakesLetter(b, down))
-                FeedNet(view, *ix, NetOf(view, 2)[cur], down, 2);
-            else if (up != '\0' && TakesLetter(a, up))
-                FeedNet(view, *ix, NetOf(view, 1)[cur], up, 1);
+            // (The star point passes unchanged, also onto an end waiting for it.)
+            if (down != '\0' && JoinTakesLetter(b, down))
+                PassIntoNet(view, *ix, NetOf(view, 2)[cur], down, 2);
+            else if (up != '\0' && JoinTakesLetter(a, up))
+                PassIntoNet(view, *ix, NetOf(view, 1)[cur], up, 1);
         }
     }
 

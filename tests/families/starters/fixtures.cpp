@@ -77,6 +77,15 @@ void BuildAutotransformer(FamilyHarness& h) {
     EarthedMotor(h, 140, 124, "-M1");
 }
 
+// The resistor starter with the far ends of the first two resistors joined by a wire (a wiring
+// mistake): with -Q1 closed both resistors feed the joined net, each with the phase it carries
+// behind one resistor, and the net carries the same one of the two in every slot order. -Q2
+// then joins two phases: a short circuit.
+void BuildResistorsJoined(FamilyHarness& h) {
+    BuildResistors(h);
+    h.Wire(100, 59, 106, 59);
+}
+
 // A latching control switch `name` between a supply of '1' and the point (x, y).
 void Latching(FamilyHarness& h, int x, int y, const char* name) {
     Supply(h, '1', x, y - 28);
@@ -190,6 +199,7 @@ const std::vector<FixtureFile>& StartersFixtureFiles() {
     static const std::vector<FixtureFile> f = {
         {"starters_resistors.cad", BuildResistors},
         {"starters_autotransformer.cad", BuildAutotransformer},
+        {"starters_resistors_joined.cad", BuildResistorsJoined},
         {"starters_soft.cad", BuildSoftStarters},
         {"starters_bench_999.cad", BuildBenchSheet},
         {"starters_kinds.cad", BuildKinds},

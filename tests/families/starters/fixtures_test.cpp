@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fixtures.h"
 
@@ -55,6 +56,22 @@ TEST_P(StartersFixtureRun, AutotransformerStarter) {
     EXPECT_EQ(h.view.m_nState[t], 1);
     EXPECT_EQ(h.view.m_nPrevState[motor], 1);
     EXPECT_TRUE(h.Messages().empty());
+}
+
+// The far ends of the first two resistors joined: the joined net carries phase 1 behind one
+// resistor (of two letters behind as many resistors, the first phase's stays), the motor stands;
+// the bypass then joins two phases.
+TEST_P(StartersFixtureRun, ResistorsWithTheirFarEndsJoined) {
+    Load("starters_resistors_joined.cad");
+    const int motor = Slot(1000, "-M1");
+    Click("-Q1");
+    Run(2);
+    EXPECT_EQ(Terms(motor, 1), "RRT");
+    EXPECT_EQ(h.view.m_nPrevState[motor], 0);
+    EXPECT_TRUE(h.Messages().empty());
+    Click("-Q2");
+    Run(2);
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{kShortCircuit});
 }
 
 // The reversing unit switched from forward to reverse in one tick: no fault, the motor turns
