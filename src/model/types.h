@@ -402,6 +402,18 @@ enum : char {
 // The marks a motor (or an autotransformer) writes into the wires at its own winding ends: the
 // unfed end 'Z', the star point 'Y' and an end waiting for it 'y'. They carry no supply.
 constexpr bool IsWindingMark(char c) { return c == POT_FLOATING || c == POT_STAR || c == POT_STAR_OPEN; }
+// The two marks of a star point in the making.
+constexpr bool IsStarMark(char c) { return c == POT_STAR || c == POT_STAR_OPEN; }
+
+// The letters read at the three star ends of a motor or autotransformer ('\0' where no wire
+// touches): whether the star marks written there have lost their cause. They are written while
+// all three read no letter; once one reads a letter that is no mark (a feed that reached it
+// later in the tick) while another still holds a star mark, that mark was written from an
+// earlier view that no longer holds.
+constexpr bool StarMarksLostCause(char a, char b, char c) {
+    auto fed = [](char l) { return l != '\0' && l != POT_NONE && !IsWindingMark(l); };
+    return (fed(a) || fed(b) || fed(c)) && (IsStarMark(a) || IsStarMark(b) || IsStarMark(c));
+}
 
 // How far a letter carries a supply, for the rule where two letters meet: 0 for no letter, 1
 // to 3 for the winding marks 'Z', 'y', 'Y', 10 to 34 for a phase or d.c. pole behind series

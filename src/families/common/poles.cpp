@@ -6,7 +6,7 @@
 namespace fam {
 
 void FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal) {
-    if (net == 0) return;
+    if (net == 0 || (IsStarMark(letter) && view.StarMarksVoid(net))) return;
     const std::span<const int> targets = ix.NetTargets(net);
     if (fedTerminal >= 1 && fedTerminal <= 9) {
         SlotArray<Letter2>& mark = TermOf(view, fedTerminal);
@@ -20,7 +20,7 @@ void FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, 
 }
 
 void PassIntoNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal) {
-    if (net == 0) return;
+    if (net == 0 || (IsStarMark(letter) && view.StarMarksVoid(net))) return;
     const std::span<const int> targets = ix.NetTargets(net);
     SlotArray<Letter2>* mark = fedTerminal >= 1 && fedTerminal <= 9 ? &TermOf(view, fedTerminal) : nullptr;
     for (int t : targets) {
@@ -29,6 +29,12 @@ void PassIntoNet(CZentorvikView& view, const FamilyIndex& ix, int net, char lett
         held = letter;
         if (mark) (*mark)[t][0] = '*';
     }
+}
+
+void VoidAcross(CZentorvikView& view, int netA, char a, int netB, char b) {
+    if (view.m_bAnyStarVoid == 0) return;
+    if (IsStarMark(b) && view.StarMarksVoid(netA)) view.VoidStarMarks(netB);
+    if (IsStarMark(a) && view.StarMarksVoid(netB)) view.VoidStarMarks(netA);
 }
 
 bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule) {
@@ -44,6 +50,10 @@ bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const P
             if (a != b) view.CheckPotentialConflict(a, b);  // equal letters never clash
             if (view.m_bSimulating != 1) return false;
         }
+    }
+    // A star mark on one side of a pole whose other net is void is void too.
+    if (view.m_bAnyStarVoid != 0) {
+        for (const Pole& p : poles) VoidAcross(view, net(p.a), letter(p.a), net(p.b), letter(p.b));
     }
     for (const Pole& p : poles) {
         if (!p.star) continue;

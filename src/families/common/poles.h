@@ -48,4 +48,9 @@ void FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, 
 // them).
 void PassIntoNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal = 0);
 
+// A conducting element between net `netA`, whose terminal read `a`, and net `netB`, whose
+// terminal read `b`: a star mark on one side is void when the other side's net is
+// (CZentorvikView::VoidStarMarks). FeedNet and PassIntoNet bring no star mark into a void net.
+void VoidAcross(CZentorvikView& view, int netA, char a, int netB, char b);
+
 }  // namespace fam

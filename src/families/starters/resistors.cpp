@@ -128,6 +128,7 @@ void PaintResistor1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         const bool across = starters::SupplyPair(a, b);
         view.m_nState[cur] = across ? 1 : 0;
         if (!across && a != 'N' && b != 'N' && g_nPass >= 2) {
+            if (view.m_bAnyStarVoid != 0) VoidAcross(view, NetOf(view, 1)[cur], a, NetOf(view, 2)[cur], b);
             const char down = starters::DropLetter(a), up = starters::DropLetter(b);
             // (The star point passes unchanged, also onto an end waiting for it.)
             if (down != '\0' && JoinTakesLetter(b, down))
@@ -197,17 +198,24 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
             if (wire[k] < 0 || wire[k] >= kSlotCount) continue;
             t[k] = view.m_szPotential[wire[k]][0];
         }
+        // Star marks that lost their cause are void, and none enters a void net again.
+        if (StarMarksLostCause(t[4], t[5], t[6]))
+            for (int k = 4; k <= 6; ++k)
+                if (t[k] != '\0') view.VoidStarMarks(view.m_nNet1[wire[k]]);
         auto write = [&](int k, char letter) {
-            if (t[k] != '\0') SetLetter(view.m_szPotential[wire[k]], letter);
+            if (t[k] != '\0' && !view.StarMarksVoid(view.m_nNet1[wire[k]])) SetLetter(view.m_szPotential[wire[k]], letter);
         };
         const int order = starters::PhaseOrder(t[1], t[2], t[3]);
         int state = 0;
         if (order != 0 && t[4] == POT_NONE && t[5] == POT_NONE && t[6] == POT_NONE) write(4, POT_STAR);
         if (order != 0 && t[4] == POT_STAR && t[5] == POT_STAR && t[6] == POT_STAR) state = order;
-        if (t[4] == POT_STAR && t[5] == POT_NONE && t[6] == POT_NONE) {
-            write(5, POT_STAR_OPEN);
-            write(6, POT_STAR_OPEN);
-        }
+        // The star ends that have no letter yet wait for the star point, as long as neither
+        // of them is fed (one that holds a star mark already, joined to terminal 4 by a wire,
+        // keeps it).
+        auto unfed = [](char c) { return c == POT_NONE || IsStarMark(c); };
+        if (t[4] == POT_STAR && unfed(t[5]) && unfed(t[6]))
+            for (int k = 5; k <= 6; ++k)
+                if (t[k] == POT_NONE) write(k, POT_STAR_OPEN);
         // Each tap carries the letter of its winding's line terminal; a tap never writes "no
         // letter" over a letter, and joins its wire through the clash check.
         for (int j = 1; j <= 3; ++j) {
@@ -216,6 +224,7 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
             const char line = view.m_szPotential[wire[j]][0];
             const char here = view.m_szPotential[wire[tap]][0];
             if (line == POT_NONE || line == here) continue;
+            if (IsStarMark(line) && view.StarMarksVoid(view.m_nNet1[wire[tap]])) continue;
             view.CheckPotentialConflict(here, line);
             if (view.m_bSimulating != 1) return;
             SetLetter(view.m_szPotential[wire[tap]], line);

@@ -135,6 +135,26 @@ TEST_F(PoleRuleTest, PassesOnlyIntoTheWiresThatTakeTheLetter) {
     EXPECT_EQ(h.Letter(fed), '2');
 }
 
+// Star marks that lost their cause: a star mark on the far side of a pole from a void net is
+// void too, and no star mark crosses into the void net; a feed still does.
+TEST_F(PoleRuleTest, StarMarksDoNotCrossIntoAVoidNet) {
+    SetTerminal(1, '0', 1);
+    SetTerminal(2, 'y', 2);
+    const int voided = Target(4000, 1);
+    const int waiting = Target(4000, 2, 'y');
+    const int dot = Target(4001, 2, 'y');
+    h.view.VoidStarMarks(1);
+    ASSERT_TRUE(Run({{1, 2, true}}));
+    EXPECT_EQ(h.Letter(voided), '0');
+    EXPECT_EQ(h.Letter(waiting), '0');
+    EXPECT_EQ(h.Letter(dot), '0');
+    EXPECT_TRUE(h.view.StarMarksVoid(2));
+    SetTerminal(1, '3', 1);
+    SetTerminal(2, '0', 2);
+    ASSERT_TRUE(Run({{1, 2, true}}));
+    EXPECT_EQ(h.Letter(waiting), '3');
+}
+
 TEST_F(PoleRuleTest, DeadTerminalWithoutWireFeedsNothing) {
     // Simulate leaves the record of a terminal that no wire touches at "no wire"; a stale
     // number, or 0, must not reach the connection dots that lie on no wire.

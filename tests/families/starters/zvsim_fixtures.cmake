@@ -63,3 +63,9 @@ zv_family_fixture(starters resistors_joined starters_resistors_joined.cad ARGS -
 zv_family_fixture(starters resistors_joined_bypassed starters_resistors_joined.cad
   ARGS --ticks 5 --click=-Q1@1 --click=-Q2@3
   FAULT "Se ha producido un cortocircuito")
+
+# The autotransformer starter with its first star end wired to its tap: with -Q1 closed that
+# end (9) carries L1 and the other star ends (10, 11) nothing, -T1 (8) marks no star point.
+zv_family_fixture(starters autotransformer_tap_on_star starters_autotransformer_tap_on_star.cad
+  ARGS --ticks 3 --click=-Q1@1
+  EXPECT 8.state=0 9.pot=1 10.pot=0 11.pot=0)
