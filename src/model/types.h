@@ -404,6 +404,10 @@ enum : char {
 constexpr bool IsWindingMark(char c) { return c == POT_FLOATING || c == POT_STAR || c == POT_STAR_OPEN; }
 // The two marks of a star point in the making.
 constexpr bool IsStarMark(char c) { return c == POT_STAR || c == POT_STAR_OPEN; }
+// Whether the letter read at a protective-earth terminal means the terminal is live: any letter
+// but the earth 'P', none, and the winding marks, which carry no supply (a mark can reach an
+// earthed star point before the earth does).
+constexpr bool LiveOnEarth(char c) { return c != POT_PE && c != POT_NONE && !IsWindingMark(c); }
 
 // The letters read at the three star ends of a motor or autotransformer ('\0' where no wire
 // touches): whether the star marks written there have lost their cause. They are written while

@@ -95,7 +95,7 @@ void PaintMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const 
     if (ix && g_nPass >= d.firstPass) {
         const Reading r(view, touched, d.untouched);
         const char earth = (touched & (1u << d.earth)) ? r[d.earth] : static_cast<char>(POT_NONE);
-        if (earth != POT_PE && earth != POT_NONE) {
+        if (LiveOnEarth(earth)) {
             view.PoweredEarthFault();
             return;
         }

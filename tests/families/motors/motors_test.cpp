@@ -165,6 +165,17 @@ TEST(Motors, LiveProtectiveEarthStopsTheRun) {
         EXPECT_EQ(h.view.m_bSimulating, c.fault ? 0 : 1);
         EXPECT_EQ(h.Messages(), c.fault ? std::vector<std::string>{kEarthFault} : std::vector<std::string>{});
     }
+    // A winding mark carries no supply: the earth wire also ends on U1 of an unfed motor, which
+    // marks it 'Z'.
+    FamilyHarness h;
+    const int m = FedMotor(h, 1000, "1230");
+    h.Place(1000, 78, 100);
+    h.Simulate();
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(h.Term(m, 4), 'Z');
+    EXPECT_EQ(h.view.m_bSimulating, 1);
+    EXPECT_TRUE(h.Messages().empty());
 }
 
 // An unfed winding wire is marked 'Z' (a terminal without a wire gets nothing), and the mark
