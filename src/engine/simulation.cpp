@@ -135,6 +135,7 @@ void CZentorvikView::OnModeSimulate() {
     NumberWireNets();
     NumberPipeNets();
     BuildWireJoins();
+    ClearStarVoid();
 
     // The grid dots are set again by the first paint of this simulation.
     m_bGridDrawn = 0;
@@ -185,6 +186,7 @@ void CZentorvikView::OnModeStop() {
     m_bStepPending = 0;
     m_bFullRedrawPending = 0;
 
+    ClearStarVoid();
     for (int i = 0; i < ScanCount(); ++i) {
         SetLetter(m_szPotential[i], POT_NONE);
         m_nState[i] = 0;
@@ -268,6 +270,7 @@ void CZentorvikView::OnTimer(int id) {
             if (m_nType[i] == 0 || m_bDeleted[i] != 0) continue;
             if (IsTickResetType(m_nType[i])) SetLetter(m_szPotential[i], POT_NONE);
         }
+        ClearStarVoid();
         for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
     }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/dispatch.h"
@@ -52,6 +53,9 @@ bool IsWireLikeType(int t) {
     }
 }
 bool IsBar(int t) { return t == kDivergenceBar || t == kConvergenceBar || t == kAndBar; }
+bool IsWireType(int t) {
+    return t == kWire || t == kWireNeutral || t == kWirePe || t == kWireDcPlus || t == kWireDcMinus;
+}
 // GRAFCET lines carry the token, never a potential: they join only one another.
 bool IsSequenceLine(int t) { return IsBar(t) || t == kGrafcetLink; }
 bool SameKindOfLine(int a, int b) { return IsSequenceLine(a) == IsSequenceLine(b); }
@@ -252,11 +256,42 @@ static bool LettersAre(const CZentorvikView& v, const std::vector<std::uint16_t>
     return true;
 }
 
-static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
+void CZentorvikView::VoidStarMarks(int net) {
+    if (net <= 0 || net >= kSlotCount || StarMarksVoid(net)) return;
+    m_bStarVoid[static_cast<size_t>(net)] = 1;
+    m_bAnyStarVoid = 1;
+    const int n = ScanCount();
+    for (int i = 0; i < n; ++i) {
+        const int type = m_nType[i];
+        if (m_nNet1[i] != net || m_bDeleted[i] != 0 || !(IsWireType(type) || IsPoint(type) || IsInlet(type))) continue;
+        if (IsStarMark(m_szPotential[i][0])) SetLetter(m_szPotential[i], POT_NONE);
+    }
+}
+
+// Where slot `to` meets slot `from` while some net's star marks are void: a star mark on either
+// side meeting a void net is void too (its own net with it), and nothing is left for `to` to
+// take from `from` (true).
+static bool StarMarkStopped(CZentorvikView& v, int to, int from) {
+    const int toNet = v.m_nNet1[to], fromNet = v.m_nNet1[from];
+    const bool toVoid = v.StarMarksVoid(toNet), fromVoid = v.StarMarksVoid(fromNet);
+    if (!toVoid && !fromVoid) return false;
+    bool stopped = false;
+    for (const auto& [slot, net] : {std::pair{to, toNet}, std::pair{from, fromNet}}) {
+        if (!IsStarMark(v.m_szPotential[slot][0])) continue;
+        v.VoidStarMarks(net);
+        SetLetter(v.m_szPotential[slot], POT_NONE);
+        stopped = stopped || slot == from;
+    }
+    return stopped;
+}
+
+// `anyVoid`: some net's star marks are void (only then can a star mark meet a void net).
+static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p, bool anyVoid) {
     Letter15& point = v.m_szPotential[p];
     // The point takes a letter from the wires while it has none ...
     for (const int* c = t.point.First(p); c != t.point.Last(p); ++c) {
         const char lc = v.m_szPotential[*c][0];
+        if (anyVoid && StarMarkStopped(v, p, *c)) continue;
         if (JoinTakesLetter(point[0], lc)) {
             SetLetter(point, lc);
         } else if (lc != POT_NONE && lc != point[0]) {
@@ -267,6 +302,7 @@ static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p) {
     // ... then every wire without a letter takes the point's.
     for (const int* c = t.point.First(p); c != t.point.Last(p); ++c) {
         Letter15& wire = v.m_szPotential[*c];
+        if (anyVoid && StarMarkStopped(v, *c, p)) continue;
         if (JoinTakesLetter(wire[0], point[0])) {
             SetLetter(wire, point[0]);
         } else if (point[0] != POT_NONE && wire[0] != point[0]) {
@@ -307,12 +343,17 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         GatherLetters(*this, joins->scratch);
     }
     const FamilyTable& families = Families();
+    // Whether some net's star marks are void: only then can a star mark meet a void net. (Only
+    // a meeting with a void net voids another, so none becomes void during a pass that starts
+    // without one.)
+    const bool anyVoid = m_bAnyStarVoid != 0;
 
     // Letters of two slots that meet at an inlet: a letter passes to the side without one, and
     // two different letters are a short circuit. False when that stopped the simulation.
-    auto exchange = [this](int a, int b) {
+    auto exchange = [this, anyVoid](int a, int b) {
         Letter15& la = m_szPotential[a];
         Letter15& lb = m_szPotential[b];
+        if (anyVoid) StarMarkStopped(*this, a, b);
         if (la[0] == POT_NONE && lb[0] != POT_NONE) SetLetter(la, lb[0]);
         if (la[0] != POT_NONE && lb[0] == POT_NONE) SetLetter(lb, la[0]);
         if (la[0] != POT_NONE && lb[0] != POT_NONE && la[0] != lb[0]) {
@@ -423,6 +464,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                     Letter15& lw = m_szPotential[w];
                     for (const int* c = joins->wires.First(w); c != joins->wires.Last(w); ++c) {
                         const char lc = m_szPotential[*c][0];
+                        if (anyVoid && StarMarkStopped(*this, w, *c)) continue;
                         if (JoinTakesLetter(lw[0], lc)) {
                             SetLetter(lw, lc);
                         } else if (lc != POT_NONE && lc != lw[0]) {
@@ -434,7 +476,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
 
             } else if (IsPoint(type)) {
                 // 6. Connection point and round terminal: letters both ways, then the dot.
-                if (joins != nullptr && m_bSimulating == 1) JoinPoint(*this, *joins, w);
+                if (joins != nullptr && m_bSimulating == 1) JoinPoint(*this, *joins, w, anyVoid);
                 if (m_nCur == w) {
                     if (FamilyFn dot = families.At(kJunctionDot).family)
                         dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
@@ -484,7 +526,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                     // Once it holds a letter the rest of the net has nothing to give it.
                     for (const int* c = joins->inletNet.First(w);
                          c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE; ++c)
-                        SetLetter(m_szPotential[w], m_szPotential[*c][0]);
+                        if (!anyVoid || !StarMarkStopped(*this, w, *c)) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
                 }
                 if (FamilyFn inlet = families.At(type).family)
                     inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);

@@ -1,6 +1,8 @@
 // Component type codes (m_nType, g_nCurrentTool) and potential letters.
 #pragma once
 
+#include <array>
+
 // Drawing elements and tools.
 enum : int {
     CT_CONTINUATION = -1,
@@ -400,45 +402,69 @@ enum : char {
 // The marks a motor (or an autotransformer) writes into the wires at its own winding ends: the
 // unfed end 'Z', the star point 'Y' and an end waiting for it 'y'. They carry no supply.
 constexpr bool IsWindingMark(char c) { return c == POT_FLOATING || c == POT_STAR || c == POT_STAR_OPEN; }
+// The two marks of a star point in the making.
+constexpr bool IsStarMark(char c) { return c == POT_STAR || c == POT_STAR_OPEN; }
+// Whether the letter read at a protective-earth terminal means the terminal is live: any letter
+// but the earth 'P', none, and the winding marks, which carry no supply (a mark can reach an
+// earthed star point before the earth does).
+constexpr bool LiveOnEarth(char c) { return c != POT_PE && c != POT_NONE && !IsWindingMark(c); }
 
-// The phase or d.c. pole ('1', '2', '3', '+', '-') a letter carries, directly or behind series
-// elements (starting resistors: '1', 'R', 'U', 'r' are phase 1 behind none to three of them);
-// '\0' for any other letter. DropDepth is the number of elements.
-constexpr char DropRoot(char c) {
-    switch (c) {
-    case '1': case 'R': case 'U': case 'r': return '1';
-    case '2': case 'S': case 'V': case 's': return '2';
-    case '3': case 'T': case 'W': case 't': return '3';
-    case '+': case 'F': case 'H': case 'J': return '+';
-    case '-': case 'G': case 'I': case 'K': return '-';
-    default: return '\0';
-    }
+// The letters read at the three star ends of a motor or autotransformer ('\0' where no wire
+// touches): whether the star marks written there have lost their cause. They are written while
+// all three read no letter; once one reads a letter that is no mark (a feed that reached it
+// later in the tick) while another still holds a star mark, that mark was written from an
+// earlier view that no longer holds.
+constexpr bool StarMarksLostCause(char a, char b, char c) {
+    auto fed = [](char l) { return l != '\0' && l != POT_NONE && !IsWindingMark(l); };
+    return (fed(a) || fed(b) || fed(c)) && (IsStarMark(a) || IsStarMark(b) || IsStarMark(c));
 }
-constexpr int DropDepth(char c) {
-    switch (c) {
-    case 'R': case 'S': case 'T': case 'F': case 'G': return 1;
-    case 'U': case 'V': case 'W': case 'H': case 'I': return 2;
-    case 'r': case 's': case 't': case 'J': case 'K': return 3;
-    default: return 0;
-    }
+
+// How far a letter carries a supply, for the rule where two letters meet: 0 for no letter, 1
+// to 3 for the winding marks 'Z', 'y', 'Y', 10 to 34 for a phase or d.c. pole behind series
+// elements (starting resistors: 'R', 'U', 'r' are phase 1 behind one to three of them) and 100
+// for every other letter, which carries a supply outright. Behind one element ranks above behind
+// two, and behind as many the phases and poles rank in the order 1, 2, 3, +, -.
+namespace letter_rank {
+constexpr int kDrop = 10;
+constexpr int kOutright = 100;
+constexpr std::array<unsigned char, 256> Table() {
+    std::array<unsigned char, 256> t{};
+    t.fill(kOutright);
+    t[static_cast<unsigned char>(POT_NONE)] = 0;
+    t[static_cast<unsigned char>(POT_FLOATING)] = 1;
+    t[static_cast<unsigned char>(POT_STAR_OPEN)] = 2;
+    t[static_cast<unsigned char>(POT_STAR)] = 3;
+    // Per number of elements (three, two, one), the phases and poles in the order 1 2 3 + -.
+    constexpr const char* kBehind[] = {"rstJK", "UVWHI", "RSTFG"};
+    for (int depth = 0; depth < 3; ++depth)
+        for (int k = 0; k < 5; ++k)
+            t[static_cast<unsigned char>(kBehind[depth][k])] = static_cast<unsigned char>(kDrop + 10 * depth + 4 - k);
+    return t;
 }
+inline constexpr std::array<unsigned char, 256> kTable = Table();
+}  // namespace letter_rank
+constexpr int LetterRank(char c) { return letter_rank::kTable[static_cast<unsigned char>(c)]; }
 
 // Whether a side holding `to` takes the letter `from` when the two meet (a closed pole, touching
 // wire ends, a connection point). A side with no letter takes any letter. The other rules let
 // a letter written from what one pass had seen give way to a feed that reaches it later in the
-// same tick, whatever the slot order, so that no such letter blocks a closed pole for good:
+// same tick, whatever the slot order, so that no such letter blocks a closed pole for good and
+// a net where two of them meet ends with the same one in every order:
 // - a winding mark is fed over by any letter that is no mark, and the unfed end 'Z' also takes
 //   the star marks (the star point crossing onto an end waiting for it, 'Y' onto 'y', is the
 //   poles' own rule);
-// - a phase or pole behind series elements is fed over by the same phase or pole behind fewer
-//   of them, as when a closed contact bridges a starting resistor.
+// - a letter behind series elements (a resistor wrote it while the far side looked unfed) is fed
+//   over by any letter of a higher rank: one that carries a supply outright, one behind fewer
+//   elements, or, behind as many, the phase or pole first in the order 1, 2, 3, +, -. Two such
+//   letters never clash, so one of them has to give way.
+// Letters that carry a supply outright give way to none: where two of them differ the clash
+// check decides.
 constexpr bool TakesLetter(char to, char from) {
     if (from == POT_NONE || from == to) return false;
-    if (to == POT_NONE) return true;
-    if (to == POT_FLOATING) return true;
-    if (IsWindingMark(to)) return !IsWindingMark(from);
-    const char root = DropRoot(to);
-    return root != '\0' && DropRoot(from) == root && DropDepth(from) < DropDepth(to);
+    if (to == POT_NONE || to == POT_FLOATING) return true;
+    const int rank = LetterRank(to);
+    if (rank < letter_rank::kDrop) return LetterRank(from) >= letter_rank::kDrop;
+    return rank < letter_rank::kOutright && LetterRank(from) > rank;
 }
 // The same for conductors joined end to end (touching wire ends, a connection point): one wire
 // drawn in pieces carries what one piece would, so the star point also reaches an end waiting

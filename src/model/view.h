@@ -3,6 +3,7 @@
 // window host (Qt widget or headless) carries out invalidation, timers and scrolling.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -210,6 +211,23 @@ public:
     void BuildWireJoins();
     std::shared_ptr<WireJoinTable> m_pWireJoins;
 
+    // Star marks that lost their cause. A motor or an autotransformer writes its star marks
+    // ('Y', 'y') while its star ends read no letter; when one of those ends turns out fed later
+    // in the tick, the marks it wrote from the earlier view are void: VoidStarMarks clears them
+    // from every wire, connection point and inlet of the net (engine/wire_pass.cpp), and no star
+    // mark enters that net again until the tick resets the letters. The clearing follows the
+    // marks wherever they went: the wire pass, the connection points and the conducting poles
+    // void a net whose star mark meets a void one.
+    bool StarMarksVoid(int net) const {
+        return m_bAnyStarVoid != 0 && net > 0 && net < kSlotCount && m_bStarVoid[static_cast<size_t>(net)] != 0;
+    }
+    void VoidStarMarks(int net);
+    // No net void (the tick reset, Simulate, Stop).
+    void ClearStarVoid() {
+        if (m_bAnyStarVoid != 0) m_bStarVoid.fill(0);
+        m_bAnyStarVoid = 0;
+    }
+
     // Clash check and fault stops (engine/faults.cpp). A stop ends the simulation (of every view
     // in all-files mode), leaves m_nCur at 1000 and shows its message once the paint returns.
     void CheckPotentialConflict(char a, char b);
@@ -386,6 +404,10 @@ public:
     // Lookup tables the component families use while simulating (families/common/
     // family_index.h); made on first use, checked against the slot table at every sweep.
     std::shared_ptr<FamilyIndex> m_pFamilyIndex;
+    // The nets whose star marks are void this tick (StarMarksVoid), by net number, and whether
+    // any is.
+    std::array<unsigned char, kSlotCount> m_bStarVoid{};
+    int m_bAnyStarVoid = 0;
 
 private:
     CZentorvikDoc* m_pDocument = nullptr;

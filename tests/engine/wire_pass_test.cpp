@@ -102,12 +102,43 @@ TEST_F(WirePassTest, UnfedMarkGivesWayToALaterFeed) {
     EXPECT_EQ(s.view.m_bSimulating, 1);
 }
 
+// Star marks that lost their cause: once a net is void they leave its wires and connection
+// points, and the net takes no star mark again in the tick, over touching ends or through a
+// point, while a feed still reaches it; the next tick ends the void.
+TEST_F(WirePassTest, AVoidNetTakesNoStarMarkUntilTheNextTick) {
+    const int a = s.Wire(0, 0, 10, 0);
+    const int b = s.Wire(10, 0, 20, 0);
+    const int dot = s.Dot(20, 0);
+    const int c = s.Wire(20, 0, 30, 0);
+    const int other = s.Wire(0, 50, 10, 50);
+    Start();
+    for (int w : {a, c}) s.SetLetterOf(w, 'y');
+    for (int w : {b, dot, other}) s.SetLetterOf(w, 'Y');
+    s.view.VoidStarMarks(s.view.m_nNet1[a]);
+    EXPECT_EQ(Letters({a, b, dot, c, other}), "0000Y");
+    s.SetLetterOf(a, 'Y');  // a mark written into the void net after all
+    JoinPass();
+    JoinPass();
+    EXPECT_EQ(Letters({a, b, dot, c}), "0000");
+    s.SetLetterOf(a, '1');
+    JoinPass();
+    JoinPass();
+    EXPECT_EQ(Letters({a, b, dot, c}), "1111");
+    EXPECT_TRUE(Messages().empty());
+
+    s.view.OnTimer(1);
+    EXPECT_FALSE(s.view.StarMarksVoid(s.view.m_nNet1[a]));
+    s.SetLetterOf(a, 'Y');
+    JoinPass();
+    EXPECT_EQ(Letters({a, b, dot, c}), "YYYY");
+}
+
 // Two letters meeting at touching ends.
 struct ClashCase {
     char a, b;
     const char* message;  // nullptr: no stop, the first keeps its letter
     char bAfter = 0;      // the second's letter after the pass when there is no stop (0: b): a
-                          // mark or a letter behind more series elements gives way to the first
+                          // mark or a letter behind series elements gives way to the first
 };
 
 class WirePassClash : public WirePassTest, public ::testing::WithParamInterface<ClashCase> {};
@@ -140,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Letters, WirePassClash,
                                            ClashCase{'+', '-', kShortCircuitText}, ClashCase{'1', 'Z', nullptr, '1'},
                                            ClashCase{'1', 'Y', nullptr, '1'}, ClashCase{'2', 'y', nullptr, '2'},
                                            ClashCase{'1', 'R', nullptr, '1'}, ClashCase{'R', 'U', nullptr, 'R'},
-                                           ClashCase{'2', 'R', nullptr}, ClashCase{'Y', 'y', nullptr, 'Y'},
+                                           ClashCase{'2', 'R', nullptr, '2'}, ClashCase{'N', 'T', nullptr, 'N'},
+                                           ClashCase{'R', 'S', nullptr, 'R'}, ClashCase{'S', 'F', nullptr, 'S'},
+                                           ClashCase{'R', 'Y', nullptr, 'R'}, ClashCase{'Y', 'y', nullptr, 'Y'},
                                            ClashCase{'3', '3', nullptr}));
 
 // Colours and styles of the drawn wire-like slots.

@@ -33,6 +33,16 @@ int PhaseOrder(char a, char b, char c, bool plainOnly = false) {
 }
 int Plain(char a, char b, char c) { return PhaseOrder(a, b, c, true); }
 bool All(char a, char b, char c, char l) { return a == l && b == l && c == l; }
+// An end of a star point in the making that no feed reached: no letter, or a star mark.
+bool Unfed(char c) { return c == POT_NONE || IsStarMark(c); }
+// The star end k1 holds the star point: the other ends k2, k3 that have no letter yet wait for
+// it ('y'), as long as neither of them is fed. (An end that already holds a star mark, such as
+// one joined to the star end by a wire, keeps it, and the other end still waits.)
+void WaitForStar(const Reading& r, int k1, int k2, int k3) {
+    if (r[k1] != POT_STAR || !Unfed(r[k2]) || !Unfed(r[k3])) return;
+    for (int k : {k2, k3})
+        if (r[k] == POT_NONE) r.Write(k, POT_STAR_OPEN);
+}
 bool IsPhase(char c) { return c == '1' || c == '2' || c == '3'; }
 bool PhaseAndNeutral(char a, char b) { return (IsPhase(a) && b == 'N') || (a == 'N' && IsPhase(b)); }
 bool DcPair(char a, char b) { return (a == '+' && b == '-') || (a == '-' && b == '+'); }
@@ -62,35 +72,29 @@ int ThreePhaseAsSingle(const Reading& r) {
 // contactor that passes the star letter from W2 onto the others; in delta each lower end sees
 // the phase of the upper terminal it is joined to.
 int StarDelta(const Reading& r) {
+    r.KeepStarCause(5, 6, 7);
+    r.KeepStarCause(1, 2, 3);
     const int up = Plain(r[1], r[2], r[3]), low = Plain(r[5], r[6], r[7]);
     if (up && r[5] == r[1] && r[6] == r[2] && r[7] == r[3]) return up;
     if (up && All(r[5], r[6], r[7], POT_NONE)) r.Write(5, POT_STAR);
     if (up && All(r[5], r[6], r[7], POT_STAR)) return up;
-    if (r[5] == POT_STAR && r[6] == POT_NONE && r[7] == POT_NONE) {
-        r.Write(6, POT_STAR_OPEN);
-        r.Write(7, POT_STAR_OPEN);
-    }
+    WaitForStar(r, 5, 6, 7);
     if (All(r[1], r[2], r[3], POT_NONE) && low) r.Write(1, POT_STAR);
     if (All(r[1], r[2], r[3], POT_STAR) && low) return low;
-    if (r[1] == POT_STAR && r[2] == POT_NONE && r[3] == POT_NONE) {
-        r.Write(2, POT_STAR_OPEN);
-        r.Write(3, POT_STAR_OPEN);
-    }
+    WaitForStar(r, 1, 2, 3);
     return 0;
 }
 
 // Terminals U1 V1 W1 (1..3), U2 V2 W2 (5..7): low speed fed on the upper row, high speed fed
 // on the lower row with the upper row joined in star.
 int Dahlander(const Reading& r) {
+    r.KeepStarCause(1, 2, 3);
     int run = 0;
     const int up = Plain(r[1], r[2], r[3]), low = Plain(r[5], r[6], r[7]);
     if (up && All(r[5], r[6], r[7], POT_NONE)) run = up;
     if (All(r[1], r[2], r[3], POT_NONE) && low) r.Write(1, POT_STAR);
     if (All(r[1], r[2], r[3], POT_STAR) && low) run = low + 2;
-    if (r[1] == POT_STAR && r[2] == POT_NONE && r[3] == POT_NONE) {
-        r.Write(2, POT_STAR_OPEN);
-        r.Write(3, POT_STAR_OPEN);
-    }
+    WaitForStar(r, 1, 2, 3);
     return run;
 }
 
@@ -101,20 +105,19 @@ int TwoSpeed(const Reading& r) {
     return 0;
 }
 
-// Stator U1 V1 W1 (1..3), rotor K L M (5..7): the motor joins its own rotor ends in star.
+// Stator U1 V1 W1 (1..3), rotor K L M (5..7): the motor joins its own rotor ends in star. An end
+// waiting for the star point ('y') takes it once L and M both hold a star mark (one of them may
+// hold the star point already, joined to K by a wire).
 int WoundRotor(const Reading& r) {
+    r.KeepStarCause(5, 6, 7);
     int run = 0;
     const int up = Plain(r[1], r[2], r[3]);
     if (up && All(r[5], r[6], r[7], POT_NONE)) r.Write(5, POT_STAR);
     if (up && All(r[5], r[6], r[7], POT_STAR)) run = up;
-    if (r[5] == POT_STAR && r[6] == POT_NONE && r[7] == POT_NONE) {
-        r.Write(6, POT_STAR_OPEN);
-        r.Write(7, POT_STAR_OPEN);
-    }
-    if (r[5] == POT_STAR && r[6] == POT_STAR_OPEN && r[7] == POT_STAR_OPEN) {
-        r.Write(6, POT_STAR);
-        r.Write(7, POT_STAR);
-    }
+    WaitForStar(r, 5, 6, 7);
+    if (r[5] == POT_STAR && IsStarMark(r[6]) && IsStarMark(r[7]))
+        for (int k : {6, 7})
+            if (r[k] == POT_STAR_OPEN) r.Write(k, POT_STAR);
     return run;
 }
 

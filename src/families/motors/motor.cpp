@@ -1,6 +1,7 @@
 #include "families/motors/motor.h"
 
 #include "families/common/family_index.h"
+#include "families/common/poles.h"
 #include "families/common/terminals.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -17,7 +18,25 @@ Reading::Reading(CZentorvikView& v, unsigned touched, char untouched) : view(v),
 void Reading::Write(int k, char letter) const {
     if (!(touched_ & (1u << k))) return;
     const int w = NetOf(view, k)[view.m_nCur];
-    if (w >= 0 && w < kSlotCount) SetLetter(view.m_szPotential[w], letter);
+    if (w < 0 || w >= kSlotCount || (IsStarMark(letter) && view.StarMarksVoid(view.m_nNet1[w]))) return;
+    SetLetter(view.m_szPotential[w], letter);
+}
+
+void Reading::MarkUnfed(int k, const FamilyIndex& ix) const {
+    if (!(touched_ & (1u << k))) return;
+    const int w = NetOf(view, k)[view.m_nCur];
+    if (w < 0 || w >= kSlotCount) return;
+    SetLetter(view.m_szPotential[w], POT_FLOATING);
+    PassIntoNet(view, ix, view.m_nNet1[w], POT_FLOATING);
+}
+
+void Reading::KeepStarCause(int k1, int k2, int k3) const {
+    if (!StarMarksLostCause(letters_[k1], letters_[k2], letters_[k3])) return;
+    for (int k : {k1, k2, k3}) {
+        if (!(touched_ & (1u << k))) continue;
+        const int w = NetOf(view, k)[view.m_nCur];
+        if (w >= 0 && w < kSlotCount) view.VoidStarMarks(view.m_nNet1[w]);
+    }
 }
 
 namespace {
@@ -76,14 +95,14 @@ void PaintMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const 
     if (ix && g_nPass >= d.firstPass) {
         const Reading r(view, touched, d.untouched);
         const char earth = (touched & (1u << d.earth)) ? r[d.earth] : static_cast<char>(POT_NONE);
-        if (earth != POT_PE && earth != POT_NONE) {
+        if (LiveOnEarth(earth)) {
             view.PoweredEarthFault();
             return;
         }
         const int run = d.rule(r);
         if (d.floating && g_nPass == 4)
             for (int k = 1; k <= 3; ++k)
-                if (r[k] == POT_NONE) r.Write(k, POT_FLOATING);
+                if (r[k] == POT_NONE) r.MarkUnfed(k, *ix);
         if (g_nPass == 7) {
             if (d.indicator) {
                 const COLORREF pen = view.m_crPen;

@@ -9,6 +9,7 @@
 
 #include "engine/symbol_language.h"
 #include "families/common/family_frame.h"
+#include "families/common/family_index.h"
 
 namespace motors {
 
@@ -17,8 +18,16 @@ class Reading {
 public:
     Reading(CZentorvikView& view, unsigned touched, char untouched);
     char operator[](int k) const { return letters_[k]; }
-    // Writes a marker letter into the wire at terminal k, when a wire touched it in this call.
+    // Writes a marker letter into the wire at terminal k, when a wire touched it in this call
+    // (a star mark not into a net whose star marks are void).
     void Write(int k, char letter) const;
+    // Marks the wire at terminal k, when a wire touched it in this call, as an unfed winding end
+    // ('Z'), and with it every wire and connection dot of its net that has no letter: the mark
+    // is settled at once, not only as far as the wire passes left in the tick carry it.
+    void MarkUnfed(int k, const FamilyIndex& ix) const;
+    // The star ends k1, k2, k3: when the star marks there have lost their cause
+    // (StarMarksLostCause), the nets of the three are voided (CZentorvikView::VoidStarMarks).
+    void KeepStarCause(int k1, int k2, int k3) const;
     CZentorvikView& view;
 
 private:

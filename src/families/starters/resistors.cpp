@@ -71,8 +71,10 @@ constexpr TerminalDef kTermsTransformer[] = {
     {"NUME,+005,+075,", "2"}, {"NUME,+035,+075,", "5"}, {"NUME,+065,+075,", "8"},
     {"NUME,+020,+030,", "3"}, {"NUME,+050,+030,", "6"}, {"NUME,+080,+030,", "9"}};
 
-// The poles of the block: labels 1-2, 3-4, 5-6; no star point crosses them.
-constexpr Pole kPoles3P[] = {{1, 4, false}, {2, 5, false}, {3, 6, false}};
+// The poles of the block: labels 1-2, 3-4, 5-6. The star point crosses them onto an end waiting
+// for it, as it crosses a conductor, so that an end that received the waiting mark before the
+// star point reached the other side does not keep it.
+constexpr Pole kPoles3P[] = {{1, 4, true}, {2, 5, true}, {3, 6, true}};
 constexpr PoleRule kResistorRule{.clash = false, .fedMark = true};
 
 constexpr Command kBody1P[] = {"LINE,+000,+000,+000,+015", "LINE,+000,+060,+000,+075", "LINE,-007,+015,+007,+015",
@@ -126,11 +128,13 @@ void PaintResistor1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         const bool across = starters::SupplyPair(a, b);
         view.m_nState[cur] = across ? 1 : 0;
         if (!across && a != 'N' && b != 'N' && g_nPass >= 2) {
+            if (view.m_bAnyStarVoid != 0) VoidAcross(view, NetOf(view, 1)[cur], a, NetOf(view, 2)[cur], b);
             const char down = starters::DropLetter(a), up = starters::DropLetter(b);
-            if (down != '\0' && TakesLetter(b, down))
-                FeedNet(view, *ix, NetOf(view, 2)[cur], down, 2);
-            else if (up != '\0' && TakesLetter(a, up))
-                FeedNet(view, *ix, NetOf(view, 1)[cur], up, 1);
+            // (The star point passes unchanged, also onto an end waiting for it.)
+            if (down != '\0' && JoinTakesLetter(b, down))
+                PassIntoNet(view, *ix, NetOf(view, 2)[cur], down, 2);
+            else if (up != '\0' && JoinTakesLetter(a, up))
+                PassIntoNet(view, *ix, NetOf(view, 1)[cur], up, 1);
         }
     }
 
@@ -194,17 +198,24 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
             if (wire[k] < 0 || wire[k] >= kSlotCount) continue;
             t[k] = view.m_szPotential[wire[k]][0];
         }
+        // Star marks that lost their cause are void, and none enters a void net again.
+        if (StarMarksLostCause(t[4], t[5], t[6]))
+            for (int k = 4; k <= 6; ++k)
+                if (t[k] != '\0') view.VoidStarMarks(view.m_nNet1[wire[k]]);
         auto write = [&](int k, char letter) {
-            if (t[k] != '\0') SetLetter(view.m_szPotential[wire[k]], letter);
+            if (t[k] != '\0' && !view.StarMarksVoid(view.m_nNet1[wire[k]])) SetLetter(view.m_szPotential[wire[k]], letter);
         };
         const int order = starters::PhaseOrder(t[1], t[2], t[3]);
         int state = 0;
         if (order != 0 && t[4] == POT_NONE && t[5] == POT_NONE && t[6] == POT_NONE) write(4, POT_STAR);
         if (order != 0 && t[4] == POT_STAR && t[5] == POT_STAR && t[6] == POT_STAR) state = order;
-        if (t[4] == POT_STAR && t[5] == POT_NONE && t[6] == POT_NONE) {
-            write(5, POT_STAR_OPEN);
-            write(6, POT_STAR_OPEN);
-        }
+        // The star ends that have no letter yet wait for the star point, as long as neither
+        // of them is fed (one that holds a star mark already, joined to terminal 4 by a wire,
+        // keeps it).
+        auto unfed = [](char c) { return c == POT_NONE || IsStarMark(c); };
+        if (t[4] == POT_STAR && unfed(t[5]) && unfed(t[6]))
+            for (int k = 5; k <= 6; ++k)
+                if (t[k] == POT_NONE) write(k, POT_STAR_OPEN);
         // Each tap carries the letter of its winding's line terminal; a tap never writes "no
         // letter" over a letter, and joins its wire through the clash check.
         for (int j = 1; j <= 3; ++j) {
@@ -213,6 +224,7 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
             const char line = view.m_szPotential[wire[j]][0];
             const char here = view.m_szPotential[wire[tap]][0];
             if (line == POT_NONE || line == here) continue;
+            if (IsStarMark(line) && view.StarMarksVoid(view.m_nNet1[wire[tap]])) continue;
             view.CheckPotentialConflict(here, line);
             if (view.m_bSimulating != 1) return;
             SetLetter(view.m_szPotential[wire[tap]], line);

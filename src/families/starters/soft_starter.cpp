@@ -152,7 +152,7 @@ void PaintSoftStarter(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
             view.m_nState[cur] = view.m_nState[controller];
             view.m_nNet7[cur] = controller;
         }
-        if (earth != POT_PE && earth != POT_NONE) {
+        if (LiveOnEarth(earth)) {
             view.PoweredEarthFault();
             return;
         }

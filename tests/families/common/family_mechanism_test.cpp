@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PoleCase{"equal", '2', '2', false, '2', '2', nullptr},
                       PoleCase{"earth passes on", 'P', '0', false, 'P', 'P', nullptr},
                       PoleCase{"any letter feeds", 'R', '0', false, 'R', 'R', nullptr},
-                      PoleCase{"unchecked letters", 'R', '2', false, 'R', '2', nullptr},
+                      PoleCase{"series element fed over by another phase", 'R', '2', false, '2', '2', nullptr},
+                      PoleCase{"two behind series elements", 'S', 'R', false, 'R', 'R', nullptr},
+                      PoleCase{"unchecked letters", 'A', 'N', false, 'A', 'N', nullptr},
                       PoleCase{"bridged series element", 'R', '1', false, '1', '1', nullptr},
                       PoleCase{"deeper behind series elements", 'U', 'R', false, 'R', 'R', nullptr},
                       PoleCase{"star mark fed over", '1', 'Y', true, '1', '1', nullptr},
@@ -117,6 +119,40 @@ TEST_F(PoleRuleTest, OverwritesTheWholeDeadNetAndNothingElse) {
     EXPECT_EQ(h.Letter(far), '3');
     EXPECT_EQ(h.Letter(dot), '3');
     EXPECT_EQ(h.Letter(dotOnNoWire), '0');
+}
+
+// A net fed from elsewhere as well: the letter passed on goes only into the wires that take it,
+// and a wire holding a phase keeps it, also against the star point.
+TEST_F(PoleRuleTest, PassesOnlyIntoTheWiresThatTakeTheLetter) {
+    SetTerminal(1, 'Y', 1);
+    SetTerminal(2, 'y', 2);
+    const int waiting = Target(4000, 2, 'y');
+    const int dot = Target(4001, 2, '0');
+    const int fed = Target(4000, 2, '2');
+    ASSERT_TRUE(Run({{1, 2, true}}));
+    EXPECT_EQ(h.Letter(waiting), 'Y');
+    EXPECT_EQ(h.Letter(dot), 'Y');
+    EXPECT_EQ(h.Letter(fed), '2');
+}
+
+// Star marks that lost their cause: a star mark on the far side of a pole from a void net is
+// void too, and no star mark crosses into the void net; a feed still does.
+TEST_F(PoleRuleTest, StarMarksDoNotCrossIntoAVoidNet) {
+    SetTerminal(1, '0', 1);
+    SetTerminal(2, 'y', 2);
+    const int voided = Target(4000, 1);
+    const int waiting = Target(4000, 2, 'y');
+    const int dot = Target(4001, 2, 'y');
+    h.view.VoidStarMarks(1);
+    ASSERT_TRUE(Run({{1, 2, true}}));
+    EXPECT_EQ(h.Letter(voided), '0');
+    EXPECT_EQ(h.Letter(waiting), '0');
+    EXPECT_EQ(h.Letter(dot), '0');
+    EXPECT_TRUE(h.view.StarMarksVoid(2));
+    SetTerminal(1, '3', 1);
+    SetTerminal(2, '0', 2);
+    ASSERT_TRUE(Run({{1, 2, true}}));
+    EXPECT_EQ(h.Letter(waiting), '3');
 }
 
 TEST_F(PoleRuleTest, DeadTerminalWithoutWireFeedsNothing) {

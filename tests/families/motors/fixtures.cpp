@@ -153,6 +153,27 @@ void BuildStarDeltaShuffled(FamilyHarness& h) {
     slotorder::Permute(h.view, slotorder::ShuffledKeepingContinuations(h.view, kStarDeltaSeed));
 }
 
+// Wound-rotor motor -M1 behind the line switch -Q1 with its rotor terminal K wired to L1 ahead
+// of the switch (a wiring mistake): the wire from the supply's L1 to -Q1 is cut in two where a
+// run branches off to the left, down past the motor and right and up onto K. L and M lead
+// nowhere. K always carries L1; with -Q1 closed the stator carries 1 2 3 as well, and the motor
+// writes no star point: L and M carry nothing, whichever of U1 and K the phase reaches first.
+void BuildWoundRotorOwnPhase(FamilyHarness& h) {
+    h.Place(3004, 100, 10);
+    h.Wire(100, 10, 100, 15);
+    h.Wire(100, 15, 100, 20);
+    for (int j = 1; j < 3; ++j) h.Wire(100 + 6 * j, 10, 100 + 6 * j, 20);
+    h.view.m_strName[h.Place(2004, 100, 20)] = "-Q1";
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 32, 100 + 6 * j, 44);
+    EarthedMotor(h, 1004, 44);
+    h.Wire(100, 15, 90, 15);
+    h.Wire(90, 15, 90, 76);
+    h.Wire(90, 76, 100, 76);
+    h.Wire(100, 76, 100, 68);
+    h.Wire(106, 68, 106, 76);
+    h.Wire(112, 68, 112, 76);
+}
+
 // 999 slots for the timing of ticks (zvsim bench): a control column that energises -KM1, then
 // cells of a three-phase supply, a contactor -KM1 or a switch -Q1 and a motor, fed through
 // the device; wires fill the last slots.
@@ -220,6 +241,7 @@ const std::vector<FixtureFile>& MotorsFixtureFiles() {
         {"motors_star_delta_shuffled.cad", BuildStarDeltaShuffled},
         {"motors_bench_999.cad", BuildBenchSheet},
         {"motors_kinds.cad", BuildKinds},
+        {"motors_wound_rotor_own_phase.cad", BuildWoundRotorOwnPhase},
     };
     return f;
 }

@@ -95,6 +95,27 @@ TEST_P(MotorsFixtureRun, StarDeltaChangesOverAfterTheTimer) {
     EXPECT_TRUE(h.Messages().empty());
 }
 
+// The rotor terminal K wired to L1 ahead of the line switch: with the line switched on, the
+// motor reads the line on its stator and L1 on K, writes no star point, L and M (leading
+// nowhere) carry nothing and the motor stands; switched off, the same on the rotor.
+TEST_P(MotorsFixtureRun, WoundRotorWithItsRotorOnItsOwnPhase) {
+    Load("motors_wound_rotor_own_phase.cad");
+    const int motor = h.view.FindByName("-M1");
+    ASSERT_EQ(h.view.m_nType[motor], 1004);
+    auto rotor = [&] {
+        return std::string({h.Letter(h.view.Net(5)[motor]), h.Letter(h.view.Net(6)[motor]), h.Letter(h.view.Net(7)[motor])});
+    };
+    Click("-Q1");
+    Run(3);
+    EXPECT_EQ(rotor(), "100");
+    EXPECT_EQ(h.view.m_nPrevState[motor], 0);
+    Click("-Q1");
+    Run(2);
+    EXPECT_EQ(rotor(), "100");
+    EXPECT_EQ(h.view.m_nPrevState[motor], 0);
+    EXPECT_TRUE(h.Messages().empty());
+}
+
 INSTANTIATE_FIXTURE_ZOOMS(MotorsFixtureRun);
 
 }  // namespace

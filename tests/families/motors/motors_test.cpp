@@ -165,6 +165,17 @@ TEST(Motors, LiveProtectiveEarthStopsTheRun) {
         EXPECT_EQ(h.view.m_bSimulating, c.fault ? 0 : 1);
         EXPECT_EQ(h.Messages(), c.fault ? std::vector<std::string>{kEarthFault} : std::vector<std::string>{});
     }
+    // A winding mark carries no supply: the earth wire also ends on U1 of an unfed motor, which
+    // marks it 'Z'.
+    FamilyHarness h;
+    const int m = FedMotor(h, 1000, "1230");
+    h.Place(1000, 78, 100);
+    h.Simulate();
+    h.Tick();
+    h.Tick();
+    EXPECT_EQ(h.Term(m, 4), 'Z');
+    EXPECT_EQ(h.view.m_bSimulating, 1);
+    EXPECT_TRUE(h.Messages().empty());
 }
 
 // An unfed winding wire is marked 'Z' (a terminal without a wire gets nothing), and the mark
@@ -188,6 +199,20 @@ TEST(Motors, UnfedWindingMarkGivesWayToAFeed) {
     EXPECT_EQ(h.view.m_nPrevState[m], 1);
 }
 
+// The unfed mark is settled in the tick it is written: it reaches the far end of a long run of
+// wires drawn from the far end, which the wire passes left after pass 4 carry one wire each.
+TEST(Motors, UnfedMarkCoversTheWholeNetAtOnce) {
+    FamilyHarness h;
+    std::vector<int> run;
+    for (int k = 11; k >= 0; --k) run.push_back(h.Wire(60, 94 - 6 * k, 60, 100 - 6 * k));
+    FedMotor(h, 1000, "");
+    h.Simulate();
+    h.Tick();
+    std::string seen;
+    for (int w : run) seen += h.Letter(w);
+    EXPECT_EQ(seen, std::string(run.size(), 'Z'));
+}
+
 // High speed of the Dahlander motor: fed on its lower row, it marks its upper row for the star
 // point ('Y' on U1, 'y' on V1 and W1) and runs fast once a contactor joins the three.
 TEST(Motors, DahlanderHighSpeedThroughTheStarContactor) {
@@ -207,6 +232,29 @@ TEST(Motors, DahlanderHighSpeedThroughTheStarContactor) {
     EXPECT_EQ(std::string({h.Letter(upper[0]), h.Letter(upper[1]), h.Letter(upper[2])}), "YYY");
     EXPECT_EQ(h.view.m_nValue[m], 3);
     EXPECT_EQ(h.view.m_nPrevState[m], 3);
+}
+
+// The rotor with K and L wired together: K's star point reaches L over the wire, M waits for it
+// and takes it from the motor, and the motor runs, whether the rotor wires lie before the motor
+// in slot order or after it.
+TEST(Motors, WoundRotorWithTwoRotorEndsJoined) {
+    for (bool wiresFirst : {false, true}) {
+        SCOPED_TRACE(wiresFirst ? "wires first" : "motor first");
+        FamilyHarness h;
+        std::vector<int> rotor;
+        auto wires = [&] {
+            for (int j = 0; j < 3; ++j) rotor.push_back(h.Wire(60 + 6 * j, 124, 60 + 6 * j, 132));
+            h.Wire(60, 132, 66, 132);
+        };
+        if (wiresFirst) wires();
+        const int m = FedMotor(h, 1004, "123");
+        if (!wiresFirst) wires();
+        h.Simulate();
+        h.Tick();
+        h.Tick();
+        EXPECT_EQ(std::string({h.Letter(rotor[0]), h.Letter(rotor[1]), h.Letter(rotor[2])}), "YYY");
+        EXPECT_EQ(h.view.m_nPrevState[m], 1);
+    }
 }
 
 // Every code draws its symbol placed, and its palette preview shows the default designation

@@ -66,3 +66,9 @@ zv_family_fixture(motors bench_sheet motors_bench_999.cad ARGS --ticks 3 --click
 zv_family_fixture(motors kinds motors_kinds.cad ARGS --ticks 2
   EXPECT 0.prev=1 9.terms=1NZP00000 9.prev=1 17.prev=1 32.prev=2 32.value=2 44.prev=3 44.value=3
          56.terms=123PYYY00 56.prev=1 68.prev=1 75.prev=2 86.prev=1 93.prev=1 104.state=1 104.prev=1)
+
+# Wound-rotor motor with its rotor terminal K wired to L1 ahead of -Q1: with -Q1 closed the
+# motor -M1 (9) reads 1 2 3 on the stator and L1 on K, writes no star point and stands; the
+# wires of L and M (16, 17) carry nothing, whatever the slot order.
+zv_family_fixture(motors wound_rotor_own_phase motors_wound_rotor_own_phase.cad ARGS --ticks 3 --click=-Q1@1
+  EXPECT 9.terms=123P10000 9.prev=0 16.pot=0 17.pot=0)

@@ -77,6 +77,27 @@ void BuildAutotransformer(FamilyHarness& h) {
     EarthedMotor(h, 140, 124, "-M1");
 }
 
+// The resistor starter with the far ends of the first two resistors joined by a wire (a wiring
+// mistake): with -Q1 closed both resistors feed the joined net, each with the phase it carries
+// behind one resistor, and the net carries the same one of the two in every slot order. -Q2
+// then joins two phases: a short circuit.
+void BuildResistorsJoined(FamilyHarness& h) {
+    BuildResistors(h);
+    h.Wire(100, 59, 106, 59);
+}
+
+// The autotransformer starter with the star end of the first winding wired to the tap of the
+// same winding (a wiring mistake): the wire runs from the star end's wire at -Q3 left, down and
+// right onto the corner of the tap's wire. With -Q1 closed the first star end carries L1, so the
+// autotransformer has no star point to mark: the other star ends carry nothing while -Q3 is
+// open, whichever the phase reaches first.
+void BuildAutotransformerTapOnStar(FamilyHarness& h) {
+    BuildAutotransformer(h);
+    h.Wire(100, 70, 94, 70);
+    h.Wire(94, 70, 94, 90);
+    h.Wire(94, 90, 103, 90);
+}
+
 // A latching control switch `name` between a supply of '1' and the point (x, y).
 void Latching(FamilyHarness& h, int x, int y, const char* name) {
     Supply(h, '1', x, y - 28);
@@ -190,6 +211,8 @@ const std::vector<FixtureFile>& StartersFixtureFiles() {
     static const std::vector<FixtureFile> f = {
         {"starters_resistors.cad", BuildResistors},
         {"starters_autotransformer.cad", BuildAutotransformer},
+        {"starters_resistors_joined.cad", BuildResistorsJoined},
+        {"starters_autotransformer_tap_on_star.cad", BuildAutotransformerTapOnStar},
         {"starters_soft.cad", BuildSoftStarters},
         {"starters_bench_999.cad", BuildBenchSheet},
         {"starters_kinds.cad", BuildKinds},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fixtures.h"
 
@@ -53,6 +54,43 @@ TEST_P(StartersFixtureRun, AutotransformerStarter) {
     h.Tick();
     h.Tick();
     EXPECT_EQ(h.view.m_nState[t], 1);
+    EXPECT_EQ(h.view.m_nPrevState[motor], 1);
+    EXPECT_TRUE(h.Messages().empty());
+}
+
+// The far ends of the first two resistors joined: the joined net carries phase 1 behind one
+// resistor (of two letters behind as many resistors, the first phase's stays), the motor stands;
+// the bypass then joins two phases.
+TEST_P(StartersFixtureRun, ResistorsWithTheirFarEndsJoined) {
+    Load("starters_resistors_joined.cad");
+    const int motor = Slot(1000, "-M1");
+    Click("-Q1");
+    Run(2);
+    EXPECT_EQ(Terms(motor, 1), "RRT");
+    EXPECT_EQ(h.view.m_nPrevState[motor], 0);
+    EXPECT_TRUE(h.Messages().empty());
+    Click("-Q2");
+    Run(2);
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{kShortCircuit});
+}
+
+// The first star end wired to the first tap: it carries L1, so the autotransformer marks no star
+// point and the other star ends carry nothing while -Q3 is open; closed, -Q3 gives them L1 as
+// well, and the motor on the taps turns.
+TEST_P(StartersFixtureRun, AutotransformerWithAStarEndOnItsTap) {
+    Load("starters_autotransformer_tap_on_star.cad");
+    const int t = Slot(1052, "-T1"), motor = Slot(1000, "-M1");
+    auto starEnds = [&] {
+        return std::string({h.Letter(h.view.Net(4)[t]), h.Letter(h.view.Net(5)[t]), h.Letter(h.view.Net(6)[t])});
+    };
+    Click("-Q1");
+    Run(2);
+    EXPECT_EQ(starEnds(), "100");
+    Click("-Q3");
+    Click("-Q2");
+    Run(2);
+    EXPECT_EQ(starEnds(), "111");
+    EXPECT_EQ(h.view.m_nState[t], 0);
     EXPECT_EQ(h.view.m_nPrevState[motor], 1);
     EXPECT_TRUE(h.Messages().empty());
 }

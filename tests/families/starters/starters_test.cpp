@@ -239,6 +239,28 @@ TEST(Autotransformer, StarPointRunStateAndTaps) {
 
 // A tap joins its wire through the clash check: another phase there stops the run. A tap whose
 // line carries no letter writes none over what its wire carries.
+// The first two star ends wired together: the star point reaches the second over the wire, the
+// third waits for it, whether the wires lie before the autotransformer in slot order or after it.
+TEST(Autotransformer, StarEndWiredToTheStarPoint) {
+    for (bool wiresFirst : {false, true}) {
+        SCOPED_TRACE(wiresFirst ? "wires first" : "autotransformer first");
+        FamilyHarness h;
+        std::vector<int> star;
+        auto wires = [&] {
+            for (int j = 0; j < 3; ++j) star.push_back(h.Wire(60 + 6 * j, 58, 60 + 6 * j, 64));
+            h.Wire(60, 64, 66, 64);
+        };
+        if (wiresFirst) wires();
+        const int t = Fed(h, 1052, "123", 60, 40);
+        if (!wiresFirst) wires();
+        h.Simulate();
+        h.Tick();
+        h.Tick();
+        EXPECT_EQ(std::string({h.Letter(star[0]), h.Letter(star[1]), h.Letter(star[2])}), "YYy");
+        EXPECT_EQ(h.view.m_nState[t], 0);
+    }
+}
+
 TEST(Autotransformer, TapJoinsThroughTheClashCheck) {
     FamilyHarness idle;
     Fed(idle, 1052, "000", 60, 40);

@@ -54,3 +54,18 @@ zv_family_fixture(starters bench_sheet starters_bench_999.cad ARGS --ticks 25
 # Every type code, unwired: nothing runs.
 zv_family_fixture(starters kinds starters_kinds.cad ARGS --ticks 2
   EXPECT 0.state=0 1.state=0 2.state=0 3.state=0 4.state=0 5.state=0)
+
+# The resistor starter with the far ends of the first two resistors joined: with -Q1 closed the
+# joined net (21..28, 36) carries phase 1 behind one resistor whatever the slot order and the
+# motor (33) stands; -Q2 closed as well joins two phases.
+zv_family_fixture(starters resistors_joined starters_resistors_joined.cad ARGS --ticks 3 --click=-Q1@1
+  EXPECT 33.terms=RRTP00000 33.prev=0 21.pot=R 36.pot=R)
+zv_family_fixture(starters resistors_joined_bypassed starters_resistors_joined.cad
+  ARGS --ticks 5 --click=-Q1@1 --click=-Q2@3
+  FAULT "Se ha producido un cortocircuito")
+
+# The autotransformer starter with its first star end wired to its tap: with -Q1 closed that
+# end (9) carries L1 and the other star ends (10, 11) nothing, -T1 (8) marks no star point.
+zv_family_fixture(starters autotransformer_tap_on_star starters_autotransformer_tap_on_star.cad
+  ARGS --ticks 3 --click=-Q1@1
+  EXPECT 8.state=0 9.pot=1 10.pot=0 11.pot=0)
