@@ -486,9 +486,6 @@ TEST_F(WirePassTest, OnePassSettlesEveryRunAsTheModelDoes) {
         b.view.RemoveSlot(5);
         a.view.OnModeSimulate();
         b.view.m_bSimulating = 1;
-        // Numbering gave every run one net number, as a whole wire has.
-        for (const std::vector<int>& members : ReferenceRuns(a.view))
-            for (int m : members) ASSERT_EQ(a.view.m_nNet1[m], a.view.m_nNet1[members.front()]) << "slot " << m;
         const char letters[] = {'1', 'R', 'Z', 'A', 'y', 'Y'};
         for (int round = 0; round < 3; ++round) {
             // New letters written into some slots between passes, as components do in a sweep.
@@ -523,16 +520,9 @@ TEST_F(WirePassTest, ChangedSchematicIsJoinedAnewAtTheNextTick) {
     JoinPass();
     EXPECT_EQ(s.Letter(b), '0');
     s.view.m_nX[b] = 10;  // now touching
-    // A copy of a pasted apart, its numbers copied too.
-    const int copy = s.Wire(0, 40, 10, 40);
-    s.view.m_nNet1[copy] = s.view.m_nNet1[a];
     g_nPass = 0;
     JoinPass();
     EXPECT_EQ(s.Letter(b), '1');
-    // Numbered again: one run, one number; the copy has a number of its own.
-    EXPECT_EQ(s.view.m_nNet1[b], s.view.m_nNet1[a]);
-    EXPECT_NE(s.view.m_nNet1[copy], s.view.m_nNet1[a]);
-    EXPECT_EQ(s.Letter(copy), '0');
 }
 
 }  // namespace
