@@ -336,7 +336,9 @@ void CZentorvikView::OnDraw(CDC& dc) {
         }
         break;
     }
-    if (m_bStepMode == 0 || m_bStepPending == 1) RunWirePass(dc);
+    // The pass that draws the wires; in a paint that waits for the next Step it only draws
+    // them, in the letters they hold.
+    RunWirePass(dc);
     m_bStepPending = 0;
 
     // 9. Terminals, drawn over the wires. While simulating on a context that draws nothing

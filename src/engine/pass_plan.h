@@ -35,6 +35,13 @@ struct WireJoinTable {
     Lists point;       // connection point, round terminal: wire-like slots through or ending at it
     Lists inletNet;    // hose inlet: wire-like slots of its net
     Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
+    // Runs of conductors: the wires joined end to end and the connection points and round
+    // terminals on them, each run of two or more members listed under its first slot (the
+    // members in slot order, the first included); empty for every other slot. The pass settles
+    // a run's letters as a whole when it reaches that first slot, and its other members take
+    // no letters of their own.
+    Lists run;
+    std::vector<std::uint8_t> inRun;  // per slot: 1 for a member of a listed run
     // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
     // point, hose or inlet), or the count; the pass skips the others.
     std::vector<int> next;

@@ -221,12 +221,28 @@ void CZentorvikView::OnModePause() {
     m_bStepPending = 0;
 }
 
+// The letters a tick starts from: none on every wire-like slot and point, no net's star marks
+// void.
+static void ResetTickLetters(CZentorvikView& v) {
+    const int n = v.ScanCount();
+    for (int i = 0; i < n; ++i) {
+        if (v.m_nType[i] == 0 || v.m_bDeleted[i] != 0) continue;
+        if (IsTickResetType(v.m_nType[i])) SetLetter(v.m_szPotential[i], POT_NONE);
+    }
+    v.ClearStarVoid();
+}
+
 void CZentorvikView::OnModeStep() {
     if (m_bSimulating != 1) return;
     SetPane(m_pStatusBar, 2, "Paso a Paso");
+    // A Step after a Step: the timer left the letters alone meanwhile, so the Step's paint
+    // takes them from nothing here, as a tick's does.
+    if (m_bStepMode == 1 && m_bStepPending == 0 && m_bPaused == 0) ResetTickLetters(*this);
     m_bStepMode = 1;
     m_bStepPending = 1;
 }
+
+
 
 void CZentorvikView::OnModeSimulateFile() {
     if (m_bSimulating != 0) return;
@@ -262,15 +278,12 @@ void CZentorvikView::OnTimer(int id) {
         invalidated = true;
     }
 
-    // 4. A running simulation: the next tick's paint, on letters rebuilt from nothing.
+    // 4. A running simulation: the next tick's paint, on letters rebuilt from nothing. While
+    // the view waits for the next Step the letters stay as the last Step left them, so that a
+    // repaint meanwhile shows the wires as they were; the Step takes them from nothing.
     if (m_bSimulating == 1 && m_bPaused == 0) {
         if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
-        const int n = ScanCount();
-        for (int i = 0; i < n; ++i) {
-            if (m_nType[i] == 0 || m_bDeleted[i] != 0) continue;
-            if (IsTickResetType(m_nType[i])) SetLetter(m_szPotential[i], POT_NONE);
-        }
-        ClearStarVoid();
+        if (m_bStepMode == 0 || m_bStepPending == 1) ResetTickLetters(*this);
         for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
     }
 

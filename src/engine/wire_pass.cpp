@@ -7,6 +7,7 @@
 // the pairs a comparison of every slot with every slot would find, in the same order, and
 // moves each letter exactly as that comparison would. The list is rebuilt when the schematic
 // it was made from has changed (checked at the first pass of every tick).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -146,6 +147,52 @@ static bool SweepActsOn(const CZentorvikView& v, int i) {
     return SweepFamilyOf(v, i) != nullptr;
 }
 
+// The runs of conductors of the join lists just made: wires joined end to end and the
+// connection points on them, grouped whatever their number, lengths and slot order.
+static void ListRuns(const CZentorvikView& v, WireJoinTable& t) {
+    const int n = t.count;
+    std::vector<int> root(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) root[static_cast<size_t>(i)] = i;
+    auto find = [&](int i) {
+        while (root[static_cast<size_t>(i)] != i) {
+            root[static_cast<size_t>(i)] = root[static_cast<size_t>(root[static_cast<size_t>(i)])];
+            i = root[static_cast<size_t>(i)];
+        }
+        return i;
+    };
+    // The lower slot becomes the root, so that a run's root is its first member.
+    auto unite = [&](int a, int b) {
+        a = find(a);
+        b = find(b);
+        if (a == b) return;
+        if (b < a) std::swap(a, b);
+        root[static_cast<size_t>(b)] = a;
+    };
+    std::vector<int> size(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const int type = v.m_nType[i];
+        const bool member = (IsWireLikeType(type) && !IsSequenceLine(type)) || IsPoint(type);
+        if (!member) continue;
+        const WireJoinTable::Lists& joins = IsPoint(type) ? t.point : t.wires;
+        for (const int* c = joins.First(i); c != joins.Last(i); ++c) unite(i, *c);
+    }
+    for (int i = 0; i < n; ++i) ++size[static_cast<size_t>(find(i))];
+    // Members in slot order under their first slot: count, place, then close.
+    std::vector<int> start(static_cast<size_t>(n) + 1, 0);
+    for (int i = 0; i < n; ++i)
+        start[static_cast<size_t>(i) + 1] = start[static_cast<size_t>(i)] + (size[static_cast<size_t>(i)] >= 2 ? size[static_cast<size_t>(i)] : 0);
+    t.run.begin = start;
+    t.run.items.assign(static_cast<size_t>(start[static_cast<size_t>(n)]), -1);
+    t.inRun.assign(static_cast<size_t>(n), 0);
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (int i = 0; i < n; ++i) {
+        const int r = find(i);
+        if (size[static_cast<size_t>(r)] < 2) continue;
+        t.run.items[static_cast<size_t>(fill[static_cast<size_t>(r)]++)] = i;
+        t.inRun[static_cast<size_t>(i)] = 1;
+    }
+}
+
 void CZentorvikView::BuildWireJoins() {
     auto table = std::make_shared<WireJoinTable>();
     WireJoinTable& t = *table;
@@ -217,6 +264,7 @@ void CZentorvikView::BuildWireJoins() {
         t.inletNet.Close(w);
         t.inletPeers.Close(w);
     }
+    ListRuns(*this, t);
     m_pWireJoins = std::move(table);
 }
 
@@ -312,6 +360,71 @@ static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p, bool any
     }
 }
 
+// Settles the letters of the run listed under slot `first` as one conductor would: every member
+// that takes it gets the run's strongest letter (the highest rank, LetterRank; the first in slot
+// order among letters that carry a supply outright), and every two different letters that give
+// way to none meet in the clash check. A star mark in a run that touches a net whose star marks
+// are void is void too (`anyVoid`: some net's are). False when the clash check stopped the
+// simulation.
+static bool SettleRun(CZentorvikView& v, const WireJoinTable& t, int first, bool anyVoid) {
+    const int* const begin = t.run.First(first);
+    const int* const end = t.run.Last(first);
+    if (anyVoid) {
+        bool touchesVoid = false;
+        for (const int* m = begin; m != end && !touchesVoid; ++m) touchesVoid = v.StarMarksVoid(v.m_nNet1[*m]);
+        if (touchesVoid) {
+            for (const int* m = begin; m != end; ++m) {
+                if (!IsStarMark(v.m_szPotential[*m][0])) continue;
+                v.VoidStarMarks(v.m_nNet1[*m]);
+                SetLetter(v.m_szPotential[*m], POT_NONE);
+            }
+        }
+    }
+    char top = POT_NONE;
+    int topRank = 0;
+    // The letters that give way to none, each once, in the order first met.
+    char outright[8];
+    int outrightCount = 0;
+    bool more = false;
+    for (const int* m = begin; m != end; ++m) {
+        const char l = v.m_szPotential[*m][0];
+        const int rank = LetterRank(l);
+        if (rank > topRank) {
+            top = l;
+            topRank = rank;
+        }
+        if (rank < letter_rank::kOutright || std::find(outright, outright + outrightCount, l) != outright + outrightCount)
+            continue;
+        if (outrightCount < 8)
+            outright[outrightCount++] = l;
+        else
+            more = true;
+    }
+    if (top == POT_NONE) return true;
+    for (int a = 0; a < outrightCount; ++a) {
+        for (int b = a + 1; b < outrightCount; ++b) {
+            v.CheckPotentialConflict(outright[a], outright[b]);
+            if (v.m_bSimulating != 1) return false;
+        }
+    }
+    if (more) {
+        // More than eight different letters: each further one against the first eight.
+        for (const int* m = begin; m != end; ++m) {
+            const char l = v.m_szPotential[*m][0];
+            if (LetterRank(l) < letter_rank::kOutright) continue;
+            for (int a = 0; a < outrightCount; ++a) {
+                v.CheckPotentialConflict(l, outright[a]);
+                if (v.m_bSimulating != 1) return false;
+            }
+        }
+    }
+    for (const int* m = begin; m != end; ++m) {
+        Letter15& l = v.m_szPotential[*m];
+        if (JoinTakesLetter(l[0], top)) SetLetter(l, top);
+    }
+    return true;
+}
+
 void CZentorvikView::RunWirePass(CDC& dc) {
     CZentorvikDoc* doc = GetDocument();
     if (!doc) return;
@@ -343,6 +456,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         GatherLetters(*this, joins->scratch);
     }
     const FamilyTable& families = Families();
+    // Letters move while the view simulates, but not in a paint that waits for the next Step:
+    // that one draws the wires in the letters they hold.
+    const bool moves = m_bStepMode == 0 || m_bStepPending == 1;
+    auto settling = [this, moves] { return moves && m_bSimulating == 1; };
     // Whether some net's star marks are void: only then can a star mark meet a void net. (Only
     // a meeting with a void net voids another, so none becomes void during a pass that starts
     // without one.)
@@ -377,6 +494,12 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         if (type >= 1 && m_bDeleted[w] == 0) {
             const bool picked = g_bComponentPicked == 1 && w == m_nPicked;
 
+            // A run of conductors settles as a whole when the pass reaches its first member;
+            // its members take no letters of their own.
+            const bool inRun = joins != nullptr && settling() && joins->inRun[static_cast<size_t>(w)] != 0;
+            if (inRun && joins->run.First(w) != joins->run.Last(w)) {
+                if (!SettleRun(*this, *joins, w, anyVoid)) break;
+            }
             if (IsWireLikeType(type)) {
                 // 1. Width, colour and style; the wire itself is drawn only by the passes that
                 // do not merely join.
@@ -460,7 +583,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                 // Only w receives; the other side receives when its own turn comes.
                 // GRAFCET link lines and AND bars take none: their family writes their letters
                 // from the chart's marking.
-                if (joins != nullptr && m_bSimulating == 1 && type != kGrafcetLink && type != kAndBar) {
+                if (joins != nullptr && settling() && !inRun && type != kGrafcetLink && type != kAndBar) {
                     Letter15& lw = m_szPotential[w];
                     for (const int* c = joins->wires.First(w); c != joins->wires.Last(w); ++c) {
                         const char lc = m_szPotential[*c][0];
@@ -476,7 +599,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
 
             } else if (IsPoint(type)) {
                 // 6. Connection point and round terminal: letters both ways, then the dot.
-                if (joins != nullptr && m_bSimulating == 1) JoinPoint(*this, *joins, w, anyVoid);
+                if (joins != nullptr && settling() && !inRun) JoinPoint(*this, *joins, w, anyVoid);
                 if (m_nCur == w) {
                     if (FamilyFn dot = families.At(kJunctionDot).family)
                         dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
@@ -522,7 +645,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                 }
             } else if (IsInlet(type)) {
                 // 8, 9. The inlet takes the letter of its wire's net, then is drawn.
-                if (joins != nullptr && m_bSimulating == 1) {
+                if (joins != nullptr && settling()) {
                     // Once it holds a letter the rest of the net has nothing to give it.
                     for (const int* c = joins->inletNet.First(w);
                          c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE; ++c)
@@ -531,7 +654,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                 if (FamilyFn inlet = families.At(type).family)
                     inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
                 // 10. Same-named inlets on one hose are one conductor, and each feeds its net.
-                if (joins != nullptr && m_bSimulating == 1 && m_nCur == w) {
+                if (joins != nullptr && settling() && m_nCur == w) {
                     bool running = true;
                     for (const int* v = joins->inletPeers.First(w); running && v != joins->inletPeers.Last(w); ++v)
                         running = exchange(w, *v);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,31 +32,58 @@ protected:
     TestSheet s;
 };
 
-// A chain joined end to end takes a letter along in one pass when the slot order follows it
-// from the fed end, and one wire per pass in the reverse order.
-TEST_F(WirePassTest, ChainSpreadsInSlotOrder) {
+// A run of wires joined end to end (directly or at a connection point) takes a letter that
+// reaches any of its pieces along in one pass, whatever their number and slot order: it
+// carries what one whole wire would.
+TEST_F(WirePassTest, RunCarriesALetterInOnePassWhateverTheSlotOrder) {
     std::vector<int> forward;
-    for (int k = 0; k < 5; ++k) forward.push_back(s.Wire(10 * k, 10, 10 * k + 10, 10));
+    for (int k = 0; k < 6; ++k) forward.push_back(s.Wire(10 * k, 10, 10 * k + 10, 10));
     std::vector<int> backward;
-    for (int k = 4; k >= 0; --k) backward.push_back(s.Wire(10 * k, 50, 10 * k + 10, 50));  // slot order from the far end
+    for (int k = 5; k >= 0; --k) backward.push_back(s.Wire(10 * k, 50, 10 * k + 10, 50));  // slot order from the far end
+    // Pieces in a scrambled order, one joint at a connection point.
+    std::vector<int> scrambled(6);
+    for (int k : {3, 0, 5, 1, 4, 2}) scrambled[static_cast<size_t>(k)] = s.Wire(10 * k, 90, 10 * k + 10, 90);
+    const int dot = s.Dot(30, 90);
     Start();
     s.SetLetterOf(forward[0], '1');
-    s.SetLetterOf(backward.back(), '2');  // the wire at x 0..10
+    s.SetLetterOf(backward.front(), '2');  // the wire at x 50..60, the first slot of its run
+    s.SetLetterOf(scrambled[0], 'N');      // the wire at x 0..10, neither first nor last
 
     JoinPass();
-    EXPECT_EQ(Letters(forward), "11111");
-    EXPECT_EQ(Letters(backward), "00022");
-    JoinPass();
-    EXPECT_EQ(Letters(backward), "00222");
-    JoinPass();
-    JoinPass();
-    EXPECT_EQ(Letters(backward), "22222");
+    EXPECT_EQ(Letters(forward), "111111");
+    EXPECT_EQ(Letters(backward), "222222");
+    EXPECT_EQ(Letters(scrambled), "NNNNNN");
+    EXPECT_EQ(s.Letter(dot), 'N');
     EXPECT_EQ(s.view.m_nCur, s.view.m_nCount);
     // The pass gives its caller's slot back.
     s.view.m_nCur = 3;
     JoinPass();
     EXPECT_EQ(s.view.m_nCur, 3);
     EXPECT_TRUE(Messages().empty());
+}
+
+// Two supplies at the far ends of a run in pieces meet in the clash check in the same pass, in
+// every slot order, also where a letter that gives way lies between them.
+TEST_F(WirePassTest, ClashAcrossARunInPiecesStopsInOnePass) {
+    for (const char* order : {"01234", "43210", "20413"}) {
+        SCOPED_TRACE(order);
+        TestSheet t;
+        std::vector<int> piece(5);
+        for (const char* c = order; *c != 0; ++c) {
+            const int k = *c - '0';
+            piece[static_cast<size_t>(k)] = t.Wire(10 * k, 0, 10 * k + 10, 0);
+        }
+        t.view.OnModeSimulate();
+        g_nPass = 0;
+        t.SetLetterOf(piece[0], '1');
+        t.SetLetterOf(piece[2], 'R');
+        t.SetLetterOf(piece[4], 'N');
+        t.view.m_bDrawPlaced = 1;
+        t.view.RunWirePass(t.dc);
+        EXPECT_EQ(t.view.m_bSimulating, 0);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(t.Letter(piece[static_cast<size_t>(k)]), '0');
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>(3, kShortCircuitText));
 }
 
 TEST_F(WirePassTest, WireEndOnTheMiddleOfAWireJoinsOnlyThroughAConnectionPoint) {
@@ -391,37 +419,47 @@ TEST_F(WirePassTest, AFaultInAPaintShowsOneBoxAfterThePaint) {
     EXPECT_EQ(s.status.GetPaneText(2), "Stop");
 }
 
-// The join table must move every letter exactly as comparing every wire with every wire does.
-// Reference: the plain comparison, on letters that never clash.
-void ReferencePass(CZentorvikView& v) {
+// Reference: a run is what touching ends and connection points on a wire's span join, found by
+// a plain search; after one pass every member that takes it holds the run's strongest letter
+// (the first in slot order among the strongest), on letters that never clash.
+void ReferenceSettle(CZentorvikView& v) {
+    const int n = v.m_nCount;
     auto wireLike = [&](int i) {
         const int t = v.m_nType[i];
         return v.m_bDeleted[i] == 0 && (t == 4000 || t == 4009 || t == 4010 || t == 4018 || t == 4019);
     };
-    for (int w = 0; w < v.m_nCount; ++w) {
-        if (v.m_bDeleted[w] != 0) continue;
-        char& lw = v.m_szPotential[w][0];
-        if (wireLike(w)) {
-            for (int c = 0; c < v.m_nCount; ++c)
-                if (wireLike(c) && v.WireEndsTouch(w, c) && JoinTakesLetter(lw, v.m_szPotential[c][0]))
-                    lw = v.m_szPotential[c][0];
-        } else if (v.m_nType[w] == 4001) {
-            const int px = v.m_nX[w], py = v.m_nY[w];
-            auto on = [&](int c) {
-                return wireLike(c) && ((v.m_nX[c] <= px && px <= v.m_nX2[c] && v.m_nY[c] == py) ||
-                                       (v.m_nY[c] <= py && py <= v.m_nY2[c] && v.m_nX[c] == px));
-            };
-            for (int c = 0; c < v.m_nCount; ++c)
-                if (on(c) && JoinTakesLetter(lw, v.m_szPotential[c][0])) lw = v.m_szPotential[c][0];
-            for (int c = 0; c < v.m_nCount; ++c)
-                if (on(c) && JoinTakesLetter(v.m_szPotential[c][0], lw)) v.m_szPotential[c][0] = lw;
-        }
+    auto dot = [&](int i) { return v.m_bDeleted[i] == 0 && v.m_nType[i] == 4001; };
+    auto joined = [&](int a, int b) {
+        if (wireLike(a) && wireLike(b)) return v.WireEndsTouch(a, b);
+        if (dot(b)) std::swap(a, b);
+        if (!dot(a) || !wireLike(b)) return false;
+        const int px = v.m_nX[a], py = v.m_nY[a];
+        return (v.m_nX[b] <= px && px <= v.m_nX2[b] && v.m_nY[b] == py) ||
+               (v.m_nY[b] <= py && py <= v.m_nY2[b] && v.m_nX[b] == px);
+    };
+    std::vector<int> run(static_cast<size_t>(n), -1);
+    for (int i = 0; i < n; ++i) {
+        if (run[static_cast<size_t>(i)] >= 0 || !(wireLike(i) || dot(i))) continue;
+        std::vector<int> members{i};
+        run[static_cast<size_t>(i)] = i;
+        for (size_t k = 0; k < members.size(); ++k)
+            for (int c = 0; c < n; ++c)
+                if (c != members[k] && run[static_cast<size_t>(c)] < 0 && joined(members[k], c)) {
+                    run[static_cast<size_t>(c)] = i;
+                    members.push_back(c);
+                }
+        std::sort(members.begin(), members.end());
+        char top = '0';
+        for (int m : members)
+            if (LetterRank(v.m_szPotential[m][0]) > LetterRank(top)) top = v.m_szPotential[m][0];
+        for (int m : members)
+            if (JoinTakesLetter(v.m_szPotential[m][0], top)) v.m_szPotential[m][0] = top;
     }
 }
 
-TEST_F(WirePassTest, JoinTableMovesLettersLikeTheFullComparison) {
-    int lettered = 0;  // slots holding a letter after the last pass, over all sheets
-    for (unsigned seed = 1; seed <= 20; ++seed) {
+TEST_F(WirePassTest, OnePassSettlesEveryRunAsTheModelDoes) {
+    int lettered = 0;  // slots holding a letter after the passes, over all sheets
+    for (unsigned seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         TestSheet a, b;
         std::mt19937 rng(seed);
@@ -439,28 +477,30 @@ TEST_F(WirePassTest, JoinTableMovesLettersLikeTheFullComparison) {
         b.view.RemoveSlot(5);
         a.view.OnModeSimulate();
         b.view.m_bSimulating = 1;
-        const char letters[] = {'1', 'R', 'Z', 'A'};
-        for (int k = 0; k < 6; ++k) {
-            const int i = static_cast<int>(rng() % 120);
-            a.SetLetterOf(i, letters[k % 4]);
-            b.SetLetterOf(i, letters[k % 4]);
-        }
-        for (int pass = 0; pass < 6; ++pass) {
-            g_nPass = pass;
+        const char letters[] = {'1', 'R', 'Z', 'A', 'y', 'Y'};
+        for (int round = 0; round < 3; ++round) {
+            // New letters written into some slots between passes, as components do in a sweep.
+            for (int k = 0; k < 4; ++k) {
+                const int i = static_cast<int>(rng() % 120);
+                const char l = letters[rng() % 6];
+                a.SetLetterOf(i, l);
+                b.SetLetterOf(i, l);
+            }
+            g_nPass = round;
             a.view.m_bDrawPlaced = 1;
             a.view.RunWirePass(a.dc);
-            ReferencePass(b.view);
+            ReferenceSettle(b.view);
             std::string la, lb;
             for (int i = 0; i < 120; ++i) {
                 la += a.Letter(i);
                 lb += b.Letter(i);
             }
-            ASSERT_EQ(la, lb) << "pass " << pass;
+            ASSERT_EQ(la, lb) << "round " << round;
         }
         for (int i = 0; i < 120; ++i) lettered += a.Letter(i) != '0';
         EXPECT_TRUE(Messages().empty());
     }
-    EXPECT_GT(lettered, 20 * 6 * 3);  // the letters did spread
+    EXPECT_GT(lettered, 30 * 3 * 3);  // the letters did spread
 }
 
 TEST_F(WirePassTest, ChangedSchematicIsJoinedAnewAtTheNextTick) {

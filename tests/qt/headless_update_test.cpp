@@ -18,7 +18,7 @@ namespace {
 constexpr int kSlots = 140;
 
 // A supply L at (20, 20) and a chain of wires running right from it, in reverse slot order:
-// the wire farthest from the supply comes first, so a letter moves one wire per pass.
+// the wire farthest from the supply comes first.
 void BuildReverseChain(CZentorvikView& v) {
     const int supply = v.AppendSlot();
     v.m_nType[supply] = 3000;
@@ -103,10 +103,9 @@ TEST(HeadlessUpdate, ReverseChainOfTheFirstTickMatchesTheQtSurface) {
     EXPECT_EQ(shown.paints.draws, 2);
     const std::string letters = Letters(headless.view);
     EXPECT_EQ(letters, Letters(shown.view));
-    // The letter has come part of the way along the chain: the comparison sees where it stops.
+    // The chain is one run: the letter has reached every piece of it.
     const size_t live = static_cast<size_t>(std::count(letters.begin(), letters.end(), '1'));
-    EXPECT_GT(live, 2u);
-    EXPECT_LT(live, letters.size() - 1);
+    EXPECT_EQ(live, letters.size() - 1);
     shown.view.SetWindow(nullptr);
 }
 
