@@ -79,7 +79,7 @@ inline int Length(const CZentorvikView& v, int w) {
 // k / pieces of its length (the middle for two pieces) and may move towards the cuts next to
 // it. A terminal is found where it lies: on a copy of the sheet a wire of no length stands at
 // every candidate point, and one tick shows which of them a component takes at a terminal (its
-// net record names the wire or the wire's net); when the candidates do not fit in one sheet,
+// net record names the wire or the wire's net) or a supply feeds (it holds a letter); when the candidates do not fit in one sheet,
 // they are tried on as many copies as they need. Each cut takes its first candidate no
 // terminal takes and no other cut takes, beyond the wire's cut before it; a wire keeps fewer
 // pieces where its candidates run out (a wire shorter than `pieces` units, one crowded with
@@ -128,8 +128,10 @@ inline std::vector<Cut> PlanCuts(const std::string& text, int pieces = 2) {
             if (!v.IsLive(i) || IsLine(v.m_nType[i]) || v.m_nType[i] < 1000) continue;
             for (int k = 1; k <= 9; ++k) taken.insert(v.Net(k)[i]);
         }
+        // (A supply writes its letter into what its terminal touches and records no net.)
         for (size_t j = 0; j < slots.size(); ++j)
-            probes[first + j].taken = taken.count(slots[j]) != 0 || taken.count(v.m_nNet1[slots[j]]) != 0;
+            probes[first + j].taken = taken.count(slots[j]) != 0 || taken.count(v.m_nNet1[slots[j]]) != 0 ||
+                                      v.m_szPotential[slots[j]][0] != POT_NONE;
         first += slots.size();
     }
     std::vector<Cut> cuts;
