@@ -2,6 +2,10 @@
 // connection points or round terminals gets one number in m_nNet1 of each member; hoses get
 // hose numbers and hose inlets the numbers of their wire and their hose. Connectivity is
 // decided by model coordinates alone.
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "model/view.h"
 
 namespace {
@@ -28,7 +32,74 @@ bool IsInletType(int t) { return t == kInletA || t == kInletB; }
 // to the wires.
 bool IsSequenceLine(int t) { return t == 10104 || t == 10105 || t == kGrafcetLink || t == 10112; }
 
+bool IsPointType(int t) { return t == kJunctionDot || t == kRoundTerminal; }
+
 }  // namespace
+
+// The two rounds can leave a group under more than one number: a wire running through a
+// connection point takes the point's number, but wires joined to it that were numbered before
+// keep theirs. Every group joined end to end or through connection points (on a wire's span,
+// as the wire pass joins them) gets the number of its first member in slot order, and the
+// inlets on it follow. A group already under one number keeps it.
+static void OneNumberPerRun(CZentorvikView& v) {
+    const int n = v.ScanCount();
+    auto member = [&](int i) {
+        const int t = v.m_nType[i];
+        return v.m_bDeleted[i] == 0 && ((IsWireLikeType(t) && !IsSequenceLine(t)) || IsPointType(t));
+    };
+    std::vector<int> root(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) root[static_cast<size_t>(i)] = i;
+    auto find = [&](int i) {
+        while (root[static_cast<size_t>(i)] != i) {
+            root[static_cast<size_t>(i)] = root[static_cast<size_t>(root[static_cast<size_t>(i)])];
+            i = root[static_cast<size_t>(i)];
+        }
+        return i;
+    };
+    auto unite = [&](int a, int b) {
+        a = find(a);
+        b = find(b);
+        if (a == b) return;
+        if (b < a) std::swap(a, b);
+        root[static_cast<size_t>(b)] = a;
+    };
+    std::vector<int> wires, points;
+    for (int i = 0; i < n; ++i) {
+        if (!member(i)) continue;
+        (IsPointType(v.m_nType[i]) ? points : wires).push_back(i);
+    }
+    for (size_t a = 0; a < wires.size(); ++a)
+        for (size_t b = a + 1; b < wires.size(); ++b)
+            if (v.WireEndsTouch(wires[a], wires[b])) unite(wires[a], wires[b]);
+    for (int p : points) {
+        const int px = v.m_nX[p], py = v.m_nY[p];
+        for (int c : wires) {
+            const bool horizontal = v.m_nX[c] <= px && px <= v.m_nX2[c] && v.m_nY[c] == py;
+            const bool vertical = v.m_nY[c] <= py && py <= v.m_nY2[c] && v.m_nX[c] == px;
+            if (horizontal || vertical) unite(p, c);
+        }
+    }
+    // Per group the first number its members have in slot order; old number -> the group's,
+    // for the numbers that change.
+    std::vector<int> number(static_cast<size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+        int& want = number[static_cast<size_t>(find(i))];
+        if (member(i) && want == 0) want = v.m_nNet1[i];
+    }
+    std::unordered_map<int, int> renamed;
+    for (int i = 0; i < n; ++i) {
+        if (!member(i)) continue;
+        const int want = number[static_cast<size_t>(find(i))];
+        if (v.m_nNet1[i] != want && v.m_nNet1[i] != 0) renamed.emplace(v.m_nNet1[i], want);
+        if (want != 0) v.m_nNet1[i] = want;
+    }
+    if (renamed.empty()) return;
+    for (int i = 0; i < n; ++i) {
+        if (v.m_bDeleted[i] != 0 || !IsInletType(v.m_nType[i])) continue;
+        const auto it = renamed.find(v.m_nNet1[i]);
+        if (it != renamed.end()) v.m_nNet1[i] = it->second;
+    }
+}
 
 bool CZentorvikView::WireEndsTouch(int a, int b) const {
     const int ax = m_nX[a], ay = m_nY[a], ax2 = m_nX2[a], ay2 = m_nY2[a];
@@ -68,6 +139,7 @@ void CZentorvikView::NumberWireNets() {
         }
     }
     m_nCur = ScanCount();
+    OneNumberPerRun(*this);
 }
 
 void CZentorvikView::MergeNetsAtEnds(int a) {

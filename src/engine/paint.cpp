@@ -283,6 +283,9 @@ void CZentorvikView::OnDraw(CDC& dc) {
         m_nCur = end;
     };
     const auto& beforeSweep = GetSimulationHooks().beforeSweep;
+    // A schematic edited since the last paint is numbered and joined again before anything of
+    // this paint reads its nets, on every context alike.
+    if (m_bSimulating == 1) CurrentJoins(*this, true);
     for (;;) {
         if (m_bSimulating == 1)
             for (const auto& hook : beforeSweep) hook(*this);

@@ -274,8 +274,17 @@ const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
     const WireJoinTable* t = v.m_pWireJoins.get();
     const unsigned paint = PaintSerial();
     if (t != nullptr && verify && paint != 0 && t->checkedInPaint == paint) verify = false;
-    if (t == nullptr || t->count != v.ScanCount() || (verify && t->fingerprint != JoinFingerprint(v)))
+    if (t == nullptr || t->count != v.ScanCount() || (verify && t->fingerprint != JoinFingerprint(v))) {
+        // A schematic edited while it simulates is numbered again first, so that every run
+        // keeps one net number, as Simulate gives it.
+        if (t != nullptr && v.m_bSimulating == 1) {
+            const int cur = v.m_nCur;
+            v.NumberWireNets();
+            v.NumberPipeNets();
+            v.m_nCur = cur;
+        }
         v.BuildWireJoins();
+    }
     v.m_pWireJoins->checkedInPaint = paint;
     return *v.m_pWireJoins;
 }

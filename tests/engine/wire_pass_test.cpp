@@ -420,9 +420,8 @@ TEST_F(WirePassTest, AFaultInAPaintShowsOneBoxAfterThePaint) {
 }
 
 // Reference: a run is what touching ends and connection points on a wire's span join, found by
-// a plain search; after one pass every member that takes it holds the run's strongest letter
-// (the first in slot order among the strongest), on letters that never clash.
-void ReferenceSettle(CZentorvikView& v) {
+// a plain search, its members in slot order.
+std::vector<std::vector<int>> ReferenceRuns(const CZentorvikView& v) {
     const int n = v.m_nCount;
     auto wireLike = [&](int i) {
         const int t = v.m_nType[i];
@@ -437,18 +436,28 @@ void ReferenceSettle(CZentorvikView& v) {
         return (v.m_nX[b] <= px && px <= v.m_nX2[b] && v.m_nY[b] == py) ||
                (v.m_nY[b] <= py && py <= v.m_nY2[b] && v.m_nX[b] == px);
     };
-    std::vector<int> run(static_cast<size_t>(n), -1);
+    std::vector<std::vector<int>> runs;
+    std::vector<bool> seen(static_cast<size_t>(n), false);
     for (int i = 0; i < n; ++i) {
-        if (run[static_cast<size_t>(i)] >= 0 || !(wireLike(i) || dot(i))) continue;
+        if (seen[static_cast<size_t>(i)] || !(wireLike(i) || dot(i))) continue;
         std::vector<int> members{i};
-        run[static_cast<size_t>(i)] = i;
+        seen[static_cast<size_t>(i)] = true;
         for (size_t k = 0; k < members.size(); ++k)
             for (int c = 0; c < n; ++c)
-                if (c != members[k] && run[static_cast<size_t>(c)] < 0 && joined(members[k], c)) {
-                    run[static_cast<size_t>(c)] = i;
+                if (!seen[static_cast<size_t>(c)] && joined(members[k], c)) {
+                    seen[static_cast<size_t>(c)] = true;
                     members.push_back(c);
                 }
         std::sort(members.begin(), members.end());
+        runs.push_back(std::move(members));
+    }
+    return runs;
+}
+
+// After one pass every member of a run that takes it holds the run's strongest letter (the
+// first in slot order among the strongest), on letters that never clash.
+void ReferenceSettle(CZentorvikView& v) {
+    for (const std::vector<int>& members : ReferenceRuns(v)) {
         char top = '0';
         for (int m : members)
             if (LetterRank(v.m_szPotential[m][0]) > LetterRank(top)) top = v.m_szPotential[m][0];
@@ -477,6 +486,9 @@ TEST_F(WirePassTest, OnePassSettlesEveryRunAsTheModelDoes) {
         b.view.RemoveSlot(5);
         a.view.OnModeSimulate();
         b.view.m_bSimulating = 1;
+        // Numbering gave every run one net number, as a whole wire has.
+        for (const std::vector<int>& members : ReferenceRuns(a.view))
+            for (int m : members) ASSERT_EQ(a.view.m_nNet1[m], a.view.m_nNet1[members.front()]) << "slot " << m;
         const char letters[] = {'1', 'R', 'Z', 'A', 'y', 'Y'};
         for (int round = 0; round < 3; ++round) {
             // New letters written into some slots between passes, as components do in a sweep.
@@ -511,9 +523,16 @@ TEST_F(WirePassTest, ChangedSchematicIsJoinedAnewAtTheNextTick) {
     JoinPass();
     EXPECT_EQ(s.Letter(b), '0');
     s.view.m_nX[b] = 10;  // now touching
+    // A copy of a pasted apart, its numbers copied too.
+    const int copy = s.Wire(0, 40, 10, 40);
+    s.view.m_nNet1[copy] = s.view.m_nNet1[a];
     g_nPass = 0;
     JoinPass();
     EXPECT_EQ(s.Letter(b), '1');
+    // Numbered again: one run, one number; the copy has a number of its own.
+    EXPECT_EQ(s.view.m_nNet1[b], s.view.m_nNet1[a]);
+    EXPECT_NE(s.view.m_nNet1[copy], s.view.m_nNet1[a]);
+    EXPECT_EQ(s.Letter(copy), '0');
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ TEST(LogicBlockDotEdits, DisplayPinsFollowEachEditAtTheNextTick) {
         {"paste the fed dot",
          [](DotSheet& s) {
              const int first = tableedit::Paste(s.h, {s.rung[0], s.rung[1], s.rung[2], s.rung[3], s.rung[4], s.rung[5]});
+             // The pasted rung is fed through its own switch, held with the first one.
              s.switches.push_back(first + 2);
+             s.Hold(true);
              return std::pair{s.dot, first + 5};
          }},
         {"undo the pasted dot",

@@ -100,6 +100,16 @@ void BuildAutotransformerTapOnStar(FamilyHarness& h) {
     h.Wire(94, 90, 103, 90);
 }
 
+// The autotransformer starter with the middle tap also wired to the motor's side of -Q2 (a
+// wiring mistake): from the corner of the tap's wire down and right onto a connection point on
+// the second phase's wire between -Q2 and the motor.
+void BuildAutotransformerTapOnMotor(FamilyHarness& h) {
+    BuildAutotransformer(h);
+    h.Wire(109, 94, 109, 118);
+    h.Wire(109, 118, 146, 118);
+    h.Place(4001, 146, 118);
+}
+
 // A latching control switch `name` between a supply of '1' and the point (x, y).
 void Latching(FamilyHarness& h, int x, int y, const char* name) {
     Supply(h, '1', x, y - 28);
@@ -222,6 +232,7 @@ const std::vector<FixtureFile>& StartersFixtureFiles() {
         {"starters_resistors_joined.cad", BuildResistorsJoined},
         {"starters_autotransformer_tap_on_star.cad", BuildAutotransformerTapOnStar},
         {"starters_autotransformer_in_pieces.cad", BuildAutotransformerInPieces},
+        {"starters_autotransformer_tap_on_motor.cad", BuildAutotransformerTapOnMotor},
         {"starters_soft.cad", BuildSoftStarters},
         {"starters_bench_999.cad", BuildBenchSheet},
         {"starters_kinds.cad", BuildKinds},
