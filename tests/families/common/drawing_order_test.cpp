@@ -1,6 +1,8 @@
 // Every fixture circuit of tests/data behaves the same however it was drawn: laid out in the
 // slot order it was drawn in, reversed and shuffled (a continuation slot right behind its
-// owner), each whole and with its wires cut into two segments meeting end to end, and driven
+// owner), each whole and with its wires cut into two segments meeting end to end, and shuffled
+// once more with every wire cut into six pieces along its path (a letter that crosses a run of
+// pieces one piece per pass would need more passes than a tick has), and driven
 // as a user drives it (every button and switch clicked with the mouse, held and pulsed,
 // several rounds). Tick by tick, the state of every component and the letter of every wire agree with
 // the sheet as drawn, but for a short transient: a slot may differ for two ticks in a row (a
@@ -174,12 +176,14 @@ enum class Order { AsDrawn, Reversed, Shuffled };
 
 struct Layout {
     Order order;
-    bool cut;  // wires in two segments
+    int pieces;  // per wire: 1 whole, else cut into that many pieces
 };
+
+constexpr int kFinePieces = 6;  // the pieces of a wire in the finest layout
 
 std::string Describe(const Layout& l) {
     const char* order = l.order == Order::AsDrawn ? "as drawn" : l.order == Order::Reversed ? "reversed" : "shuffled";
-    return std::string(order) + (l.cut ? ", wires in two segments" : ", wires whole");
+    return std::string(order) + (l.pieces == 1 ? ", wires whole" : ", wires in " + std::to_string(l.pieces) + " pieces");
 }
 
 // A seed per fixture, the same on every platform.
@@ -189,14 +193,21 @@ std::uint32_t SeedOf(const std::string& file) {
     return h;
 }
 
-// What a user sees of one slot: a line's letter (a wire's of both segments; a GRAFCET line keeps
-// the slot its token came from in its state, which is no more than a slot number), a
-// component's state and letter and, for the pneumatic components, the position to a tenth.
-std::string Look(const CZentorvikView& v, int slot, int second) {
+// What a user sees of one slot: a line's letter (a GRAFCET line keeps the slot its token came
+// from in its state, which is no more than a slot number), a component's state and letter and,
+// for the pneumatic components, the position to a tenth. A wire in pieces shows the letter of
+// its first piece and the one its other pieces agree on (a whole wire its letter twice), or
+// every other piece's letter in brackets where they disagree.
+std::string Look(const CZentorvikView& v, int slot, const std::vector<int>& pieces) {
     if (!v.IsLive(slot) || v.m_nType[slot] < 1000) return {};
     const int type = v.m_nType[slot];
     std::string cell(1, v.m_szPotential[slot][0]);
-    if (wiresegments::IsLine(type)) return cell + v.m_szPotential[second >= 0 ? second : slot][0];
+    if (wiresegments::IsLine(type)) {
+        if (pieces.empty()) return cell + cell;
+        std::string rest;
+        for (int p : pieces) rest += v.m_szPotential[p][0];
+        return rest.find_first_not_of(rest[0]) == std::string::npos ? cell + rest[0] : cell + '[' + rest + ']';
+    }
     cell += ' ' + std::to_string(v.m_nState[slot]) + ' ' + std::to_string(v.m_nPrevState[slot]) + ' ' +
             std::to_string(v.m_nValue[slot]);
     if (type >= 10500 && type <= 10550) {
@@ -221,8 +232,16 @@ struct OwnClipboard {
     MemoryClipboard clipboard;
 };
 
-Trace RunLayout(const std::string& file, const std::string& text, const std::vector<wiresegments::Cut>& cuts,
-                const Layout& layout, const Schedule& schedule) {
+// The cuts of every layout that cuts: per number of pieces.
+using CutPlans = std::map<int, std::vector<wiresegments::Cut>>;
+
+// A seed per fixture and layout: the finest layout shuffles the sheet another way.
+std::uint32_t SeedOf(const std::string& file, const Layout& l) {
+    return l.pieces == kFinePieces ? SeedOf(file) ^ 0x9e3779b9u : SeedOf(file);
+}
+
+Trace RunLayout(const std::string& file, const std::string& text, const CutPlans& cuts, const Layout& layout,
+                const Schedule& schedule) {
     FamilyHarness h;
     const OwnClipboard clipboard;
     Trace run;
@@ -231,11 +250,12 @@ Trace RunLayout(const std::string& file, const std::string& text, const std::vec
         return run;
     }
     const int n = h.view.ScanCount();
-    const std::vector<int> second =
-        layout.cut ? wiresegments::CutWires(h.view, cuts) : std::vector<int>(static_cast<size_t>(n), -1);
+    const std::vector<std::vector<int>> pieces = layout.pieces > 1
+                                                     ? wiresegments::CutWires(h.view, cuts.at(layout.pieces))
+                                                     : std::vector<std::vector<int>>(static_cast<size_t>(n));
     std::vector<int> order = slotorder::Flatten(slotorder::Units(h.view));
     if (layout.order == Order::Reversed) order = slotorder::ReversedKeepingContinuations(h.view);
-    if (layout.order == Order::Shuffled) order = slotorder::ShuffledKeepingContinuations(h.view, SeedOf(file));
+    if (layout.order == Order::Shuffled) order = slotorder::ShuffledKeepingContinuations(h.view, SeedOf(file, layout));
     slotorder::Permute(h.view, order);
     for (int i = 1; i < h.view.ScanCount(); ++i) {
         if (h.view.m_nType[i] != CT_CONTINUATION) continue;
@@ -261,9 +281,11 @@ Trace RunLayout(const std::string& file, const std::string& text, const std::vec
         }
         std::vector<std::string> line;
         line.reserve(static_cast<size_t>(n) + 1);
+        std::vector<int> moved;
         for (int k = 0; k < n; ++k) {
-            const int p = second[static_cast<size_t>(k)];
-            line.push_back(Look(h.view, at[static_cast<size_t>(k)], p >= 0 ? at[static_cast<size_t>(p)] : -1));
+            moved.clear();
+            for (int p : pieces[static_cast<size_t>(k)]) moved.push_back(at[static_cast<size_t>(p)]);
+            line.push_back(Look(h.view, at[static_cast<size_t>(k)], moved));
         }
         run.ticks.push_back(std::move(line));
     }
@@ -336,17 +358,17 @@ TEST_P(DrawingOrder, StatesAndLettersAgreeInEveryLayout) {
         for (int i = 0; i < sheet.view.ScanCount(); ++i)
             if (file == a.file && sheet.view.m_strName[i] == a.name) compared[static_cast<size_t>(i)] = false;
 
-    const Layout reference{Order::AsDrawn, false};
-    const std::vector<wiresegments::Cut> cuts = wiresegments::PlanCuts(text);
+    const Layout reference{Order::AsDrawn, 1};
+    const CutPlans cuts = {{2, wiresegments::PlanCuts(text, 2)}, {kFinePieces, wiresegments::PlanCuts(text, kFinePieces)}};
     int wires = 0;
     for (int i = 0; i < sheet.view.ScanCount(); ++i)
         wires += sheet.view.IsLive(i) && wiresegments::IsWire(sheet.view.m_nType[i]) ? 1 : 0;
     const Trace ref = RunLayout(file, text, cuts, reference, schedule);
     // (A sheet that stops at its first tick shows no terminals to keep the cuts off.)
-    EXPECT_TRUE(wires == 0 || !cuts.empty() || ref.ticks.front().size() == 1) << file << ": no wire cut";
+    EXPECT_TRUE(wires == 0 || !cuts.at(2).empty() || ref.ticks.front().size() == 1) << file << ": no wire cut";
     std::vector<std::string> found;
-    for (const Layout& l : {Layout{Order::AsDrawn, true}, Layout{Order::Reversed, false}, Layout{Order::Reversed, true},
-                            Layout{Order::Shuffled, false}, Layout{Order::Shuffled, true}}) {
+    for (const Layout& l : {Layout{Order::AsDrawn, 2}, Layout{Order::Reversed, 1}, Layout{Order::Reversed, 2},
+                            Layout{Order::Shuffled, 1}, Layout{Order::Shuffled, 2}, Layout{Order::Shuffled, kFinePieces}}) {
         const Trace run = RunLayout(file, text, cuts, l, schedule);
         const std::vector<std::string> d = Differences(sheet.view, schedule, compared, Describe(l), ref, run);
         found.insert(found.end(), d.begin(), d.end());

@@ -20,6 +20,9 @@ struct FixtureFile {
     std::function<void(FamilyHarness&)> build;
 };
 
+// The seed of the slot order of the fixtures drawn with their wires in pieces (*_in_pieces.cad).
+inline constexpr unsigned kInPiecesSeed = 47;
+
 // Loads a fixture of tests/data into the harness at the given zoom and starts the simulation.
 inline void LoadFixtureFile(FamilyHarness& h, const char* file, double zoom) {
     std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);

@@ -1,9 +1,11 @@
 // The circuits of the d.c. drive fixtures of tests/data (fixtures.h).
 #include "fixtures.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "../common/wire_segments.h"
 #include "rig.h"
 
 namespace {
@@ -30,6 +32,12 @@ void BuildCircuit(FamilyHarness& h) {
     DriveCell(h, 1060, "123P", "-G1", "-S1", 60, 100);
     dctest::Feed(h, '1', 63, 250, 0);
     h.Wire(75, 250, 75, 236);
+}
+
+// The field bypass with every wire cut into six pieces in a shuffled slot order.
+void BuildFieldBypassInPieces(FamilyHarness& h) {
+    BuildFieldBypass(h);
+    wiresegments::DrawInPieces(h, 6, kInPiecesSeed);
 }
 
 // Every code: the four power parts, each with its own control unit and run switch.
@@ -64,8 +72,49 @@ void BuildBenchSheet(FamilyHarness& h) {
 const std::vector<FixtureFile>& DcDrivesFixtureFiles() {
     static const std::vector<FixtureFile> f = {
         {"dc_drives_circuit.cad", BuildCircuit},
+        {"dc_drives_field_bypass_in_pieces.cad", BuildFieldBypassInPieces},
         {"dc_drives_kinds.cad", BuildKinds},
         {"dc_drives_bench_999.cad", BuildBenchSheet},
     };
     return f;
+}
+
+// A separately excited d.c. motor -M on its own supplies: the armature through the two-pole
+// contactor -KM1 from '+' and '-' below it, the field from '+' through the field resistor -R1
+// (which leaves it too weak to run) and back to '-'. The one-pole contactor -KM2 bypasses -R1,
+// fed from the armature's '+' over a long wire round the top left of the sheet. Push buttons: -S1
+// starts (-KM1, held by itself), -S2 bypasses the resistor while -KM1 is on (-KM2, held by
+// itself); -S0 (normally closed, one in each column) stops both.
+void BuildFieldBypass(FamilyHarness& h) {
+    h.view.m_strName[h.Place(1007, 100, 100)] = "-M";
+    h.Place(3002, 109, 109);
+    // The armature: A1 and A2 down to -KM1, '+' and '-' below it.
+    h.Wire(100, 100, 100, 124);
+    h.Wire(118, 100, 118, 112);
+    h.Wire(118, 112, 106, 112);
+    h.Wire(106, 112, 106, 124);
+    h.view.m_strName[h.Place(2000, 100, 124)] = "-KM1";
+    h.Wire(100, 136, 100, 150);
+    h.Wire(100, 150, 60, 150);
+    h.Place(3008, 60, 150);
+    h.Wire(106, 136, 106, 160);
+    h.Wire(106, 160, 80, 160);
+    h.Place(3009, 80, 160);
+    // The field: '+' through -R1 onto F1, F2 back to '-'.
+    h.Place(3008, 100, 56);
+    h.Wire(100, 56, 100, 64);
+    h.view.m_strName[h.Place(1050, 100, 64)] = "-R1";
+    h.Wire(100, 79, 100, 85);
+    h.Wire(100, 85, 100, 91);
+    h.Wire(118, 91, 118, 60);
+    h.Place(3009, 118, 60);
+    // The bypass: -KM2 from F1's side of -R1 to '+' over the long wire.
+    h.Wire(100, 85, 80, 85);
+    h.Wire(80, 85, 80, 46);
+    h.view.m_strName[h.Place(2006, 80, 34)] = "-KM2";
+    const int route[][2] = {{80, 34}, {80, 20}, {50, 20}, {50, 4}, {4, 4}, {4, 190}, {20, 190}, {20, 150}, {60, 150}};
+    for (size_t k = 1; k < std::size(route); ++k) h.Wire(route[k - 1][0], route[k - 1][1], route[k][0], route[k][1]);
+
+    coiltest::Column(h, 200, 10, {{8001, "-S0"}, {8000, "-S1", "-KM1"}}, {{9000, "-KM1"}});
+    coiltest::Column(h, 230, 10, {{8001, "-S0"}, {8000, "-S2", "-KM2"}, {7000, "-KM1"}}, {{9000, "-KM2"}});
 }

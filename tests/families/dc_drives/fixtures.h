@@ -6,5 +6,10 @@
 
 #include "../common/fixture_files.h"
 
+// A d.c. motor whose field resistor a contactor bypasses, fed from '+' over a long wire; whole
+// wires in the order drawn (dc_drives_field_bypass_in_pieces.cad holds it with every wire in
+// six pieces, shuffled).
+void BuildFieldBypass(FamilyHarness& h);
+
 // The sheets, each with its file name (in tests/data) and its builder.
 const std::vector<FixtureFile>& DcDrivesFixtureFiles();

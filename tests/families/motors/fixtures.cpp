@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "../common/slot_order.h"
+#include "../common/wire_segments.h"
 #include "rig.h"
 
 namespace {
 
+using coiltest::Column;
 using coiltest::FedBelow;
 using coiltest::Supply;
 using coiltest::Switched;
@@ -174,6 +176,16 @@ void BuildWoundRotorOwnPhase(FamilyHarness& h) {
     h.Wire(112, 68, 112, 76);
 }
 
+// The sheets drawn with every wire cut into six pieces in a shuffled slot order.
+void BuildDahlanderInPieces(FamilyHarness& h) {
+    BuildDahlanderStarter(h);
+    wiresegments::DrawInPieces(h, 6, kInPiecesSeed);
+}
+void BuildStarDeltaReversingInPieces(FamilyHarness& h) {
+    BuildStarDeltaReversingStarter(h);
+    wiresegments::DrawInPieces(h, 6, kInPiecesSeed + 2);
+}
+
 // 999 slots for the timing of ticks (zvsim bench): a control column that energises -KM1, then
 // cells of a three-phase supply, a contactor -KM1 or a switch -Q1 and a motor, fed through
 // the device; wires fill the last slots.
@@ -242,6 +254,73 @@ const std::vector<FixtureFile>& MotorsFixtureFiles() {
         {"motors_bench_999.cad", BuildBenchSheet},
         {"motors_kinds.cad", BuildKinds},
         {"motors_wound_rotor_own_phase.cad", BuildWoundRotorOwnPhase},
+        {"motors_dahlander_in_pieces.cad", BuildDahlanderInPieces},
+        {"motors_star_delta_reversing_in_pieces.cad", BuildStarDeltaReversingInPieces},
     };
     return f;
+}
+
+// Dahlander starter: the low-speed contactor -KM1 feeds U1 V1 W1; the high-speed contactor -KM2
+// feeds U2 V2 W2 while the star contactor -KM3 joins U1 V1 W1 (branched off their wires to the
+// right) into the star point. Push buttons -S1 low and -S2 high, each held by a contact of its
+// contactor and locked out by a normally closed contact of the other speed; -S0 (normally
+// closed, one in each column) stops. The lamps -H1 and -H2 show low and high speed.
+void BuildDahlanderStarter(FamilyHarness& h) {
+    FusedSupply(h);
+    Branches(h, 100, 32, 44, 38, -2, 160, 100);
+    h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
+    Branches(h, 100, 56, 80, 62, 2, 200, 70);
+    h.view.m_strName[h.Place(2001, 200, 70)] = "-KM3";
+    h.Wire(200, 82, 206, 82);
+    h.Wire(206, 82, 212, 82);
+    EarthedMotor(h, 1003, 80);
+    h.view.m_strName[h.Place(2001, 160, 100)] = "-KM2";
+    for (int j = 0; j < 3; ++j) {
+        const int x = 100 + 6 * j, bx = 160 + 6 * j, at = 118 + 2 * j;
+        h.Wire(x, 104, x, at);
+        h.Wire(x, at, bx, at);
+        h.Wire(bx, at, bx, 112);
+    }
+    Column(h, 240, 10, {{8001, "-S0"}, {8000, "-S1", "-KM1"}, {7001, "-KM2"}}, {{9000, "-KM1"}});
+    Column(h, 270, 10, {{8001, "-S0"}, {8000, "-S2", "-KM2"}, {7001, "-KM1"}}, {{9000, "-KM2"}, {9000, "-KM3"}});
+    Column(h, 310, 10, {{7000, "-KM1"}}, {{9008, "-H1"}});
+    Column(h, 330, 10, {{7000, "-KM2"}}, {{9008, "-H2"}});
+}
+
+// Star-delta reversing starter: -KM1 forward and -KM4 reverse (L1 and L3 exchanged) feed U1 V1
+// W1; the delta contactor -KM2 takes their phases from the motor's wires (branched off to the
+// right) onto W2 U2 V2, the star contactor -KM3 joins those. Push buttons -S1 forward and -S2
+// reverse, each held by its contactor and locked out by the other direction; -S0 stops. Either
+// direction energises the relay -KA1 and the on-delay timer -KT1 (five ticks), which change from
+// star (-KT1 normally closed, -KM2 open) to delta (-KT1 normally open, -KM3 open).
+void BuildStarDeltaReversingStarter(FamilyHarness& h) {
+    FusedSupply(h);
+    Branches(h, 100, 32, 44, 38, -2, 140, 44);
+    h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
+    h.view.m_strName[h.Place(2001, 140, 44)] = "-KM4";
+    for (int j = 0; j < 3; ++j) {
+        const int x = 100 + 6 * j, at = 62 + 2 * j, rx = 152 - 6 * j, dy = 70 + 2 * j, dx = 200 + 6 * j;
+        h.Wire(x, 56, x, at);
+        h.Wire(x, at, x, dy);
+        h.Wire(x, dy, x, 80);
+        h.Wire(rx, 56, rx, at);
+        h.Wire(rx, at, x, at);
+        h.Wire(x, dy, dx, dy);
+        h.Wire(dx, dy, dx, 86);
+    }
+    h.view.m_strName[h.Place(2001, 200, 86)] = "-KM2";
+    EarthedMotor(h, 1001, 80);
+    Branches(h, 100, 104, 120, 108, 2, 200, 98);
+    h.view.m_strName[h.Place(2001, 100, 120)] = "-KM3";
+    h.Wire(100, 132, 106, 132);
+    h.Wire(106, 132, 112, 132);
+
+    Column(h, 240, 10, {{8001, "-S0"}, {8000, "-S1", "-KM1"}, {7001, "-KM4"}}, {{9000, "-KM1"}});
+    Column(h, 270, 10, {{8001, "-S0"}, {8000, "-S2", "-KM4"}, {7001, "-KM1"}}, {{9000, "-KM4"}});
+    Column(h, 300, 10, {{7000, "-KM1", "-KM4"}}, {{9000, "-KA1"}, {9004, "-KT1"}});
+    const int timer = h.view.FindByName("-KT1");
+    h.view.m_strText3[timer] = "3";  // five ticks
+    h.view.m_strText4[timer] = "5";
+    Column(h, 340, 10, {{7000, "-KA1"}, {7005, "-KT1"}, {7001, "-KM2"}}, {{9000, "-KM3"}});
+    Column(h, 360, 10, {{7000, "-KA1"}, {7004, "-KT1"}, {7001, "-KM3"}}, {{9000, "-KM2"}});
 }

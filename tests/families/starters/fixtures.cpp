@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "../common/wire_segments.h"
 #include "rig.h"
 
 namespace {
 
+using coiltest::Column;
 using coiltest::FedBelow;
 using coiltest::Supply;
 
@@ -153,6 +155,12 @@ void BuildSoftStarters(FamilyHarness& h) {
     EarthedMotor(h, 170, 140, "-M2");
 }
 
+// The autotransformer starter with every wire cut into six pieces in a shuffled slot order.
+void BuildAutotransformerInPieces(FamilyHarness& h) {
+    BuildAutotransformerStarter(h);
+    wiresegments::DrawInPieces(h, 6, kInPiecesSeed);
+}
+
 // 999 slots for the timing of ticks (zvsim bench): cells of a three-pole resistor block and
 // three one-pole resistors feeding a motor, of an autotransformer with its star joined and
 // its taps wired, and of a soft starter with its controller (running, each cell its own
@@ -223,10 +231,49 @@ const std::vector<FixtureFile>& StartersFixtureFiles() {
         {"starters_autotransformer.cad", BuildAutotransformer},
         {"starters_resistors_joined.cad", BuildResistorsJoined},
         {"starters_autotransformer_tap_on_star.cad", BuildAutotransformerTapOnStar},
+        {"starters_autotransformer_in_pieces.cad", BuildAutotransformerInPieces},
         {"starters_autotransformer_tap_on_motor.cad", BuildAutotransformerTapOnMotor},
         {"starters_soft.cad", BuildSoftStarters},
         {"starters_bench_999.cad", BuildBenchSheet},
         {"starters_kinds.cad", BuildKinds},
     };
     return f;
+}
+
+// Autotransformer starter with contactors: -KM2 feeds the line of -T1 and, with a second
+// three-pole block of the same name, takes its taps to the motor -M1; -KM1 joins the star ends;
+// the run contactor -KM3 (on branches of the line to the right) feeds the motor straight from
+// the line. Push buttons: -S1 starts on the taps (-KM1 and -KM2, held by -KM2, dropped by a
+// normally closed contact of -KM3), -S2 runs on the line (-KM3, held by itself); -S0 (normally
+// closed, one in each column) stops.
+void BuildAutotransformerStarter(FamilyHarness& h) {
+    SupplyDown(h, 100, 10);
+    h.view.m_strName[h.Place(5003, 100, 20)] = "-F1";
+    Branches(h, 100, 32, 44, 38, -2, 170, 110);
+    h.view.m_strName[h.Place(2001, 100, 44)] = "-KM2";
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 56, 100 + 6 * j, 70);
+    h.view.m_strName[h.Place(1052, 100, 70)] = "-T1";
+    for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, 88, 100 + 6 * j, 96);
+    h.view.m_strName[h.Place(2001, 100, 96)] = "-KM1";
+    h.Wire(100, 108, 106, 108);
+    h.Wire(106, 108, 112, 108);
+    for (int j = 0; j < 3; ++j) {
+        const int tx = 103 + 6 * j, ty = 116 + 4 * j, bx = 140 + 6 * j;
+        h.Wire(tx, 79, tx, ty);
+        h.Wire(tx, ty, bx, ty);
+        h.Wire(bx, ty, bx, 130);
+    }
+    h.view.m_strName[h.Place(2001, 140, 130)] = "-KM2";
+    h.view.m_strName[h.Place(2001, 170, 110)] = "-KM3";
+    for (int j = 0; j < 3; ++j) {
+        const int x = 140 + 6 * j, at = 148 + 2 * j, rx = 170 + 6 * j;
+        h.Wire(x, 142, x, at);
+        h.Wire(x, at, x, 160);
+        h.Wire(rx, 122, rx, at);
+        h.Wire(rx, at, x, at);
+    }
+    EarthedMotor(h, 140, 160, "-M1");
+
+    Column(h, 240, 10, {{8001, "-S0"}, {8000, "-S1", "-KM2"}, {7001, "-KM3"}}, {{9000, "-KM1"}, {9000, "-KM2"}});
+    Column(h, 280, 10, {{8001, "-S0"}, {8000, "-S2", "-KM3"}}, {{9000, "-KM3"}});
 }
