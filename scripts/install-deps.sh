@@ -2,14 +2,15 @@
 # Installs the Debian packages the build, the tests and the program need (among them Qt's own
 # Spanish texts, qt6-translations-l10n), when any is missing, and the independent S7 server the
 # PLC link tests talk to (the npm package node-snap7, built from its own sources against the
-# local Node headers) into the cache folder
+# local Node headers, with scripts/node-snap7.patch applied so that it builds without warnings)
+# into the cache folder
 #   ${ZV_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentorvik}/node-snap7
 # where tests/families/plc/plc_link_server_test.cpp looks for it. Quick when all is there.
 set -eu
 pkgs="ninja-build qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev qt6-translations-l10n
       libgtest-dev libgmock-dev googletest libbenchmark-dev
       fonts-liberation fonts-wqy-zenhei
-      build-essential python3"
+      build-essential patch python3"
 # Node and npm: Debian's, unless a node with its own npm is installed already.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
   pkgs="$pkgs nodejs npm node-gyp"
@@ -32,16 +33,30 @@ fi
 # ---- node-snap7 -------------------------------------------------------------------------------
 cache="${ZV_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentorvik}"
 dir="$cache/node-snap7"
+# The patch is made for this version. The stamp names the version and the patch the addon was
+# built with: an addon built otherwise (an older set-up) is built again.
+version="1.0.9"
+patchfile="$(cd "$(dirname "$0")" && pwd)/node-snap7.patch"
+want="node-snap7@$version $(sha256sum <"$patchfile" | cut -c1-16)"
+stamp="$dir/built-with"
 loads() { NODE_PATH="$dir/node_modules" node -e "require('node-snap7')" >/dev/null 2>&1; }
-if loads; then exit 0; fi
+current() { [ "$(cat "$stamp" 2>/dev/null)" = "$want" ] && loads; }
+if current; then exit 0; fi
 
 install_node_snap7() {
   echo "Installing node-snap7 into $dir"
   mkdir -p "$dir" || return 1
   [ -f "$dir/package.json" ] || printf '{ "name": "zentorvik-test-peers", "private": true }\n' >"$dir/package.json"
+  rm -f "$stamp"
+  # Sources as published: the patch applies to those only.
+  rm -rf "$dir/node_modules/node-snap7"
   # The package's own install step would first try to download a prebuilt binary; its scripts
   # are skipped and the addon is built here from the bundled sources instead.
-  (cd "$dir" && npm install --no-audit --no-fund --ignore-scripts --loglevel=error node-snap7) || return 1
+  (cd "$dir" && npm install --no-audit --no-fund --prefer-offline --ignore-scripts --loglevel=error "node-snap7@$version") || return 1
+  if ! (cd "$dir/node_modules/node-snap7" && patch -p1 --quiet <"$patchfile"); then
+    echo "install-deps: scripts/node-snap7.patch does not apply to node-snap7 $version" >&2
+    return 1
+  fi
 
   # node-gyp: Debian's, or the one npm carries.
   local gyp
@@ -66,8 +81,17 @@ install_node_snap7() {
     return 1
   fi
   loads || { echo "install-deps: node-snap7 was built but does not load" >&2; return 1; }
+  # Built as warning-free as our own code: a warning a new compiler finds shows here.
+  grep -E -A3 "warning:" "$dir/build.log" >&2 || true
+  echo "$want" >"$stamp"
 }
 
+# Several checkouts share the cache folder: one of them builds while the others wait, then
+# find it built.
+mkdir -p "$cache"
+exec 9>"$cache/node-snap7.lock"
+flock 9
+if current; then exit 0; fi
 # Without it the build and every other test still work: the server tests say what is missing
 # (and fail under CI, where this step must have installed it).
 if ! install_node_snap7; then

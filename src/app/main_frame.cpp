@@ -72,7 +72,10 @@ CMainFrame::~CMainFrame() {
     SetRecentFilesListener(nullptr);
     m_pMdiArea->disconnect(this);
     // The document windows go first: their views still reach the status bar.
-    for (QMdiSubWindow* w : m_pMdiArea->subWindowList()) delete w;
+    for (QMdiSubWindow* w : m_pMdiArea->subWindowList()) {
+        w->disconnect(this);
+        delete w;
+    }
 }
 
 StatusBar* CMainFrame::GetStatusBar() { return m_barStatus; }
@@ -105,6 +108,8 @@ CChildFrame* CMainFrame::OpenDocumentByPath(const std::string& path) {
 CChildFrame* CMainFrame::AddDocumentWindow(std::unique_ptr<CZentorvikDoc> doc) {
     auto* child = new CChildFrame(*this, std::move(doc));
     m_pMdiArea->addSubWindow(child);
+    // Maximising and restoring change who shows the document's title (UpdateTitles).
+    connect(child, &QMdiSubWindow::windowStateChanged, this, [this] { UpdateTitles(); });
     child->setGeometry(NextCascadeRect(child));
     child->show();
     m_pMdiArea->setActiveSubWindow(child);
@@ -180,8 +185,14 @@ void CMainFrame::UpdateTitles() {
         if (c->windowTitle() != title) c->setWindowTitle(title);
     }
     QString title = QString::fromLatin1(kAppTitle);
-    if (CChildFrame* active = ActiveChild())
-        title += QStringLiteral(" - ") + platform::FromCp1252(active->Document().GetTitle());
+    if (CChildFrame* active = ActiveChild()) {
+        const QString document = platform::FromCp1252(active->Document().GetTitle());
+        // A maximised document window's title stands in brackets. Qt adds it so to the title
+        // this window is given, unless that title has it already: this window gives it
+        // itself, so that it shows once, also where Qt's own adding lapses (a menu bar built
+        // again while the window is maximised).
+        title += active->isMaximized() ? QStringLiteral(" - [%1]").arg(document) : QStringLiteral(" - ") + document;
+    }
     if (windowTitle() != title) setWindowTitle(title);
 }
 

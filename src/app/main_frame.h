@@ -58,7 +58,8 @@ public:
     // running command has returned) and the next document's view receives the focus.
     void CloseDocumentWindow(CZentorvikView& view);
     // Window titles after a document's title changed: each document window shows its
-    // document's title, the main window its own title and the active document's.
+    // document's title, the main window its own title and the active document's, once (in
+    // brackets while that document's window is maximised).
     void UpdateTitles();
 
     // ---- commands ----------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The file commands through the application's windows: File > Open with the real open
 // dialog, the close box and the question, closing the main window with several documents,
-// the menus, the About box and printing.
+// the main window's title, the menus, the About box and printing.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -92,6 +92,17 @@ protected:
         return (dir_ / "plans" / "motor.cad").string();
     }
 
+    // File > Open, with path chosen in the open dialog.
+    void OpenInTheDialog(const std::string& path) {
+        OnNextModal([path](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_OPEN));
+    }
+
     QStringList MenuTexts(const QString& popup) const {
         QStringList texts;
         for (QAction* top : frame_->menuBar()->actions())
@@ -110,13 +121,7 @@ protected:
 
 TEST_F(AppFiles, FileOpenReadsTheChosenSchematicIntoANewWindow) {
     const std::string path = PutMotor();
-    OnNextModal([path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(path));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    ASSERT_TRUE(frame_->RunCommand(ID_FILE_OPEN));
+    OpenInTheDialog(path);
 
     ASSERT_EQ(frame_->Children().size(), 2);
     CChildFrame* child = frame_->ActiveChild();
@@ -132,6 +137,61 @@ TEST_F(AppFiles, FileOpenReadsTheChosenSchematicIntoANewWindow) {
     EXPECT_TRUE(MenuTexts(QStringLiteral("文件")).contains(QStringLiteral("&1 ") + QString::fromStdString(path)));
     EXPECT_TRUE(boxes_.Boxes().empty());
     EXPECT_EQ(g_nOpenViews, 2);
+}
+
+// The main window's title names the active document once, in brackets while its window is
+// maximised (Qt adds a maximised window's title so when the title lacks it). The steps go in
+// and out of the maximised state as a user does: new and opened documents (an opened file
+// rebuilds the menu bar that holds the maximised window's buttons), another window brought to
+// the front, restore, cascade, tile, an icon, a close box.
+TEST_F(AppFiles, TheMainWindowNamesTheActiveDocumentOnceMaximisedOrNot) {
+    const std::string motor = PutMotor();
+    frame_->resize(1000, 760);
+    auto window = [&](const char* title) {
+        for (CChildFrame* c : frame_->Children())
+            if (c->windowTitle() == QString::fromLatin1(title)) return c;
+        ADD_FAILURE() << "no window " << title;
+        return frame_->ActiveChild();
+    };
+    auto toFront = [&](const char* title) { frame_->MdiArea()->setActiveSubWindow(window(title)); };
+    const struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* title;
+        bool maximised;  // the active document window's state after the step
+    } steps[] = {
+        {"start", [] {}, "Zentorvik - Zentor1", false},
+        {"maximise", [&] { window("Zentor1")->showMaximized(); }, "Zentorvik - [Zentor1]", true},
+        {"commands", [&] {
+             ASSERT_TRUE(frame_->RunCommand(ID_VIEW_STATUS_BAR));
+             ASSERT_TRUE(frame_->RunCommand(ID_VIEW_STATUS_BAR));
+         }, "Zentorvik - [Zentor1]", true},
+        {"new document", [&] { ASSERT_TRUE(frame_->RunCommand(ID_FILE_NEW)); }, "Zentorvik - [Zentor2]", true},
+        {"open a file", [&] { OpenInTheDialog(motor); }, "Zentorvik - [motor.cad]", true},
+        {"back to the first", [&] { toFront("Zentor1"); }, "Zentorvik - [Zentor1]", true},
+        {"restore", [&] { window("Zentor1")->showNormal(); }, "Zentorvik - Zentor1", false},
+        {"the file to the front", [&] { toFront("motor.cad"); }, "Zentorvik - motor.cad", false},
+        {"maximise it", [&] { window("motor.cad")->showMaximized(); }, "Zentorvik - [motor.cad]", true},
+        {"cascade", [&] { ASSERT_TRUE(frame_->RunCommand(ID_WINDOW_CASCADE)); }, "Zentorvik - motor.cad", false},
+        {"maximise again", [&] { window("motor.cad")->showMaximized(); }, "Zentorvik - [motor.cad]", true},
+        {"tile", [&] { ASSERT_TRUE(frame_->RunCommand(ID_WINDOW_TILE_HORZ)); }, "Zentorvik - motor.cad", false},
+        {"maximise once more", [&] { window("motor.cad")->showMaximized(); }, "Zentorvik - [motor.cad]", true},
+        {"to an icon", [&] { window("motor.cad")->showMinimized(); }, "Zentorvik - motor.cad", false},
+        {"maximise Zentor2", [&] { window("Zentor2")->showMaximized(); }, "Zentorvik - [Zentor2]", true},
+        {"close box", [&] { window("Zentor2")->close(); }, "Zentorvik - motor.cad", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        qttest::Spin(30);
+        CChildFrame* active = frame_->ActiveChild();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->isMaximized(), step.maximised);
+        const QString title = frame_->windowTitle();
+        EXPECT_EQ(title.toStdString(), step.title);
+        EXPECT_EQ(title.count(active->windowTitle()), 1) << title.toStdString();
+    }
+    EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(AppFiles, CloseBoxAsksAboutAModifiedDocument) {
