@@ -24,6 +24,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../common/slot_order.h"
@@ -425,6 +426,9 @@ int Width(const Sequence& s, bool withChannel) {
     return w + (withChannel && HasJump(s) ? 1 : 0);
 }
 
+// The length of an element's body, from its top terminal to its bottom one (0: none).
+int Height(int type) { return type == kInitial || type == kStep ? 12 : type == kMacro ? 18 : type == kTransition ? 6 : 0; }
+
 // Lays a chart out on the sheet: every element at a column (multiples of kColumn) and a row
 // (multiples of 6); jumps run round their sequence's left side at rows and columns between
 // those, so that they cross other lines without touching them.
@@ -437,7 +441,6 @@ public:
         const int x0 = 20 + kColumn;  // room for the main sequence's jump channel
         Store(stepSlot, 0, q_.Step(x0, 10, "0", true));
         stepAt_[0] = {x0, 10};
-        stepIncoming_[0] = true;  // the return line ends on its top
         auto [x, y] = Sequence_(c.main, x0, 22, x0 - kColumn / 2);
         // The return line to step 0, round the right side.
         const int side = 20 + kColumn * (Width(c.main, true) + 1) + 5;
@@ -525,7 +528,6 @@ private:
                 Store(stepSlot, e.id, s);
             }
             stepAt_[e.id] = {at.x, at.y};
-            stepIncoming_[e.id] = !style_.standing;
             return {at.x, at.y + 12};
         }
         case El::Macro: {
@@ -557,7 +559,7 @@ private:
             const P start = Join({xs[a], at.y}, !style_.standing || e.parts[a].front().kind == El::Choice);
             const auto [ex, ey] = Sequence_(e.parts[a], start.x, start.y, xs[a] - kColumn / 2);
             exits.push_back({ex, ey});
-            if (e.jumpTo[a] < 0) lowest = std::max(lowest, ey);
+            lowest = std::max(lowest, ey);
         }
         const int conv = row >= 0 ? row : lowest + 6;
         int right = at.x;
@@ -638,6 +640,10 @@ private:
     }
     bool Coin() { return rng_() % 3 == 0; }
 
+    // A jump leaves its transition by a short line down, runs to the sequence's channel and
+    // along it, and comes in to the target step: onto the line already above the step, over
+    // a transition the step stands on along the step's own row, or else by a short line down
+    // onto its top. A jump to the row it leaves at runs straight across.
     void DrawJump(const Jump& j) {
         const auto [sx, sy] = stepAt_.at(j.step);
         if (j.links) {
@@ -646,12 +652,32 @@ private:
             q_.Jump(kInputLink, sx, sy, name.c_str());
             return;
         }
-        const int from = j.transitionBottom + 3, to = sy - 3;
+        const int from = j.transitionBottom + 3;
+        const Above above = WhatIsAbove(sx, sy);
+        const int to = above == Above::Element ? sy : sy - 3;
         Line(j.transitionX, j.transitionBottom, j.transitionX, from);
-        Line(j.channel, from, j.transitionX, from);
-        Line(j.channel, std::min(from, to), j.channel, std::max(from, to));
-        Line(j.channel, to, sx, to);
-        if (!stepIncoming_.at(j.step)) Line(sx, to, sx, sy);
+        if (from == to) {
+            Line(sx, from, j.transitionX, from);
+        } else {
+            Line(j.channel, from, j.transitionX, from);
+            Line(j.channel, std::min(from, to), j.channel, std::max(from, to));
+            Line(j.channel, to, sx, to);
+        }
+        if (above == Above::Nothing) Line(sx, to, sx, sy);
+    }
+    // What lies in the column right above the top of the step at (x, y): a line, an element
+    // it stands on, or nothing (it stands on a horizontal line, a bar or nothing).
+    enum class Above { Nothing, Line, Element };
+    Above WhatIsAbove(int x, int y) const {
+        const CZentorvikView& v = h_.view;
+        for (int i = 0; i < v.m_nCount; ++i) {
+            const int t = v.m_nType[i];
+            if (t == kLink && v.m_nX[i] == x && v.m_nX2[i] == x && std::min(v.m_nY[i], v.m_nY2[i]) < y &&
+                std::max(v.m_nY[i], v.m_nY2[i]) == y)
+                return Above::Line;
+            if (v.m_nX[i] == x && v.m_nY[i] < y && v.m_nY[i] + Height(t) == y) return Above::Element;
+        }
+        return Above::Nothing;
     }
 
     void DrawExpansion(int m) {
@@ -707,7 +733,6 @@ private:
     int lastChoiceRight_ = 0, links_ = 0, expansionTransition_ = 0;
     std::vector<Jump> jumps_;
     std::map<int, std::pair<int, int>> stepAt_;
-    std::map<int, bool> stepIncoming_;
     std::map<int, int> macroExpansion_;
 };
 
@@ -722,6 +747,46 @@ struct Seen {
     std::vector<std::string> names;
     std::vector<int> sheet, net;
 };
+
+
+
+// Where two pieces of the drawing lie on one another: lines, bars and the elements' bodies
+// (from the top terminal to the bottom one) that share a stretch of a row or a column. A
+// drawing without any is well formed; empty then.
+std::string Where(const CZentorvikView& v, int i) {
+    const int t = v.m_nType[i];
+    std::string out = t == kLink ? "line" : t == kBar ? "bar" : t == kTransition ? "transition " + v.m_strContent[i] : "step " + v.m_strName[i];
+    out += " at " + std::to_string(v.m_nX[i]) + "," + std::to_string(v.m_nY[i]);
+    if (t == kLink || t == kBar) out += " to " + std::to_string(v.m_nX2[i]) + "," + std::to_string(v.m_nY2[i]);
+    return out;
+}
+std::string Overlaps(const FamilyHarness& h) {
+    const CZentorvikView& v = h.view;
+    struct Stretch {
+        int slot;
+        bool vertical;
+        int at, lo, hi;
+    };
+    std::vector<Stretch> all;
+    for (int i = 0; i < v.m_nCount; ++i) {
+        const int t = v.m_nType[i];
+        const int height = Height(t);
+        if (height > 0) all.push_back({i, true, v.m_nX[i], v.m_nY[i], v.m_nY[i] + height});
+        if (t != kLink && t != kBar) continue;
+        if (v.m_nX[i] == v.m_nX2[i])
+            all.push_back({i, true, v.m_nX[i], std::min(v.m_nY[i], v.m_nY2[i]), std::max(v.m_nY[i], v.m_nY2[i])});
+        else
+            all.push_back({i, false, v.m_nY[i], std::min(v.m_nX[i], v.m_nX2[i]), std::max(v.m_nX[i], v.m_nX2[i])});
+    }
+    std::sort(all.begin(), all.end(), [](const Stretch& a, const Stretch& b) {
+        return std::tie(a.vertical, a.at, a.lo) < std::tie(b.vertical, b.at, b.lo);
+    });
+    for (size_t a = 0; a < all.size(); ++a)
+        for (size_t b = a + 1; b < all.size() && all[b].vertical == all[a].vertical && all[b].at == all[a].at; ++b)
+            if (all[b].lo < all[a].hi)
+                return Where(v, all[a].slot) + " and " + Where(v, all[b].slot) + " lie on one another";
+    return {};
+}
 
 // Drives one drawing; answers where it first differs from the net (empty when it never does).
 std::string RunDrawing(unsigned seed, const Chart& chart, const Net& net, const Style& style, int orderKind) {
@@ -789,6 +854,8 @@ std::string RunDrawing(unsigned seed, const Chart& chart, const Net& net, const 
     h.Simulate();
     NullDC dc;
     h.Paint(dc);
+    if (std::string o = Overlaps(h); !o.empty())
+        return "seed " + std::to_string(seed) + ", " + style.name + ": the drawing is not well formed: " + o + "\nchart: S0 " + Describe(chart.main);
     if (std::string d0 = compare(0); !d0.empty()) return d0;
     std::vector<bool> down(net.ts.size(), false), receptive(net.ts.size(), false);
     for (int tick = 1; tick <= kTicks; ++tick) {
@@ -808,7 +875,7 @@ std::string RunDrawing(unsigned seed, const Chart& chart, const Net& net, const 
 
 // Seeds whose charts still disagree with their nets in some drawing, not yet explained (the
 // drawing or the chart): each must still disagree; once one agrees, take it off the list.
-const std::vector<unsigned> kOpenSeeds = {10, 12, 19, 33, 36, 40};
+const std::vector<unsigned> kOpenSeeds = {10, 36, 40};
 
 TEST(GrafcetGenerated, ChartsFollowTheirNetsHoweverDrawn) {
     const char* only = std::getenv("ZV_GEN_SEED");
