@@ -132,14 +132,24 @@ void Enter(CZentorvikView& v, int p) {
     }
 }
 
+// Whether a bar passes the tokens of its branches above on itself (PassBar): it has places or
+// more than one branch under it. Under any other bar, the transitions clear on the tokens
+// above it.
+bool PassesItself(const Bar& B) { return B.places || B.below.size() >= 2; }
+
 // The marking as it stands, worked out once per junction and bar as asked: a junction holds a
 // token when one of its sources holds one, a bar gave it one, or it hangs under a bar every
-// branch above which holds one (that bar passes the token on to the transitions under it
-// without taking it: they take it when they clear).
+// branch above which holds one and that does not pass them on itself (the transitions under
+// it take them when they clear; Through).
 class Marking {
 public:
     Marking(const CZentorvikView& v, const SequenceIndex& ix, Run& run)
-        : v_(v), ix_(ix), run_(run), junction_(ix.Junctions().size(), kUnknown), bar_(ix.Bars().size(), kUnknown) {}
+        : v_(v),
+          ix_(ix),
+          run_(run),
+          junction_(ix.Junctions().size(), kUnknown),
+          bar_(ix.Bars().size(), kUnknown),
+          through_(ix.Bars().size(), kUnknown) {}
 
     bool Junction(int j) {
         signed char& m = junction_[static_cast<size_t>(j)];
@@ -148,7 +158,7 @@ public:
         const grafcet::Junction& J = ix_.Junctions()[static_cast<size_t>(j)];
         bool holds = run_.held[static_cast<size_t>(j)] != 0;
         for (size_t k = 0; k < J.sources.size() && !holds; ++k) holds = Holds(v_, run_, J.sources[k]);
-        for (size_t k = 0; k < J.fedBy.size() && !holds; ++k) holds = Bar(J.fedBy[k]);
+        for (size_t k = 0; k < J.fedBy.size() && !holds; ++k) holds = Through(J.fedBy[k]);
         m = holds ? kYes : kNo;
         return holds;
     }
@@ -162,6 +172,28 @@ public:
         for (size_t k = 0; k < B.above.size() && all; ++k) all = Junction(B.above[k]);
         m = all ? kYes : kNo;
         return all;
+    }
+    // Whether the tokens of the bar's branches above are there for its branches below
+    // without the bar passing them (PassBar): every branch above holds one and the bar is no
+    // bar that passes them itself, or it would pass none of them (only steps' activity, no
+    // output link under it). A bar that passes its tokens itself gives each branch below its
+    // own (Run::held), and until it has, those branches hold nothing through it.
+    bool Through(int b) {
+        signed char& m = through_[static_cast<size_t>(b)];
+        if (m != kUnknown) return m == kYes;
+        m = kNo;
+        bool through = Bar(b);
+        const grafcet::Bar& B = ix_.Bars()[static_cast<size_t>(b)];
+        if (through && PassesItself(B)) {
+            std::vector<int> ids;
+            std::vector<unsigned char> seen(ix_.Junctions().size(), 0);
+            for (int a : B.above) Collect(a, ids, seen);
+            through = !B.outputLink && std::all_of(ids.begin(), ids.end(), [this](int id) {
+                return id < kJunctionToken && IsActivity(v_.m_nType[id]);
+            });
+        }
+        m = through ? kYes : kNo;
+        return through;
     }
     // The holders whose tokens junction j passes on, through the bars over it that hold.
     void Take(int j, std::vector<int>& ids) {
@@ -182,14 +214,14 @@ private:
             ids.insert(ids.end(), run_.pending[static_cast<size_t>(j)].begin(), run_.pending[static_cast<size_t>(j)].end());
         }
         for (int b : J.fedBy)
-            if (Bar(b))
+            if (Through(b))
                 for (int a : ix_.Bars()[static_cast<size_t>(b)].above) Collect(a, ids, seen);
     }
 
     const CZentorvikView& v_;
     const SequenceIndex& ix_;
     Run& run_;
-    std::vector<signed char> junction_, bar_;
+    std::vector<signed char> junction_, bar_, through_;
 };
 
 // A step of a macro step's expansion that nothing leads into, and one that nothing leads on
@@ -247,7 +279,7 @@ bool Moves(const CZentorvikView& v, const Junction& J, int p) {
 // tokens above (Marking).
 bool PassBar(CZentorvikView& v, const SequenceIndex& ix, Run& run, int b) {
     const Bar& B = ix.Bars()[static_cast<size_t>(b)];
-    if (B.above.empty() || (!B.places && B.below.size() < 2)) return false;
+    if (B.above.empty() || !PassesItself(B)) return false;
     Marking marking(v, ix, run);
     if (!marking.Bar(b)) return false;
     std::vector<int> ids;

@@ -388,4 +388,28 @@ inline void BuildParallelInChoice(FamilyHarness& h) {
     for (const char* s : {"-A", "-B", "-C", "-D", "-E", "-F"}) q.Switch(s);
 }
 
+// A branch that begins with a parallel of its own: step 0, -S, divergence bar; one branch runs
+// by a line down to a second divergence bar with steps 1 and 2 standing on it, which stand on
+// a convergence bar of their own joined by a line to the last bar; the other branch is step 3
+// standing on the first bar. -Q under the last bar back to step 0. Switches -S, -Q.
+inline void BuildNestedParallel(FamilyHarness& h) {
+    Seq q{h};
+    q.Step(60, 10, "0", true);
+    q.Link(60, 22, 60, 28);
+    q.Transition(60, 28, "-S");
+    q.Bar(40, 34, 90);
+    q.Link(50, 34, 50, 40);
+    q.Bar(40, 40, 60);
+    q.Step(40, 40, "1");
+    q.Step(60, 40, "2");
+    q.Bar(40, 52, 60);
+    q.Link(50, 52, 50, 64);
+    q.Step(80, 34, "3");
+    q.Link(80, 46, 80, 64);
+    q.Bar(40, 64, 90);
+    q.Transition(65, 64, "-Q");
+    q.Return(65, 70, 100, 60, 10);
+    for (const char* s : {"-S", "-Q"}) q.Switch(s);
+}
+
 }  // namespace grafcettest

@@ -503,6 +503,7 @@ TEST(GrafcetDrawings, FixturesAsSaved) {
         {"grafcet_and_choice_in_parallel.cad", Rounds({{"-S", "12"}, {"-S -U", "2"}, {"-U -Q", "0"}, {"-Q", "0"}})},
         {"grafcet_and_parallel_in_choice.cad",
          Rounds({{"-A", "12"}, {"-A -C", "2"}, {"-C -D", "4"}, {"-D -F", "0"}, {"-F", "0"}})},
+        {"grafcet_and_nested_parallel.cad", Rounds({{"-S", "123"}, {"-S -Q", "0"}, {"-Q", "0"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -125,6 +125,9 @@ const std::vector<FixtureFile>& GrafcetFixtureFiles() {
         {"grafcet_and_hanging_transition.cad", [](FamilyHarness& h) { BuildHangingTransition(h, false, false); }},
         {"grafcet_and_choice_in_parallel.cad", BuildChoiceInParallel},
         {"grafcet_and_parallel_in_choice.cad", BuildParallelInChoice},
+        // A branch beginning with a parallel of its own, hanging from the divergence bar by a
+        // line.
+        {"grafcet_and_nested_parallel.cad", BuildNestedParallel},
     };
     return f;
 }

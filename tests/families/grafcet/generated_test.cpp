@@ -873,15 +873,10 @@ std::string RunDrawing(unsigned seed, const Chart& chart, const Net& net, const 
     return {};
 }
 
-// Seeds whose charts still disagree with their nets in some drawing, not yet explained (the
-// drawing or the chart): each must still disagree; once one agrees, take it off the list.
-const std::vector<unsigned> kOpenSeeds = {10, 36, 40};
-
 TEST(GrafcetGenerated, ChartsFollowTheirNetsHoweverDrawn) {
     const char* only = std::getenv("ZV_GEN_SEED");
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         if (only && std::to_string(seed) != only) continue;
-        const bool open = std::find(kOpenSeeds.begin(), kOpenSeeds.end(), seed) != kOpenSeeds.end();
         const Chart chart = Generator(seed).Make();
         const Net net = NetBuilder(chart).Build();
         std::string first;
@@ -890,10 +885,7 @@ TEST(GrafcetGenerated, ChartsFollowTheirNetsHoweverDrawn) {
                 first = RunDrawing(seed, chart, net, kStyles[s], orderKind);
                 if (!first.empty()) break;
             }
-        if (open)
-            EXPECT_FALSE(first.empty()) << "seed " << seed << " agrees now: take it off kOpenSeeds";
-        else
-            EXPECT_TRUE(first.empty()) << first;
+        EXPECT_TRUE(first.empty()) << first;
     }
 }
 
