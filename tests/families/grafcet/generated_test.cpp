@@ -13,7 +13,8 @@
 // waiting tokens into a step does so at once. Under the project's timing: every transition
 // enabled as the tick begins whose button is down clears, in slot order, the first taking a
 // shared place; a macro step's exit step, active for a tick, ends its expansion as the next
-// tick begins.
+// tick begins. A button is down at a tick while the pointer holds it, and at the tick after a
+// click; the pointer holds one button at most, and lets it go wherever it comes up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -454,7 +455,7 @@ public:
         for (int m = 0; m < c.macros; ++m) DrawExpansion(m);
         // The buttons.
         for (int t = 0; t < c.transitions; ++t) {
-            const int b = h_.Place(kSwitch, 900, 20 + 30 * t);
+            const int b = h_.Place(kButton, 900, 20 + 30 * t);
             h_.view.m_strName[b] = "-B" + std::to_string(t);
         }
         if (style_.cut) Cut();
@@ -700,7 +701,7 @@ private:
         if (expansionSlots.size() <= static_cast<size_t>(m)) expansionSlots.resize(static_cast<size_t>(m) + 1);
         expansionSlots[static_cast<size_t>(m)] = steps;
         for (int k = 0; k + 1 < n; ++k) {
-            const int b = h_.Place(kSwitch, 1100, 20 + 30 * (expansionTransition_ - n + 1 + k));
+            const int b = h_.Place(kButton, 1100, 20 + 30 * (expansionTransition_ - n + 1 + k));
             h_.view.m_strName[b] = "-X" + std::to_string(expansionTransition_ - n + 1 + k);
         }
     }
@@ -857,14 +858,31 @@ std::string RunDrawing(unsigned seed, const Chart& chart, const Net& net, const 
     if (std::string o = Overlaps(h); !o.empty())
         return "seed " + std::to_string(seed) + ", " + style.name + ": the drawing is not well formed: " + o + "\nchart: S0 " + Describe(chart.main);
     if (std::string d0 = compare(0); !d0.empty()) return d0;
-    std::vector<bool> down(net.ts.size(), false), receptive(net.ts.size(), false);
+    // The user's one pointer: before a tick it lets go of the button it holds, or keeps holding
+    // it; with none held it clicks some buttons (a click counts for the next tick) and may press
+    // one more and hold it. A button comes up with the pointer wherever that is.
+    int held = -1;
+    std::vector<bool> down(net.ts.size(), false);
     for (int tick = 1; tick <= kTicks; ++tick) {
-        for (int t : bySlot) {
-            if (rng() % 100 >= 35) continue;
-            down[static_cast<size_t>(t)] = !down[static_cast<size_t>(t)];
-            Pointer(h, button(static_cast<size_t>(t)), true);
-            Pointer(h, button(static_cast<size_t>(t)), false);
+        std::fill(down.begin(), down.end(), false);
+        if (held >= 0 && rng() % 100 < 40) {
+            Pointer(h, button(static_cast<size_t>(held)), false);
+            held = -1;
         }
+        if (held < 0) {
+            for (int t : bySlot) {
+                if (rng() % 100 >= 30) continue;
+                const auto k = static_cast<size_t>(t);
+                Pointer(h, button(k), true);
+                down[k] = true;
+                if (rng() % 4 == 0) {
+                    held = t;
+                    break;
+                }
+                Pointer(h, button(k), false);
+            }
+        }
+        if (held >= 0) down[static_cast<size_t>(held)] = true;
         h.view.OnTimer(1);
         h.Paint(dc);
         ref.Tick(bySlot, down);
