@@ -516,12 +516,12 @@ private:
             if (e.kind == El::Choice && k + 1 == s.size() && lastRow >= 0)
                 at = Choice(e, at, channel, lastRow);
             else
-                at = Element(e, at, channel);
+                at = Element(e, at, channel, k + 1 == s.size());
         }
         return {at.x, at.y};
     }
 
-    P Element(const El& e, P at, int channel) {
+    P Element(const El& e, P at, int channel, bool endsSequence) {
         switch (e.kind) {
         case El::Step: {
             if (!dry_) {
@@ -538,7 +538,7 @@ private:
         }
         case El::Trans: Transition(at.x, at.y, e.id); return {at.x, at.y + 6};
         case El::Choice: return Choice(e, at, channel, -1);
-        case El::Parallel: return Parallel(e, at);
+        case El::Parallel: return Parallel(e, at, endsSequence);
         }
         return at;
     }
@@ -578,10 +578,12 @@ private:
     }
 
     // The branches side by side from column at.x between a divergence bar at the entry's row
-    // (or under a short line) and a convergence bar under the lowest branch. Standing, a first
-    // branch ending in a choice as low as any other has that choice's convergence line run
-    // straight onto the bar, which begins where the line ends.
-    P Parallel(const El& e, P at) {
+    // (or under a short line) and a convergence bar under the lowest branch; the exit is at
+    // column at.x on that bar. Standing, a first branch ending in a choice as low as any other
+    // has that choice's convergence line run straight onto the bar, which begins where the
+    // line ends, when nothing follows the parallel in its sequence: the exit is then at the
+    // second branch's column, further right than the sequence's width allows for what follows.
+    P Parallel(const El& e, P at, bool endsSequence) {
         const P bar = style_.standing ? at : Join(at, true);
         std::vector<int> xs;
         int x = at.x;
@@ -616,7 +618,7 @@ private:
             for (size_t b = 0; b < e.parts.size(); ++b) {
                 const El& last = e.parts[b].back();
                 if (exits[b].y != row) continue;
-                if (b == 0 && last.kind == El::Choice) onto = true;
+                if (b == 0 && last.kind == El::Choice && endsSequence) onto = true;
                 else if (last.kind == El::Choice || last.kind == El::Parallel) onto = false, row += 6, b = e.parts.size();
             }
             if (row != std::max_element(exits.begin(), exits.end(), [](P a, P b) { return a.y < b.y; })->y) onto = false;
@@ -625,15 +627,15 @@ private:
         }
         branches(onto ? row : -1, exits, choiceRight);
         int left = std::min(bar.x, xs.front()) - past;
-        size_t exitBranch = 0;
+        P exit{at.x, row};
         if (onto) {
             left = choiceRight;
-            exitBranch = 1;
+            exit.x = xs[1];
         }
         for (size_t b = 0; b < e.parts.size(); ++b)
             if (!(onto && b == 0)) Line(exits[b].x, exits[b].y, exits[b].x, row);
         Bar(left, row, xs.back() + past);
-        return {xs[exitBranch], row};
+        return exit;
     }
 
     void Bar(int x1, int y, int x2) {
@@ -739,7 +741,7 @@ private:
 
 // ---- the runs -----------------------------------------------------------------------------------------
 
-constexpr int kSeeds = 40;
+constexpr int kSeeds = 300;
 constexpr int kTicks = 36;
 
 // The marking seen on the sheet and the one the net gives, place by place: "step 3 1" for an
