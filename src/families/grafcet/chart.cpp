@@ -35,11 +35,27 @@ struct Run {
     // one in the junction under it, that no place has taken yet.
     std::vector<unsigned char> token;
     std::vector<unsigned char> latch;  // per slot: a transition's edge, risen as its steps arrived
+    // Per slot: a step or macro step whose activity a bar has passed on with the tokens of
+    // other branches; it stays active until that token is taken.
+    std::vector<unsigned char> handed;
+    // Per junction of the index built `rebuild`: a bar gave it a token, and the steps handed
+    // on with it.
+    int rebuild = -1;
+    std::vector<unsigned char> held;
+    std::vector<std::vector<int>> pending;
     unsigned char& Token(int slot) { return At(token, slot); }
     unsigned char& Latch(int slot) { return At(latch, slot); }
+    unsigned char& Handed(int slot) { return At(handed, slot); }
     static unsigned char& At(std::vector<unsigned char>& list, int slot) {
         if (list.size() <= static_cast<size_t>(slot)) list.resize(static_cast<size_t>(slot) + 1, 0);
         return list[static_cast<size_t>(slot)];
+    }
+    // The junction tokens fit the index (a new index starts without any).
+    void Fit(const SequenceIndex& ix) {
+        if (rebuild == ix.Rebuilds()) return;
+        rebuild = ix.Rebuilds();
+        held.assign(ix.Junctions().size(), 0);
+        pending.assign(ix.Junctions().size(), {});
     }
 };
 
@@ -55,21 +71,36 @@ Run& RunOf(const CZentorvikView& v) {
 
 bool InTable(const CZentorvikView& v, int slot) { return slot >= 0 && slot < v.ScanCount() && slot < kSlotCount; }
 
+// What holds a token: a slot (a source of a junction), or a junction a bar gave one to (its
+// index from kJunctionToken on).
+constexpr int kJunctionToken = 1 << 20;
+
+// Whether a step's or macro step's activity is its token (it stays active until a transition
+// takes it), rather than a token that moves on.
+bool IsActivity(int type) { return IsStepType(type) || type == kMacroStep; }
+
 // Whether source `p` of a junction holds a token: an active step, a macro step whose expansion
-// has finished, an input link or a transition holding one.
+// has finished (neither passed on by a bar already), an input link or a transition holding one.
 bool Holds(const CZentorvikView& v, Run& run, int p) {
     if (!InTable(v, p)) return false;
     switch (v.m_nType[p]) {
     case kInitialStep:
-    case kStep: return v.m_nState[p] == 1;
-    case kMacroStep: return v.m_nState[p] == 3;
+    case kStep: return v.m_nState[p] == 1 && run.Handed(p) == 0;
+    case kMacroStep: return v.m_nState[p] == 3 && run.Handed(p) == 0;
     case kInputLink:
     case kTransition: return run.Token(p) != 0;
     default: return false;
     }
 }
 
-void Leave(CZentorvikView& v, Run& run, int p) {
+void Leave(CZentorvikView& v, Run& run, int id) {
+    if (id >= kJunctionToken) {
+        const auto j = static_cast<size_t>(id - kJunctionToken);
+        run.held[j] = 0;
+        run.pending[j].clear();
+        return;
+    }
+    const int p = id;
     if (!InTable(v, p)) return;
     switch (v.m_nType[p]) {
     case kInitialStep:
@@ -82,6 +113,10 @@ void Leave(CZentorvikView& v, Run& run, int p) {
     case kTransition: run.Token(p) = 0; break;
     default: break;
     }
+    if (run.Handed(p) == 0) return;
+    // A step left is pending with no token any more.
+    run.Handed(p) = 0;
+    for (std::vector<int>& list : run.pending) std::erase(list, p);
 }
 
 void Enter(CZentorvikView& v, int p) {
@@ -97,34 +132,111 @@ void Enter(CZentorvikView& v, int p) {
     }
 }
 
-// Whether a junction passes a token on: every source holds one under an AND bar, any does
-// otherwise.
-bool JunctionHolds(const CZentorvikView& v, Run& run, const Junction& J) {
-    int held = 0;
-    for (int p : J.sources) {
-        if (Holds(v, run, p))
-            ++held;
-        else if (J.bar)
-            return false;
+// Whether a bar passes the tokens of its branches above on itself (PassBar): it has places or
+// more than one branch under it. Under any other bar, the transitions clear on the tokens
+// above it.
+bool PassesItself(const Bar& B) { return B.places || B.below.size() >= 2; }
+
+// The marking as it stands, worked out once per junction and bar as asked: a junction holds a
+// token when one of its sources holds one, a bar gave it one, or it hangs under a bar every
+// branch above which holds one and that does not pass them on itself (the transitions under
+// it take them when they clear; Through).
+class Marking {
+public:
+    Marking(const CZentorvikView& v, const SequenceIndex& ix, Run& run)
+        : v_(v),
+          ix_(ix),
+          run_(run),
+          junction_(ix.Junctions().size(), kUnknown),
+          bar_(ix.Bars().size(), kUnknown),
+          through_(ix.Bars().size(), kUnknown) {}
+
+    bool Junction(int j) {
+        signed char& m = junction_[static_cast<size_t>(j)];
+        if (m != kUnknown) return m == kYes;
+        m = kNo;  // while it is worked out: a ring of bars and lines holds nothing of itself
+        const grafcet::Junction& J = ix_.Junctions()[static_cast<size_t>(j)];
+        bool holds = run_.held[static_cast<size_t>(j)] != 0;
+        for (size_t k = 0; k < J.sources.size() && !holds; ++k) holds = Holds(v_, run_, J.sources[k]);
+        for (size_t k = 0; k < J.fedBy.size() && !holds; ++k) holds = Through(J.fedBy[k]);
+        m = holds ? kYes : kNo;
+        return holds;
     }
-    return held > 0;
-}
-bool Enabled(const CZentorvikView& v, const SequenceIndex& ix, Run& run, int t) {
-    const int j = ix.Top(t);
-    return j >= 0 && JunctionHolds(v, run, ix.Junctions()[static_cast<size_t>(j)]);
-}
+    // Every branch above the bar holds a token.
+    bool Bar(int b) {
+        signed char& m = bar_[static_cast<size_t>(b)];
+        if (m != kUnknown) return m == kYes;
+        m = kNo;
+        const grafcet::Bar& B = ix_.Bars()[static_cast<size_t>(b)];
+        bool all = !B.above.empty();
+        for (size_t k = 0; k < B.above.size() && all; ++k) all = Junction(B.above[k]);
+        m = all ? kYes : kNo;
+        return all;
+    }
+    // Whether the tokens of the bar's branches above are there for its branches below
+    // without the bar passing them (PassBar): every branch above holds one and the bar is no
+    // bar that passes them itself, or it would pass none of them (only steps' activity, no
+    // output link under it). A bar that passes its tokens itself gives each branch below its
+    // own (Run::held), and until it has, those branches hold nothing through it.
+    bool Through(int b) {
+        signed char& m = through_[static_cast<size_t>(b)];
+        if (m != kUnknown) return m == kYes;
+        m = kNo;
+        bool through = Bar(b);
+        const grafcet::Bar& B = ix_.Bars()[static_cast<size_t>(b)];
+        if (through && PassesItself(B)) {
+            std::vector<int> ids;
+            std::vector<unsigned char> seen(ix_.Junctions().size(), 0);
+            for (int a : B.above) Collect(a, ids, seen);
+            through = !B.outputLink && std::all_of(ids.begin(), ids.end(), [this](int id) {
+                return id < kJunctionToken && IsActivity(v_.m_nType[id]);
+            });
+        }
+        m = through ? kYes : kNo;
+        return through;
+    }
+    // The holders whose tokens junction j passes on, through the bars over it that hold.
+    void Take(int j, std::vector<int>& ids) {
+        std::vector<unsigned char> seen(ix_.Junctions().size(), 0);
+        Collect(j, ids, seen);
+    }
+
+private:
+    static constexpr signed char kUnknown = -1, kNo = 0, kYes = 1;
+    void Collect(int j, std::vector<int>& ids, std::vector<unsigned char>& seen) {
+        if (seen[static_cast<size_t>(j)] != 0) return;
+        seen[static_cast<size_t>(j)] = 1;
+        const grafcet::Junction& J = ix_.Junctions()[static_cast<size_t>(j)];
+        for (int p : J.sources)
+            if (Holds(v_, run_, p)) ids.push_back(p);
+        if (run_.held[static_cast<size_t>(j)] != 0) {
+            ids.push_back(kJunctionToken + j);
+            ids.insert(ids.end(), run_.pending[static_cast<size_t>(j)].begin(), run_.pending[static_cast<size_t>(j)].end());
+        }
+        for (int b : J.fedBy)
+            if (Through(b))
+                for (int a : ix_.Bars()[static_cast<size_t>(b)].above) Collect(a, ids, seen);
+    }
+
+    const CZentorvikView& v_;
+    const SequenceIndex& ix_;
+    Run& run_;
+    std::vector<signed char> junction_, bar_, through_;
+};
 
 // A step of a macro step's expansion that nothing leads into, and one that nothing leads on
 // from.
 bool EntryStep(const SequenceIndex& ix, int s) {
     const int j = ix.Top(s);
-    return j >= 0 && ix.Junctions()[static_cast<size_t>(j)].sources.empty();
+    if (j < 0) return false;
+    const Junction& J = ix.Junctions()[static_cast<size_t>(j)];
+    return J.sources.empty() && J.fedBy.empty();
 }
 bool ExitStep(const SequenceIndex& ix, int s) {
     const int j = ix.Bottom(s);
     if (j < 0) return false;
     const Junction& J = ix.Junctions()[static_cast<size_t>(j)];
-    return J.places.empty() && J.transitions.empty();
+    return J.places.empty() && J.transitions.empty() && J.feeds.empty();
 }
 
 // A macro step just activated starts the first entry step of its expansion.
@@ -158,33 +270,71 @@ bool Moves(const CZentorvikView& v, const Junction& J, int p) {
     return type == kTransition || type == kInputLink || (IsStepType(type) && J.outputLink);
 }
 
+// A bar passes the tokens of its branches above on to its branches below, each its own, once
+// every branch above holds one and one of them is a token that moves (a transition's, an input
+// link's, or one a bar gave). It takes the moving tokens; a step's activity (the steps of a
+// convergence above it) stays until the token passed on with it is taken, as over a
+// transition, but goes into an output link under the bar at once. Bars with one branch below
+// and no places under them pass nothing themselves: the transitions under them clear on the
+// tokens above (Marking).
+bool PassBar(CZentorvikView& v, const SequenceIndex& ix, Run& run, int b) {
+    const Bar& B = ix.Bars()[static_cast<size_t>(b)];
+    if (B.above.empty() || !PassesItself(B)) return false;
+    Marking marking(v, ix, run);
+    if (!marking.Bar(b)) return false;
+    std::vector<int> ids;
+    for (int a : B.above) marking.Take(a, ids);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    const auto activity = [&v](int id) { return id < kJunctionToken && IsActivity(v.m_nType[id]); };
+    if (!B.outputLink && std::all_of(ids.begin(), ids.end(), activity)) return false;
+    std::vector<int> handed;
+    for (int id : ids) {
+        if (activity(id) && !B.outputLink) {
+            run.Handed(id) = 1;
+            handed.push_back(id);
+        } else {
+            Leave(v, run, id);
+        }
+    }
+    for (int j : B.below) {
+        run.held[static_cast<size_t>(j)] = 1;
+        std::vector<int>& list = run.pending[static_cast<size_t>(j)];
+        list.insert(list.end(), handed.begin(), handed.end());
+    }
+    return true;
+}
+
 // The hand-overs that need no transition, followed until nothing changes.
 void HandOver(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     const std::vector<Junction>& js = ix.Junctions();
+    std::vector<int> movers;
     for (int round = 0; round < kMaxHandOvers; ++round) {
         bool changed = false;
-        // A token reaching a junction with places goes on into all of them (under an AND bar
-        // once every source holds).
-        for (const Junction& J : js) {
+        // A token reaching a junction with places goes on into all of them.
+        for (size_t j = 0; j < js.size(); ++j) {
+            const Junction& J = js[j];
             if (J.places.empty()) continue;
-            bool moving = false, all = true;
-            for (int p : J.sources) {
-                const bool held = Holds(v, run, p);
-                all = all && held;
-                moving = moving || (held && Moves(v, J, p));
-            }
-            if (!moving || (J.bar && !all)) continue;
+            movers.clear();
             for (int p : J.sources)
-                if (Moves(v, J, p) && Holds(v, run, p)) Leave(v, run, p);
+                if (Moves(v, J, p) && Holds(v, run, p)) movers.push_back(p);
+            if (run.held[j] != 0) {
+                movers.push_back(kJunctionToken + static_cast<int>(j));
+                movers.insert(movers.end(), run.pending[j].begin(), run.pending[j].end());
+            }
+            if (movers.empty()) continue;
+            for (int id : movers) Leave(v, run, id);
             for (int p : J.places) Enter(v, p);
             changed = true;
         }
+        // A bar passes the tokens of its branches above on.
+        for (size_t b = 0; b < ix.Bars().size(); ++b) changed = PassBar(v, ix, run, static_cast<int>(b)) || changed;
         // An active output link passes its token to the input links of its name that lead on.
         for (int in : ix.InputLinks()) {
             const int j = ix.Bottom(in);
             if (j < 0) continue;
             const Junction& J = js[static_cast<size_t>(j)];
-            if (J.places.empty() && J.transitions.empty() && !J.lines) continue;
+            if (J.places.empty() && J.transitions.empty() && J.lines.empty() && J.feeds.empty()) continue;
             bool any = false;
             for (int o : ix.OutputLinksNamed(in)) {
                 if (v.m_nState[o] != 1) continue;
@@ -202,6 +352,11 @@ void HandOver(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
 
 bool HasEdgeOperand(const std::string& text) { return text.find("[FP]") != std::string::npos || text.find("[FN]") != std::string::npos; }
 
+bool Enabled(Marking& marking, const SequenceIndex& ix, int t) {
+    const int j = ix.Top(t);
+    return j >= 0 && marking.Junction(j);
+}
+
 // One tick's evolution of every chart of the sheet.
 void Evolve(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     for (int m : ix.Macros()) LeaveExpansion(v, ix, m);
@@ -209,29 +364,28 @@ void Evolve(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     // Every receptivity read once, on the states as the last paint left them.
     const std::vector<int>& ts = ix.Transitions();
     std::vector<unsigned char> res(ts.size(), 0), enabled(ts.size(), 0);
+    Marking before(v, ix, run);
     const int pass = g_nPass;
     g_nPass = kLastPass;
     for (size_t k = 0; k < ts.size(); ++k) {
         res[k] = EvaluateReceptivity(v, ts[k]) == 1 ? 1 : 0;
-        enabled[k] = Enabled(v, ix, run, ts[k]) ? 1 : 0;
+        enabled[k] = Enabled(before, ix, ts[k]) ? 1 : 0;
     }
     g_nPass = pass;
 
     // The transitions that clear, in slot order; a token taken by one is not there for the
     // next.
-    std::vector<int> cleared, taken;
+    std::vector<int> cleared, taken, mine;
     for (size_t k = 0; k < ts.size(); ++k) {
         const int t = ts[k];
         const bool latched = run.Latch(t) != 0;
         run.Latch(t) = 0;
         if (!enabled[k] || !(res[k] || latched)) continue;
-        std::vector<int> mine;
+        mine.clear();
+        before.Take(ix.Top(t), mine);
         bool free = true;
-        for (int p : ix.Junctions()[static_cast<size_t>(ix.Top(t))].sources) {
-            if (!Holds(v, run, p)) continue;
+        for (int p : mine)
             if (std::find(taken.begin(), taken.end(), p) != taken.end()) free = false;
-            mine.push_back(p);
-        }
         if (!free) continue;
         taken.insert(taken.end(), mine.begin(), mine.end());
         cleared.push_back(t);
@@ -244,45 +398,62 @@ void Evolve(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
 
     // An edge that rose as the steps above its transition arrived is not lost: the transition
     // clears at the next tick.
+    Marking after(v, ix, run);
     for (size_t k = 0; k < ts.size(); ++k) {
         const int t = ts[k];
-        if (!enabled[k] && res[k] && HasEdgeOperand(v.m_strContent[t]) && Enabled(v, ix, run, t)) run.Latch(t) = 1;
+        if (!enabled[k] && res[k] && HasEdgeOperand(v.m_strContent[t]) && Enabled(after, ix, t)) run.Latch(t) = 1;
     }
 }
 
 // The letters of the lines and bars, and the transitions' states, from the marking. A line's
 // state names the step, macro step, input link or transition whose token it carries, 0 for
-// none or for the token of an AND bar's sources, which no one of them names.
+// none or for a token a bar passed on, which no one of them names. A transition's value is 1
+// while a token waits at it where no line or bar shows it: under it after it cleared, or over
+// it where a bar gave it one (it is drawn blue then).
 void Show(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     const std::vector<Junction>& js = ix.Junctions();
-    std::vector<unsigned char> origin(js.size(), 0);  // per junction: it passes a token on
-    for (size_t j = 0; j < js.size(); ++j) origin[j] = JunctionHolds(v, run, js[j]) ? 1 : 0;
-    for (const Piece& k : ix.Pieces()) {
+    Marking marking(v, ix, run);
+    for (size_t j = 0; j < js.size(); ++j) {
+        const Junction& J = js[j];
+        if (J.lines.empty()) continue;
+        const bool token = marking.Junction(static_cast<int>(j));
         int state = 0;
-        bool token = false;
-        if (!k.sources.empty()) {
-            int held = 0;
-            for (int s : k.sources) {
-                if (!Holds(v, run, s)) continue;
-                ++held;
-                if (state == 0) state = s;
-            }
-            token = js[static_cast<size_t>(k.junction)].bar ? held == static_cast<int>(k.sources.size()) : held > 0;
-            if (!token) state = 0;
-        } else {
-            // Under an AND bar: the token of all the bar's sources, which no one of them names.
-            token = origin[static_cast<size_t>(k.junction)] > 0;
-        }
-        for (int L : k.lines) {
+        if (token)
+            for (int s : J.sources)
+                if (Holds(v, run, s)) {
+                    state = s;
+                    break;
+                }
+        for (int L : J.lines) {
             SetLetter(v.m_szPotential[L], token ? kToken : static_cast<char>(POT_NONE));
             v.m_nState[L] = state;
         }
     }
-    for (const auto& [b, j] : ix.Bars()) {
-        SetLetter(v.m_szPotential[b], origin[static_cast<size_t>(j)] != 0 ? kToken : static_cast<char>(POT_NONE));
-        v.m_nState[b] = 0;
+    std::vector<unsigned char> marked(ix.Bars().size(), 0);
+    for (size_t b = 0; b < ix.Bars().size(); ++b) {
+        marked[b] = marking.Bar(static_cast<int>(b)) ? 1 : 0;
+        for (int slot : ix.Bars()[b].slots) {
+            SetLetter(v.m_szPotential[slot], marked[b] != 0 ? kToken : static_cast<char>(POT_NONE));
+            v.m_nState[slot] = 0;
+        }
     }
-    for (int t : ix.Transitions()) v.m_nState[t] = Enabled(v, ix, run, t) ? 1 : 0;
+    const auto anyMarked = [&marked](const std::vector<int>& bars) {
+        return std::any_of(bars.begin(), bars.end(), [&marked](int b) { return marked[static_cast<size_t>(b)] != 0; });
+    };
+    for (int t : ix.Transitions()) {
+        const int top = ix.Top(t), bottom = ix.Bottom(t);
+        v.m_nState[t] = top >= 0 && marking.Junction(top) ? 1 : 0;
+        bool hidden = false;
+        if (bottom >= 0 && run.Token(t) != 0) {
+            const Junction& J = js[static_cast<size_t>(bottom)];
+            hidden = J.lines.empty() && !anyMarked(J.feeds);
+        }
+        if (top >= 0 && run.held[static_cast<size_t>(top)] != 0) {
+            const Junction& J = js[static_cast<size_t>(top)];
+            hidden = hidden || (J.lines.empty() && !anyMarked(J.fedBy));
+        }
+        v.m_nValue[t] = hidden ? 1 : 0;
+    }
     // An input link holding a token for the transitions under it is drawn active.
     for (int in : ix.InputLinks()) v.m_nState[in] = run.Token(in) != 0 ? 1 : 0;
 }
@@ -297,6 +468,7 @@ void ChartBeforeSweep(CZentorvikView& view) {
     SequenceIndex& ix = SequenceIndex::Of(view);
     if (ix.Empty()) return;  // no chart on the sheet
     Run& run = RunOf(view);
+    run.Fit(ix);
     // Only a paint that runs every pass reaches the evolving pass. Running, the paint a timer
     // tick asked for evolves the charts (not one made while paused); stepping, the paint a
     // Step asked for, whatever made it (the timer, an uncovered window, a zoom).

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/symbol_language.h"
@@ -101,6 +103,23 @@ struct Terminal {
     bool top;
 };
 
+// Where a line lies from one of its points p, seen from p's row: it runs up from there, down
+// from there, both ways (it crosses the row), or along the row.
+enum class Side { Above, Below, Crossing, Along };
+Side SideAt(const Line& l, const Pt& p) {
+    const int lo = std::min(l.a.y, l.b.y), hi = std::max(l.a.y, l.b.y);
+    if (lo == hi) return Side::Along;
+    if (hi <= p.y) return Side::Above;
+    if (lo >= p.y) return Side::Below;
+    return Side::Crossing;
+}
+bool Opposite(Side a, Side b) {
+    return (a == Side::Above && b == Side::Below) || (a == Side::Below && b == Side::Above);
+}
+
+// The terminal points at one place, with their side when the place lies on a bar.
+enum PointSide { kOffBar = 0, kBarAbove = 1, kBarBelow = 2 };
+
 }  // namespace
 
 SequenceIndex::SequenceIndex() { KeyTableMembers(); }
@@ -112,7 +131,6 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
     const int n = v.ScanCount();
     ++rebuilds_;
     junctions_.clear();
-    pieces_.clear();
     bars_.clear();
     transitions_.clear();
     inputs_.clear();
@@ -121,8 +139,8 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
     bottom_.assign(static_cast<size_t>(n), -1);
     coupled_.assign(static_cast<size_t>(n), {});
 
-    // The lines, and the terminals of the elements.
-    std::vector<Line> lines;
+    // The link lines, the bars, and the terminals of the elements.
+    std::vector<Line> lines, barLines;
     std::vector<Terminal> terminals;
     auto pin = [&](int slot, const symbol::Command& c, bool top) {
         Pt p;
@@ -131,10 +149,8 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
     for (int i = 0; i < n; ++i) {
         if (!IsLive(v, i)) continue;
         switch (v.m_nType[i]) {
-        case kLink:
-        case kAndBar:
-            lines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, v.m_nType[i] == kAndBar});
-            break;
+        case kLink: lines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, false}); break;
+        case kAndBar: barLines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, true}); break;
         case kInitialStep:
         case kStep:
             pin(i, kTopPin, true);
@@ -158,30 +174,107 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
         default: break;
         }
     }
+    const LineLookup lineAt(lines), barAt(barLines);
+    auto onBar = [&](const Pt& p) {
+        bool any = false;
+        barAt.ForEachAt(p, [&](size_t) { any = true; });
+        return any;
+    };
 
-    // Nodes: the lines, then the distinct terminal points.
+    // The bars: AND bars that touch.
+    const size_t nb = barLines.size();
+    std::vector<int> barOf(nb, -1);
+    if (nb > 0) {
+        Sets barSets(nb);
+        for (size_t a = 0; a < nb; ++a)
+            for (const Pt& end : {barLines[a].a, barLines[a].b})
+                barAt.ForEachAt(end, [&](size_t b) { barSets.Join(static_cast<int>(a), static_cast<int>(b)); });
+        std::vector<int> ofRoot(nb, -1);
+        for (size_t a = 0; a < nb; ++a) {
+            const auto root = static_cast<size_t>(barSets.Find(static_cast<int>(a)));
+            if (ofRoot[root] < 0) {
+                ofRoot[root] = static_cast<int>(bars_.size());
+                bars_.emplace_back();
+            }
+            barOf[a] = ofRoot[root];
+            bars_[static_cast<size_t>(barOf[a])].slots.push_back(barLines[a].slot);
+        }
+    }
+
+    // Nodes: the lines, then the terminal points, one per place and side of a bar. An input
+    // link standing on a top terminal on a bar is on that terminal's side.
     const size_t nl = lines.size();
-    std::unordered_map<std::uint64_t, int> pointNode;
+    std::unordered_set<std::uint64_t> topsOnBars;
+    std::vector<unsigned char> sideOf(terminals.size(), kOffBar);
+    if (nb > 0) {
+        for (size_t k = 0; k < terminals.size(); ++k)
+            if (onBar(terminals[k].p)) {
+                sideOf[k] = terminals[k].top ? kBarBelow : kBarAbove;
+                if (terminals[k].top) topsOnBars.insert(Key(terminals[k].p));
+            }
+        for (size_t k = 0; k < terminals.size(); ++k)
+            if (sideOf[k] == kBarAbove && v.m_nType[terminals[k].slot] == kInputLink && topsOnBars.count(Key(terminals[k].p)))
+                sideOf[k] = kBarBelow;
+    }
+    std::unordered_map<std::uint64_t, int> pointNode[3];
     std::vector<int> nodeOf(terminals.size());
     std::vector<Pt> points;
+    std::vector<unsigned char> pointSide;
     for (size_t k = 0; k < terminals.size(); ++k) {
-        auto [it, fresh] = pointNode.try_emplace(Key(terminals[k].p), static_cast<int>(nl + points.size()));
-        if (fresh) points.push_back(terminals[k].p);
+        auto [it, fresh] = pointNode[sideOf[k]].try_emplace(Key(terminals[k].p), static_cast<int>(nl + points.size()));
+        if (fresh) {
+            points.push_back(terminals[k].p);
+            pointSide.push_back(sideOf[k]);
+        }
         nodeOf[k] = it->second;
     }
-    const LineLookup lookup(lines);
-    Sets junction(nl + points.size()), piece(nl);
-    for (size_t a = 0; a < nl; ++a)
-        for (const Pt& end : {lines[a].a, lines[a].b})
-            lookup.ForEachAt(end, [&](size_t b) {
-                junction.Join(static_cast<int>(a), static_cast<int>(b));
-                if (!lines[a].bar && !lines[b].bar) piece.Join(static_cast<int>(a), static_cast<int>(b));
-            });
-    for (size_t k = 0; k < points.size(); ++k)
-        lookup.ForEachAt(points[k], [&](size_t a) { junction.Join(static_cast<int>(nl + k), static_cast<int>(a)); });
 
-    // The junctions and pieces, numbered in the order of their first node.
-    std::vector<int> junctionOfRoot(nl + points.size(), -1), pieceOfRoot(nl, -1), pieceOf(nl, -1);
+    // The junctions. At a point on a bar, what lies on its two sides meets through the bar.
+    Sets junction(nl + points.size());
+    for (size_t a = 0; a < nl; ++a)
+        for (const Pt& end : {lines[a].a, lines[a].b}) {
+            const bool barThere = nb > 0 && onBar(end);
+            lineAt.ForEachAt(end, [&](size_t b) {
+                if (barThere && Opposite(SideAt(lines[a], end), SideAt(lines[b], end))) return;
+                junction.Join(static_cast<int>(a), static_cast<int>(b));
+            });
+        }
+    struct Landing {
+        size_t line;
+        size_t point;
+    };
+    std::vector<Landing> landings;  // lines from above ending on a top terminal on a bar
+    for (size_t k = 0; k < points.size(); ++k)
+        lineAt.ForEachAt(points[k], [&](size_t a) {
+            if (pointSide[k] != kOffBar) {
+                const Side s = SideAt(lines[a], points[k]);
+                if (Opposite(s, pointSide[k] == kBarAbove ? Side::Above : Side::Below)) {
+                    if (s == Side::Above && (lines[a].a == points[k] || lines[a].b == points[k])) landings.push_back({a, k});
+                    return;
+                }
+            }
+            junction.Join(static_cast<int>(nl + k), static_cast<int>(a));
+        });
+    // A line landing on an element under a bar joins it when its token comes from below the
+    // bar: a jump back into the branch.
+    std::vector<std::pair<size_t, Pt>> landed;
+    if (!landings.empty()) {
+        std::vector<int> highestSource(nl + points.size(), std::numeric_limits<int>::max());
+        for (size_t k = 0; k < terminals.size(); ++k) {
+            if (terminals[k].top) continue;
+            int& y = highestSource[static_cast<size_t>(junction.Find(nodeOf[k]))];
+            y = std::min(y, terminals[k].p.y);
+        }
+        for (const Landing& l : landings) {
+            const int y = highestSource[static_cast<size_t>(junction.Find(static_cast<int>(l.line)))];
+            if (y == std::numeric_limits<int>::max() || y <= points[l.point].y) continue;
+            junction.Join(static_cast<int>(l.line), static_cast<int>(nl + l.point));
+            landed.push_back({l.line, points[l.point]});
+        }
+    }
+
+    // The junctions, numbered in the order of their first node.
+    std::vector<int> junctionOfRoot(nl + points.size(), -1);
     auto junctionOf = [&](size_t node) {
         const auto root = static_cast<size_t>(junction.Find(static_cast<int>(node)));
         if (junctionOfRoot[root] < 0) {
@@ -190,23 +283,7 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
         }
         return junctionOfRoot[root];
     };
-    for (size_t a = 0; a < nl; ++a) {
-        const int j = junctionOf(a);
-        Junction& J = junctions_[static_cast<size_t>(j)];
-        J.lines = true;
-        if (lines[a].bar) {
-            J.bar = true;
-            bars_.push_back({lines[a].slot, j});
-            continue;
-        }
-        const auto root = static_cast<size_t>(piece.Find(static_cast<int>(a)));
-        if (pieceOfRoot[root] < 0) {
-            pieceOfRoot[root] = static_cast<int>(pieces_.size());
-            pieces_.push_back({j, {}, {}});
-        }
-        pieceOf[a] = pieceOfRoot[root];
-        pieces_[static_cast<size_t>(pieceOf[a])].lines.push_back(lines[a].slot);
-    }
+    for (size_t a = 0; a < nl; ++a) junctions_[static_cast<size_t>(junctionOf(a))].lines.push_back(lines[a].slot);
 
     // What meets in each junction.
     for (size_t k = 0; k < terminals.size(); ++k) {
@@ -226,16 +303,74 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
         }
         bottom_[static_cast<size_t>(t.slot)] = j;
         AddOnce(J.sources, t.slot);
-        lookup.ForEachAt(t.p, [&](size_t a) {
-            if (pieceOf[a] >= 0) AddOnce(pieces_[static_cast<size_t>(pieceOf[a])].sources, t.slot);
-        });
     }
     for (Junction& J : junctions_) {
         std::sort(J.sources.begin(), J.sources.end());
         std::sort(J.places.begin(), J.places.end());
         std::sort(J.transitions.begin(), J.transitions.end());
     }
-    for (Piece& k : pieces_) std::sort(k.sources.begin(), k.sources.end());
+
+    // Which junctions meet each bar, and from which side.
+    if (nb > 0) {
+        auto relate = [&](int j, int bar, bool above) {
+            Junction& J = junctions_[static_cast<size_t>(j)];
+            Bar& B = bars_[static_cast<size_t>(bar)];
+            AddOnce(above ? J.feeds : J.fedBy, bar);
+            AddOnce(above ? B.above : B.below, j);
+        };
+        struct Along {
+            int junction, bar, row;
+        };
+        std::vector<Along> along;
+        auto contact = [&](size_t a, const Pt& p, size_t b) {
+            for (const auto& [line, at] : landed)
+                if (line == a && at == p) return;
+            const int j = junctionOf(a);
+            switch (SideAt(lines[a], p)) {
+            case Side::Above: relate(j, barOf[b], true); break;
+            case Side::Below: relate(j, barOf[b], false); break;
+            case Side::Along: along.push_back({j, barOf[b], p.y}); break;
+            case Side::Crossing: break;
+            }
+        };
+        for (size_t a = 0; a < nl; ++a)
+            for (const Pt& end : {lines[a].a, lines[a].b}) barAt.ForEachAt(end, [&](size_t b) { contact(a, end, b); });
+        for (size_t b = 0; b < nb; ++b)
+            for (const Pt& end : {barLines[b].a, barLines[b].b})
+                lineAt.ForEachAt(end, [&](size_t a) { contact(a, end, b); });
+        for (size_t k = 0; k < points.size(); ++k) {
+            if (pointSide[k] == kOffBar) continue;
+            const int j = junctionOf(nl + k);
+            barAt.ForEachAt(points[k], [&](size_t b) { relate(j, barOf[b], pointSide[k] == kBarAbove); });
+        }
+        // A line along a bar's row: the side the rest of its junction lies on.
+        for (const Along& a : along) {
+            const Junction& J = junctions_[static_cast<size_t>(a.junction)];
+            const auto met = [&a](const std::vector<int>& list) {
+                return std::find(list.begin(), list.end(), a.bar) != list.end();
+            };
+            if (met(J.feeds) || met(J.fedBy)) continue;
+            bool up = false, down = false;
+            for (size_t l = 0; l < nl; ++l) {
+                if (junctionOf(l) != a.junction) continue;
+                up = up || std::min(lines[l].a.y, lines[l].b.y) < a.row;
+                down = down || std::max(lines[l].a.y, lines[l].b.y) > a.row;
+            }
+            for (size_t k = 0; k < terminals.size(); ++k) {
+                if (junctionOf(static_cast<size_t>(nodeOf[k])) != a.junction) continue;
+                const int y = terminals[k].p.y;
+                up = up || y < a.row || (y == a.row && !terminals[k].top);
+                down = down || y > a.row || (y == a.row && terminals[k].top);
+            }
+            if (up != down) relate(a.junction, a.bar, up);
+        }
+        for (Bar& B : bars_)
+            for (int j : B.below) {
+                const Junction& J = junctions_[static_cast<size_t>(j)];
+                B.places = B.places || !J.places.empty();
+                B.outputLink = B.outputLink || J.outputLink;
+            }
+    }
 
     // Slots coupled by name.
     std::unordered_map<std::string, std::vector<int>> outputs, steps;

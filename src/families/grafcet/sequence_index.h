@@ -3,18 +3,35 @@
 // bar or be joined to it by a link line, a transition may stand on a step or be joined to it,
 // lines may meet a bar at its ends or in its middle, and a bar may run past its lines.
 //
-// The link lines and AND bars that touch one another (an end on an end, or an end on the other
-// line), and the terminal points that lie on them or on one another, form one junction. Every
-// terminal point belongs to exactly one junction (a point on no line is a junction of its own,
-// shared with the terminals drawn at the same point). In a junction meet:
+// The link lines that touch one another (an end on an end, or an end on the other line), and
+// the terminal points that lie on them or on one another, form one junction. An AND bar takes
+// no part in a junction: it synchronises the junctions that meet it. Every terminal point
+// belongs to exactly one junction (a point on no line is a junction of its own, shared with the
+// terminals drawn at the same point). In a junction meet:
 //   - its sources, the elements whose token flows into it: steps and macro steps by their
 //     bottom terminal, input links, and transitions by their bottom terminal (a transition that
 //     clears leaves its token there, chart.h);
 //   - its places, which take a token that reaches it at once: steps and macro steps by their top
 //     terminal, and output links;
 //   - its transitions, by their top terminal: they clear on the tokens of its sources.
-// A junction holding an AND bar passes a token on only when every one of its sources holds one;
-// a plain junction when any does.
+//
+// AND bars that touch one another form one bar. The junctions meeting a bar from above are its
+// branches above, those meeting it from below its branches below. Which side something is on
+// follows from where it lies:
+//   - a terminal on the bar: a bottom terminal (a step's, a transition's, an input link) is
+//     above it, a top terminal (a step's, a transition's, an output link) below it;
+//   - a line meeting the bar (an end on the bar, or the bar's end on the line): above it when
+//     it runs up from the point where they meet, below it when it runs down from there;
+//   - a line crossing the bar (running up and down from where they meet) passes it by;
+//   - a line lying along the bar's row takes the side of the rest of its junction: the side its
+//     other lines run to and its terminals lie on (a bottom terminal on the row counts above, a
+//     top terminal below); a junction reaching both sides, or neither, passes the bar by.
+// At a point on a bar, lines and terminals join only when they are on the same side of it: a
+// line from above ending where a step stands under the bar meets the step through the bar. Two
+// exceptions make a jump into a branch's first element: a line ending on the top terminal of an
+// element standing under the bar joins that element when every source of the line's junction
+// lies below the bar (the jump comes back from further down), and an input link standing on
+// such a top terminal joins it. Lines joined to one another away from the bar make one branch.
 //
 // Letters and states are never kept here: the chart's marking is the steps' states and the
 // tokens the run keeps (chart.h).
@@ -55,17 +72,19 @@ struct Junction {
     std::vector<int> sources;      // steps, macro steps, input links, transitions; slot order
     std::vector<int> places;       // steps, macro steps, output links; slot order
     std::vector<int> transitions;  // slot order
-    bool bar = false;              // an AND bar belongs to it: its sources converge
-    bool lines = false;            // a link line or a bar belongs to it (not only points)
+    std::vector<int> lines;        // its link lines, slot order
+    std::vector<int> feeds;        // the bars it is a branch above of
+    std::vector<int> fedBy;        // the bars it is a branch below of
     bool outputLink = false;       // an output link is among its places
 };
 
-// The link lines of a junction that touch without an AND bar between them, and the sources
-// whose terminal lies on one of them: they carry the token of those sources alone.
-struct Piece {
-    int junction = -1;
-    std::vector<int> lines;
-    std::vector<int> sources;
+// AND bars that touch, with the junctions meeting them.
+struct Bar {
+    std::vector<int> slots;  // slot order
+    std::vector<int> above;  // branches above (junctions)
+    std::vector<int> below;  // branches below (junctions)
+    bool places = false;      // a branch below has places
+    bool outputLink = false;  // a branch below has an output link
 };
 
 class SequenceIndex {
@@ -76,9 +95,7 @@ public:
     SequenceIndex();
 
     const std::vector<Junction>& Junctions() const { return junctions_; }
-    const std::vector<Piece>& Pieces() const { return pieces_; }
-    // AND bars with their junction.
-    const std::vector<std::pair<int, int>>& Bars() const { return bars_; }
+    const std::vector<Bar>& Bars() const { return bars_; }
     // Transitions, input links and macro steps, each in slot order.
     const std::vector<int>& Transitions() const { return transitions_; }
     const std::vector<int>& InputLinks() const { return inputs_; }
@@ -92,7 +109,7 @@ public:
     // The steps (10101) of a macro step's expansion: those of its name (none for an empty one).
     std::span<const int> Expansion(int macro) const;
     // Whether the sheet holds any GRAFCET element the chart moves or shows.
-    bool Empty() const { return junctions_.empty() && macros_.empty() && inputs_.empty(); }
+    bool Empty() const { return junctions_.empty() && macros_.empty() && inputs_.empty() && bars_.empty(); }
 
     int Rebuilds() const { return rebuilds_; }
 
@@ -106,8 +123,7 @@ private:
 
     int rebuilds_ = 0;
     std::vector<Junction> junctions_;
-    std::vector<Piece> pieces_;
-    std::vector<std::pair<int, int>> bars_;
+    std::vector<Bar> bars_;
     std::vector<int> transitions_, inputs_, macros_;
     std::vector<int> top_, bottom_;          // per slot
     std::vector<std::vector<int>> coupled_;  // per slot: output links named alike, or expansion

@@ -1,6 +1,7 @@
 // The transition: its mark, its name and function texts, and its receptivity beside the mark.
-// It clears by the charts' evolution (chart.h), which also keeps its state: 1 while every step
-// above it is active.
+// It clears by the charts' evolution (chart.h), which also keeps its state (1 while a token waits
+// above it) and its value (1 while a token waits at it that no line or bar shows: then the
+// transition is drawn blue).
 #include <string>
 
 #include "engine/sheet.h"
@@ -60,6 +61,7 @@ void PaintGrafcetTransition(CZentorvikView& view, CDC& dc, double zoom, int x, i
     Terminal(view, dc, s, x, y, 1, kTop, fix);
     Terminal(view, dc, s, x, y, 2, kBottom, fix);
 
+    if (eval && view.m_nValue[cur] == 1) view.m_crPen = fam::kBlue;
     if (!dc.DrawsNothing()) {
         fam::DrawCommands(view, dc, s, x, y, kMark);
         const bool placed = view.m_bDrawPlaced == 1;

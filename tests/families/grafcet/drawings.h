@@ -242,4 +242,174 @@ inline MacroLoop BuildMacroLoop(FamilyHarness& h) {
     return m;
 }
 
+// AND bars meeting choices, jumps and transitions.
+//
+// A branch that repeats: step 0, -S, divergence bar, steps 1 and 2 under it; under step 1 -T
+// and step 4, then a choice: -U back to step 1 (its line joins the line between the bar and
+// step 1, or, where step 1 stands on the bar, ends on the bar at step 1's top), -V on to step
+// 5. Steps 5 and 2 meet on a convergence bar; -Q under it back to step 0. Switches -S, -T, -U,
+// -V, -Q.
+inline void BuildRepeatingBranch(FamilyHarness& h, bool standing) {
+    Seq q{h};
+    q.Step(60, 10, "0", true);
+    q.Link(60, 22, 60, 28);
+    q.Transition(60, 28, "-S");
+    q.Bar(40, 34, 90);
+    int y = 34;  // the steps' tops
+    if (!standing) {
+        q.Link(50, 34, 50, 46);
+        q.Link(80, 34, 80, 46);
+        y = 46;
+    }
+    q.Step(50, y, "1");
+    q.Step(80, y, "2");
+    q.Link(50, y + 12, 50, y + 18);
+    q.Transition(50, y + 18, "-T");
+    q.Link(50, y + 24, 50, y + 30);
+    q.Step(50, y + 30, "4");
+    q.Link(40, y + 42, 60, y + 42);  // the choice under step 4
+    q.Transition(40, y + 42, "-U");
+    q.Transition(60, y + 42, "-V \xF7 _-U");
+    // -U's jump back: round the left side, into the line above step 1 or onto its top.
+    q.Link(40, y + 48, 40, y + 54);
+    q.Link(30, y + 54, 40, y + 54);
+    if (standing) {
+        q.Link(30, 28, 30, y + 54);
+        q.Link(30, 28, 50, 28);
+        q.Link(50, 28, 50, 34);
+    } else {
+        q.Link(30, 40, 30, y + 54);
+        q.Link(30, 40, 50, 40);
+    }
+    q.Link(60, y + 48, 60, y + 54);
+    q.Step(60, y + 54, "5");
+    const int cy = y + 72;
+    q.Link(60, y + 66, 60, cy);
+    q.Link(80, y + 12, 80, cy);
+    q.Bar(55, cy, 85);
+    q.Transition(70, cy, "-Q");
+    q.Return(70, cy + 6, 100, 60, 10);
+    for (const char* s : {"-S", "-T", "-U", "-V", "-Q"}) q.Switch(s);
+}
+
+// A transition hanging from a divergence bar: step 1, -B1, divergence bar; one branch begins
+// with -B2 (standing on the bar, or joined to it by a line), then step 2; the other is step 3
+// and -B3 (or, `hanging`, begins with -B3 standing on the bar, then step 3); both meet on a
+// convergence bar, -B4, step 4, and -B5 back to step 1. Switches -B1 .. -B5.
+inline void BuildHangingTransition(FamilyHarness& h, bool lineToB2, bool hanging) {
+    Seq q{h};
+    q.Step(60, 10, "1", true);
+    q.Link(60, 22, 60, 28);
+    q.Transition(60, 28, "-B1");
+    q.Bar(40, 34, 80);
+    int y = 34;
+    if (lineToB2) {
+        q.Link(50, 34, 50, 40);
+        y = 40;
+    }
+    q.Transition(50, y, "-B2");
+    q.Link(50, y + 6, 50, y + 12);
+    q.Step(50, y + 12, "2");
+    q.Link(50, y + 24, 50, 70);
+    if (hanging) {
+        q.Transition(70, 34, "-B3");
+        q.Link(70, 40, 70, 46);
+        q.Step(70, 46, "3");
+        q.Link(70, 58, 70, 70);
+    } else {
+        q.Step(70, 34, "3");
+        q.Link(70, 46, 70, 52);
+        q.Transition(70, 52, "-B3");
+        q.Link(70, 58, 70, 70);
+    }
+    q.Bar(40, 70, 80);
+    q.Transition(60, 70, "-B4");
+    q.Link(60, 76, 60, 82);
+    q.Step(60, 82, "4");
+    q.Link(60, 94, 60, 100);
+    q.Transition(60, 100, "-B5");
+    q.Return(60, 106, 100, 60, 10);
+    for (const char* s : {"-B1", "-B2", "-B3", "-B4", "-B5"}) q.Switch(s);
+}
+
+// A choice inside a parallel branch: step 0, -S, divergence bar with steps 1 and 2 on it;
+// under step 1 the choice -U or -V, whose convergence line runs straight onto the convergence
+// bar step 2's line meets; -Q under that bar back to step 0. Switches -S, -U, -V, -Q.
+inline void BuildChoiceInParallel(FamilyHarness& h) {
+    Seq q{h};
+    q.Step(60, 10, "0", true);
+    q.Link(60, 22, 60, 28);
+    q.Transition(60, 28, "-S");
+    q.Bar(30, 34, 90);
+    q.Step(40, 34, "1");
+    q.Step(80, 34, "2");
+    q.Link(30, 46, 50, 46);
+    q.Transition(30, 46, "-U");
+    q.Transition(50, 46, "-V");
+    q.Link(30, 52, 30, 58);
+    q.Link(50, 52, 50, 58);
+    q.Link(30, 58, 50, 58);
+    q.Link(80, 46, 80, 58);
+    q.Bar(50, 58, 90);
+    q.Transition(70, 58, "-Q");
+    q.Return(70, 64, 100, 60, 10);
+    for (const char* s : {"-S", "-U", "-V", "-Q"}) q.Switch(s);
+}
+
+// A parallel inside a choice branch: step 0 and the choice -A or -B; under -A a divergence bar
+// with steps 1 and 2, -C and -D standing on a convergence bar joined by a line to the choice's
+// convergence line; under -B (while -A is open) step 3 and -E; step 4 stands on the convergence
+// line, -F under it back to step 0. Switches -A .. -F.
+inline void BuildParallelInChoice(FamilyHarness& h) {
+    Seq q{h};
+    q.Step(60, 10, "0", true);
+    q.Link(40, 22, 90, 22);
+    q.Transition(40, 22, "-A");
+    q.Transition(90, 22, "-B \xF7 _-A");
+    q.Bar(25, 28, 55);
+    q.Step(30, 28, "1");
+    q.Step(50, 28, "2");
+    q.Link(30, 40, 30, 46);
+    q.Link(50, 40, 50, 46);
+    q.Transition(30, 46, "-C");
+    q.Transition(50, 46, "-D");
+    q.Bar(25, 52, 55);
+    q.Link(40, 52, 40, 64);
+    q.Link(90, 28, 90, 34);
+    q.Step(90, 34, "3");
+    q.Link(90, 46, 90, 52);
+    q.Transition(90, 52, "-E");
+    q.Link(90, 58, 90, 64);
+    q.Link(40, 64, 90, 64);
+    q.Step(65, 64, "4");
+    q.Link(65, 76, 65, 82);
+    q.Transition(65, 82, "-F");
+    q.Return(65, 88, 110, 60, 10);
+    for (const char* s : {"-A", "-B", "-C", "-D", "-E", "-F"}) q.Switch(s);
+}
+
+// A branch that begins with a parallel of its own: step 0, -S, divergence bar; one branch runs
+// by a line down to a second divergence bar with steps 1 and 2 standing on it, which stand on
+// a convergence bar of their own joined by a line to the last bar; the other branch is step 3
+// standing on the first bar. -Q under the last bar back to step 0. Switches -S, -Q.
+inline void BuildNestedParallel(FamilyHarness& h) {
+    Seq q{h};
+    q.Step(60, 10, "0", true);
+    q.Link(60, 22, 60, 28);
+    q.Transition(60, 28, "-S");
+    q.Bar(40, 34, 90);
+    q.Link(50, 34, 50, 40);
+    q.Bar(40, 40, 60);
+    q.Step(40, 40, "1");
+    q.Step(60, 40, "2");
+    q.Bar(40, 52, 60);
+    q.Link(50, 52, 50, 64);
+    q.Step(80, 34, "3");
+    q.Link(80, 46, 80, 64);
+    q.Bar(40, 64, 90);
+    q.Transition(65, 64, "-Q");
+    q.Return(65, 70, 100, 60, 10);
+    for (const char* s : {"-S", "-Q"}) q.Switch(s);
+}
+
 }  // namespace grafcettest

@@ -291,6 +291,142 @@ TEST(GrafcetDrawings, MacroStepFindsItsExpansionByItsStructure) {
     }
 }
 
+// ---- AND bars meeting jumps, choices and transitions --------------------------------------------
+
+// A transition that holds a token no line or bar shows is drawn blue (its value is 1).
+int HiddenTokens(const FamilyHarness& h) {
+    int n = 0;
+    for (int i = 0; i < h.view.m_nCount; ++i) n += h.view.m_nType[i] == kTransition && h.view.m_nValue[i] == 1;
+    return n;
+}
+
+// A jump back into a branch's first line under a divergence bar belongs to that branch: the bar
+// waits for -S alone, and -U goes back into step 1 without waiting for anything.
+TEST(GrafcetDrawings, JumpBackIntoABranchUnderADivergence) {
+    for (const bool standing : {false, true}) {
+        SCOPED_TRACE(standing ? "steps standing on the bar" : "steps joined by lines");
+        const Builder whole = [standing](FamilyHarness& h) { BuildRepeatingBranch(h, standing); };
+        for (const Builder& build : {whole, CutLinks(whole)}) {
+            DriveInOrders(build,
+                          Rounds({{"-S", "12"}, {"-S -T", "24"}, {"-T -U", "12"}, {"-U -T", "24"}, {"-T -V", "25"},
+                                  {"-V -Q", "0"}, {"-Q", "0"}}),
+                          2, 40, TokenSeen);
+            DriveInOrders(build, Then({{"-S -T -V -Q", "12"}}, Rounds({{"", "24"}, {"", "25"}, {"", "0"}, {"", "12"}})), 2,
+                          40, TokenSeen);
+        }
+    }
+}
+
+// A transition hanging from a divergence bar holds its branch's token until it clears; where
+// every branch begins with a transition each holds its own, and all clear in one tick.
+TEST(GrafcetDrawings, TransitionsHangingFromADivergenceHoldTheirOwnTokens) {
+    for (const bool lineToB2 : {false, true})
+        for (const bool hanging : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "line to -B2 " << lineToB2 << ", -B3 hanging " << hanging);
+            const Builder whole = [=](FamilyHarness& h) { BuildHangingTransition(h, lineToB2, hanging); };
+            for (const Builder& build : {whole, CutLinks(whole)}) {
+                if (hanging) {
+                    DriveInOrders(build,
+                                  Rounds({{"-B1", ""}, {"-B1 -B3", "3"}, {"-B3 -B2", "23"}, {"-B2 -B4", "4"},
+                                          {"-B4 -B5", "1"}, {"-B5", "1"}}),
+                                  2, 40, TokenSeen);
+                    DriveInOrders(build,
+                                  Then({{"-B2 -B3", "1"}},
+                                       Rounds({{"-B1", ""}, {"-B1", "23"}, {"-B4", "4"}, {"-B4 -B5", "1"}, {"-B5", "1"}})),
+                                  2, 40, TokenSeen);
+                } else {
+                    DriveInOrders(build,
+                                  Rounds({{"-B1", "3"}, {"-B1 -B2", "23"}, {"-B2 -B3", "2"}, {"-B3 -B4", "4"},
+                                          {"-B4 -B5", "1"}, {"-B5", "1"}}),
+                                  2, 40, TokenSeen);
+                    DriveInOrders(build,
+                                  Then({{"-B2 -B3 -B4 -B5", "1"}}, Rounds({{"-B1", "3"}, {"-B1", "2"}, {"", "4"}, {"", "1"}})),
+                                  2, 40, TokenSeen);
+                }
+            }
+        }
+}
+
+// A choice inside a parallel branch, its convergence line running onto the convergence bar,
+// is one branch of that bar; a parallel inside a choice branch, its convergence bar joined by
+// a line to the choice's convergence line, enters the step under that line.
+TEST(GrafcetDrawings, ChoicesAndParallelsNestedMeetTheirBars) {
+    const Builder choiceIn = BuildChoiceInParallel, parallelIn = BuildParallelInChoice;
+    for (const Builder& build : {choiceIn, CutLinks(choiceIn)})
+        DriveInOrders(build,
+                      Rounds({{"-S", "12"}, {"-S -U", "2"}, {"-U -Q", "0"}, {"-Q -S", "12"}, {"-S -V", "2"}, {"-V -Q", "0"},
+                              {"-Q", "0"}}),
+                      2, 40, TokenSeen);
+    for (const Builder& build : {parallelIn, CutLinks(parallelIn)})
+        DriveInOrders(build,
+                      Rounds({{"-A", "12"}, {"-A -C", "2"}, {"-C -D", "4"}, {"-D -F", "0"}, {"-F -B", "3"}, {"-B -E", "4"},
+                              {"-E -F", "0"}, {"-F", "0"}}),
+                      2, 40, TokenSeen);
+}
+
+// Where a waiting token is drawn: on the line under its transition, naming it, or, where no
+// line is, on the transition itself.
+TEST(GrafcetDrawings, WaitingTokensAreDrawnWhereTheyWait) {
+    auto line = [](const FamilyHarness& h, int x1, int y1, int x2, int y2) {
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            if (h.view.m_nType[i] == kLink && h.view.m_nX[i] == x1 && h.view.m_nY[i] == y1 && h.view.m_nX2[i] == x2 &&
+                h.view.m_nY2[i] == y2)
+                return i;
+        return -1;
+    };
+    auto named = [](const FamilyHarness& h, const char* receptivity) {
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            if (h.view.m_nType[i] == kTransition && h.view.m_strContent[i] == receptivity) return i;
+        return -1;
+    };
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "as built");
+        auto build = [reversed](FamilyHarness& h, const Builder& b) {
+            b(h);
+            if (reversed) slotorder::Permute(h.view, slotorder::Reversed(h.view.m_nCount));
+        };
+        {
+            // -B2 standing on the divergence bar holds its token, drawn on it; joined by a line,
+            // the line carries it.
+            FamilyHarness h;
+            build(h, [](FamilyHarness& f) { BuildHangingTransition(f, false, false); });
+            std::vector<int> seen;
+            Drive(h, {{"-B1", "3"}, {"-B1 -B2", "23"}},
+                  [&](FamilyHarness& f, const Tick&) { seen.push_back(f.view.m_nValue[named(f, "-B2")]); });
+            EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+            FamilyHarness g;
+            build(g, [](FamilyHarness& f) { BuildHangingTransition(f, true, false); });
+            Drive(g, {{"-B1", "3"}}, [&](FamilyHarness& f, const Tick&) {
+                EXPECT_EQ(f.Letter(line(f, 50, 34, 50, 40)), 'N');
+                EXPECT_EQ(HiddenTokens(f), 0);
+            });
+        }
+        {
+            // The token of the alternative taken waits on the choice's convergence line, naming
+            // its transition.
+            FamilyHarness h;
+            build(h, BuildChoiceInParallel);
+            Drive(h, {{"-S", "12"}, {"-S -V", "2"}}, [&](FamilyHarness& f, const Tick& t) {
+                const int l = line(f, 30, 58, 50, 58);
+                EXPECT_EQ(f.Letter(l), std::string(t.hand) == "-S" ? '0' : 'N');
+                EXPECT_EQ(f.view.m_nState[l], std::string(t.hand) == "-S" ? 0 : named(f, "-V"));
+            });
+        }
+        {
+            // The hand-drawn parallel with its branch transitions standing on the convergence
+            // bar: the branch that arrived first shows on its transition, then the bar takes it.
+            FamilyHarness h;
+            build(h, Fixture("grafcet_hand_parallel_standing.cad"));
+            std::vector<std::string> seen;
+            Drive(h, {{"-S1", "12"}, {"-S3", "1"}, {"-S2", ""}, {"-S4", "0"}}, [&](FamilyHarness& f, const Tick&) {
+                seen.push_back(std::to_string(f.view.m_nValue[named(f, "-S2")]) +
+                               std::to_string(f.view.m_nValue[named(f, "-S3")]));
+            });
+            EXPECT_EQ(seen, (std::vector<std::string>{"00", "01", "00", "00"}));
+        }
+    }
+}
+
 // ---- step mode -------------------------------------------------------------------------------------
 
 // Every Step command moves the chart once, whichever paint carries it (the timer's, an
@@ -360,6 +496,14 @@ TEST(GrafcetDrawings, FixturesAsSaved) {
         {"grafcet_links_joined.cad", Rounds({{"-S1", "2"}, {"-S1 -S2", ""}, {"-S2 -S3", "0"}, {"-S3", "0"}})},
         {"grafcet_links_standing.cad", Then({{"-S1 -S2 -S3", "2"}}, Rounds({{"", ""}, {"", "0"}, {"", "2"}}))},
         {"grafcet_macro_lines.cad", Rounds({{"-S1", "5"}, {"-S1 -S2", "5"}, {"-S2 -S3", "0"}, {"-S3", "0"}})},
+        {"grafcet_and_repeating_branch.cad",
+         Rounds({{"-S", "12"}, {"-S -T", "24"}, {"-T -U", "12"}, {"-U -T", "24"}, {"-T -V", "25"}, {"-V -Q", "0"}, {"-Q", "0"}})},
+        {"grafcet_and_hanging_transition.cad",
+         Rounds({{"-B1", "3"}, {"-B1 -B2", "23"}, {"-B2 -B3", "2"}, {"-B3 -B4", "4"}, {"-B4 -B5", "1"}, {"-B5", "1"}})},
+        {"grafcet_and_choice_in_parallel.cad", Rounds({{"-S", "12"}, {"-S -U", "2"}, {"-U -Q", "0"}, {"-Q", "0"}})},
+        {"grafcet_and_parallel_in_choice.cad",
+         Rounds({{"-A", "12"}, {"-A -C", "2"}, {"-C -D", "4"}, {"-D -F", "0"}, {"-F", "0"}})},
+        {"grafcet_and_nested_parallel.cad", Rounds({{"-S", "123"}, {"-S -Q", "0"}, {"-Q", "0"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

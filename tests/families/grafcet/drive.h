@@ -56,7 +56,8 @@ inline void ExpectNoStaleToken(const FamilyHarness& h) {
 }
 
 // The chart's token is somewhere a user sees it: an active step or macro step, a line or bar
-// carrying it, or an active input or output link. For charts with one token in flight at a
+// carrying it, an active input or output link, or a transition drawn blue for a token waiting
+// at it. For charts with one token in flight at a
 // time (or tokens of one parallel sequence).
 inline void ExpectTokenSomewhere(const FamilyHarness& h) {
     const CZentorvikView& v = h.view;
@@ -66,6 +67,7 @@ inline void ExpectTokenSomewhere(const FamilyHarness& h) {
         const int t = v.m_nType[i];
         if (t == kInitial || t == kStep || t == kMacro || t == kInputLink || t == kOutputLink) seen += v.m_nState[i] >= 1;
         if (t == kLink || t == kBar) seen += h.Letter(i) == 'N';
+        if (t == kTransition) seen += v.m_nValue[i] == 1;
     }
     EXPECT_GT(seen, 0) << "the token is lost";
 }

@@ -118,6 +118,16 @@ const std::vector<FixtureFile>& GrafcetFixtureFiles() {
         {"grafcet_links_standing.cad", [](FamilyHarness& h) { BuildLinkLoop(h, {false, false, true}); }},
         // A macro step whose expansion is joined by lines of other lengths.
         {"grafcet_macro_lines.cad", [](FamilyHarness& h) { BuildMacroLoop(h); }},
+        // AND bars meeting a jump back into a branch's first line, a transition standing under
+        // a divergence bar, a choice whose convergence line runs onto a convergence bar, and a
+        // convergence bar joined by a line to a choice's convergence line.
+        {"grafcet_and_repeating_branch.cad", [](FamilyHarness& h) { BuildRepeatingBranch(h, false); }},
+        {"grafcet_and_hanging_transition.cad", [](FamilyHarness& h) { BuildHangingTransition(h, false, false); }},
+        {"grafcet_and_choice_in_parallel.cad", BuildChoiceInParallel},
+        {"grafcet_and_parallel_in_choice.cad", BuildParallelInChoice},
+        // A branch beginning with a parallel of its own, hanging from the divergence bar by a
+        // line.
+        {"grafcet_and_nested_parallel.cad", BuildNestedParallel},
     };
     return f;
 }

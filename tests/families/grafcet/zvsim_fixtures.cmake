@@ -76,3 +76,12 @@ zv_family_fixture(grafcet links_standing grafcet_links_standing.cad ARGS --ticks
 # and it its entry step (11).
 zv_family_fixture(grafcet macro_lines grafcet_macro_lines.cad ARGS --ticks 2 --click=-S1@2
   EXPECT 0.state=0 4.state=2 11.state=1 12.pot=N 13.state=1 15.state=0)
+
+# A jump back into a branch's first line under a divergence bar: -S (2) starts steps 1 (6) and
+# 2 (7); the bar (3) waits for -S alone.
+zv_family_fixture(grafcet and_repeating_branch grafcet_and_repeating_branch.cad ARGS --ticks 2 --click=-S@2
+  EXPECT 0.state=0 6.state=1 7.state=1 3.pot=0)
+# -B2 (4) standing under the divergence bar (3) holds its branch's token, shown on it (value 1),
+# while step 3 (8) is entered.
+zv_family_fixture(grafcet and_hanging_transition grafcet_and_hanging_transition.cad ARGS --ticks 2 --click=-B1@2
+  EXPECT 0.state=0 4.state=1 4.value=1 6.state=0 8.state=1 3.pot=0)
