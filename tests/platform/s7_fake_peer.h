@@ -43,17 +43,24 @@ inline void Put16(Bytes& b, unsigned v) {
     b.push_back(static_cast<std::uint8_t>(v));
 }
 
-inline Bytes Tpkt(Bytes body) {
-    Bytes b{0x03, 0x00, 0x00, 0x00};
+// The frames are built in storage reserved for all of them first: growing a vector that began
+// as a short brace list makes the compiler's bounds checks (with the sanitizers on) see a
+// copy past its end.
+inline Bytes Tpkt(const Bytes& body) {
+    Bytes b;
+    b.reserve(body.size() + 4);
+    b.push_back(0x03);
+    b.push_back(0x00);
+    Put16(b, static_cast<unsigned>(body.size() + 4));
     b.insert(b.end(), body.begin(), body.end());
-    b[2] = static_cast<std::uint8_t>(b.size() >> 8);
-    b[3] = static_cast<std::uint8_t>(b.size());
     return b;
 }
 
 // An acknowledgement with data: data unit, S7 header, parameters, data.
 inline Bytes AckData(unsigned ref, const Bytes& params, const Bytes& data, int errorClass = 0, int errorCode = 0) {
-    Bytes b{0x02, 0xF0, 0x80, 0x32, 0x03, 0x00, 0x00};
+    Bytes b;
+    b.reserve(13 + params.size() + data.size());
+    for (std::uint8_t c : {0x02, 0xF0, 0x80, 0x32, 0x03, 0x00, 0x00}) b.push_back(c);
     Put16(b, ref);
     Put16(b, static_cast<unsigned>(params.size()));
     Put16(b, static_cast<unsigned>(data.size()));
