@@ -8,6 +8,7 @@
 // moves each letter exactly as that comparison would. The list is rebuilt when the schematic
 // it was made from has changed (checked at the first pass of every tick).
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -383,9 +384,8 @@ static bool SettleRun(CZentorvikView& v, const WireJoinTable& t, int first, bool
     char top = POT_NONE;
     int topRank = 0;
     // The letters that give way to none, each once, in the order first met.
-    char outright[8];
+    std::array<char, 256> outright;
     int outrightCount = 0;
-    bool more = false;
     for (const int* m = begin; m != end; ++m) {
         const char l = v.m_szPotential[*m][0];
         const int rank = LetterRank(l);
@@ -393,29 +393,15 @@ static bool SettleRun(CZentorvikView& v, const WireJoinTable& t, int first, bool
             top = l;
             topRank = rank;
         }
-        if (rank < letter_rank::kOutright || std::find(outright, outright + outrightCount, l) != outright + outrightCount)
-            continue;
-        if (outrightCount < 8)
-            outright[outrightCount++] = l;
-        else
-            more = true;
+        if (rank >= letter_rank::kOutright &&
+            std::find(outright.begin(), outright.begin() + outrightCount, l) == outright.begin() + outrightCount)
+            outright[static_cast<size_t>(outrightCount++)] = l;
     }
     if (top == POT_NONE) return true;
     for (int a = 0; a < outrightCount; ++a) {
         for (int b = a + 1; b < outrightCount; ++b) {
-            v.CheckPotentialConflict(outright[a], outright[b]);
+            v.CheckPotentialConflict(outright[static_cast<size_t>(a)], outright[static_cast<size_t>(b)]);
             if (v.m_bSimulating != 1) return false;
-        }
-    }
-    if (more) {
-        // More than eight different letters: each further one against the first eight.
-        for (const int* m = begin; m != end; ++m) {
-            const char l = v.m_szPotential[*m][0];
-            if (LetterRank(l) < letter_rank::kOutright) continue;
-            for (int a = 0; a < outrightCount; ++a) {
-                v.CheckPotentialConflict(l, outright[a]);
-                if (v.m_bSimulating != 1) return false;
-            }
         }
     }
     for (const int* m = begin; m != end; ++m) {

@@ -23,15 +23,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "editing/pointer.h"
 #include "family_harness.h"
+#include "fixture_files.h"
 #include "slot_order.h"
 #include "wire_segments.h"
 
@@ -71,13 +70,6 @@ std::vector<std::string> FixtureCircuits() {
     }
     std::sort(files.begin(), files.end());
     return files;
-}
-
-std::string ReadFixture(const std::string& file) {
-    std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // ---- the inputs -----------------------------------------------------------------------------
@@ -349,7 +341,7 @@ class DrawingOrder : public ::testing::TestWithParam<std::string> {};
 TEST_P(DrawingOrder, StatesAndLettersAgreeInEveryLayout) {
     const std::string file = GetParam();
     const FixedClock clock;
-    const std::string text = ReadFixture(file);
+    const std::string text = FixtureText(file);
     FamilyHarness sheet;
     ASSERT_TRUE(sheet.view.ParseSchematicText(text)) << file;
     const Schedule schedule = MakeSchedule(Devices(sheet.view));

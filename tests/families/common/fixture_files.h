@@ -23,13 +23,19 @@ struct FixtureFile {
 // The seed of the slot order of the fixtures drawn with their wires in pieces (*_in_pieces.cad).
 inline constexpr unsigned kInPiecesSeed = 47;
 
-// Loads a fixture of tests/data into the harness at the given zoom and starts the simulation.
-inline void LoadFixtureFile(FamilyHarness& h, const char* file, double zoom) {
+// The text of a file of tests/data ("" when it cannot be read).
+inline std::string FixtureText(const std::string& file) {
     std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
-    ASSERT_TRUE(in) << file;
     std::stringstream text;
     text << in.rdbuf();
-    ASSERT_TRUE(h.view.ParseSchematicText(text.str())) << file;
+    return text.str();
+}
+
+// Loads a fixture of tests/data into the harness at the given zoom and starts the simulation.
+inline void LoadFixtureFile(FamilyHarness& h, const char* file, double zoom) {
+    const std::string text = FixtureText(file);
+    ASSERT_FALSE(text.empty()) << file;
+    ASSERT_TRUE(h.view.ParseSchematicText(text)) << file;
     h.doc.m_dZoom = zoom;
     h.Simulate();
 }

@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,13 +167,6 @@ std::string Drive(FamilyHarness& h, const Case& c, int ticks) {
     return seen;
 }
 
-std::string ReadFixture(const char* file) {
-    std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class RunsInPieces : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(RunsInPieces, BehaveAsWithWholeWiresInEveryOrder) {
@@ -190,7 +181,7 @@ TEST_P(RunsInPieces, BehaveAsWithWholeWiresInEveryOrder) {
         EXPECT_EQ(Drive(h, c, ticks), c.expected) << c.file << ", whole wires, layout " << layout;
     }
     // In pieces: as saved, reversed, shuffled again.
-    const std::string text = ReadFixture(c.file);
+    const std::string text = FixtureText(c.file);
     for (int layout = 0; layout < 5; ++layout) {
         FamilyHarness h;
         ASSERT_TRUE(h.view.ParseSchematicText(text));

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,13 +14,6 @@
 #include "../common/wire_segments.h"
 
 namespace {
-
-std::string ReadSheet(const char* file) {
-    std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The first live slot of `type` named `name`, or -1.
 int Named(const CZentorvikView& v, int type, const char* name) {
@@ -73,7 +64,7 @@ struct Step {
 // What the user sees after each tick: the relay -K1 and the lamp -H1, one character for both
 // ('1' both on, '0' both off, '/' when they differ).
 std::string Drive(const char* sheet, Order order, bool cut, const std::vector<Step>& steps, int ticks) {
-    const std::string text = ReadSheet(sheet);
+    const std::string text = FixtureText(sheet);
     FamilyHarness h;
     CZentorvikView& v = h.view;
     EXPECT_TRUE(v.ParseSchematicText(text));

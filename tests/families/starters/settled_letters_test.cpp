@@ -5,24 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../common/family_harness.h"
+#include "../common/fixture_files.h"
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
 #include "editing/pointer.h"
 
 namespace {
-
-std::string ReadFixture(const char* file) {
-    std::ifstream in(std::string(ZV_TEST_DATA) + "/" + file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Clicks the device `name` in the middle of its hit box.
 void Click(FamilyHarness& h, const char* name) {
@@ -83,7 +75,7 @@ TEST(SettledLetters, TheSameInEveryOrderAndCut) {
         {"starters_autotransformer_tap_on_star.cad", {"-Q1", "-Q2"}},
     };
     for (const Case& c : cases) {
-        const std::string text = ReadFixture(c.file);
+        const std::string text = FixtureText(c.file);
         for (int ticks : {20, 80}) {
             std::string clicks;
             for (const char* name : c.clicks) clicks += std::string(name) + " ";
