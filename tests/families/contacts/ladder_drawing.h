@@ -6,10 +6,9 @@
 // through the view's own pointer handlers, as a user's clicks are.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../common/family_harness.h"

@@ -216,7 +216,7 @@ inline Word Excitation(const Ladder& l, Word w, const std::vector<int>& in) {
 // that word also when all switch at once; that word in `rest`.
 inline bool SettlesOnce(const Ladder& l, Word w, const std::vector<int>& in, Word* rest = nullptr) {
     const int bits = l.relays + 2;
-    std::vector<Word> seen{w}, todo{w};
+    std::vector<Word> todo{w};
     std::set<Word> known{w};
     std::vector<Word> stable;
     std::vector<std::pair<Word, Word>> moves;
@@ -229,7 +229,7 @@ inline bool SettlesOnce(const Ladder& l, Word w, const std::vector<int>& in, Wor
             if (((e ^ at) >> b & 1u) == 0) continue;
             const Word to = at ^ (1u << b);
             moves.emplace_back(at, to);
-            if (known.insert(to).second) todo.push_back(to), seen.push_back(to);
+            if (known.insert(to).second) todo.push_back(to);
         }
     }
     if (stable.size() != 1) return false;
