@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../common/fixture_files.h"
 #include "../common/table_edits.h"
+#include "drive.h"
+#include "families/common/family_index.h"
 #include "families/grafcet/receptivity.h"
 #include "families/grafcet/sequence_index.h"
 #include "model/globals.h"
@@ -175,6 +178,77 @@ TEST(GrafcetTableEdits, TheSequenceFollowsEachEditAtTheNextTicks) {
         EXPECT_EQ(grafcet::SequenceIndex::Of(s.h.view).Rebuilds(), rebuildsAfter);
     }
     ClearInputImage();
+}
+
+// An edit while the chart runs leaves the marking on the elements that still stand, and the
+// marking is the same whether the tables were made again after every edit or once, at the next
+// tick. The hand-drawn parallel whose branch transitions stand on the convergence bar: step 2
+// is cut away before -S1 clears, so the token the divergence bar gives its branch waits on the
+// line it stood under; a right press on -S3, -S1 pressed, a tick, a redo, a tick. Then the
+// same with that line cut away too: it takes its token with it.
+TEST(GrafcetTableEdits, AnEditDuringARunLeavesTheMarkingWhereItWas) {
+    // Steps 0, 1 and 2, transitions, link lines and bars: the slot, its state and letter.
+    auto marking = [](const FamilyHarness& h) {
+        std::string s;
+        for (int i = 0; i < h.view.m_nCount; ++i) {
+            const int t = h.view.m_nType[i];
+            if (h.view.m_bDeleted[i] != 0 || t < kInitial || t > kBar) continue;
+            s += std::to_string(i) + ":" + std::to_string(h.view.m_nState[i]) + h.Letter(i) +
+                 std::to_string(h.view.m_nValue[i]) + " ";
+        }
+        return s;
+    };
+    auto find = [](const FamilyHarness& h, int type, int x, int y) {
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            if (h.view.m_nType[i] == type && h.view.m_nX[i] == x && h.view.m_nY[i] == y) return i;
+        return -1;
+    };
+    for (const bool lineCut : {false, true}) {
+        SCOPED_TRACE(lineCut ? "the line under the bar cut too" : "step 2 cut");
+        std::vector<std::string> seen[2];
+        for (const bool rebuildEach : {false, true}) {
+            SCOPED_TRACE(rebuildEach ? "tables made again after every edit" : "tables kept until the tick");
+            FamilyHarness h;
+            LoadFixtureFile(h, "grafcet_hand_parallel_standing.cad", 3.0);
+            const int step2 = h.view.FindByName("2"), line = find(h, kLink, 70, 34);
+            int s3 = -1;
+            for (int i = 0; i < h.view.m_nCount; ++i)
+                if (h.view.m_nType[i] == kTransition && h.view.m_strContent[i] == "-S3") s3 = i;
+            ASSERT_GE(step2, 0);
+            ASSERT_GE(line, 0);
+            ASSERT_GE(s3, 0);
+            auto edited = [&] {
+                if (!rebuildEach) return;
+                h.view.m_pFamilyIndex->Invalidate();
+                NullDC dc;
+                h.Paint(dc);
+            };
+            auto tick = [&] {
+                h.Tick();
+                seen[rebuildEach].push_back(marking(h));
+            };
+            tick();
+            if (lineCut)
+                tableedit::Delete(h, {step2, line});
+            else
+                tableedit::Delete(h, {step2});
+            edited();
+            h.view.OnRButtonDown(0, CPoint{3 * (h.view.m_nX[s3] + 9), 3 * (h.view.m_nY[s3] + 3)});
+            edited();
+            Pointer(h, "-S1", true);
+            edited();
+            tick();
+            h.view.m_bEditEnabled = 1;
+            h.view.OnEditRedo();
+            edited();
+            tick();
+            EXPECT_EQ(ActiveSteps(h), "1");
+            EXPECT_EQ(h.Letter(line), lineCut ? '0' : 'N') << "line " << line;
+            tick();
+            EXPECT_EQ(h.Letter(line), lineCut ? '0' : 'N') << "line " << line;
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+    }
 }
 
 }  // namespace
