@@ -13,13 +13,16 @@ namespace {
 
 using namespace grafcettest;
 
-// The zooms the tools are placed at: 2, 3 and 4, and the whole sheet's.
+// The zooms the tools are placed at: 2, 3 and 4, and the whole sheet's (a portrait sheet in
+// a window of 800 by 600: a zoom with a fraction).
 std::vector<double> Zooms() {
     FamilyHarness h;
-    HeadlessWindow window;
+    HeadlessWindow window(CRect{0, 0, 800, 600});
     h.view.SetWindow(&window);
+    h.doc.m_nPageFormat = 0;
     h.view.OnViewZoomAll();
     h.view.SetWindow(nullptr);
+    EXPECT_NE(h.doc.m_dZoom, static_cast<int>(h.doc.m_dZoom));
     return {2.0, 3.0, 4.0, h.doc.m_dZoom};
 }
 

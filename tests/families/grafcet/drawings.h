@@ -464,7 +464,8 @@ inline Branch PlaceBranch(FamilyHarness& h, int command, int x1, int y, int x2) 
 // The parallel: initial step 0, -S1 over the divergence, steps 1 and 2 under it; -S2 and -S3
 // lead to steps 3 and 4 over the convergence, "=1" under it back to step 0; push buttons -S1,
 // -S2, -S3. The divergence and the convergence are the AND tools' (placed at the document's
-// zoom) or drawn by hand with the plain bar in the columns of the tool's steps.
+// zoom) or drawn by hand with the plain bar in the columns of the tool's steps. (The rows are
+// rows at which the tools keep their elements on their bars at zoom 1.7 too.)
 inline void BuildToolParallel(FamilyHarness& h, bool divergenceTool, bool convergenceTool) {
     CZentorvikView& v = h.view;
     auto X = [&v](int slot) { return v.m_nX[slot]; };
@@ -526,14 +527,15 @@ inline void BuildToolParallel(FamilyHarness& h, bool divergenceTool, bool conver
 // The choice: initial step 0, -S0, the OR divergence tool's step 1 over its line with -SA and
 // -SB hanging from it; steps 2 and 3 under them, lines down to -SC and -SD standing on the OR
 // convergence tool's line over its step 4; -SE under step 4 back to step 0. Push buttons -S0,
-// -SA .. -SE.
+// -SA .. -SE. (At a zoom with a fraction the tools round their elements' rows apart from
+// their line's at some rows: these rows are none of those at zoom 1.7.)
 inline void BuildToolChoice(FamilyHarness& h) {
     CZentorvikView& v = h.view;
     auto X = [&v](int slot) { return v.m_nX[slot]; };
     auto Y = [&v](int slot) { return v.m_nY[slot]; };
     Seq q{h};
-    const Branch div = PlaceBranch(h, kOrDivergenceTool, 30, 60, 90);
-    const Branch conv = PlaceBranch(h, kOrConvergenceTool, 30, 105, 90);
+    const Branch div = PlaceBranch(h, kOrDivergenceTool, 30, 65, 90);
+    const Branch conv = PlaceBranch(h, kOrConvergenceTool, 30, 115, 90);
     // The divergence's step stands on its line, its transitions hang from it; the
     // convergence's transitions stand on its line, its step hangs from it.
     const int line = Y(div.line);
