@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,18 +123,25 @@ int Type(const Block& b) {
     return 0;
 }
 
+// An edge is known by its test input's name and its kind.
+std::string Label(const Block& b) {
+    return b.name + (b.kind == Kind::Rising ? " rise" : b.kind == Kind::Falling ? " fall" : "");
+}
+
 std::string Describe(const Network& n) {
     std::ostringstream out;
-    auto net = [&](int x) { return x < 0 ? std::string("open") : n.blocks[static_cast<size_t>(n.driver[static_cast<size_t>(x)])].name; };
+    auto net = [&](int x) {
+        return x < 0 ? std::string("open") : Label(n.blocks[static_cast<size_t>(n.driver[static_cast<size_t>(x)])]);
+    };
     for (const Block& b : n.blocks) {
-        out << "\n  " << b.name;
+        out << "\n  " << Label(b);
         switch (b.kind) {
         case Kind::Test: out << " test input"; break;
         case Kind::Gate: out << " " << kGates[b.gate].name; break;
         case Kind::Bistable: out << " RS bistable (S, R)"; break;
         case Kind::Divider: out << " binary divider (input, reset)"; break;
-        case Kind::Rising: out << " rising edge"; break;
-        case Kind::Falling: out << " falling edge"; break;
+        case Kind::Rising: out << " (rising edge of '+')"; continue;
+        case Kind::Falling: out << " (falling edge of '+')"; continue;
         case Kind::Indicator: out << " indicator"; break;
         }
         if (!b.in.empty()) {
@@ -454,6 +462,35 @@ std::vector<int> Draw(FamilyHarness& h, const Network& n) {
     return slots;
 }
 
+// Where to cut every wire into three pieces: near a third and two thirds of its length, at
+// points where no other wire ends (no terminal lies inside a wire of these drawings). A wire
+// too short keeps fewer pieces.
+std::vector<wiresegments::Cut> CutsInThree(const CZentorvikView& v) {
+    std::set<std::pair<int, int>> ends;
+    for (int i = 0; i < v.ScanCount(); ++i)
+        if (v.IsLive(i) && wiresegments::IsWire(v.m_nType[i])) {
+            ends.insert({v.m_nX[i], v.m_nY[i]});
+            ends.insert({v.m_nX2[i], v.m_nY2[i]});
+        }
+    std::vector<wiresegments::Cut> cuts;
+    for (int i = 0; i < v.ScanCount(); ++i) {
+        if (!v.IsLive(i) || !wiresegments::IsWire(v.m_nType[i])) continue;
+        const int dx = (v.m_nX2[i] > v.m_nX[i]) - (v.m_nX2[i] < v.m_nX[i]);
+        const int dy = (v.m_nY2[i] > v.m_nY[i]) - (v.m_nY2[i] < v.m_nY[i]);
+        const int length = std::abs(v.m_nX2[i] - v.m_nX[i]) + std::abs(v.m_nY2[i] - v.m_nY[i]);
+        int last = 0;
+        for (int k = 1; k <= 2; ++k)
+            for (int at = std::max(last + 1, k * length / 3); at < length; ++at) {
+                const std::pair<int, int> p{v.m_nX[i] + at * dx, v.m_nY[i] + at * dy};
+                if (ends.count(p)) continue;
+                cuts.push_back({i, p.first, p.second});
+                last = at;
+                break;
+            }
+    }
+    return cuts;
+}
+
 // ---- the runs -------------------------------------------------------------------------------------
 
 constexpr int kSeeds = 300;
@@ -481,9 +518,7 @@ std::string RunDrawing(unsigned seed, const Network& n, Layout layout) {
     std::vector<int> order = slotorder::Flatten(slotorder::Units(h.view));
     if (layout == Layout::Reversed) order = slotorder::ReversedKeepingContinuations(h.view);
     if (layout == Layout::InPieces) {
-        const std::vector<wiresegments::Cut> cuts = wiresegments::PlanCuts(h.view.BuildSchematicText(), 3);
-        msgbox::SetBackend(&h.boxes);  // (the copies PlanCuts ran took it over)
-        wiresegments::CutWires(h.view, cuts);
+        wiresegments::CutWires(h.view, CutsInThree(h.view));
         order = slotorder::ShuffledKeepingContinuations(h.view, seed);
     }
     slotorder::Permute(h.view, order);
