@@ -169,7 +169,7 @@ public:
         std::vector<int> memoryAfter;  // the number of gates built before each memory
         if (Chance(50)) {
             const int memories = 1 + Pick(2);
-            for (int m = 0; m < memories; ++m) memoryAfter.push_back(1 + Pick(std::max(1, gates - 1)));
+            for (int m = 0; m < memories; ++m) memoryAfter.push_back(1 + Pick(gates - memories));
             std::sort(memoryAfter.begin(), memoryAfter.end());
         }
         if (Chance(40)) {
@@ -178,21 +178,16 @@ public:
                 Block b(Chance(50) ? Kind::Rising : Kind::Falling);
                 b.test = Pick(n_.tests);
                 b.name = "-I" + std::to_string(b.test + 1);
-                b.in = {-1};  // fed from its supply
                 edgeNets_.push_back(Add(b));
             }
         }
+        // Each memory's Q feeds the next gate that no other memory's feeds.
         size_t memory = 0;
-        int mustRead = -1;  // a memory's Q that the next gate reads
+        std::vector<int> unread;  // Qs waiting for a gate
         for (int g = 0; g < gates; ++g) {
-            for (; memory < memoryAfter.size() && memoryAfter[memory] <= g; ++memory) mustRead = AddMemory();
-            AddGate(g, mustRead);
-            mustRead = -1;
-        }
-        for (; memory < memoryAfter.size(); ++memory) {
-            // A memory after the last gate still feeds one.
-            const int q = AddMemory();
-            AddGate(gates + static_cast<int>(memory), q);
+            for (; memory < memoryAfter.size() && memoryAfter[memory] <= g; ++memory) unread.push_back(AddMemory());
+            AddGate(g, unread.empty() ? -1 : unread.front());
+            if (!unread.empty()) unread.erase(unread.begin());
         }
         const int indicators = 1 + Pick(4);
         for (int k = 0; k < indicators; ++k) {
@@ -239,10 +234,10 @@ private:
         const GateKind& g = kGates[b.gate];
         b.name = "-U" + std::to_string(number + 1);
         for (int k = 0; k < g.inputs; ++k) b.in.push_back(Chance(7) ? -1 : Source(SampledEveryPass(g, k)));
-        if (mustRead >= 0) b.in[static_cast<size_t>(Pick(g.inputs))] = mustRead;
         // Now and then two pins on one net.
         if (g.inputs > 1 && Chance(20) && b.in[0] >= 0 && !(IsEdgeNet(b.in[0]) && SampledEveryPass(g, 1)))
             b.in[1] = b.in[0];
+        if (mustRead >= 0) b.in[static_cast<size_t>(Pick(g.inputs))] = mustRead;
         for (int x : b.in)
             if (x >= 0) b.depth = std::max(b.depth, DepthOf(x) + 1);
         readable_.push_back(Add(b));
