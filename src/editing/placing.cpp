@@ -493,7 +493,10 @@ Outcome PlaceBundle(Ctx& c, int tool) {
     const double Z = c.z;
     const int px = v.m_nPressX + c.s.x, py = v.m_nPressY + c.s.y;
     const int dx = v.m_nDragX + c.s.x, dy = v.m_nDragY + c.s.y;
-    auto m = [Z](int p, int k) { return Trunc((p + 6.0 * k * Z) / Z); };
+    // Wire k lies 6 model units from the first, counted from the first's model point: a
+    // device offset rounded with it would set a wire 5 or 7 units off at some zooms with a
+    // fraction.
+    auto m = [Z](int p, int k) { return Trunc(p / Z) + 6 * k; };
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int k = 0; k < 3; ++k) {
         const int i = TakeSlot(v);

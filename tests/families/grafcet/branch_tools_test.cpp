@@ -2,9 +2,13 @@
 // parallel, the OR divergence and convergence tools a choice. Each tool is placed as the user
 // places it (the palette command, a drag through the view's pointer handlers) at several zooms,
 // the chart is completed around what it placed, and the chart is driven over several rounds.
+// Every tool is also dragged along many pointer rows at zooms with a fraction, where its
+// elements must stand on its line as they do at a whole zoom.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "drawings.h"
@@ -54,7 +58,8 @@ constexpr Shape kShapes[] = {
 
 // Every tool dragged along pointer rows from the top of the sheet down, from columns and to
 // lengths drawn from a seed, at zooms with and without a fraction: each placement is its line
-// and three elements that stand on it (or hang from it) within its ends, in the rows above.
+// and three elements that stand on it (or hang from it) within its ends, in the rows the table
+// gives.
 TEST(GrafcetBranchTools, ElementsStandOnTheirLineAtAnyZoom) {
     std::vector<double> zooms = Zooms();
     for (const double z : {2.5, 1.3}) zooms.push_back(z);
@@ -66,8 +71,8 @@ TEST(GrafcetBranchTools, ElementsStandOnTheirLineAtAnyZoom) {
             for (int row = 0; row < 300; ++row) {
                 const int x1 = 10 + static_cast<int>(seed() % 200);
                 const int x2 = x1 + static_cast<int>(std::ceil(30 * zoom)) + static_cast<int>(seed() % 150);
-                SCOPED_TRACE(testing::Message()
-                             << shape.name << " at zoom " << zoom << " dragged from (" << x1 << ", " << row << ") to x " << x2);
+                SCOPED_TRACE(testing::Message() << shape.name << " at zoom " << zoom << " dragged from (" << x1 << ", "
+                                                << row << ") to x " << x2);
                 v.m_nCount = 0;
                 const Branch b = PlaceBranch(h, shape.command, CPoint{x1, row}, CPoint{x2, row});
                 if (testing::Test::HasFailure()) return;
