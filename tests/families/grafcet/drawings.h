@@ -427,27 +427,29 @@ inline void BuildNestedParallel(FamilyHarness& h) {
 constexpr int kAndDivergenceTool = 33086, kAndConvergenceTool = 33093, kOrDivergenceTool = 33094,
               kOrConvergenceTool = 33095;
 
-// Drags palette tool `command` from model point (x1, y) to (x2, y) at the document's zoom and
-// ends the tool with the right button, as the user does (in a window of its own where the view
-// has none); answers the first slot it placed.
-inline int DrawTool(FamilyHarness& h, int command, int x1, int y, int x2) {
+// Drags palette tool `command` from client point `from` to `to` and ends the tool with the
+// right button, as the user does (in a window of its own where the view has none); answers the
+// first slot it placed.
+inline int DragTool(FamilyHarness& h, int command, CPoint from, CPoint to) {
     CZentorvikView& v = h.view;
     HeadlessWindow window;
     const bool own = v.Window() == nullptr;
     if (own) v.SetWindow(&window);
-    const double z = h.doc.m_dZoom;
-    auto at = [z](int mx, int my) {
-        return CPoint{static_cast<int>(std::ceil(mx * z)), static_cast<int>(std::ceil(my * z))};
-    };
     const int first = v.m_nCount;
     EXPECT_TRUE(RunPaletteCommand(v, command));
-    v.OnMouseMove(0, at(x1, y));
-    v.OnLButtonDown(MK_LBUTTON, at(x1, y));
-    v.OnMouseMove(MK_LBUTTON, at(x2, y));
-    v.OnLButtonUp(0, at(x2, y));
+    v.OnMouseMove(0, from);
+    v.OnLButtonDown(MK_LBUTTON, from);
+    v.OnMouseMove(MK_LBUTTON, to);
+    v.OnLButtonUp(0, to);
     v.OnRButtonDown(0, CPoint{0, 0});
     if (own) v.SetWindow(nullptr);
     return first;
+}
+
+// The client point of model point (x, y) at the document's zoom.
+inline CPoint ClientPoint(const FamilyHarness& h, int x, int y) {
+    const double z = h.doc.m_dZoom;
+    return CPoint{static_cast<int>(std::ceil(x * z)), static_cast<int>(std::ceil(y * z))};
 }
 
 // What a branch tool placed: the line or bar, the element at its middle and those near its
@@ -455,17 +457,20 @@ inline int DrawTool(FamilyHarness& h, int command, int x1, int y, int x2) {
 struct Branch {
     int line, middle, left, right;
 };
-inline Branch PlaceBranch(FamilyHarness& h, int command, int x1, int y, int x2) {
-    const int first = DrawTool(h, command, x1, y, x2);
+inline Branch PlaceBranch(FamilyHarness& h, int command, CPoint from, CPoint to) {
+    const int first = DragTool(h, command, from, to);
     EXPECT_EQ(h.view.m_nCount, first + 4) << "the tool placed " << h.view.m_nCount - first << " slots";
     return {first, first + 1, first + 2, first + 3};
+}
+// Dragged from model point (x1, y) to (x2, y).
+inline Branch PlaceBranch(FamilyHarness& h, int command, int x1, int y, int x2) {
+    return PlaceBranch(h, command, ClientPoint(h, x1, y), ClientPoint(h, x2, y));
 }
 
 // The parallel: initial step 0, -S1 over the divergence, steps 1 and 2 under it; -S2 and -S3
 // lead to steps 3 and 4 over the convergence, "=1" under it back to step 0; push buttons -S1,
 // -S2, -S3. The divergence and the convergence are the AND tools' (placed at the document's
-// zoom) or drawn by hand with the plain bar in the columns of the tool's steps. (The rows are
-// rows at which the tools keep their elements on their bars at zoom 1.7 too.)
+// zoom) or drawn by hand with the plain bar in the columns of the tool's steps.
 inline void BuildToolParallel(FamilyHarness& h, bool divergenceTool, bool convergenceTool) {
     CZentorvikView& v = h.view;
     auto X = [&v](int slot) { return v.m_nX[slot]; };
@@ -473,7 +478,7 @@ inline void BuildToolParallel(FamilyHarness& h, bool divergenceTool, bool conver
     Seq q{h};
     int t1 = -1, s1 = -1, s2 = -1, t4 = -1, s3 = -1, s4 = -1;
     if (divergenceTool) {
-        const Branch b = PlaceBranch(h, kAndDivergenceTool, 30, 60, 90);
+        const Branch b = PlaceBranch(h, kAndDivergenceTool, 30, 55, 90);
         t1 = b.middle, s1 = b.left, s2 = b.right;
         // The transition stands on the bar, the steps hang from it.
         EXPECT_EQ(Y(t1) + 6, Y(b.line));
@@ -482,7 +487,7 @@ inline void BuildToolParallel(FamilyHarness& h, bool divergenceTool, bool conver
         v.m_strContent[t1] = "-S1";
     }
     if (convergenceTool) {
-        const Branch b = PlaceBranch(h, kAndConvergenceTool, 30, 120, 90);
+        const Branch b = PlaceBranch(h, kAndConvergenceTool, 30, 105, 90);
         t4 = b.middle, s3 = b.left, s4 = b.right;
         // The steps stand on the bar, the transition hangs from it.
         EXPECT_EQ(Y(s3) + 12, Y(b.line));
@@ -527,15 +532,14 @@ inline void BuildToolParallel(FamilyHarness& h, bool divergenceTool, bool conver
 // The choice: initial step 0, -S0, the OR divergence tool's step 1 over its line with -SA and
 // -SB hanging from it; steps 2 and 3 under them, lines down to -SC and -SD standing on the OR
 // convergence tool's line over its step 4; -SE under step 4 back to step 0. Push buttons -S0,
-// -SA .. -SE. (At a zoom with a fraction the tools round their elements' rows apart from
-// their line's at some rows: these rows are none of those at zoom 1.7.)
+// -SA .. -SE.
 inline void BuildToolChoice(FamilyHarness& h) {
     CZentorvikView& v = h.view;
     auto X = [&v](int slot) { return v.m_nX[slot]; };
     auto Y = [&v](int slot) { return v.m_nY[slot]; };
     Seq q{h};
-    const Branch div = PlaceBranch(h, kOrDivergenceTool, 30, 65, 90);
-    const Branch conv = PlaceBranch(h, kOrConvergenceTool, 30, 115, 90);
+    const Branch div = PlaceBranch(h, kOrDivergenceTool, 30, 55, 90);
+    const Branch conv = PlaceBranch(h, kOrConvergenceTool, 30, 105, 90);
     // The divergence's step stands on its line, its transitions hang from it; the
     // convergence's transitions stand on its line, its step hangs from it.
     const int line = Y(div.line);
