@@ -1,5 +1,6 @@
 // The potential clash check and the three fault stops that end a simulation.
 #include "engine/simulation.h"
+#include "engine/step_replay.h"
 #include "model/globals.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
@@ -36,6 +37,14 @@ void CZentorvikView::CheckPotentialConflict(char a, char b) {
 // earlier fault of the same paint: a further one neither stops again nor adds a message.
 static void StopForFault(CZentorvikView& v, const char* message) {
     if (v.m_bSimulating != 1) return;
+    // A paint that runs the last Step again meets only what the Step met, unless something
+    // outside the view changed meanwhile: such a fault ends that paint (it draws no further
+    // slots, and puts the run state back when it ends), not the run.
+    if (ReplaysStep(v)) {
+        v.m_bSimulating = 0;
+        v.m_nCur = kSlotCount;
+        return;
+    }
     v.m_bSimulating = 0;
     v.m_bPaused = 0;
     v.m_bStepMode = 0;
