@@ -16,6 +16,7 @@
 #include "fixture_files.h"
 #include "platform/recording_dc.h"
 #include "slot_order.h"
+#include "table_edits.h"
 
 namespace {
 
@@ -133,6 +134,15 @@ std::string SlotMembers(CZentorvikView& v) {
     return out.str();
 }
 
+// The first member line where two SlotMembers texts differ, or "" when they agree.
+std::string MemberDifference(const std::string& got, const std::string& want) {
+    std::istringstream g(got), w(want);
+    std::string a, b;
+    for (int k = 0; std::getline(w, b); ++k)
+        if (!std::getline(g, a) || a != b) return "member " + std::to_string(k) + ": " + a + " was " + b;
+    return std::getline(g, a) ? "more members" : "";
+}
+
 // The repaints a window gets between Steps. (A resize is, to the view, an erase and a paint,
 // as an uncovered window.)
 struct Repaint {
@@ -170,11 +180,16 @@ void Operate(FamilyHarness& h, const std::string& name, DeviceEvent event) {
 }
 
 // What the user does before a Step: "+name" presses the device and holds it, "^name" lets it
-// go, a bare name clicks it (press and release before the Step).
-void Act(FamilyHarness& h, const std::string& actions) {
+// go, a bare name clicks it (press and release); "~" is a timer tick meanwhile, with its paint
+// (for a view waiting for a Step, onto `screen`; a running view has none of them).
+void Act(FamilyHarness& h, const std::string& actions, Screen* screen = nullptr) {
     std::istringstream in(actions);
     for (std::string a; in >> a;) {
-        if (a[0] == '+') {
+        if (a == "~") {
+            if (!screen) continue;
+            h.view.OnTimer(1);
+            screen->Paint(h);
+        } else if (a[0] == '+') {
             Operate(h, a.substr(1), DeviceEvent::Press);
         } else if (a[0] == '^') {
             Operate(h, a.substr(1), DeviceEvent::Release);
@@ -238,7 +253,7 @@ void DriveByStepsAndTicks(const Circuit& c, bool reversed) {
     for (size_t k = 0; k < c.steps.size(); ++k) {
         const StepCase& step = c.steps[k];
         SCOPED_TRACE("step " + std::to_string(k + 1) + " after \"" + step.actions + "\"");
-        Act(h, step.actions);
+        Act(h, step.actions, &screen);
         Act(run, step.actions);
         // The Step painted by the timer, or by a window uncovered before the timer came.
         h.view.OnModeStep();
@@ -250,7 +265,7 @@ void DriveByStepsAndTicks(const Circuit& c, bool reversed) {
         }
         run.Tick();
         EXPECT_EQ(States(h.view, c.watched), step.states);
-        ASSERT_EQ(SlotMembers(h.view), SlotMembers(run.view)) << "the Step is no tick";
+        ASSERT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "") << "the Step is no tick";
 
         const Screen stepped = screen;
         const std::string members = SlotMembers(h.view);
@@ -259,7 +274,7 @@ void DriveByStepsAndTicks(const Circuit& c, bool reversed) {
             SCOPED_TRACE(repaint.name);
             repaint.act(h, screen);
             EXPECT_EQ(screen.FirstDifference(stepped), "");
-            EXPECT_EQ(SlotMembers(h.view), members) << "moved between Steps";
+            EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "") << "moved between Steps";
         }
     }
     EXPECT_TRUE(h.Messages().empty());
@@ -279,6 +294,9 @@ TEST(StepRepaint, BetweenStepsTheSheetShowsWhatTheLastStepLeft) {
           {"^-S1", "S1=0 K1=0 contact=1 H1=1"},
           {"", "S1=0 K1=0 contact=0 H1=0"},
           {"-S1", "S1=1 K1=1 contact=0 H1=0"},  // a click is held for the Step after it
+          {"", "S1=0 K1=0 contact=1 H1=1"},
+          {"", "S1=0 K1=0 contact=0 H1=0"},
+          {"+-S1 ~ ~ ^-S1", "S1=1 K1=1 contact=0 H1=0"},  // also with the timer's paints in it
           {"", "S1=0 K1=0 contact=1 H1=1"},
           {"", "S1=0 K1=0 contact=0 H1=0"}}},
         {"logic_gates.cad",
@@ -307,6 +325,44 @@ TEST(StepRepaint, BetweenStepsTheSheetShowsWhatTheLastStepLeft) {
             SCOPED_TRACE(std::string(c.file) + (reversed ? ", reversed" : ", as saved"));
             DriveByStepsAndTicks(c, reversed);
         }
+}
+
+// An edit between Steps, right after the Step a coil picked up at (the lamp's neutral supply
+// cut): the repaints after it, which no longer run the Step on the sheet it ran on, still move
+// nothing (the coil's contact stays open), and the next Step is the tick of the edited sheet.
+TEST(StepRepaint, AnEditBetweenStepsMovesNothingEither) {
+    FamilyHarness h, run;
+    for (FamilyHarness* f : {&h, &run}) {
+        LoadFixtureFile(*f, "coils_relay_circuit.cad", 3.0);
+        f->Tick();
+        Act(*f, "+-S1");
+    }
+    const std::vector<Watch> watched = {{"K1", "-K1", 9000}, {"contact", "-K1", 7000}, {"H1", "-H1", 9008}};
+    Screen screen;
+    h.view.OnModeStep();
+    screen.Repaint(h);
+    run.Tick();
+    ASSERT_EQ(States(h.view, watched), "K1=1 contact=0 H1=0");
+    for (FamilyHarness* f : {&h, &run}) {
+        int neutral = -1;  // the supply under the lamp, the rightmost neutral one
+        for (int i = 0; i < f->view.m_nCount; ++i)
+            if (f->view.m_nType[i] == 3001 && (neutral < 0 || f->view.m_nX[i] > f->view.m_nX[neutral])) neutral = i;
+        ASSERT_GE(neutral, 0);
+        tableedit::Delete(*f, {neutral});
+    }
+    const std::string members = SlotMembers(h.view);
+    for (const Repaint& repaint : kRepaints) {
+        SCOPED_TRACE(repaint.name);
+        repaint.act(h, screen);
+        EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "");
+    }
+    EXPECT_EQ(States(h.view, watched), "K1=1 contact=0 H1=0");
+    h.view.OnModeStep();
+    screen.Repaint(h);
+    run.Tick();
+    EXPECT_EQ(States(h.view, watched), "K1=1 contact=1 H1=0");
+    EXPECT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "");
+    EXPECT_TRUE(h.Messages().empty());
 }
 
 // Every fixture sheet (the 999-slot bench sheets aside), driven by Steps with its named devices
@@ -351,7 +407,7 @@ TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
             h.view.OnTimer(1);
             screen.Paint(h);
             EXPECT_EQ(screen.FirstDifference(stepped), "") << "timer";
-            EXPECT_EQ(SlotMembers(h.view), members) << "moved between Steps";
+            EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "") << "moved between Steps";
         }
     }
 }
