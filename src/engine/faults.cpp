@@ -37,10 +37,11 @@ void CZentorvikView::CheckPotentialConflict(char a, char b) {
 // earlier fault of the same paint: a further one neither stops again nor adds a message.
 static void StopForFault(CZentorvikView& v, const char* message) {
     if (v.m_bSimulating != 1) return;
-    // A paint that runs the last Step again meets only what the Step met, unless something
-    // outside the view changed meanwhile: such a fault ends that paint (it draws no further
-    // slots, and puts the run state back when it ends), not the run.
-    if (ReplaysStep(v)) {
+    // A paint while the view waits for the next Step moves nothing: a fault it meets (the Step
+    // it runs again met none, so only something changed since can make one, an edit or the
+    // world outside the view) ends that paint, which puts the run state back, not the run. The
+    // next Step meets it if it is still there.
+    if (PaintWaitsForStep(v)) {
         v.m_bSimulating = 0;
         v.m_nCur = kSlotCount;
         return;

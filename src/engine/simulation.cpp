@@ -288,8 +288,8 @@ void CZentorvikView::OnTimer(int id) {
     }
 
     // 4. A running simulation: the next tick's paint, on letters rebuilt from nothing. While
-    // the view waits for the next Step the letters stay as the last Step left them, so that a
-    // repaint meanwhile shows the wires as they were; the Step takes them from nothing.
+    // the view waits for the next Step this is no tick: the paint it asks for shows the last
+    // Step again and the letters stay as that Step left them; the Step takes them from nothing.
     if (m_bSimulating == 1 && m_bPaused == 0) {
         if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
         if (SimulationMovesOn(*this)) {

@@ -31,7 +31,8 @@ struct RunState {
 // What the last Step kept, per view.
 struct StepRecording {
     bool complete = false;  // the Step's paint ran to its end
-    bool replaying = false;
+    bool waiting = false;   // a paint that waits for the next Step is in progress
+    bool replaying = false;  // and runs the Step again
     int count = -1;                // the slot table the Step ran on: its count and the fingerprint
     std::uint64_t fingerprint = 0;  // of the wire pass's joins
     std::array<RunState, 8> beforeHooks, afterHooks;
@@ -151,78 +152,77 @@ StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
     if (SimulationMovesOn(view)) {
         // The paint of a Step keeps what it runs on.
         if (view.m_bStepMode == 1) {
-            recording_ = true;
+            records_ = true;
             RecordingOf(view).complete = false;
         }
         return;
     }
     StepRecording& rec = RecordingOf(view);
     Save(view, rec.held, kAll);
-    held_ = true;
+    waits_ = true;
     if (rec.complete) {
         const WireJoinTable& joins = CurrentJoins(view, true);
-        replaying_ = joins.count == rec.count && joins.fingerprint == rec.fingerprint;
+        replays_ = joins.count == rec.count && joins.fingerprint == rec.fingerprint;
     }
-    rec.replaying = replaying_;
+    rec.waiting = true;
+    rec.replaying = replays_;
 }
 
 StepPaint::~StepPaint() {
     // A paint left by an exception still puts back what it found.
-    if (held_ || replaying_) {
-        try {
-            End();
-        } catch (...) {
-            if (view_.m_pStepRecording) view_.m_pStepRecording->replaying = false;
-        }
+    if (!waits_) return;
+    try {
+        End();
+    } catch (...) {
+        view_.m_pStepRecording->waiting = view_.m_pStepRecording->replaying = false;
     }
 }
 
 void StepPaint::BeforeHooks() {
-    if (!recording_ && !replaying_) return;
-    RunState& s = view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))];
-    Take(s);
+    if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))]);
 }
 
 void StepPaint::AfterHooks() {
-    if (!recording_ && !replaying_) return;
-    RunState& s = view_.m_pStepRecording->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))];
-    Take(s);
+    if (records_ || replays_) Take(view_.m_pStepRecording->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))]);
 }
 
 void StepPaint::BeforeDrawingWirePass() {
     StepRecording* rec = view_.m_pStepRecording.get();
-    if (recording_ || replaying_) {
+    if (records_ || replays_)
         Take(rec->drawingWirePass);
-    } else if (held_) {
-        // Pass 0 alone: the wires and lamps are drawn in the letters the view held.
-        Load(view_, rec->held, kAll);
-    }
+    else if (waits_)
+        Load(view_, rec->held, kAll);  // pass 0 alone: wires and lamps in the letters held
 }
 
 void StepPaint::End() {
     StepRecording* rec = view_.m_pStepRecording.get();
-    if (recording_ && view_.m_bSimulating == 1 && view_.m_pWireJoins) {
+    if (records_ && view_.m_bSimulating == 1 && view_.m_pWireJoins) {
         rec->count = view_.m_pWireJoins->count;
         rec->fingerprint = view_.m_pWireJoins->fingerprint;
         rec->complete = true;
     }
-    recording_ = false;
-    if (held_) Load(view_, rec->held, kAll);
-    held_ = false;
-    if (replaying_) rec->replaying = false;
-    replaying_ = false;
+    records_ = false;
+    if (waits_) {
+        Load(view_, rec->held, kAll);
+        rec->waiting = rec->replaying = false;
+    }
+    waits_ = replays_ = false;
 }
 
 void StepPaint::Take(RunState& s) {
     // The Step keeps what each slot showed too. Its run again draws what the Step drew, as the
     // Step changed it, over a window that shows it; a slot whose picture was erased meanwhile
     // is drawn whole, from its states, from the first sweep that draws.
-    if (recording_)
+    if (records_)
         Save(view_, s, kShown);
     else
         Load(view_, s, kRun, &view_.m_pStepRecording->held, g_nPass <= 1);
 }
 
 bool ReplaysStep(const CZentorvikView& view) { return view.m_pStepRecording && view.m_pStepRecording->replaying; }
+
+bool PaintWaitsForStep(const CZentorvikView& view) {
+    return view.m_pStepRecording && view.m_pStepRecording->waiting;
+}
 
 void ForgetStep(CZentorvikView& view) { view.m_pStepRecording.reset(); }

@@ -23,31 +23,33 @@ public:
     StepPaint(const StepPaint&) = delete;
     StepPaint& operator=(const StepPaint&) = delete;
 
-    // The paint waits for the next Step (it moves nothing), and whether it runs the last Step
-    // again.
-    bool Waits() const { return held_; }
-    bool Replays() const { return replaying_; }
+    // Whether the paint runs the last Step again.
+    bool Replays() const { return replays_; }
 
     // Around the beforeSweep hooks of the sweep of pass g_nPass, and before the drawing wire
-    // pass: a Step's paint takes the states, a replay puts them in place.
+    // pass: a Step's paint keeps the states, a paint that runs it again puts them in place.
     void BeforeHooks();
     void AfterHooks();
     void BeforeDrawingWirePass();
-    // After the lamp passes: a waiting paint puts back what it found.
+    // After the lamp passes: a paint that waits for the next Step puts back what it found.
     void End();
 
 private:
     void Take(RunState& state);
 
     CZentorvikView& view_;
-    bool recording_ = false;
-    bool replaying_ = false;
-    bool held_ = false;
+    bool records_ = false;
+    bool waits_ = false;
+    bool replays_ = false;
 };
 
 // Whether the view's paint in progress runs its last Step again: its letters move as the
-// Step's did, and a fault it meets ends the paint, not the run.
+// Step's did.
 bool ReplaysStep(const CZentorvikView& view);
+
+// Whether the view's paint in progress waits for the next Step: it puts back everything it
+// changes, and a fault it meets ends that paint, not the run.
+bool PaintWaitsForStep(const CZentorvikView& view);
 
 // Drops what the last Step kept (Simulate, Stop).
 void ForgetStep(CZentorvikView& view);

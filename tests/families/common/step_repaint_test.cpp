@@ -365,6 +365,30 @@ TEST(StepRepaint, AnEditBetweenStepsMovesNothingEither) {
     EXPECT_TRUE(h.Messages().empty());
 }
 
+// A short circuit drawn between Steps (a wire from the supply to the neutral of the coil's
+// column): the repaints meet it and move nothing, the run goes on; the next Step stops it.
+TEST(StepRepaint, AShortDrawnBetweenStepsStopsTheNextStepNotARepaint) {
+    FamilyHarness h;
+    LoadFixtureFile(h, "coils_relay_circuit.cad", 3.0);
+    h.Tick();
+    h.view.OnModeStep();
+    Screen screen;
+    screen.Repaint(h);
+    h.Wire(40, 12, 40, 56);
+    const std::string members = SlotMembers(h.view);
+    for (const Repaint& repaint : kRepaints) {
+        SCOPED_TRACE(repaint.name);
+        repaint.act(h, screen);
+        EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "");
+        EXPECT_EQ(h.view.m_bSimulating, 1);
+        EXPECT_TRUE(h.Messages().empty());
+    }
+    h.view.OnModeStep();
+    screen.Repaint(h);
+    EXPECT_EQ(h.view.m_bSimulating, 0);
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{kShortCircuit});
+}
+
 // Every fixture sheet (the 999-slot bench sheets aside), driven by Steps with its named devices
 // pressed one after another and each held over a Step: after each Step an erase and repaint,
 // and a timer tick, show what the Step left and move nothing.
