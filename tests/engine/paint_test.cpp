@@ -276,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"Running", 1, 0, 0, 0, kFullTick, 0, 5, 7},
                       ModeCase{"Paused", 1, 1, 0, 0, kFullTick, 0, 5, 7},
                       ModeCase{"StepPending", 1, 0, 1, 1, kFullTick, 0, 5, 7},
+                      // Waiting with no Step run before to run again: pass 0 alone.
                       ModeCase{"StepWaiting", 1, 0, 1, 0, {0}, 0, 5, 0},
                       ModeCase{"PausedStepPending", 1, 1, 1, 1, kFullTick, 0, 5, 7}),
     [](const auto& info) { return std::string(info.param.name); });

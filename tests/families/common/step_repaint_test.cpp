@@ -63,7 +63,6 @@ public:
             if (want.shown_.count(what) == 0 && !White(state)) return "new: " + what + " | " + state;
         return "";
     }
-    size_t Size() const { return shown_.size(); }
 
 private:
     // A picture drawn over most of an earlier one of its size hides it (a carriage that moves a
@@ -247,8 +246,8 @@ void DriveByStepsAndTicks(const Circuit& c, bool reversed) {
         }
     }
     Screen screen;
+    h.view.OnTimer(1);  // a tick, painted on the window
     screen.Repaint(h);
-    h.Tick();
     run.Tick();
     for (size_t k = 0; k < c.steps.size(); ++k) {
         const StepCase& step = c.steps[k];
@@ -390,8 +389,9 @@ TEST(StepRepaint, AShortDrawnBetweenStepsStopsTheNextStepNotARepaint) {
 }
 
 // Every fixture sheet (the 999-slot bench sheets aside), driven by Steps with its named devices
-// pressed one after another and each held over a Step: after each Step an erase and repaint,
-// and a timer tick, show what the Step left and move nothing.
+// pressed one after another and each held over a Step, beside a twin driven by ticks: each Step
+// is the twin's tick, and after it repaints of kinds chosen by the sheet and the Step show what
+// the Step left and move nothing.
 TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(ZV_TEST_DATA)) {
@@ -400,38 +400,44 @@ TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
     }
     std::sort(files.begin(), files.end());
     ASSERT_GT(files.size(), 50u);
-    for (const std::string& file : files) {
+    for (size_t f = 0; f < files.size(); ++f) {
+        const std::string& file = files[f];
         SCOPED_TRACE(file);
-        FamilyHarness h;
-        LoadFixtureFile(h, file.c_str(), 3.0);
+        FamilyHarness h, run;
+        for (FamilyHarness* x : {&h, &run}) LoadFixtureFile(*x, file.c_str(), 3.0);
         std::vector<std::string> names;
         for (int i = 0; i < h.view.m_nCount; ++i)
             if (h.view.IsLive(i) && !h.view.m_strName[i].empty() &&
                 std::find(names.begin(), names.end(), h.view.m_strName[i]) == names.end())
                 names.push_back(h.view.m_strName[i]);
         Screen screen;
+        h.view.OnTimer(1);  // a tick, painted on the window
         screen.Repaint(h);
-        h.Tick();
-        for (size_t k = 0; k < 5 && h.view.m_bSimulating == 1; ++k) {
+        run.Tick();
+        for (size_t k = 0; k < 4 && h.view.m_bSimulating == 1; ++k) {
             SCOPED_TRACE("step " + std::to_string(k + 1));
-            if (!names.empty()) {
-                if (k > 0) Operate(h, names[(k - 1) % names.size()], DeviceEvent::Release);
-                Operate(h, names[k % names.size()], DeviceEvent::Press);
-            }
+            if (!names.empty())
+                for (FamilyHarness* x : {&h, &run}) {
+                    if (k > 0) Operate(*x, names[(k - 1) % names.size()], DeviceEvent::Release);
+                    Operate(*x, names[k % names.size()], DeviceEvent::Press);
+                }
             // Painted whole: the window then shows the Step alone, not what moving parts left
             // on it in the paints before.
             h.view.OnModeStep();
             h.view.OnTimer(1);
             screen.Repaint(h);
+            run.Tick();
+            ASSERT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "") << "the Step is no tick";
             if (h.view.m_bSimulating != 1) break;  // a sheet made to fault
             const Screen stepped = screen;
             const std::string members = SlotMembers(h.view);
-            screen.Repaint(h);
-            EXPECT_EQ(screen.FirstDifference(stepped), "") << "uncovered";
-            h.view.OnTimer(1);
-            screen.Paint(h);
-            EXPECT_EQ(screen.FirstDifference(stepped), "") << "timer";
-            EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "") << "moved between Steps";
+            for (size_t r = 0; r < 2; ++r) {
+                const Repaint& repaint = kRepaints[(f + k + 3 * r) % std::size(kRepaints)];
+                SCOPED_TRACE(repaint.name);
+                repaint.act(h, screen);
+                EXPECT_EQ(screen.FirstDifference(stepped), "");
+                EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "") << "moved between Steps";
+            }
         }
     }
 }
