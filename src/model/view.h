@@ -17,6 +17,7 @@
 
 class CZentorvikDoc;
 struct WireJoinTable;
+struct StepRecording;
 class FamilyIndex;
 
 class CZentorvikView : public WindowClient {
@@ -210,6 +211,9 @@ public:
     // Builds the join table now (Simulate does); the pass also builds it when it is missing.
     void BuildWireJoins();
     std::shared_ptr<WireJoinTable> m_pWireJoins;
+    // What the last Step kept for the paints while the view waits for the next one
+    // (engine/step_replay.h).
+    std::shared_ptr<StepRecording> m_pStepRecording;
 
     // Star marks that lost their cause. A motor or an autotransformer writes its star marks
     // ('Y', 'y') while its star ends read no letter; when one of those ends turns out fed later

@@ -66,7 +66,9 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
 }  // namespace
 
 void ServeHeldDevices(CZentorvikView& view) {
-    if (g_memories.empty()) return;
+    // A paint while the view waits for the next Step is no tick: a click then is the next
+    // Step's.
+    if (g_memories.empty() || !SimulationMovesOn(view)) return;
     auto m = g_memories.find(&view);
     if (m == g_memories.end()) return;
     Memory& memory = m->second;

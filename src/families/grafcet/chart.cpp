@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/simulation.h"
 #include "families/grafcet/receptivity.h"
 #include "families/grafcet/sequence_index.h"
 #include "model/globals.h"
@@ -518,8 +519,9 @@ void Show(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
 
 }  // namespace
 
-// Stepping, a Step moves the charts and the timer's ticks do not.
-void ChartTick(CZentorvikView& view) { RunOf(view).tickPending = view.m_bStepMode != 1; }
+// A tick of the simulation's own (a timer tick while it moves on, a Step): the next paint that
+// moves it on evolves the charts.
+void ChartTick(CZentorvikView& view) { RunOf(view).tickPending = SimulationMovesOn(view); }
 
 void ChartBeforeSweep(CZentorvikView& view) {
     if (view.m_bSimulating != 1 || (g_nPass != 0 && g_nPass != kEvolvingPass)) return;
@@ -527,11 +529,12 @@ void ChartBeforeSweep(CZentorvikView& view) {
     if (ix.Empty()) return;  // no chart on the sheet
     Run& run = RunOf(view);
     run.Fit(view, ix);
-    // Only a paint that runs every pass reaches the evolving pass. Running, the paint a timer
-    // tick asked for evolves the charts (not one made while paused); stepping, the paint a
-    // Step asked for, whatever made it (the timer, an uncovered window, a zoom).
+    // Only a paint that runs every pass reaches the evolving pass. The paint a timer tick or a
+    // Step asked for evolves the charts, whatever made it (the timer, an uncovered window, a
+    // zoom); a paint nothing asked for (one made while paused) or one made while the view
+    // waits for the next Step does not.
     if (g_nPass == kEvolvingPass) {
-        const bool due = view.m_bStepMode == 1 ? view.m_bStepPending == 1 : run.tickPending && view.m_bPaused != 1;
+        const bool due = run.tickPending && SimulationMovesOn(view);
         run.tickPending = false;
         if (due) Evolve(view, ix, run);
     }
