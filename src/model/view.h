@@ -139,9 +139,10 @@ public:
     // block, flags and trailer.
     std::string BuildSchematicText() const;
     // Reads a schematic into the view and its document: the open dialog first unless
-    // g_bOpenWithoutDialog is 1, then the file m_strPath. Answers whether the dialog was
-    // cancelled, the file was read, or its read failed (it could not be opened, had the wrong
-    // tag or content that cannot be read; the message has been shown).
+    // g_bOpenWithoutDialog is 1, then the file m_strPath, which the view keeps from then on as
+    // a whole path (WholeFilePath); the document's title becomes the file's name. Answers
+    // whether the dialog was cancelled, the file was read, or its read failed (it could not
+    // be opened, had the wrong tag or content that cannot be read; the message has been shown).
     enum class LoadOutcome { Cancelled, Read, Failed };
     LoadOutcome LoadSchematic();
     // Clears the slot table and reads the text of a schematic file into it and the document.
@@ -393,7 +394,7 @@ public:
     int m_nToolOrientation = 0;
     int m_nToolMirror = 0;
     int m_bDrawPlaced = 0;
-    std::string m_strPath;
+    std::string m_strPath;  // the file of the schematic, a whole path once read or saved
     int m_nLastKey = 0;
     int m_bKeepSelection = 0;
     int m_nGrabX = 0, m_nGrabY = 0;

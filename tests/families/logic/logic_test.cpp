@@ -599,10 +599,16 @@ TEST(TestInput, DrivesItsWireWhileHeldAndTheIndicatorFollows) {
     EXPECT_EQ(h.Letter(wire), '+');
     EXPECT_EQ(h.view.m_nState[ind], 1);
     EXPECT_EQ(h.view.m_nPrevState[ind], 1);  // drawn at pass 7
-    Release(h, 100, 100);  // outside: still held
+    Release(h, 100, 100);  // elsewhere: let go all the same
     h.Tick();
-    EXPECT_EQ(h.view.m_nState[ind], 1);
+    EXPECT_EQ(h.Letter(wire), '0');
+    EXPECT_EQ(h.view.m_nState[ind], 0);
+    // A click within a tick drives the wire for that tick.
+    Press(h, TestInputX(40), 60);
     Release(h, TestInputX(40), 60);
+    h.Tick();
+    EXPECT_EQ(h.Letter(wire), '+');
+    EXPECT_EQ(h.view.m_nState[ind], 1);
     h.Tick();
     EXPECT_EQ(h.Letter(wire), '0');
     EXPECT_EQ(h.view.m_nState[ind], 0);
