@@ -32,8 +32,9 @@ void RegisterMomentaryRules();
 // composition calls it once every family has added its hooks.
 void ServeHeldDevicesFirst();
 
-// The start of an evaluating call: at the first call of a new paint, releases whose press a
-// whole paint has seen are carried out and the presses still held are marked as seen.
+// The beforeSweep hook ServeHeldDevicesFirst adds: at its first call in a new paint, releases
+// whose press a whole paint has seen are carried out and the presses still held are marked as
+// seen.
 void ServeHeldDevices(CZentorvikView& view);
 
 }  // namespace contacts
