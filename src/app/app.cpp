@@ -1,8 +1,6 @@
 #include "app/app.h"
 
 #include <QApplication>
-#include <filesystem>
-#include <system_error>
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
@@ -25,16 +23,6 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
-
-namespace {
-
-std::string AbsolutePath(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
-    return ec ? path : p.lexically_normal().string();
-}
-
-}  // namespace
 
 CZentorvikApp::CZentorvikApp() = default;
 
@@ -95,7 +83,7 @@ bool CZentorvikApp::InitInstance(const std::vector<std::string>& commandLine) {
     // Shown first, so that the document window is laid out in the frame's real size.
     frame->show();
     if (!commandLine.empty() && !commandLine.front().empty())
-        frame->OpenDocumentByPath(AbsolutePath(commandLine.front()));
+        frame->OpenDocumentByPath(WholeFilePath(commandLine.front()));
     else
         frame->NewDocument();
     return true;

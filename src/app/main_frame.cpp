@@ -101,7 +101,8 @@ std::string CMainFrame::NextNewDocumentTitle() { return "Zentor" + std::to_strin
 
 CChildFrame* CMainFrame::OpenDocumentByPath(const std::string& path) {
     auto doc = std::make_unique<CZentorvikDoc>();
-    doc->SetTitle(path);
+    doc->SetTitle(DocumentTitleOf(path));
+    doc->SetPathName(path);
     return AddDocumentWindow(std::move(doc));
 }
 

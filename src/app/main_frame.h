@@ -45,8 +45,9 @@ public:
     // File > New: a new document ("Zentor1", "Zentor2", ...) that takes its settings from
     // config.cfg, in its own window, set up by its view's initial update.
     CChildFrame* NewDocument();
-    // A document opened for a file path (the command line): its title is the path and it
-    // does not read config.cfg; the program's first view reads the file itself.
+    // A document opened for a file path (the command line): its title is the file's name, the
+    // path its path name, and it does not read config.cfg; the program's first view reads the
+    // file itself.
     CChildFrame* OpenDocumentByPath(const std::string& path);
     // The title of the next new document: "Zentor1", "Zentor2", ...
     std::string NextNewDocumentTitle();

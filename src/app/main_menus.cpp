@@ -11,6 +11,7 @@
 
 #include "app/main_frame.h"
 #include "editing/command_ids.h"
+#include "model/schematic_file.h"
 #include "model/view_lifecycle.h"
 
 namespace {
@@ -221,7 +222,8 @@ void CMainFrame::AddRecentFileEntries(QMenu* menu) {
     for (int k = 1; k <= RecentFileList::kSize; ++k) {
         const std::string& path = RecentFiles().Entry(k);
         if (path.empty()) continue;
-        QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+        // The entry shows the file's name; the command opens the whole path it stands for.
+        QString shown = QFile::decodeName(QByteArray::fromStdString(DocumentTitleOf(path)));
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* a = Action(ID_FILE_MRU_FILE1 + k - 1);
         a->setText(QStringLiteral("&%1 %2").arg(k).arg(shown));

@@ -29,9 +29,9 @@ void OrientToSheet(const CZentorvikView& view, QPrinter& printer) {
     printer.setPageOrientation(SheetIsLandscape(*doc) ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-// The view keeps a file by its name and opens it by those bytes; the name is also a
-// Windows-1252 text of the document (title, title block). Only plain ASCII names are the
-// same bytes both ways; a wildcard is a pattern, never a file's name.
+// The view keeps a file by its whole path and opens it by those bytes; the file's name is
+// also a Windows-1252 text of the document (title, title block). Only plain ASCII names are
+// the same bytes both ways; a wildcard is a pattern, never a file's name.
 bool IsWildcard(QChar c) { return c == u'*' || c == u'?'; }
 
 bool IsPlainName(const QString& name) {
@@ -41,40 +41,42 @@ bool IsPlainName(const QString& name) {
     return true;
 }
 
-// The initial name as the dialog shows it: a name or a full path, as the view keeps it.
-QString InitialName(const std::string& initial) { return QFile::decodeName(QByteArray::fromStdString(initial)); }
-
-bool Run(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& initial, std::string& name) {
+bool Run(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& initial, std::string& path) {
     const bool open = mode == QFileDialog::AcceptOpen;
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("Archivos Zentorvik (*.cad)"), QStringLiteral("Todos los archivos (*)")});
-    dialog.setDirectory(QDir::current());
+    // The view's file, as the view keeps it (whole, or relative to the current directory).
+    const QFileInfo initialFile(QFile::decodeName(QByteArray::fromStdString(initial)));
+    const QString initialName = initialFile.fileName();
     // A view without a file offers "*.cad": that pattern is the dialog's filter already, and
-    // the name field starts empty instead of holding a name that would be saved literally.
-    const QString initialName = InitialName(initial);
-    if (!initialName.isEmpty() && std::none_of(initialName.begin(), initialName.end(), IsWildcard))
-        dialog.selectFile(initialName);
+    // the name field starts empty in the current directory instead of holding a name that
+    // would be saved literally. A view with a file starts in that file's folder.
+    const bool hasFile = !initialName.isEmpty() && std::none_of(initialName.begin(), initialName.end(), IsWildcard);
+    dialog.setDirectory(hasFile && initialFile.absoluteDir().exists() ? initialFile.absoluteDir() : QDir::current());
+    if (hasFile) dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QFileInfo chosen(dialog.selectedFiles().constFirst());
     if (!IsPlainName(chosen.fileName())) {
         msgbox::Show(open ? kMsgCannotOpenFile : kMsgCannotSaveFile);
         return false;
     }
+    // The settings and library files are looked for in the current directory: it follows the
+    // folder chosen last. The view keeps its own file whole, wherever that goes later.
     QDir::setCurrent(chosen.absolutePath());
-    name = chosen.fileName().toStdString();
+    path = QFile::encodeName(chosen.absoluteFilePath()).toStdString();
     return true;
 }
 
 }  // namespace
 
-bool ChooseSchematicToOpen(QWidget* parent, const std::string& initial, std::string& name) {
-    return Run(parent, QFileDialog::AcceptOpen, initial, name);
+bool ChooseSchematicToOpen(QWidget* parent, const std::string& initial, std::string& path) {
+    return Run(parent, QFileDialog::AcceptOpen, initial, path);
 }
 
-bool ChooseSchematicToSave(QWidget* parent, const std::string& initial, std::string& name) {
-    return Run(parent, QFileDialog::AcceptSave, initial, name);
+bool ChooseSchematicToSave(QWidget* parent, const std::string& initial, std::string& path) {
+    return Run(parent, QFileDialog::AcceptSave, initial, path);
 }
 
 // ---- printing -----------------------------------------------------------------------------------

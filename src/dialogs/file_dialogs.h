@@ -12,15 +12,17 @@ class QWidget;
 
 namespace file_dialogs {
 
-// Open dialog of a schematic, with "initial" as the initial file name (a pattern such as
-// "*.cad" leaves the name field empty). On OK the chosen file's folder becomes the current
-// directory and name is the file's name without the folder, as the view keeps it. A name that
-// is not plain ASCII, or holds a wildcard, cannot be kept that way: "No se puede abrir el
-// archivo", and the dialog counts as cancelled.
-bool ChooseSchematicToOpen(QWidget* parent, const std::string& initial, std::string& name);
+// Open dialog of a schematic, with "initial" as the initial file (the view's file: the
+// dialog starts in its folder with its name; a pattern such as "*.cad" starts in the current
+// directory with the name field empty). On OK path is the chosen file's whole path, as the
+// view keeps it, and the file's folder becomes the current directory (where the settings and
+// library files are looked for). A file name that is not plain ASCII, or holds a wildcard,
+// cannot be a document's title: "No se puede abrir el archivo", and the dialog counts as
+// cancelled.
+bool ChooseSchematicToOpen(QWidget* parent, const std::string& initial, std::string& path);
 // Save dialog of a schematic: the same, asking before an existing file is replaced; a name
 // that cannot be kept: "No se puede guardar el archivo".
-bool ChooseSchematicToSave(QWidget* parent, const std::string& initial, std::string& name);
+bool ChooseSchematicToSave(QWidget* parent, const std::string& initial, std::string& path);
 
 // Dots per inch that print jobs ask the printer for: at the print zoom of 10 the A4 sheet
 // then fills an A4 page.

@@ -370,7 +370,7 @@ struct BranchRow {
     const char* name;
     int shown;
     int where;  // 0 middle of L, 1 near its left end, 2 near its right end
-    int dy;     // change of the running y before the row, in symbol units
+    int dy;     // change of the running row before this one, in model units
     int box[4];
 };
 using BranchRows = std::array<BranchRow, 3>;
@@ -379,18 +379,24 @@ void AppendBranch(Ctx& c, int L, const BranchRows& rows) {
     CZentorvikView& v = c.v;
     const double Z = c.z;
     auto snap = [](int val) { return val - val % 3; };
-    int y = v.m_nGhostPosY;
+    // The rows are counted in model units from the row the drag point gave the line, so that
+    // each element stands on the line (or hangs from it) whatever the zoom; device rows rounded
+    // one by one part from the line's at a zoom with a fraction.
+    int y = c.ModelY(v.m_nDragY);
+    // The elements near the ends stand in from them by the tool's inset, at least a grid step
+    // (below zoom 1 the inset alone would snap the left one off the line).
+    const int inset = std::max(Trunc(Z / 5 * 15), 3);
     for (const BranchRow& r : rows) {
         int x = 0;
         if (r.where == 0) x = v.m_nX[L] + (v.m_nX2[L] - v.m_nX[L]) / 2;
-        else if (r.where == 1) x = v.m_nX[L] + Trunc(Z / 5 * 15);
-        else x = v.m_nX2[L] - Trunc(Z / 5 * 15);
-        y += r.dy < 0 ? -Trunc(Z / 5 * -r.dy) : Trunc(Z / 5 * r.dy);
+        else if (r.where == 1) x = v.m_nX[L] + inset;
+        else x = v.m_nX2[L] - inset;
+        y += r.dy;
         const int i = TakeSlot(v);
         v.m_nType[i] = r.type;
         v.m_strName[i] = r.name;
         v.m_nX[i] = snap(x);
-        v.m_nY[i] = Trunc(y / Z);
+        v.m_nY[i] = y;
         v.m_nBoxX1[i] = Trunc(Trunc(Z / 5 * r.box[0]) / Z);
         v.m_nBoxY1[i] = Trunc(Trunc(Z / 5 * r.box[1]) / Z);
         v.m_nBoxX2[i] = Trunc(Trunc(Z / 5 * r.box[2]) / Z);
@@ -409,23 +415,23 @@ void AppendBranch(Ctx& c, int L, const BranchRows& rows) {
 
 const BranchRows* BranchRowsFor(int tool, int variant) {
     static const BranchRows orDivergence = {{
-        {10101, "1", 1, 0, -60, {-45, -15, 75, 105}},
-        {10102, "1", 0, 1, 60, {-30, -15, 120, 75}},
+        {10101, "1", 1, 0, -12, {-45, -15, 75, 105}},
+        {10102, "1", 0, 1, 12, {-30, -15, 120, 75}},
         {10102, "1", 0, 2, 0, {-30, -15, 120, 75}},
     }};
     static const BranchRows orConvergence = {{
         {10101, "1", 1, 0, 0, {-45, -15, 75, 105}},
-        {10102, "1", 0, 1, -30, {-30, -15, 120, 75}},
+        {10102, "1", 0, 1, -6, {-30, -15, 120, 75}},
         {10102, "1", 0, 2, 0, {-35, -15, 120, 75}},
     }};
     static const BranchRows andDivergence = {{
-        {10102, "1", 0, 0, -30, {-30, -15, 120, 75}},
-        {10101, "1", 1, 1, 30, {-45, -15, 75, 105}},
+        {10102, "1", 0, 0, -6, {-30, -15, 120, 75}},
+        {10101, "1", 1, 1, 6, {-45, -15, 75, 105}},
         {10101, "1", 1, 2, 0, {-45, -15, 75, 105}},
     }};
     static const BranchRows andConvergence = {{
         {10102, "=1", 0, 0, 0, {-30, -15, 120, 75}},
-        {10101, "1", 1, 1, -60, {-45, -15, 75, 105}},
+        {10101, "1", 1, 1, -12, {-45, -15, 75, 105}},
         {10101, "1", 1, 2, 0, {-45, -15, 75, 105}},
     }};
     if (tool == 10106 && variant == 10109) return &orDivergence;
@@ -487,7 +493,10 @@ Outcome PlaceBundle(Ctx& c, int tool) {
     const double Z = c.z;
     const int px = v.m_nPressX + c.s.x, py = v.m_nPressY + c.s.y;
     const int dx = v.m_nDragX + c.s.x, dy = v.m_nDragY + c.s.y;
-    auto m = [Z](int p, int k) { return Trunc((p + 6.0 * k * Z) / Z); };
+    // Wire k lies 6 model units from the first, counted from the first's model point: a
+    // device offset rounded with it would set a wire 5 or 7 units off at some zooms with a
+    // fraction.
+    auto m = [Z](int p, int k) { return Trunc(p / Z) + 6 * k; };
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int k = 0; k < 3; ++k) {
         const int i = TakeSlot(v);

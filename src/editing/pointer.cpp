@@ -140,7 +140,9 @@ void PressThermalRelay(CZentorvikView& v, int i, double, double) {
 
 // Momentary devices (push buttons, limit switches, sensors, the logic test input): actuated
 // while the button is held, let go where the button comes up. Buttons and the logic test
-// input press only namesakes that are not removed; sensors press removed ones as well.
+// input press only namesakes that are not removed; sensors press removed ones as well. Their
+// families replace these rules with held ones (families/contacts/momentary.h), which let go
+// wherever the button comes up and hold a quick click for a paint.
 void PressMomentary(CZentorvikView& v, int i, double, double) {
     CopyStateToNamesakes(v, i, 1, true);
     PublishOperatedDevice(v, i);
@@ -170,6 +172,32 @@ void PressPreselector(CZentorvikView& v, int i, double, double my) {
         if (d > 9) d = 0;
     }
     v.m_nPrevState[i] = d;
+}
+
+// Whether the model point (px, py) lies in the box of slot i, its edges included.
+bool InBox(const CZentorvikView& v, int i, double px, double py) {
+    const int x1 = v.m_nX[i] + std::min(v.m_nBoxX1[i], v.m_nBoxX2[i]);
+    const int x2 = v.m_nX[i] + std::max(v.m_nBoxX1[i], v.m_nBoxX2[i]);
+    const int y1 = v.m_nY[i] + std::min(v.m_nBoxY1[i], v.m_nBoxY2[i]);
+    const int y2 = v.m_nY[i] + std::max(v.m_nBoxY1[i], v.m_nBoxY2[i]);
+    return x1 <= px && px <= x2 && y1 <= py && py <= y2;
+}
+
+// The press in simulation: every device under the snapped point (mx, my) is operated, in slot
+// order. A momentary device (one let go wherever the button comes up) is pressed as well where
+// the click itself (cx, cy), before the snap, falls in its box: its symbol lies in that box in
+// every orientation, while the pick margins and the snap step leave a narrow symbol, turned, a
+// strip of it only.
+void PressDevicesAt(CZentorvikView& v, double mx, double my, double cx, double cy) {
+    const int n = v.ScanCount();
+    for (int i = 0; i < n; ++i) {
+        const int type = v.m_nType[i];
+        if (type < 1 || v.m_bDeleted[i] != 0) continue;
+        const DeviceRule r = FindDeviceRule(DeviceEvent::Press, type);
+        if (!r.fn) continue;
+        const bool momentary = FindDeviceRule(DeviceEvent::Release, type).anywhere;
+        if (InPickBox(v, i, mx, my, r.topMargin) || (momentary && InBox(v, i, cx, cy))) r.fn(v, i, mx, my);
+    }
 }
 
 }  // namespace
@@ -343,7 +371,7 @@ void CZentorvikView::OnLButtonDown(unsigned flags, CPoint point) {
     }
 
     // Simulation: every device under the pointer is operated; the next tick draws it.
-    if (m_bSimulating == 1) OperateDevicesAt(*this, DeviceEvent::Press, mx, my);
+    if (m_bSimulating == 1) PressDevicesAt(*this, mx, my, (point.x + s.x) / z, (point.y + s.y) / z);
 }
 
 // ---- motion ----------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "editing/forms/drive_panel_form.h"
 #include "editing/forms/edit_buffer.h"
+#include "editing/ghost_boxes.h"
 #include "editing/type_defaults.h"
 #include "engine/text_element.h"
 #include "model/dib.h"
@@ -330,10 +331,12 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
         v.m_nBoxY2[p] = box[3];
         boxChanged = true;
     } else if (SymbolBox(newType, box)) {
-        v.m_nBoxX1[p] = box[0];
-        v.m_nBoxY1[p] = box[1];
-        v.m_nBoxX2[p] = box[2];
-        v.m_nBoxY2[p] = box[3];
+        // Turned as the symbol is, as placing turns the ghost box.
+        const GhostBox turned = TurnGhostBox({box[0], box[1], box[2], box[3]}, v.m_nOrientation[p]);
+        v.m_nBoxX1[p] = turned.x1;
+        v.m_nBoxY1[p] = turned.y1;
+        v.m_nBoxX2[p] = turned.x2;
+        v.m_nBoxY2[p] = turned.y2;
         boxChanged = true;
     } else if (IsGateCode(newType)) {
         v.m_nBoxY2[p] = 15 + 6 * (newType % 10);  // 2, 3, 4, 5 inputs: 15, 21, 27, 33

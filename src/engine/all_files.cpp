@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/simulation.h"
 #include "model/globals.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
@@ -103,7 +104,8 @@ void CZentorvikView::AllFilesFollowUp() {
 // Second step of a paint: the importers take the states published under their designations,
 // the LOGO! test inputs the bits of the last "LOGO" entry.
 void CZentorvikView::AllFilesImport() {
-    if (m_bSimulating != 1 || m_bPaused != 0 || g_bAllFilesMode != 1) return;
+    // A paint while the view waits for the next Step takes nothing in.
+    if (!SimulationMovesOn(*this) || m_bPaused != 0 || g_bAllFilesMode != 1) return;
 
     // The last entry of each name, in table order.
     std::unordered_map<std::string_view, int> last;
@@ -142,7 +144,8 @@ void CZentorvikView::AllFilesImport() {
 // they go, so each of its signals keeps its place from paint to paint; other views' entries
 // are left alone; what finds no free entry is dropped.
 void CZentorvikView::AllFilesPublish() {
-    if (m_bSimulating != 1 || m_bPaused != 0 || g_bAllFilesMode != 1) return;
+    // Nor does it give anything out: the last Step published what it left.
+    if (!SimulationMovesOn(*this) || m_bPaused != 0 || g_bAllFilesMode != 1) return;
 
     std::vector<Publication> out;
     char q[4] = {'0', '0', '0', '0'};

@@ -6,10 +6,12 @@
 #include "engine/pass_plan.h"
 #include "engine/sheet.h"
 #include "engine/simulation.h"
+#include "engine/step_replay.h"
 #include "engine/text_element.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/null_dc.h"
 #include "platform/services.h"
 
 namespace {
@@ -283,61 +285,72 @@ void CZentorvikView::OnDraw(CDC& dc) {
         m_nCur = end;
     };
     const auto& beforeSweep = GetSimulationHooks().beforeSweep;
+    // In step mode: a Step's paint keeps the states its sweeps begin with; a paint while the
+    // view waits for the next Step runs that Step again from them, and puts back what it found.
+    StepPaint step(*this);
+    NullDC quiet;
     for (;;) {
+        // The first sweep of a Step takes in what happened since the tick before (the clicks,
+        // the tables checked against the slot table); run again, it draws nothing: the Step is
+        // drawn from its second sweep on, where every slot shows what the first made of it.
+        CDC& sdc = step.Replays() && g_nPass == 0 ? static_cast<CDC&>(quiet) : dc;
+        step.BeforeHooks();
         if (m_bSimulating == 1)
             for (const auto& hook : beforeSweep) hook(*this);
+        step.AfterHooks();
         m_bDrawPlaced = 1;
         plan.reset();
-        if (m_bSimulating == 1 && dc.DrawsNothing()) {
+        if (m_bSimulating == 1 && sdc.DrawsNothing()) {
             CurrentJoins(*this, g_nPass == 0);
             plan = m_pWireJoins;
         }
         bool lastLiveSkipped = false;
         // The plan's list of the sweep, read in order while the sweep index follows it.
-        const WireJoinTable::SweepStep* step = plan && !plan->sweepSteps.empty() ? plan->sweepSteps.data() : nullptr;
-        const WireJoinTable::SweepStep* const stepsEnd = step ? step + plan->sweepSteps.size() : nullptr;
+        const WireJoinTable::SweepStep* next = plan && !plan->sweepSteps.empty() ? plan->sweepSteps.data() : nullptr;
+        const WireJoinTable::SweepStep* const stepsEnd = next ? next + plan->sweepSteps.size() : nullptr;
         for (m_nCur = plan ? plan->SweepFrom(0) : 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
             const int i = m_nCur;
-            if (step && step->slot != i) step = nullptr;
+            if (next && next->slot != i) next = nullptr;
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
                 const int type = m_nType[i];
                 if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
-                    DrawDrawingElement(dc, i, z);
+                    DrawDrawingElement(sdc, i, z);
                 m_crPen = FirstColour(*this);
                 if (!plan) {
-                    DispatchComponent(dc, z);
-                } else if (FamilyFn family = step ? step->family : plan->SweepFamily(i)) {
+                    DispatchComponent(sdc, z);
+                } else if (FamilyFn family = next ? next->family : plan->SweepFamily(i)) {
                     // The dispatch, with the family looked up when the plan was made.
-                    family(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
+                    family(*this, sdc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
                 }
             }
             if (!plan) {
-                dc.SelectBrush(CBrush::Hollow());
+                sdc.SelectBrush(CBrush::Hollow());
                 ++m_nCur;
                 continue;
             }
             const int from = m_nCur + 1;
             // The next entry of the list is the next slot the sweep visits, as long as the
             // index is still the entry's slot.
-            if (step && step->slot == m_nCur && step + 1 != stepsEnd)
-                m_nCur = (++step)->slot;
+            if (next && next->slot == m_nCur && next + 1 != stepsEnd)
+                m_nCur = (++next)->slot;
             else
                 m_nCur = plan->SweepFrom(from);
             lastLiveSkipped = from <= plan->lastLive && plan->lastLive < m_nCur;
         }
         if (lastLiveSkipped) leavePenOf(plan->lastLive, &CZentorvikView::FirstColourRule);
         plan.reset();
-        RunWirePass(dc);
-        RunWirePass(dc);
+        RunWirePass(sdc);
+        RunWirePass(sdc);
         m_bDrawPlaced = 0;
-        if (m_bSimulating == 1 && (m_bStepMode == 0 || m_bStepPending == 1) && g_nPass < kLastPass) {
+        if (m_bSimulating == 1 && (SimulationMovesOn(*this) || step.Replays()) && g_nPass < kLastPass) {
             ++g_nPass;
             continue;
         }
         break;
     }
-    // The pass that draws the wires; in a paint that waits for the next Step it only draws
-    // them, in the letters they hold.
+    // The pass that draws the wires; in a paint that waits for the next Step and does not run
+    // it again, it only draws them, in the letters the view held.
+    step.BeforeDrawingWirePass();
     RunWirePass(dc);
     m_bStepPending = 0;
 
@@ -436,6 +449,9 @@ void CZentorvikView::OnDraw(CDC& dc) {
             RunWirePass(dc);
         }
     }
+
+    // What a paint that waits for the next Step found is put back.
+    step.End();
 
     // 11. Red preview of the current tool.
     if (g_nCurrentTool >= 1 && m_bHideGhost == 0 && m_nExchangeFlag == 0 && m_bSimulating == 0) {

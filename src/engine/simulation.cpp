@@ -3,6 +3,7 @@
 #include "engine/simulation.h"
 
 #include "engine/dispatch.h"
+#include "engine/step_replay.h"
 #include "model/globals.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
@@ -55,6 +56,10 @@ int ClampSimSpeed(int speed) { return speed < 1 ? 1 : (speed > 100 ? 100 : speed
 int SimTimerInterval(int speed) {
     const int ms = 1000 - 18 * ClampSimSpeed(speed);
     return ms < 1 ? 1 : ms;
+}
+
+bool SimulationMovesOn(const CZentorvikView& view) {
+    return view.m_bSimulating == 1 && (view.m_bStepMode == 0 || view.m_bStepPending == 1);
 }
 
 SimulationHooks& GetSimulationHooks() {
@@ -119,6 +124,7 @@ void CZentorvikView::OnModeSimulate() {
     m_nCur = ScanCount();
 
     for (const auto& hook : hooks.afterReset) hook(*this);
+    ForgetStep(*this);
 
     m_bPaused = 0;
     m_bStepMode = 0;
@@ -187,6 +193,7 @@ void CZentorvikView::OnModeStop() {
     m_bFullRedrawPending = 0;
 
     ClearStarVoid();
+    ForgetStep(*this);
     for (int i = 0; i < ScanCount(); ++i) {
         SetLetter(m_szPotential[i], POT_NONE);
         m_nState[i] = 0;
@@ -237,9 +244,11 @@ void CZentorvikView::OnModeStep() {
     SetPane(m_pStatusBar, 2, "Paso a Paso");
     // A Step after a Step: the timer left the letters alone meanwhile, so the Step's paint
     // takes them from nothing here, as a tick's does.
-    if (m_bStepMode == 1 && m_bStepPending == 0 && m_bPaused == 0) ResetTickLetters(*this);
+    if (!SimulationMovesOn(*this) && m_bPaused == 0) ResetTickLetters(*this);
     m_bStepMode = 1;
     m_bStepPending = 1;
+    // A Step is a tick of the simulation's own, paused or not.
+    for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
 }
 
 
@@ -279,12 +288,14 @@ void CZentorvikView::OnTimer(int id) {
     }
 
     // 4. A running simulation: the next tick's paint, on letters rebuilt from nothing. While
-    // the view waits for the next Step the letters stay as the last Step left them, so that a
-    // repaint meanwhile shows the wires as they were; the Step takes them from nothing.
+    // the view waits for the next Step this is no tick: the paint it asks for shows the last
+    // Step again and the letters stay as that Step left them; the Step takes them from nothing.
     if (m_bSimulating == 1 && m_bPaused == 0) {
         if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
-        if (m_bStepMode == 0 || m_bStepPending == 1) ResetTickLetters(*this);
-        for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
+        if (SimulationMovesOn(*this)) {
+            ResetTickLetters(*this);
+            for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
+        }
     }
 
     // 5. The families redraw only what changed.

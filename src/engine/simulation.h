@@ -20,6 +20,13 @@ constexpr int kSimTimerId = 1;
 // Below this many slots Simulate erases the window at once; from it on the next tick does.
 constexpr int kDeferredRedrawCount = 140;
 
+// Whether the simulation of the view moves on: whether the paint in progress, or the one a
+// timer tick or Step is about to ask for, is a tick. Every paint of a simulating view is one,
+// paused or not, except while the view waits for the next Step: those paints and the timer's
+// ticks meanwhile move no letter, state or chart, and reach nothing outside the view (a
+// waiting paint draws the last Step again, engine/step_replay.h).
+bool SimulationMovesOn(const CZentorvikView& view);
+
 // The simulation speed brought into 1..100.
 int ClampSimSpeed(int speed);
 // Interval of timer 1 at a speed: 1000 - 18 x speed ms (speed clamped), at least 1 ms; the
@@ -42,9 +49,9 @@ struct SimulationHooks {
     // counters and logic outputs, so a state changed in one sweep reaches every slot of its
     // designation by the next, whatever the slot order).
     std::vector<std::function<void(CZentorvikView&)>> beforeSweep;
-    // A timer tick of a running simulation (not paused), after the tick's letter reset: what
-    // must change with the simulation's own ticks only, never with a paint (GRAFCET marks its
-    // charts for evolving in the paint the tick asks for).
+    // A tick of the simulation's own, after its letter reset: a timer tick of a running
+    // simulation (not paused) and a Step. What must change with these ticks only, never with
+    // a paint (GRAFCET marks its charts for evolving in the paint the tick asks for).
     std::vector<std::function<void(CZentorvikView&)>> onTick;
     // Stop (the drive speed panel).
     std::vector<std::function<void(CZentorvikView&)>> onStop;

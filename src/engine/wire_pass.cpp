@@ -17,6 +17,8 @@
 
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
+#include "engine/simulation.h"
+#include "engine/step_replay.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -442,9 +444,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         GatherLetters(*this, joins->scratch);
     }
     const FamilyTable& families = Families();
-    // Letters move while the view simulates, but not in a paint that waits for the next Step:
-    // that one draws the wires in the letters they hold.
-    const bool moves = m_bStepMode == 0 || m_bStepPending == 1;
+    // Letters move while the simulation moves on, and in a paint that runs the last Step again
+    // (which puts them back when it ends); another paint that waits for the next Step draws
+    // the wires in the letters they hold.
+    const bool moves = SimulationMovesOn(*this) || ReplaysStep(*this);
     auto settling = [this, moves] { return moves && m_bSimulating == 1; };
     // Whether some net's star marks are void: only then can a star mark meet a void net. (Only
     // a meeting with a void net voids another, so none becomes void during a pass that starts

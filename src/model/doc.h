@@ -19,6 +19,10 @@ public:
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     const std::string& GetTitle() const { return m_strDocTitle; }
     void SetTitle(const std::string& title) { m_strDocTitle = title; }
+    // The file the shell opened this document for (a file named on the command line), empty
+    // for a new document; the title shows only its name.
+    const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::string& path) { m_strPathName = path; }
 
     // A new document: takes the sheet, display and print settings and the simulation speed
     // from config.cfg in the current directory (defaults when it is missing; a message and
@@ -65,4 +69,5 @@ public:
 private:
     bool m_bModified = false;
     std::string m_strDocTitle;
+    std::string m_strPathName;
 };

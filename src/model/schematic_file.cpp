@@ -452,8 +452,17 @@ bool ReadFlags(Cursor& c, CZentorvikDoc* doc) {
 void SetSchematicLoadHooks(SchematicLoadHooks hooks) { g_hooks = std::move(hooks); }
 const SchematicLoadHooks& GetSchematicLoadHooks() { return g_hooks; }
 
+std::string WholeFilePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+std::string DocumentTitleOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
 std::string TitleBlockFileName(const std::string& path) {
-    std::string name = std::filesystem::path(path).filename().string();
+    std::string name = DocumentTitleOf(path);
     if (name.size() > kTitleFileWidth) name.resize(kTitleFileWidth);
     return name;
 }
@@ -598,6 +607,9 @@ CZentorvikView::LoadOutcome CZentorvikView::LoadSchematic() {
     }
     if (chosen) {
         g_bOpenWithoutDialog = 0;
+        // The view keeps the file it reads whole: a later change of the current directory
+        // (another document's dialog) must not move its saves elsewhere.
+        m_strPath = WholeFilePath(m_strPath);
         ClearSlotTable();
         // A file too large to be held in memory is reported like one that cannot be read;
         // the view is left empty, as after an invalid file.
@@ -613,7 +625,7 @@ CZentorvikView::LoadOutcome CZentorvikView::LoadSchematic() {
             msgbox::Show(kMsgCannotReadFile);
         }
         if (doc) {
-            doc->SetTitle(m_strPath);
+            doc->SetTitle(DocumentTitleOf(m_strPath));
             doc->m_strFile = TitleBlockFileName(m_strPath);
         }
     }

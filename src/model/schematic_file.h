@@ -29,8 +29,8 @@ inline constexpr int kCoordinateLimit = 1000000;
 // What the shell provides to LoadSchematic.
 struct SchematicLoadHooks {
     // The open dialog: shows it with `name` as the initial file name and answers true with
-    // the chosen name (without its folder; the dialog makes that folder the current
-    // directory). Not installed: the dialog counts as cancelled.
+    // the chosen file (its whole path; a relative one is taken in the current directory).
+    // Not installed: the dialog counts as cancelled.
     std::function<bool(CZentorvikView& view, std::string& name)> openDialog;
     // Runs at the end of every load that was not stopped by an unreadable file: the zoom
     // step (zoom lowered by one, then zoom in) and, in all-files mode while simulating, the
@@ -40,10 +40,16 @@ struct SchematicLoadHooks {
 void SetSchematicLoadHooks(SchematicLoadHooks hooks);
 const SchematicLoadHooks& GetSchematicLoadHooks();
 
+// The file a view is bound to, as it keeps it: path made whole (the current directory before
+// a relative one) and without "." or ".." steps, so that the binding does not follow later
+// changes of the current directory. Empty stays empty.
+std::string WholeFilePath(const std::string& path);
+// The name of the file at path without its folder: what a document's title shows.
+std::string DocumentTitleOf(const std::string& path);
 // The width of the title block's file row, as the title-block dialog and the reader hold it.
 inline constexpr std::size_t kTitleFileWidth = 20;
 // What the title block's file row shows for the file at path: the file's name without its
-// folder, as the open dialog gives it, cut to kTitleFileWidth characters.
+// folder, cut to kTitleFileWidth characters.
 std::string TitleBlockFileName(const std::string& path);
 
 // A calendar date.

@@ -17,6 +17,7 @@
 
 class CZentorvikDoc;
 struct WireJoinTable;
+struct StepRecording;
 class FamilyIndex;
 
 class CZentorvikView : public WindowClient {
@@ -138,9 +139,10 @@ public:
     // block, flags and trailer.
     std::string BuildSchematicText() const;
     // Reads a schematic into the view and its document: the open dialog first unless
-    // g_bOpenWithoutDialog is 1, then the file m_strPath. Answers whether the dialog was
-    // cancelled, the file was read, or its read failed (it could not be opened, had the wrong
-    // tag or content that cannot be read; the message has been shown).
+    // g_bOpenWithoutDialog is 1, then the file m_strPath, which the view keeps from then on as
+    // a whole path (WholeFilePath); the document's title becomes the file's name. Answers
+    // whether the dialog was cancelled, the file was read, or its read failed (it could not
+    // be opened, had the wrong tag or content that cannot be read; the message has been shown).
     enum class LoadOutcome { Cancelled, Read, Failed };
     LoadOutcome LoadSchematic();
     // Clears the slot table and reads the text of a schematic file into it and the document.
@@ -210,6 +212,9 @@ public:
     // Builds the join table now (Simulate does); the pass also builds it when it is missing.
     void BuildWireJoins();
     std::shared_ptr<WireJoinTable> m_pWireJoins;
+    // What the last Step kept for the paints while the view waits for the next one
+    // (engine/step_replay.h).
+    std::shared_ptr<StepRecording> m_pStepRecording;
 
     // Star marks that lost their cause. A motor or an autotransformer writes its star marks
     // ('Y', 'y') while its star ends read no letter; when one of those ends turns out fed later
@@ -389,7 +394,7 @@ public:
     int m_nToolOrientation = 0;
     int m_nToolMirror = 0;
     int m_bDrawPlaced = 0;
-    std::string m_strPath;
+    std::string m_strPath;  // the file of the schematic, a whole path once read or saved
     int m_nLastKey = 0;
     int m_bKeepSelection = 0;
     int m_nGrabX = 0, m_nGrabY = 0;

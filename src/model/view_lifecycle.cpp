@@ -3,8 +3,7 @@
 // turn with the question "¿Guardar cambios?".
 #include "model/view_lifecycle.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
 #include <utility>
 
 #include "model/doc.h"
@@ -55,12 +54,11 @@ void Unbind(CZentorvikView& v, const Binding& before, std::string failed) {
     v.m_strPath.clear();
     CZentorvikDoc* doc = v.GetDocument();
     if (!doc) return;
-    // The title names a file by its path, the title block's file row by its name.
+    // The title and the title block's file row name a file by its name.
     auto namesFile = [&](const std::string& text, auto form) {
         return !text.empty() && ((text == form(before.path) && before.path != "*.cad") || text == form(failed));
     };
-    auto asTitle = [](const std::string& path) { return path; };
-    doc->SetTitle(namesFile(before.title, asTitle) ? NewDocumentTitle() : before.title);
+    doc->SetTitle(namesFile(before.title, DocumentTitleOf) ? NewDocumentTitle() : before.title);
     doc->m_strFile = namesFile(before.file, TitleBlockFileName) ? TitleBlockFileName(doc->GetTitle()) : before.file;
     doc->SetModifiedFlag(before.modified);
 }
@@ -156,14 +154,6 @@ void ResetViewScalars(CZentorvikView& v, double zoom) {
     v.m_bSimulating = v.m_bPaused = v.m_bStepMode = v.m_bStepPending = 0;
 }
 
-// A path as the recent-file list keeps it: whole and without "." or ".." steps.
-std::string FullPath(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
-    if (ec) return path;
-    return p.lexically_normal().string();
-}
-
 }  // namespace
 
 // ---- hooks ------------------------------------------------------------------------------------
@@ -206,10 +196,9 @@ void CZentorvikView::OnInitialUpdate() {
         ReadIntoView(*this, {});
         g_bFileOpenRequested = 0;
     }
-    // The program's first document, opened for a file named on the command line: the
-    // document's title is that file's path.
-    if (g_nOpenViews == 0 && g_bFirstViewDone == 0 && doc->GetTitle() != kFirstNewDocumentTitle)
-        ReadIntoView(*this, doc->GetTitle());
+    // The program's first document, opened for a file named on the command line.
+    if (g_nOpenViews == 0 && g_bFirstViewDone == 0 && !doc->GetPathName().empty())
+        ReadIntoView(*this, doc->GetPathName());
     g_bFirstViewDone = 1;
 
     if (doc->m_strFile.empty()) doc->m_strFile = TitleBlockFileName(doc->GetTitle());
@@ -237,9 +226,11 @@ bool CZentorvikView::OnFileSaveAs() {
     if (m_strPath.empty()) m_strPath = "*.cad";
     std::string name = m_strPath;
     if (!g_hooks.saveAsDialog || !g_hooks.saveAsDialog(*this, name)) return false;
-    m_strPath = name;
+    // Kept whole, as a read keeps it: later saves go to this file wherever the current
+    // directory is then.
+    m_strPath = WholeFilePath(name);
     if (!WriteSchematic()) return false;
-    doc->SetTitle(m_strPath);
+    doc->SetTitle(DocumentTitleOf(m_strPath));
     doc->m_strFile = TitleBlockFileName(m_strPath);
     if (m_pWindow) m_pWindow->Invalidate(true);
     NoteRecentFile(m_strPath);
@@ -352,8 +343,11 @@ void RecentFileList::Load(ProfileStore& profile) {
     Clear();
     int n = 0;
     for (int k = 1; k <= kSize; ++k) {
-        std::string e = profile.GetString(kRecentFileSection, "File" + std::to_string(k), "");
-        if (!e.empty()) entries_[static_cast<size_t>(n++)] = std::move(e);
+        // An entry stored as a bare name names the file in the current directory at start-up;
+        // it is kept whole from then on, like the entries the program enters itself.
+        std::string e = WholeFilePath(profile.GetString(kRecentFileSection, "File" + std::to_string(k), ""));
+        if (e.empty() || std::find(entries_.begin(), entries_.end(), e) != entries_.end()) continue;
+        entries_[static_cast<size_t>(n++)] = std::move(e);
     }
 }
 
@@ -390,7 +384,7 @@ RecentFileList& RecentFiles() { return g_recentFiles; }
 
 void NoteRecentFile(const std::string& path) {
     if (path.empty()) return;
-    g_recentFiles.Add(FullPath(path));
+    g_recentFiles.Add(WholeFilePath(path));
     g_recentFiles.Save(services::Profile());
     if (g_recentListener) g_recentListener();
 }

@@ -13,8 +13,8 @@ class ProfileStore;
 
 // The question before a modified document is closed or replaced, Windows-1252 bytes.
 inline const char* const kMsgSaveChanges = "\xBFGuardar cambios?";
-// Title of the first new document of the program: the first view loads a file named on the
-// command line only when its document has another title.
+// Title of the first new document of the program. The first view loads a file named on the
+// command line when its document has a path name (CZentorvikDoc::GetPathName).
 inline const char* const kFirstNewDocumentTitle = "Zentor1";
 // Profile section of the recent files, entries "File1" to "File4".
 inline const char* const kRecentFileSection = "Recent File List";
@@ -22,9 +22,10 @@ inline const char* const kRecentFileSection = "Recent File List";
 // What the shell provides to the lifecycle commands. Every hook may be left unset: the
 // headless defaults are given with each.
 struct LifecycleHooks {
-    // The save dialog of File > Save As: shows it with `name` as the initial file name and
-    // answers true with the chosen name (without its folder; the dialog makes that folder the
-    // current directory). Unset: the dialog counts as cancelled.
+    // The save dialog of File > Save As: shows it with `name` (the view's file, or "*.cad")
+    // as the initial file, in that file's folder, and answers true with the chosen file (its
+    // whole path; a relative one is taken in the current directory). Unset: the dialog counts
+    // as cancelled.
     std::function<bool(CZentorvikView& view, std::string& name)> saveAsDialog;
     // Closes the window of the view's document; the view and the document go once the
     // running command has returned. The host then gives the focus to the view of the next
@@ -75,7 +76,8 @@ class RecentFileList {
 public:
     static constexpr int kSize = 4;
 
-    // Entries "File1" to "File4" of the section "Recent File List"; empty entries are skipped.
+    // Entries "File1" to "File4" of the section "Recent File List", each made whole
+    // (WholeFilePath); empty entries and repeats are skipped.
     void Load(ProfileStore& profile);
     // Writes all four entries (empty ones as empty strings).
     void Save(ProfileStore& profile) const;

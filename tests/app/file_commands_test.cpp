@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -130,11 +131,12 @@ TEST_F(AppFiles, FileOpenReadsTheChosenSchematicIntoANewWindow) {
     EXPECT_EQ(frame_->windowTitle(), QString("Zentorvik - motor.cad"));
     EXPECT_EQ(child->View().m_nCount, 1);
     EXPECT_EQ(child->View().m_nType[0], 4000);
-    EXPECT_EQ(child->View().m_strPath, "motor.cad");
-    // The chosen folder is now the current directory; the file heads the recent files.
+    EXPECT_EQ(child->View().m_strPath, path);
+    // The chosen folder is now the current directory; the file heads the recent files, shown
+    // by its name.
     EXPECT_EQ(fs::current_path(), dir_ / "plans");
     EXPECT_EQ(RecentFiles().Entry(1), path);
-    EXPECT_TRUE(MenuTexts(QStringLiteral("文件")).contains(QStringLiteral("&1 ") + QString::fromStdString(path)));
+    EXPECT_TRUE(MenuTexts(QStringLiteral("文件")).contains(QStringLiteral("&1 motor.cad")));
     EXPECT_TRUE(boxes_.Boxes().empty());
     EXPECT_EQ(g_nOpenViews, 2);
 }
@@ -190,6 +192,156 @@ TEST_F(AppFiles, TheMainWindowNamesTheActiveDocumentOnceMaximisedOrNot) {
         const QString title = frame_->windowTitle();
         EXPECT_EQ(title.toStdString(), step.title);
         EXPECT_EQ(title.count(active->windowTitle()), 1) << title.toStdString();
+    }
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// Every regular file under dir with its bytes.
+std::map<std::string, std::string> FilesUnder(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file()) continue;
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(e.path().string(), bytes));
+        files[e.path().string()] = std::move(bytes);
+    }
+    return files;
+}
+
+// The slot records of a schematic's text: what tells two schematics apart.
+std::string Records(const std::string& text) { return text.substr(0, text.find("$$$")); }
+
+// Runs act; a dialog that comes up meanwhile is a fault: it is cancelled and reported.
+void WithoutDialogs(const std::function<void()>& act) {
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a dialog came up: " << modal->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+            else if (auto* b = qobject_cast<QMessageBox*>(modal)) b->close();
+        }
+    });
+    guard.start(10);
+    act();
+    guard.stop();
+}
+
+// Two schematics of one name in two folders and a third of another name beside one of them,
+// opened, changed and saved as a user does while the dialogs move the current directory: each
+// save writes the file its document came from (Save As starting in that file's folder) and
+// nothing else on disk; the recent files open the files they list; titles, the title block and
+// the recent entries show names only.
+TEST_F(AppFiles, EveryDocumentSavesToItsOwnFileWhateverFolderTheDialogsChose) {
+    const fs::path a = dir_ / "A", b = dir_ / "B";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    const std::string data = ZV_TEST_DATA;
+    fs::copy_file(data + "/motor.cad", a / "same.cad");
+    fs::copy_file(data + "/power_fuse.cad", b / "same.cad");
+    fs::copy_file(data + "/contacts_buttons.cad", b / "other.cad");
+    const std::string aSame = (a / "same.cad").string(), bSame = (b / "same.cad").string(),
+                      bOther = (b / "other.cad").string(), aRenamed = (a / "renamed.cad").string();
+    auto disk = FilesUnder(dir_);
+    ASSERT_NE(Records(disk[aSame]), Records(disk[bSame]));
+
+    // Each step changes on disk what it names and nothing else.
+    auto expectOnDisk = [&](const std::map<std::string, std::string>& changed) {
+        auto expected = disk;
+        for (const auto& [path, bytes] : changed) expected[path] = bytes;
+        const auto now = FilesUnder(dir_);
+        EXPECT_EQ(now.size(), expected.size());
+        for (const auto& [path, bytes] : expected) {
+            auto it = now.find(path);
+            if (it == now.end()) ADD_FAILURE() << path << " is missing";
+            else EXPECT_TRUE(it->second == bytes) << path << " changed";
+        }
+        disk = now;
+    };
+    auto open = [&](const std::string& path) {
+        OpenInTheDialog(path);
+        CChildFrame* c = frame_->ActiveChild();
+        EXPECT_EQ(c->View().m_strPath, path);
+        EXPECT_EQ(Records(c->View().BuildSchematicText()), Records(disk[path]));
+        return c;
+    };
+    auto edit = [](CChildFrame* c) {
+        CZentorvikView& v = c->View();
+        const int i = v.AppendSlot();
+        v.m_nType[i] = CT_LINE;
+        v.m_nX[i] = 30 + 3 * i;
+        v.m_nY[i] = 30;
+        v.m_nX2[i] = 60 + 3 * i;
+        v.m_nY2[i] = 30;
+        c->Document().SetModifiedFlag(true);
+    };
+    auto saveIn = [&](CChildFrame* c) {
+        frame_->MdiArea()->setActiveSubWindow(c);
+        edit(c);
+        WithoutDialogs([&] { ASSERT_TRUE(frame_->RunCommand(ID_FILE_SAVE)); });
+        EXPECT_FALSE(c->Document().IsModified());
+        return c->View().BuildSchematicText();
+    };
+
+    CChildFrame* first = open(aSame);
+    CChildFrame* other = open(bOther);
+    EXPECT_EQ(fs::current_path(), b);
+    expectOnDisk({});
+    // The first document back, changed and saved: its own file takes it, not B's namesake.
+    expectOnDisk({{aSame, saveIn(first)}});
+
+    // B's namesake open beside it: two windows of one title, each saving to its own folder.
+    CChildFrame* second = open(bSame);
+    EXPECT_EQ(first->windowTitle(), QString("same.cad"));
+    EXPECT_EQ(second->windowTitle(), QString("same.cad"));
+    expectOnDisk({{aSame, saveIn(first)}});
+    expectOnDisk({{bSame, saveIn(second)}});
+
+    // Save As starts in the document's folder with its name; a name typed there lands beside it.
+    frame_->MdiArea()->setActiveSubWindow(first);
+    const std::string saved = first->View().BuildSchematicText();
+    bool shown = false;
+    OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), a);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QString("same.cad"));
+        // Another name in place of the one offered, without a folder.
+        dialog->selectFile("renamed.cad");
+        EXPECT_EQ(name->text(), QString("renamed.cad"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(frame_->RunCommand(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(first->View().m_strPath, aRenamed);
+    EXPECT_EQ(first->windowTitle(), QString("renamed.cad"));
+    EXPECT_EQ(first->Document().m_strFile, "renamed.cad");
+    expectOnDisk({{aRenamed, saved}});
+    EXPECT_EQ(fs::current_path(), a);
+    // The current directory is now A: B's document still saves into B, the renamed one beside
+    // its old name.
+    expectOnDisk({{bSame, saveIn(second)}});
+    expectOnDisk({{aRenamed, saveIn(first)}});
+
+    // The recent files, most recent first, show their names and open the files they stand for.
+    EXPECT_EQ(RecentFiles().Entry(1), aRenamed);
+    EXPECT_EQ(RecentFiles().Entry(2), bSame);
+    EXPECT_EQ(RecentFiles().Entry(3), bOther);
+    EXPECT_EQ(RecentFiles().Entry(4), aSame);
+    const QStringList menu = MenuTexts(QStringLiteral("文件"));
+    for (const char* entry : {"&1 renamed.cad", "&2 same.cad", "&3 other.cad", "&4 same.cad"})
+        EXPECT_TRUE(menu.contains(QString::fromLatin1(entry))) << entry;
+    frame_->MdiArea()->setActiveSubWindow(other);
+    for (const auto& [command, path] : {std::pair{ID_FILE_MRU_FILE2, bSame}, std::pair{ID_FILE_MRU_FILE4, aSame}}) {
+        SCOPED_TRACE(path);
+        WithoutDialogs([&] { ASSERT_TRUE(frame_->RunCommand(command)); });
+        EXPECT_EQ(other->View().m_strPath, path);
+        EXPECT_EQ(Records(other->View().BuildSchematicText()), Records(disk[path]));
+        EXPECT_EQ(other->windowTitle(), QString("same.cad"));
+        EXPECT_EQ(other->Document().m_strFile, "same.cad");
+        expectOnDisk({});
     }
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
@@ -275,7 +427,8 @@ TEST(CommandLine, TheFirstWindowShowsTheNamedSchematic) {
         const QList<CChildFrame*> children = app.MainFrame()->Children();
         ASSERT_EQ(children.size(), 1);
         const std::string full = (fs::path(ZV_TEST_DATA) / "motor.cad").lexically_normal().string();
-        EXPECT_EQ(children[0]->windowTitle(), QString::fromStdString(full));
+        EXPECT_EQ(children[0]->windowTitle(), QString("motor.cad"));
+        EXPECT_EQ(children[0]->View().m_strPath, full);
         EXPECT_EQ(children[0]->View().m_nCount, 1);
         EXPECT_EQ(g_nOpenViews, 1);
         // The file went into the application's profile; take it out again.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,41 @@ TEST_F(PlacingTest, BundlesPlaceThreeWires) {
     DrawModel(4006, 90, 90, 90, 30);
     EXPECT_EQ(view.m_nCount, 3);
     EXPECT_EQ(g_nCurrentTool, 0);
+}
+
+// Bundles dragged from points drawn from a seed, at zooms with a fraction as well: the three
+// wires lie 6 units apart across the bundle (and the stepped ones start 6 units further on),
+// however the zoom rounds the pointer.
+TEST_F(PlacingTest, BundleWiresLieSixUnitsApartAtAnyZoom) {
+    struct Case {
+        int tool;
+        bool vertical, stepped;
+    };
+    const Case cases[] = {{4005, true, false}, {4006, true, true}, {4007, false, false}, {4008, false, true}};
+    std::mt19937 seed(4005);
+    for (const double zoom : {1.6, 1.1, 0.8, 2.5, 3.0})
+        for (const Case& c : cases)
+            for (int n = 0; n < 100; ++n) {
+                doc.m_dZoom = zoom;
+                view.ClearSlotTable();
+                const int x = static_cast<int>(seed() % 500), y = static_cast<int>(seed() % 400);
+                const int length = 20 + static_cast<int>(seed() % 200);
+                SCOPED_TRACE(testing::Message() << c.tool << " at zoom " << zoom << " from (" << x << ", " << y
+                                                << "), " << length << " long");
+                g_nCurrentTool = c.tool;
+                if (c.vertical)
+                    Drag(x, y, x, y + length);
+                else
+                    Drag(x, y, x + length, y);
+                ASSERT_EQ(view.m_nCount, 3);
+                for (int k = 1; k < 3; ++k) {
+                    EXPECT_EQ(view.m_nX[k], view.m_nX[0] + (c.vertical || c.stepped ? 6 * k : 0));
+                    EXPECT_EQ(view.m_nY[k], view.m_nY[0] + (!c.vertical || c.stepped ? 6 * k : 0));
+                    EXPECT_EQ(view.m_nX2[k], view.m_nX2[0] + (c.vertical ? 6 * k : 0));
+                    EXPECT_EQ(view.m_nY2[k], view.m_nY2[0] + (c.vertical ? 0 : 6 * k));
+                }
+                if (HasFailure()) return;
+            }
 }
 
 TEST_F(PlacingTest, HoseAndItsInlets) {

@@ -276,21 +276,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"Running", 1, 0, 0, 0, kFullTick, 0, 5, 7},
                       ModeCase{"Paused", 1, 1, 0, 0, kFullTick, 0, 5, 7},
                       ModeCase{"StepPending", 1, 0, 1, 1, kFullTick, 0, 5, 7},
+                      // Waiting with no Step run before to run again: pass 0 alone.
                       ModeCase{"StepWaiting", 1, 0, 1, 0, {0}, 0, 5, 0},
                       ModeCase{"PausedStepPending", 1, 1, 1, 1, kFullTick, 0, 5, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PaintTest, StepIsConsumedByOnePaint) {
-    Add(kProbeType);
+// A Step is consumed by the paint that runs it. A paint after it runs that Step again, from the
+// states each of its sweeps began with (the first drawing nothing), and puts back what it
+// changed.
+TEST_F(PaintTest, StepIsConsumedByOnePaintAndRunAgainByThePaintsAfterIt) {
+    const int probe = Add(kProbeType);
     view.m_bSimulating = 1;
     view.m_bStepMode = 1;
     view.m_bStepPending = 1;
+    std::vector<int> seen;  // the probe's state at each call; each call adds one
+    g_onProbe = [&seen, probe](CZentorvikView& v) { seen.push_back(v.m_nState[probe]++); };
     view.OnDraw(dc);
     EXPECT_EQ(CallsOf(kProbeType).size(), 8u);
-    g_calls.clear();
-    view.OnDraw(dc);
-    EXPECT_EQ(CallsOf(kProbeType).size(), 1u);
-    EXPECT_EQ(g_nPass, 0);
+    EXPECT_EQ(view.m_bStepPending, 0);
+    EXPECT_EQ(view.m_nState[probe], 8);
+    const std::vector<int> stepped = seen;
+    for (int paint = 0; paint < 2; ++paint) {
+        g_calls.clear();
+        seen.clear();
+        const size_t before = dc.Records().size();
+        view.OnDraw(dc);
+        const auto calls = CallsOf(kProbeType);
+        ASSERT_EQ(calls.size(), 8u);
+        for (size_t k = 0; k < calls.size(); ++k) EXPECT_EQ(calls[k].pass, static_cast<int>(k));
+        EXPECT_EQ(calls[0].record, 0u);  // not the paint's context
+        EXPECT_GE(calls[1].record, before);
+        EXPECT_EQ(seen, stepped);
+        EXPECT_EQ(view.m_nState[probe], 8);
+    }
 }
 
 TEST_F(PaintTest, FaultStopInASweepEndsThePasses) {

@@ -250,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(States, WirePassCount,
                                            PassCase{"RunningWithPilotLight", 1, 0, 0, 0, 1, 20},
                                            PassCase{"Paused", 1, 1, 0, 0, 0, 17},
                                            PassCase{"StepPending", 1, 0, 1, 1, 0, 17},
+                                           // waiting with no Step run before: pass 0 alone
                                            PassCase{"StepWaiting", 1, 0, 1, 0, 0, 3},
                                            PassCase{"StepWaitingWithPilotLight", 1, 0, 1, 0, 1, 6}),
                          [](const auto& info) { return std::string(info.param.name); });

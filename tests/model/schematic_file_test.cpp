@@ -286,9 +286,9 @@ TEST_F(SchematicFile, WorkedExampleIsWrittenByteExactAndReadBack) {
     EXPECT_EQ(d2.m_dZoom, 2.0);
     EXPECT_EQ(d2.m_strDate, "10-Dec-2026");
     EXPECT_EQ(d2.m_strSheetNo, "1");
-    // The title block's file row names the file, as the open dialog gives it; the title is its path.
+    // The title block's file row and the title name the file without its folder.
     EXPECT_EQ(d2.m_strFile, "motor.cad");
-    EXPECT_EQ(d2.GetTitle(), DataFile("motor.cad"));
+    EXPECT_EQ(d2.GetTitle(), "motor.cad");
     EXPECT_EQ(g_bOpenWithoutDialog, 0);
 
     // The loaded schematic, saved under its own name, is the same text.
@@ -559,10 +559,10 @@ TEST_F(SchematicFile, LoadFlowDialogMessagesAndHooks) {
     EXPECT_EQ(g_nCurrentTool, 0);
     EXPECT_EQ(view_.m_bSelectAll, 0);
 
-    // Dialog confirmed: its name is loaded.
+    // Dialog confirmed: its name is loaded, and the view keeps the file whole.
     answer = true;
     EXPECT_EQ(view_.LoadSchematic(), Outcome::Read);
-    EXPECT_EQ(view_.m_strPath, "motor.cad");
+    EXPECT_EQ(view_.m_strPath, (fs::current_path() / "motor.cad").string());
     EXPECT_EQ(view_.m_nType[0], CT_WIRE);
     EXPECT_EQ(doc_.GetTitle(), "motor.cad");
     EXPECT_EQ(g_bOpenWithoutDialog, 0);

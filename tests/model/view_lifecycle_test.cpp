@@ -51,13 +51,19 @@ class Shell : public FrameHost {
 public:
     StatusBar* GetStatusBar() override { return &bar; }
 
-    // A new document (settings from config.cfg) or, with newDocument false, one opened by
-    // path (the title is the path), set up by its view's initial update.
-    OpenDoc& Open(const std::string& title, bool newDocument = true) {
+    // A new document (settings from config.cfg) or, with newDocument false, one opened for a
+    // file path as the command line names it (the title is the file's name), set up by its
+    // view's initial update.
+    OpenDoc& Open(const std::string& titleOrPath, bool newDocument = true) {
         docs.push_back(std::make_unique<OpenDoc>());
         OpenDoc& d = *docs.back();
-        d.doc.SetTitle(title);
-        if (newDocument) d.doc.OnNewDocument();
+        if (newDocument) {
+            d.doc.SetTitle(titleOrPath);
+            d.doc.OnNewDocument();
+        } else {
+            d.doc.SetTitle(DocumentTitleOf(titleOrPath));
+            d.doc.SetPathName(titleOrPath);
+        }
         d.view.SetDocument(&d.doc);
         d.view.SetWindow(&d.window);
         d.view.m_pMainFrame = this;
@@ -232,7 +238,7 @@ TEST_F(Lifecycle, OnlyTheFirstViewLoadsTheCommandLineFile) {
     EXPECT_EQ(first.view.m_nCount, 1);
     EXPECT_EQ(first.view.m_nType[0], 4000);
     EXPECT_EQ(first.view.m_strPath, Full("motor.cad"));
-    EXPECT_EQ(first.doc.GetTitle(), Full("motor.cad"));
+    EXPECT_EQ(first.doc.GetTitle(), "motor.cad");
     EXPECT_EQ(RecentFiles().Entry(1), Full("motor.cad"));
 
     // A later document opened by path is not the command line's.
@@ -524,6 +530,35 @@ TEST_F(Lifecycle, RecentFilesAreStoredInTheProfile) {
     EXPECT_EQ(reread.Size(), 3);
 }
 
+// A list stored with bare names (as files were once kept) loads: each name stands for the
+// file in the directory the program started in, for good, and a repeat counts once.
+TEST_F(Lifecycle, RecentFilesStoredAsBareNamesOpenTheFilesOfTheStartDirectory) {
+    PutMotor("plan.cad");
+    profile_.WriteString("Recent File List", "File1", "plan.cad");
+    profile_.WriteString("Recent File List", "File2", "/x/one.cad");
+    profile_.WriteString("Recent File List", "File3", Full("plan.cad"));
+    profile_.WriteString("Recent File List", "File4", "gone.cad");
+    RecentFiles().Load(profile_);
+    EXPECT_EQ(RecentFiles().Entry(1), Full("plan.cad"));
+    EXPECT_EQ(RecentFiles().Entry(2), "/x/one.cad");
+    EXPECT_EQ(RecentFiles().Entry(3), Full("gone.cad"));
+    EXPECT_EQ(RecentFiles().Size(), 3);
+
+    // Another folder became the current directory since: the entry still opens its file.
+    OpenDoc& d = shell_.Open("Zentor1");
+    fs::create_directory(dir_ / "elsewhere");
+    fs::current_path(dir_ / "elsewhere");
+    PutMotor("elsewhere/plan.cad");
+    d.view.OnFileMruFile1();
+    EXPECT_EQ(d.view.m_strPath, Full("plan.cad"));
+    EXPECT_EQ(d.view.m_nCount, 1);
+    EXPECT_EQ(d.doc.GetTitle(), "plan.cad");
+    d.view.OnFileMruFile3();
+    EXPECT_EQ(Texts(), std::vector<std::string>{kMsgCannotOpenFile});
+    EXPECT_EQ(d.view.m_strPath, Full("plan.cad"));
+    fs::current_path(dir_);
+}
+
 TEST_F(Lifecycle, RecentFileIntoAModifiedDocumentAsksFirst) {
     PutMotor();
     NoteRecentFile("motor.cad");
@@ -553,7 +588,7 @@ TEST_F(Lifecycle, RecentFileIntoAModifiedDocumentAsksFirst) {
     EXPECT_EQ(Texts(), std::vector<std::string>{kQuestion});
     EXPECT_EQ(d.view.m_nCount, 1);
     EXPECT_EQ(d.view.m_strPath, Full("motor.cad"));
-    EXPECT_EQ(d.doc.GetTitle(), Full("motor.cad"));
+    EXPECT_EQ(d.doc.GetTitle(), "motor.cad");
     EXPECT_FALSE(d.doc.IsModified());
 
     // Unmodified: no question.
@@ -586,7 +621,7 @@ TEST_F(Lifecycle, TitleBlockFileRowNamesTheFileHoweverItWasOpened) {
     PutMotor();
     PutMotor("a_rather_long_schematic_name.cad");
     OpenDoc& d = shell_.Open(Full("motor.cad"), false);  // the command line's file
-    EXPECT_EQ(d.doc.GetTitle(), Full("motor.cad"));
+    EXPECT_EQ(d.doc.GetTitle(), "motor.cad");
     EXPECT_EQ(d.doc.m_strFile, "motor.cad");
 
     // Drawn right-justified in its 20 characters, as a name typed in the title-block dialog.

@@ -4,6 +4,7 @@
 // energising edge and erased on the other.
 #include <span>
 
+#include "engine/simulation.h"
 #include "families/coils/coils.h"
 #include "families/coils/load.h"
 #include "model/globals.h"
@@ -82,7 +83,7 @@ void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, cons
         const bool energised = coils::Energises(x1, x2);
         int& toggle = view.m_nNet1[cur];
         if (energised && toggle == 0) {
-            services::MessageBeep(0);
+            if (SimulationMovesOn(view)) services::MessageBeep(0);  // a repaint between Steps is silent
             toggle = 1;
         } else {
             toggle = 0;

@@ -1,10 +1,12 @@
 #include "families/contacts/momentary.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
 #include "engine/device_rules.h"
+#include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
 #include "model/view.h"
@@ -27,6 +29,9 @@ struct Memory {
 // Views with presses held; a view leaves the map once nothing of it is held.
 std::map<const CZentorvikView*, Memory> g_memories;
 
+// Per type code: whether a press reaches removed namesakes too.
+std::array<bool, kFamilyCodeLimit> g_pressesRemoved{};
+
 void Forget(CZentorvikView& view) { g_memories.erase(&view); }
 
 void Let(CZentorvikView& view, int slot) {
@@ -35,7 +40,9 @@ void Let(CZentorvikView& view, int slot) {
 }
 
 void PressHeld(CZentorvikView& view, int slot, double, double) {
-    CopyStateToNamesakes(view, slot, 1, true);
+    const int type = view.m_nType[slot];
+    const bool removedToo = type >= 0 && type < kFamilyCodeLimit && g_pressesRemoved[static_cast<size_t>(type)];
+    CopyStateToNamesakes(view, slot, 1, !removedToo);
     PublishOperatedDevice(view, slot);
     std::vector<Held>& held = g_memories[&view].held;
     std::erase_if(held, [slot](const Held& h) { return h.slot == slot; });
@@ -60,13 +67,16 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
         }
     }
     // A device the mouse did not press (a namesake pressed it) goes only under the pointer.
-    if (InPickBox(view, slot, mx, my)) Let(view, slot);
+    const DeviceRule press = FindDeviceRule(DeviceEvent::Press, view.m_nType[slot]);
+    if (InPickBox(view, slot, mx, my, press.topMargin)) Let(view, slot);
 }
 
 }  // namespace
 
 void ServeHeldDevices(CZentorvikView& view) {
-    if (g_memories.empty()) return;
+    // A paint while the view waits for the next Step is no tick: a click then is the next
+    // Step's.
+    if (g_memories.empty() || !SimulationMovesOn(view)) return;
     auto m = g_memories.find(&view);
     if (m == g_memories.end()) return;
     Memory& memory = m->second;
@@ -87,17 +97,31 @@ void ServeHeldDevices(CZentorvikView& view) {
         if (slot >= 0 && slot < view.ScanCount()) Let(view, slot);
 }
 
+void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
+    if (type < 0 || type >= kFamilyCodeLimit) return;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        SimulationHooks& hooks = GetSimulationHooks();
+        hooks.afterReset.push_back(Forget);
+        hooks.onStop.push_back(Forget);
+    }
+    g_pressesRemoved[static_cast<size_t>(type)] = namesakes == HeldNamesakes::AlsoRemoved;
+    RegisterPressRule(type, PressHeld, topMargin);
+    RegisterReleaseAnywhereRule(type, ReleaseHeld);
+}
+
 void RegisterMomentaryRules() {
+    for (int type : {8000, 8001, 8002, 8003, 8004, 8005, 8006, 8007, 8012, 8013, 8014, 8015, 8023})
+        RegisterHeldDevice(type);
+}
+
+void ServeHeldDevicesFirst() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (int type : {8000, 8001, 8002, 8003, 8004, 8005, 8006, 8007, 8012, 8013, 8014, 8015, 8023}) {
-        RegisterPressRule(type, PressHeld);
-        RegisterReleaseAnywhereRule(type, ReleaseHeld);
-    }
-    SimulationHooks& hooks = GetSimulationHooks();
-    hooks.afterReset.push_back(Forget);
-    hooks.onStop.push_back(Forget);
+    auto& beforeSweep = GetSimulationHooks().beforeSweep;
+    beforeSweep.insert(beforeSweep.begin(), ServeHeldDevices);
 }
 
 }  // namespace contacts

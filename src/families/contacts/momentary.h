@@ -1,20 +1,40 @@
-// Buttons and limit switches held with the mouse. A press is remembered until its release;
-// the release lets the device go wherever the button comes up, and a press and release that
-// both fall between two paints keep the device pressed for the whole of the next paint, so
-// that a quick click reaches the circuit. The memory is the family's own, per view, and is
-// dropped when a simulation starts or stops.
+// Momentary devices held with the mouse: push buttons, limit switches and the panel button of
+// this folder, the sensors clicked by hand and the logic test input of theirs. A press is
+// remembered until its release; the release lets the device go wherever the button comes up,
+// and a press and release that both fall between two paints keep the device pressed for the
+// whole of the next paint, so that a quick click reaches the circuit. The memory is kept per
+// view and dropped when a simulation starts or stops.
 #pragma once
 
 class CZentorvikView;
 
 namespace contacts {
 
-// Registers the press and release rules of the held devices and the hooks that drop the
-// memory.
+// Which slots of a held device's designation its press reaches (its release reaches the live
+// ones only).
+enum class HeldNamesakes {
+    Live,          // the live slots (buttons, the logic test input)
+    AlsoRemoved,   // removed ones too, so that an undone removal comes back in step (sensors)
+};
+
+// Makes `type` a held device: its press and release rules of the pointer table, with
+// topMargin as the top margin of its box test. The first call also adds the hooks that drop
+// the memory at the start and stop of a run.
+void RegisterHeldDevice(int type, HeldNamesakes namesakes = HeldNamesakes::Live, int topMargin = 1);
+
+// Registers the held devices of this folder: push buttons, mushroom buttons, limit switches
+// and the panel button.
 void RegisterMomentaryRules();
 
-// The start of an evaluating call: at the first call of a new paint, releases whose press a
-// whole paint has seen are carried out and the presses still held are marked as seen.
+// Serves the held devices of every view as each simulating paint begins, ahead of every other
+// hook of the sweeps, so that whatever a paint takes in at its start (sensors switched by a
+// moving part, designations coupled) already sees what the pointer let go. The program's
+// composition calls it once every family has added its hooks.
+void ServeHeldDevicesFirst();
+
+// The beforeSweep hook ServeHeldDevicesFirst adds: at its first call in a new paint, releases
+// whose press a whole paint has seen are carried out and the presses still held are marked as
+// seen.
 void ServeHeldDevices(CZentorvikView& view);
 
 }  // namespace contacts

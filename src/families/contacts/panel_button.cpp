@@ -5,7 +5,6 @@
 
 #include "families/common/family_frame.h"
 #include "families/contacts/contacts.h"
-#include "families/contacts/momentary.h"
 #include "model/view.h"
 
 namespace {
@@ -37,7 +36,6 @@ void Filled(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol:
 }  // namespace
 
 void PaintPushButtonPanel(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
-    if (Evaluates(view)) contacts::ServeHeldDevices(view);
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kPanelTexts);
     const int cur = view.m_nCur;

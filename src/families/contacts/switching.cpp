@@ -2,7 +2,6 @@
 
 #include "families/common/family_index.h"
 #include "families/common/terminals.h"
-#include "families/contacts/momentary.h"
 #include "model/view.h"
 
 namespace contacts {
@@ -27,7 +26,6 @@ int PictureOf(const SwitchDef& def, int state) {
 }
 
 void PaintSwitch(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const SwitchDef& def) {
-    if (Evaluates(view)) ServeHeldDevices(view);
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, def.texts);
     const int cur = view.m_nCur;

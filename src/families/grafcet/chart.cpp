@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/simulation.h"
 #include "families/grafcet/receptivity.h"
 #include "families/grafcet/sequence_index.h"
 #include "model/globals.h"
@@ -27,35 +28,101 @@ constexpr int kLastPass = 7;
 // themselves stops there.
 constexpr int kMaxHandOvers = 16;
 
-// What a run keeps per view beside the slot table.
+bool InTable(const CZentorvikView& v, int slot) { return slot >= 0 && slot < v.ScanCount() && slot < kSlotCount; }
+
+// What a run keeps per view beside the slot table. Every mark lies on the elements it belongs
+// to, by slot and type, never by a number of the sequence index: an edit during the run (a cut,
+// an undo, a redo) may number the junctions afresh, and the marking stays where it was whether
+// the index was made again after each edit or once after all of them.
 struct Run {
     const CZentorvikView* view = nullptr;
     bool tickPending = false;
-    // Per slot: an input link holds a token for the junction under it, or a transition left
-    // one in the junction under it, that no place has taken yet.
-    std::vector<unsigned char> token;
-    std::vector<unsigned char> latch;  // per slot: a transition's edge, risen as its steps arrived
-    // Per slot: a step or macro step whose activity a bar has passed on with the tokens of
-    // other branches; it stays active until that token is taken.
-    std::vector<unsigned char> handed;
-    // Per junction of the index built `rebuild`: a bar gave it a token, and the steps handed
-    // on with it.
-    int rebuild = -1;
-    std::vector<unsigned char> held;
-    std::vector<std::vector<int>> pending;
-    unsigned char& Token(int slot) { return At(token, slot); }
-    unsigned char& Latch(int slot) { return At(latch, slot); }
-    unsigned char& Handed(int slot) { return At(handed, slot); }
-    static unsigned char& At(std::vector<unsigned char>& list, int slot) {
-        if (list.size() <= static_cast<size_t>(slot)) list.resize(static_cast<size_t>(slot) + 1, 0);
-        return list[static_cast<size_t>(slot)];
+    // Per slot, the type of the element a mark belongs to (0 for none; a slot holding an
+    // element of another type now holds none of it):
+    //   token:  an input link holds a token for the junction under it, or a transition left
+    //           one in the junction under it, that no place has taken yet;
+    //   latch:  a transition's edge, risen as its steps arrived;
+    //   handed: a step or macro step whose activity a bar has passed on with the tokens of
+    //           other branches; it stays active until that token is taken.
+    std::vector<int> token, latch, handed;
+    static bool Marked(const std::vector<int>& list, const CZentorvikView& v, int slot) {
+        return InTable(v, slot) && static_cast<size_t>(slot) < list.size() && list[static_cast<size_t>(slot)] != 0 &&
+               list[static_cast<size_t>(slot)] == v.m_nType[slot];
     }
-    // The junction tokens fit the index (a new index starts without any).
-    void Fit(const SequenceIndex& ix) {
-        if (rebuild == ix.Rebuilds()) return;
-        rebuild = ix.Rebuilds();
+    static void Mark(std::vector<int>& list, const CZentorvikView& v, int slot, bool on) {
+        if (!InTable(v, slot)) return;
+        if (list.size() <= static_cast<size_t>(slot)) {
+            if (!on) return;
+            list.resize(static_cast<size_t>(slot) + 1, 0);
+        }
+        list[static_cast<size_t>(slot)] = on ? v.m_nType[slot] : 0;
+    }
+
+    // The tokens bars gave their branches below that no place has taken yet, each on the link
+    // lines of its branch (on its terminals where it has none), with the steps handed on with
+    // it. A token whose lines are all cut away lies nowhere; a redo of them brings it back.
+    struct Given {
+        struct On {
+            int slot, type;
+            bool top;
+        };
+        std::vector<On> on;
+        std::vector<int> pending;
+        int junction = -1;  // of the index fitted to; -1: nowhere
+    };
+    std::vector<Given> given;
+    unsigned fitted = 0;              // the build of that index
+    std::vector<unsigned char> held;  // per junction: a given token lies there
+
+    // Finds the junctions of the given tokens in a new index.
+    void Fit(const CZentorvikView& v, const SequenceIndex& ix) {
+        if (fitted == ix.Build()) return;
+        fitted = ix.Build();
         held.assign(ix.Junctions().size(), 0);
-        pending.assign(ix.Junctions().size(), {});
+        for (Given& g : given) {
+            g.junction = -1;
+            for (size_t k = 0; k < g.on.size() && g.junction < 0; ++k) {
+                const Given::On& o = g.on[k];
+                if (!InTable(v, o.slot) || v.m_nType[o.slot] != o.type) continue;
+                g.junction = o.type == kLink ? ix.LineJunction(o.slot) : o.top ? ix.Top(o.slot) : ix.Bottom(o.slot);
+            }
+            if (g.junction >= 0) held[static_cast<size_t>(g.junction)] = 1;
+        }
+    }
+    bool Held(int j) const { return held[static_cast<size_t>(j)] != 0; }
+    // Junction j takes a token from a bar, with the steps handed on with it.
+    void Give(const CZentorvikView& v, const SequenceIndex& ix, int j, const std::vector<int>& steps) {
+        Given* g = nullptr;
+        for (Given& e : given)
+            if (e.junction == j) g = &e;
+        if (!g) {
+            g = &given.emplace_back();
+            g->junction = j;
+            const Junction& J = ix.Junctions()[static_cast<size_t>(j)];
+            for (int l : J.lines) g->on.push_back({l, v.m_nType[l], false});
+            if (J.lines.empty()) {
+                for (const std::vector<int>* tops : {&J.places, &J.transitions})
+                    for (int t : *tops) g->on.push_back({t, v.m_nType[t], true});
+                for (int b : J.sources) g->on.push_back({b, v.m_nType[b], false});
+            }
+        }
+        g->pending.insert(g->pending.end(), steps.begin(), steps.end());
+        held[static_cast<size_t>(j)] = 1;
+    }
+    // The steps handed on with the tokens of junction j.
+    void Pending(int j, std::vector<int>& ids) const {
+        for (const Given& g : given)
+            if (g.junction == j) ids.insert(ids.end(), g.pending.begin(), g.pending.end());
+    }
+    void Take(int j) {
+        std::erase_if(given, [j](const Given& g) { return g.junction == j; });
+        held[static_cast<size_t>(j)] = 0;
+    }
+    // A step left is pending with no token any more.
+    void Unhand(const CZentorvikView& v, int step) {
+        if (!Marked(handed, v, step)) return;
+        Mark(handed, v, step, false);
+        for (Given& g : given) std::erase(g.pending, step);
     }
 };
 
@@ -68,8 +135,6 @@ Run& RunOf(const CZentorvikView& v) {
     g_runs.back()->view = &v;
     return *g_runs.back();
 }
-
-bool InTable(const CZentorvikView& v, int slot) { return slot >= 0 && slot < v.ScanCount() && slot < kSlotCount; }
 
 // What holds a token: a slot (a source of a junction), or a junction a bar gave one to (its
 // index from kJunctionToken on).
@@ -85,19 +150,17 @@ bool Holds(const CZentorvikView& v, Run& run, int p) {
     if (!InTable(v, p)) return false;
     switch (v.m_nType[p]) {
     case kInitialStep:
-    case kStep: return v.m_nState[p] == 1 && run.Handed(p) == 0;
-    case kMacroStep: return v.m_nState[p] == 3 && run.Handed(p) == 0;
+    case kStep: return v.m_nState[p] == 1 && !Run::Marked(run.handed, v, p);
+    case kMacroStep: return v.m_nState[p] == 3 && !Run::Marked(run.handed, v, p);
     case kInputLink:
-    case kTransition: return run.Token(p) != 0;
+    case kTransition: return Run::Marked(run.token, v, p);
     default: return false;
     }
 }
 
 void Leave(CZentorvikView& v, Run& run, int id) {
     if (id >= kJunctionToken) {
-        const auto j = static_cast<size_t>(id - kJunctionToken);
-        run.held[j] = 0;
-        run.pending[j].clear();
+        run.Take(id - kJunctionToken);
         return;
     }
     const int p = id;
@@ -110,17 +173,17 @@ void Leave(CZentorvikView& v, Run& run, int id) {
         v.m_nValue[p] = 0;
         break;
     case kInputLink:
-    case kTransition: run.Token(p) = 0; break;
+    case kTransition: Run::Mark(run.token, v, p, false); break;
     default: break;
     }
-    if (run.Handed(p) == 0) return;
-    // A step left is pending with no token any more.
-    run.Handed(p) = 0;
-    for (std::vector<int>& list : run.pending) std::erase(list, p);
+    run.Unhand(v, p);
 }
 
-void Enter(CZentorvikView& v, int p) {
+void Enter(CZentorvikView& v, Run& run, int p) {
     if (!InTable(v, p)) return;
+    // A step entered afresh holds its own activity (a mark left in its slot by an element
+    // undone there is not its own).
+    if (v.m_nState[p] == 0) run.Unhand(v, p);
     switch (v.m_nType[p]) {
     case kInitialStep:
     case kStep:
@@ -156,7 +219,7 @@ public:
         if (m != kUnknown) return m == kYes;
         m = kNo;  // while it is worked out: a ring of bars and lines holds nothing of itself
         const grafcet::Junction& J = ix_.Junctions()[static_cast<size_t>(j)];
-        bool holds = run_.held[static_cast<size_t>(j)] != 0;
+        bool holds = run_.Held(j);
         for (size_t k = 0; k < J.sources.size() && !holds; ++k) holds = Holds(v_, run_, J.sources[k]);
         for (size_t k = 0; k < J.fedBy.size() && !holds; ++k) holds = Through(J.fedBy[k]);
         m = holds ? kYes : kNo;
@@ -177,7 +240,7 @@ public:
     // without the bar passing them (PassBar): every branch above holds one and the bar is no
     // bar that passes them itself, or it would pass none of them (only steps' activity, no
     // output link under it). A bar that passes its tokens itself gives each branch below its
-    // own (Run::held), and until it has, those branches hold nothing through it.
+    // own (Run::Give), and until it has, those branches hold nothing through it.
     bool Through(int b) {
         signed char& m = through_[static_cast<size_t>(b)];
         if (m != kUnknown) return m == kYes;
@@ -209,9 +272,9 @@ private:
         const grafcet::Junction& J = ix_.Junctions()[static_cast<size_t>(j)];
         for (int p : J.sources)
             if (Holds(v_, run_, p)) ids.push_back(p);
-        if (run_.held[static_cast<size_t>(j)] != 0) {
+        if (run_.Held(j)) {
             ids.push_back(kJunctionToken + j);
-            ids.insert(ids.end(), run_.pending[static_cast<size_t>(j)].begin(), run_.pending[static_cast<size_t>(j)].end());
+            run_.Pending(j, ids);
         }
         for (int b : J.fedBy)
             if (Through(b))
@@ -291,17 +354,13 @@ bool PassBar(CZentorvikView& v, const SequenceIndex& ix, Run& run, int b) {
     std::vector<int> handed;
     for (int id : ids) {
         if (activity(id) && !B.outputLink) {
-            run.Handed(id) = 1;
+            Run::Mark(run.handed, v, id, true);
             handed.push_back(id);
         } else {
             Leave(v, run, id);
         }
     }
-    for (int j : B.below) {
-        run.held[static_cast<size_t>(j)] = 1;
-        std::vector<int>& list = run.pending[static_cast<size_t>(j)];
-        list.insert(list.end(), handed.begin(), handed.end());
-    }
+    for (int j : B.below) run.Give(v, ix, j, handed);
     return true;
 }
 
@@ -318,13 +377,13 @@ void HandOver(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
             movers.clear();
             for (int p : J.sources)
                 if (Moves(v, J, p) && Holds(v, run, p)) movers.push_back(p);
-            if (run.held[j] != 0) {
+            if (run.Held(static_cast<int>(j))) {
                 movers.push_back(kJunctionToken + static_cast<int>(j));
-                movers.insert(movers.end(), run.pending[j].begin(), run.pending[j].end());
+                run.Pending(static_cast<int>(j), movers);
             }
             if (movers.empty()) continue;
             for (int id : movers) Leave(v, run, id);
-            for (int p : J.places) Enter(v, p);
+            for (int p : J.places) Enter(v, run, p);
             changed = true;
         }
         // A bar passes the tokens of its branches above on.
@@ -342,7 +401,7 @@ void HandOver(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
                 any = true;
             }
             if (!any) continue;
-            run.Token(in) = 1;
+            Run::Mark(run.token, v, in, true);
             changed = true;
         }
         for (int m : ix.Macros()) changed = EnterExpansion(v, ix, m) || changed;
@@ -378,8 +437,8 @@ void Evolve(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     std::vector<int> cleared, taken, mine;
     for (size_t k = 0; k < ts.size(); ++k) {
         const int t = ts[k];
-        const bool latched = run.Latch(t) != 0;
-        run.Latch(t) = 0;
+        const bool latched = Run::Marked(run.latch, v, t);
+        Run::Mark(run.latch, v, t, false);
         if (!enabled[k] || !(res[k] || latched)) continue;
         mine.clear();
         before.Take(ix.Top(t), mine);
@@ -393,7 +452,7 @@ void Evolve(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     // Every token above a cleared transition is taken, then every cleared transition leaves
     // its own in the junction under it.
     for (int p : taken) Leave(v, run, p);
-    for (int t : cleared) run.Token(t) = 1;
+    for (int t : cleared) Run::Mark(run.token, v, t, true);
     HandOver(v, ix, run);
 
     // An edge that rose as the steps above its transition arrived is not lost: the transition
@@ -401,7 +460,7 @@ void Evolve(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
     Marking after(v, ix, run);
     for (size_t k = 0; k < ts.size(); ++k) {
         const int t = ts[k];
-        if (!enabled[k] && res[k] && HasEdgeOperand(v.m_strContent[t]) && Enabled(after, ix, t)) run.Latch(t) = 1;
+        if (!enabled[k] && res[k] && HasEdgeOperand(v.m_strContent[t]) && Enabled(after, ix, t)) Run::Mark(run.latch, v, t, true);
     }
 }
 
@@ -444,36 +503,38 @@ void Show(CZentorvikView& v, const SequenceIndex& ix, Run& run) {
         const int top = ix.Top(t), bottom = ix.Bottom(t);
         v.m_nState[t] = top >= 0 && marking.Junction(top) ? 1 : 0;
         bool hidden = false;
-        if (bottom >= 0 && run.Token(t) != 0) {
+        if (bottom >= 0 && Run::Marked(run.token, v, t)) {
             const Junction& J = js[static_cast<size_t>(bottom)];
             hidden = J.lines.empty() && !anyMarked(J.feeds);
         }
-        if (top >= 0 && run.held[static_cast<size_t>(top)] != 0) {
+        if (top >= 0 && run.Held(top)) {
             const Junction& J = js[static_cast<size_t>(top)];
             hidden = hidden || (J.lines.empty() && !anyMarked(J.fedBy));
         }
         v.m_nValue[t] = hidden ? 1 : 0;
     }
     // An input link holding a token for the transitions under it is drawn active.
-    for (int in : ix.InputLinks()) v.m_nState[in] = run.Token(in) != 0 ? 1 : 0;
+    for (int in : ix.InputLinks()) v.m_nState[in] = Run::Marked(run.token, v, in) ? 1 : 0;
 }
 
 }  // namespace
 
-// Stepping, a Step moves the charts and the timer's ticks do not.
-void ChartTick(CZentorvikView& view) { RunOf(view).tickPending = view.m_bStepMode != 1; }
+// A tick of the simulation's own (a timer tick while it moves on, a Step): the next paint that
+// moves it on evolves the charts.
+void ChartTick(CZentorvikView& view) { RunOf(view).tickPending = SimulationMovesOn(view); }
 
 void ChartBeforeSweep(CZentorvikView& view) {
     if (view.m_bSimulating != 1 || (g_nPass != 0 && g_nPass != kEvolvingPass)) return;
     SequenceIndex& ix = SequenceIndex::Of(view);
     if (ix.Empty()) return;  // no chart on the sheet
     Run& run = RunOf(view);
-    run.Fit(ix);
-    // Only a paint that runs every pass reaches the evolving pass. Running, the paint a timer
-    // tick asked for evolves the charts (not one made while paused); stepping, the paint a
-    // Step asked for, whatever made it (the timer, an uncovered window, a zoom).
+    run.Fit(view, ix);
+    // Only a paint that runs every pass reaches the evolving pass. The paint a timer tick or a
+    // Step asked for evolves the charts, whatever made it (the timer, an uncovered window, a
+    // zoom); a paint nothing asked for (one made while paused) or one made while the view
+    // waits for the next Step does not.
     if (g_nPass == kEvolvingPass) {
-        const bool due = view.m_bStepMode == 1 ? view.m_bStepPending == 1 : run.tickPending && view.m_bPaused != 1;
+        const bool due = run.tickPending && SimulationMovesOn(view);
         run.tickPending = false;
         if (due) Evolve(view, ix, run);
     }

@@ -126,10 +126,11 @@ SequenceIndex::SequenceIndex() { KeyTableMembers(); }
 
 SequenceIndex& SequenceIndex::Of(CZentorvikView& view) { return FamilyIndex::Table<SequenceIndex>(view); }
 
-void SequenceIndex::Rebuild(const CZentorvikView& view) {
+void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
     const CZentorvikView& v = view;
     const int n = v.ScanCount();
     ++rebuilds_;
+    build_ = build;
     junctions_.clear();
     bars_.clear();
     transitions_.clear();
@@ -137,6 +138,7 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
     macros_.clear();
     top_.assign(static_cast<size_t>(n), -1);
     bottom_.assign(static_cast<size_t>(n), -1);
+    line_.assign(static_cast<size_t>(n), -1);
     coupled_.assign(static_cast<size_t>(n), {});
 
     // The link lines, the bars, and the terminals of the elements.
@@ -150,7 +152,9 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
         if (!IsLive(v, i)) continue;
         switch (v.m_nType[i]) {
         case kLink: lines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, false}); break;
-        case kAndBar: barLines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, true}); break;
+        case kAndBar:
+        case kAndDivergence:
+        case kAndConvergence: barLines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, true}); break;
         case kInitialStep:
         case kStep:
             pin(i, kTopPin, true);
@@ -283,7 +287,11 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
         }
         return junctionOfRoot[root];
     };
-    for (size_t a = 0; a < nl; ++a) junctions_[static_cast<size_t>(junctionOf(a))].lines.push_back(lines[a].slot);
+    for (size_t a = 0; a < nl; ++a) {
+        const int j = junctionOf(a);
+        junctions_[static_cast<size_t>(j)].lines.push_back(lines[a].slot);
+        line_[static_cast<size_t>(lines[a].slot)] = j;
+    }
 
     // What meets in each junction.
     for (size_t k = 0; k < terminals.size(); ++k) {
@@ -363,6 +371,17 @@ void SequenceIndex::Rebuild(const CZentorvikView& view) {
                 down = down || y > a.row || (y == a.row && terminals[k].top);
             }
             if (up != down) relate(a.junction, a.bar, up);
+        }
+        // A junction that nothing feeds but the bars it meets from above is theirs to feed.
+        for (size_t j = 0; j < junctions_.size(); ++j) {
+            Junction& J = junctions_[j];
+            if (J.feeds.empty() || !J.sources.empty() || !J.fedBy.empty()) continue;
+            for (int b : J.feeds) {
+                Bar& B = bars_[static_cast<size_t>(b)];
+                std::erase(B.above, static_cast<int>(j));
+                AddOnce(B.below, static_cast<int>(j));
+            }
+            J.fedBy.swap(J.feeds);
         }
         for (Bar& B : bars_)
             for (int j : B.below) {

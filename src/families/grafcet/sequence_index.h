@@ -15,9 +15,9 @@
 //     terminal, and output links;
 //   - its transitions, by their top terminal: they clear on the tokens of its sources.
 //
-// AND bars that touch one another form one bar. The junctions meeting a bar from above are its
-// branches above, those meeting it from below its branches below. Which side something is on
-// follows from where it lies:
+// AND bars that touch one another form one bar, whichever of the three bar types they are. The
+// junctions meeting a bar from above are its branches above, those meeting it from below its
+// branches below. Which side something is on follows from where it lies:
 //   - a terminal on the bar: a bottom terminal (a step's, a transition's, an input link) is
 //     above it, a top terminal (a step's, a transition's, an output link) below it;
 //   - a line meeting the bar (an end on the bar, or the bar's end on the line): above it when
@@ -26,6 +26,10 @@
 //   - a line lying along the bar's row takes the side of the rest of its junction: the side its
 //     other lines run to and its terminals lie on (a bottom terminal on the row counts above, a
 //     top terminal below); a junction reaching both sides, or neither, passes the bar by.
+// A junction that nothing but its bars can ever put a token in (it has no source and hangs
+// under no bar) is a branch below of the bars it meets, from whichever side its lines come:
+// lines running up from a divergence bar's ends round the side of the chart to the tops of
+// its first steps are where that bar's tokens go.
 // At a point on a bar, lines and terminals join only when they are on the same side of it: a
 // line from above ending where a step stands under the bar meets the step through the bar. Two
 // exceptions make a jump into a branch's first element: a line ending on the top terminal of an
@@ -54,6 +58,7 @@ constexpr int kInitialStep = 10100;
 constexpr int kStep = 10101;
 constexpr int kTransition = 10102;
 constexpr int kAndDivergence = 10104;
+constexpr int kAndConvergence = 10105;
 constexpr int kLink = 10106;
 constexpr int kInputLink = 10107;
 constexpr int kOutputLink = 10108;
@@ -67,6 +72,9 @@ inline bool IsLive(const CZentorvikView& v, int i) {
 }
 // A step or an initial step.
 constexpr bool IsStepType(int type) { return type == kInitialStep || type == kStep; }
+// An AND bar: the plain one and the double bars the divergence and convergence tools draw,
+// which mean the same to the chart.
+constexpr bool IsBarType(int type) { return type == kAndBar || type == kAndDivergence || type == kAndConvergence; }
 
 struct Junction {
     std::vector<int> sources;      // steps, macro steps, input links, transitions; slot order
@@ -104,6 +112,8 @@ public:
     // links), and its bottom one (steps, macro steps, transitions, input links); -1 for none.
     int Top(int slot) const { return At(top_, slot); }
     int Bottom(int slot) const { return At(bottom_, slot); }
+    // The junction a link line belongs to; -1 for any other slot.
+    int LineJunction(int slot) const { return At(line_, slot); }
     // Live output links named as the input or output link `link` (none for an empty name).
     std::span<const int> OutputLinksNamed(int link) const;
     // The steps (10101) of a macro step's expansion: those of its name (none for an empty one).
@@ -112,6 +122,9 @@ public:
     bool Empty() const { return junctions_.empty() && macros_.empty() && inputs_.empty() && bars_.empty(); }
 
     int Rebuilds() const { return rebuilds_; }
+    // The build of the shared tables this index was made from: no other index of any view
+    // has the same (its junctions are numbered afresh with every build).
+    unsigned Build() const { return build_; }
 
 private:
     static int At(const std::vector<int>& list, int slot) {
@@ -119,13 +132,14 @@ private:
     }
 
     friend class ::FamilyIndex;  // makes it (Table)
-    void Rebuild(const CZentorvikView& view);
+    void Rebuild(const CZentorvikView& view, unsigned build);
 
     int rebuilds_ = 0;
+    unsigned build_ = 0;
     std::vector<Junction> junctions_;
     std::vector<Bar> bars_;
     std::vector<int> transitions_, inputs_, macros_;
-    std::vector<int> top_, bottom_;          // per slot
+    std::vector<int> top_, bottom_, line_;   // per slot
     std::vector<std::vector<int>> coupled_;  // per slot: output links named alike, or expansion
 };
 

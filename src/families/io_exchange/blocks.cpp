@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/simulation.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/io_exchange/io_exchange.h"
@@ -214,8 +215,9 @@ void PaintIoExchangeIn(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
         DrawRows(view, dc, s, x, y, kIn, nullptr);
         return;
     }
+    // The clipboard is read and written by the paints that move the simulation on only.
     ioxchg::IoRecord r;
-    if (ioxchg::ReadIoRecord(r)) TakeIn(view, r, b);
+    if (SimulationMovesOn(view) && ioxchg::ReadIoRecord(r)) TakeIn(view, r, b);
     DrawRows(view, dc, s, x, y, kIn, g_nInBit[b]);
 }
 
@@ -233,10 +235,11 @@ void PaintIoExchangeOut(CZentorvikView& view, CDC& dc, double zoom, int x, int y
     }
     if (g_nPass != 7) return;
     ioxchg::IoRecord r;
-    if (ioxchg::ReadIoRecord(r)) {
+    const bool exchanges = SimulationMovesOn(view);
+    if (exchanges && ioxchg::ReadIoRecord(r)) {
         for (int i = 0; i < 8; ++i) g_nInByte[i] = r.in[i];
         MapBits(view, b);
     }
     DrawRows(view, dc, s, x, y, kOut, g_nOutBit[b]);
-    if (b == HighestOutputByte(view)) ioxchg::WriteIoRecord(view);
+    if (exchanges && b == HighestOutputByte(view)) ioxchg::WriteIoRecord(view);
 }

@@ -1,7 +1,8 @@
 // The logic gates: AND, OR, NAND and NOR with two to five inputs, the inverter and the
 // two-input exclusive OR. A gate samples the letters of the wires at its inputs at its
-// sampling passes, drives its output wire in every pass ('+' into the joined wire for a 1, '0'
-// into its whole net for a 0) and draws its state at pass 7.
+// sampling passes (in the sweeps of the run's start in every pass), drives its output wire in
+// every pass ('+' into the joined wire for a 1, '0' into its whole net for a 0) and draws its
+// state at pass 7.
 #include "families/common/terminals.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -201,13 +202,16 @@ void PaintGate(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const G
     const COLORREF pinPen = view.m_crPen;
 
     logic::SlotPins pins(view, dc, s, x, y, ix);
-    // On a context that draws nothing a pin that is not sampled is left out.
+    // On a context that draws nothing a pin that is not sampled is left out. In the sweeps of
+    // the run's start every pin is sampled: the network settles before the memories first
+    // take their inputs.
     const bool allPins = !dc.DrawsNothing();
+    const bool startup = simulating && logic::StartupSweep(view);
     for (int k = 1; k <= n; ++k) {
-        const bool sample = logic::SamplesAt(view, k == 2 ? g.input2Pass : g.inputPass);
+        const bool sample = startup || logic::SamplesAt(view, k == 2 ? g.input2Pass : g.inputPass);
         if (allPins || sample) pins.DrawAndSample(k, sh.in[k - 1], sample, kInputJoin);
     }
-    const bool sampleOut = logic::SamplesAt(view, g.outputPass);
+    const bool sampleOut = startup || logic::SamplesAt(view, g.outputPass);
     if (allPins || sampleOut) pins.DrawAndSample(n + 1, sh.out, sampleOut, kOutputJoin);
 
     if (!simulating) {

@@ -109,6 +109,7 @@ struct SweepLook {
     unsigned paint = 0;     // the paint (PaintSerial) and pass it serves; 0: none
     int pass = -1;
     bool fromPass7 = false;  // taken as a sweep 7 began
+    bool startup = false;    // a sweep of the run up to and including its first sweep 7
     std::vector<char> letter;
     std::vector<std::uint8_t> one;
     // The live wires and direct-join sources (logic contacts, counters, bistables, dividers,
@@ -123,6 +124,7 @@ struct PinTable {
     std::vector<SlotEntry> slots = std::vector<SlotEntry>(kSlotCount);
     std::vector<int> pool;
     SweepLook look;
+    bool seenLastSweep = false;  // a sweep 7 has begun in this run
 };
 
 }  // namespace pintable
@@ -171,17 +173,19 @@ constexpr int kLastPass = 7;
 // Before every sweep of a simulating paint: what the sweep begins with, for the blocks that
 // take their inputs so. Pass 0 follows the tick's reset of the letters, which leaves nothing to
 // see yet: it serves what sweep 7 of the last paint began with, while the slot count stands.
+// The first sweep of a run has no sweep 7 before it: it is served what it begins with (every
+// letter as Simulate left it).
 void TakeSweepLook(CZentorvikView& view) {
     PinTable* t = FindPinTable(view);
     if (!t) return;  // no logic block in this run
     SweepLook& look = t->look;
     const unsigned paint = PaintSerial();
     const int n = std::min(view.ScanCount(), kSlotCount);
-    if (g_nPass == 0) {
-        const bool keep = look.fromPass7 && look.paint != 0 && look.letter.size() == static_cast<std::size_t>(n);
-        look.paint = keep ? paint : 0;
+    look.startup = !t->seenLastSweep;
+    if (g_nPass == kLastPass) t->seenLastSweep = true;
+    if (g_nPass == 0 && look.fromPass7 && look.paint != 0 && look.letter.size() == static_cast<std::size_t>(n)) {
+        look.paint = paint;
         look.pass = 0;
-        look.fromPass7 = keep;
         return;
     }
     // The wires and sources are listed once per build of the tables (a build follows any
@@ -508,6 +512,12 @@ bool SweepPassesOne(const CZentorvikView& view, int source) {
     return PassedOneAsBegan(view, t ? LookNow(*t) : nullptr, source, view.m_nType[source]);
 }
 
+bool StartupSweep(const CZentorvikView& view) {
+    const PinTable* t = FindPinTable(view);
+    const SweepLook* look = t ? LookNow(*t) : nullptr;
+    return look && look->startup;
+}
+
 bool InputIsOne(const CZentorvikView& view, int k) {
     const int cur = view.m_nCur;
     return IsOne(fam::TermOf(const_cast<CZentorvikView&>(view), k)[cur][0]) ||
@@ -562,8 +572,18 @@ void RegisterLogicHooks() {
     // The blocks that act at a fixed pass take their inputs as the sweep began; a new run
     // starts with nothing seen.
     GetSimulationHooks().beforeSweep.push_back(TakeSweepLook);
+    // A sheet with logic blocks has its table from Simulate on, so the run's first sweep is
+    // served what it begins with too.
     GetSimulationHooks().afterReset.push_back([](CZentorvikView& v) {
-        if (PinTable* t = FindPinTable(v)) t->look = SweepLook{};
+        PinTable* t = FindPinTable(v);
+        if (!t) {
+            const int n = std::min(v.ScanCount(), kSlotCount);
+            for (int i = 0; i < n && !t; ++i)
+                if (Live(v, i) && IsLogicBlock(v.m_nType[i])) t = &PinTableOf(v);
+            if (!t) return;
+        }
+        t->look = SweepLook{};
+        t->seenLastSweep = false;
     });
 }
 

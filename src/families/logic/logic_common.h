@@ -45,10 +45,16 @@
 // sweeps before, and their wire passes, left them, never what a slot before them in slot order
 // wrote in the same sweep. A change a block makes at its pass therefore reaches the next block
 // of a chain one sweep later (a pass-7 change: in the next tick) whatever the slot order and
-// whether the wire between them is whole or in pieces. In pass 0, which follows the tick's
-// reset of the letters, they see what sweep 7 of the last tick showed them. The ladder
-// contacts and the set and reset outputs conduct and latch in slot order in every pass, as
-// relay contacts and coils do; the displays and the preselector read their pins as they stand.
+// whether the wire between them is whole or in pieces; every block drives its output in every
+// pass, so it is read whatever the pass it changed at. In pass 0, which follows the tick's reset
+// of the letters, they see what sweep 7 of the last tick showed them (the run's first sweep:
+// every letter as Simulate left it). The ladder contacts and the set and reset outputs conduct
+// and latch in slot order in every pass, as relay contacts and coils do; the displays and the
+// preselector read their pins as they stand.
+//
+// Start (StartupSweep). Up to the end of the run's first sweep 7 every gate samples all its pins
+// in every sweep, the divider steps at that sweep 7 and the counters take R and LD there only:
+// the gates settle on what their inputs give before a memory first takes its inputs.
 //
 // Driving (DriveOutput). A 1 is written as '+' into the one wire joined at the output pin; a
 // 0 writes '0' into that wire and into every wire and connection dot of its net. Nothing is
@@ -119,6 +125,10 @@ struct PinJoin {
 // powered flag (m_nNet3 = -1); a counter, bistable, divider or timer by its state.
 char SweepLetter(const CZentorvikView& view, int slot);
 bool SweepPassesOne(const CZentorvikView& view, int source);
+
+// Whether the current sweep of a simulating paint is one of the run's start: a sweep up to and
+// including the run's first sweep 7 (see Start above). False outside a sweep.
+bool StartupSweep(const CZentorvikView& view);
 
 // The start of a logic block's call (after fam::BeginSymbol): the designation and function
 // texts, then while simulating the pin pen (red when m_nState is 1, else grey). Answers the

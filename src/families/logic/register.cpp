@@ -1,7 +1,9 @@
 // The logic blocks' entries in the dispatch table and the start values of their memories.
+// The test input is a held device of the mouse (contacts/momentary.h).
 #include "engine/simulation.h"
 #include "families/coils/load.h"
 #include "families/common/terminal_reset.h"
+#include "families/contacts/momentary.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
 #include "families/registry.h"
@@ -23,6 +25,8 @@ void RegisterLogicFamilies(FamilyTable& table) {
         {10062, PaintLogicReset},      {10070, PaintLogicTest},        {10071, PaintLogicIndicator},
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
+    // Its box test reaches 2 units above the box's top.
+    contacts::RegisterHeldDevice(CT_LOGIC_TEST, contacts::HeldNamesakes::Live, -2);
     logic::RegisterLogicHooks();
     static bool hooked = false;
     if (hooked) return;

@@ -2,7 +2,7 @@
 // is cleared by R and sets Q by an on-limit and an off-limit (one threshold, a window or a
 // hysteresis). The up/down counter (10075) counts rising edges of CU up and of CD down, is
 // cleared by R, loads PV on LD and sets Q while the count is at least PV. Both count at pass 7,
-// drive the wire at Q and the NO and NC logic contacts of their designation in every pass, and
+// take R and LD in every pass (in the sweeps of the run's start at pass 7 only), drive the wire at Q and the NO and NC logic contacts of their designation in every pass, and
 // draw at pass 7. The contacts take Q as it stood at the start of the sweep (from the next
 // tick after a change at pass 7), wherever they lie in slot order.
 //
@@ -98,6 +98,10 @@ bool AtOne(CZentorvikView& view, int cur, int k) {
 // designation took Q as it stood before the step (they follow from the next sweep).
 void Drive(CZentorvikView& view, const FamilyIndex& ix, int cur) { logic::DriveOutput(view, ix, kQ, view.m_nState[cur] == 1); }
 
+// Whether a counter acts on the levels of R (and LD) in this call: in every pass, but in the
+// sweeps of the run's start only at pass 7, when the network before it has settled.
+bool TakesLevels(const CZentorvikView& view, bool pass7) { return pass7 || !logic::StartupSweep(view); }
+
 // Each input's letter against Q's; false when a clash stopped the simulation.
 bool CheckInputs(CZentorvikView& view, int cur, std::initializer_list<int> inputs) {
     const char q = view.m_szTerm4[cur][0];
@@ -118,7 +122,7 @@ void PulseCounterStep(CZentorvikView& view, int cur, bool pass7, bool wireAtC) {
     if (value > kMaxCount) value = kMaxCount;
     const int on = BoundedValue(view.m_strText5[cur], -1, kLimit);
     const int off = BoundedValue(view.m_strText6[cur], -1, kLimit);
-    if (AtOne(view, cur, 1)) {
+    if (TakesLevels(view, pass7) && AtOne(view, cur, 1)) {
         value = 0;
         state = 0;
         memory = 0;
@@ -166,14 +170,15 @@ void UpDownCounterStep(CZentorvikView& view, int cur, bool pass7, bool wireAtUp,
         if (upEdge && ++value > kMaxCount) value = -kMaxCount;
         if (downEdge && --value < -kMaxCount) value = kMaxCount;
     }
-    if (AtOne(view, cur, 3)) {
+    const bool levels = TakesLevels(view, pass7);
+    if (levels && AtOne(view, cur, 3)) {
         value = 0;
         view.m_nState[cur] = 0;
         up = 0;
         down = 0;
     }
     // A PV beyond the count's range loads the count's end.
-    if (AtOne(view, cur, kLd)) value = pv < -kMaxCount ? -kMaxCount : (pv > kMaxCount ? kMaxCount : pv);
+    if (levels && AtOne(view, cur, kLd)) value = pv < -kMaxCount ? -kMaxCount : (pv > kMaxCount ? kMaxCount : pv);
     if (pass7) {
         up = wireAtUp ? static_cast<unsigned char>(cu) : view.m_nNet1[cur];
         down = wireAtDown ? static_cast<unsigned char>(cd) : view.m_nNet2[cur];

@@ -1,7 +1,8 @@
 // The RS bistable (10064): reset-dominant, follows S and R in every pass, changes Q at pass 7.
 // The binary divider (10065): at pass 3 only it joins its pins, toggles Q on every rising edge
 // of its input (the low phase copies Q into the toggle memory m_nValue), is cleared by its
-// reset, drives its whole output net and draws. Neither couples by designation.
+// reset and draws; in the run's start it takes that step at the first pass 7 instead. It drives
+// its whole output net with Q in every pass. Neither couples by designation.
 #include "families/common/poles.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -117,21 +118,23 @@ void PaintLogicBistableRS(CZentorvikView& view, CDC& dc, double zoom, int x, int
 void PaintLogicBinaryDivider(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-    const bool pass3 = g_nPass == 3;
-    const bool wireAtInput = Begin(view, dc, s, x, y, ix, pass3);
+    // The step at pass 3; in the run's start at its first pass 7, when the network before the
+    // divider has settled.
+    const bool step = ix && (logic::StartupSweep(view) ? g_nPass == 7 : g_nPass == 3);
+    const bool wireAtInput = Begin(view, dc, s, x, y, ix, step);
     const int cur = view.m_nCur;
     if (!ix) {
         if (view.m_bSimulating != 1) DrawSymbol(view, dc, s, x, y, kDividerMarks, false);
         return;
     }
-    if (!pass3) return;
-    lblk::DividerStep(view, cur, wireAtInput);
-    // The whole output net takes the letter of Q.
+    if (step) lblk::DividerStep(view, cur, wireAtInput);
+    // The whole output net takes the letter of Q in every pass, so a block reads Q whatever
+    // its pass.
     const char letter = view.m_nState[cur] == 1 ? '+' : '0';
     const int wire = view.m_nNet3[cur];
     if (wire >= 0) {  // joined in this run
         logic::WriteWire(view, wire, letter);
         fam::FeedNet(view, *ix, view.m_nNet4[cur], letter);
     }
-    DrawSymbol(view, dc, s, x, y, kDividerMarks, true);
+    if (step) DrawSymbol(view, dc, s, x, y, kDividerMarks, true);
 }

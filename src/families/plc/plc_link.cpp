@@ -215,7 +215,8 @@ void ConnectS71200(CZentorvikView& v) {
 }
 
 void ExchangeLogoIo(CZentorvikView& v) {
-    if (g_bLogoLinkOk != 1) return;
+    // A paint while the view waits for the next Step talks to no controller.
+    if (g_bLogoLinkOk != 1 || !SimulationMovesOn(v)) return;
     const int slot = CallingModule(v, PlcLinkKind::Logo);
     if (slot < 0) return;
     Link& link = LogoLink();
@@ -227,7 +228,7 @@ void ExchangeLogoIo(CZentorvikView& v) {
 }
 
 void ExchangeS71200Io(CZentorvikView& v) {
-    if (g_bS7LinkOk != 1) return;
+    if (g_bS7LinkOk != 1 || !SimulationMovesOn(v)) return;
     const int slot = CallingModule(v, PlcLinkKind::S7);
     if (slot < 0) return;
     Link& link = S7Link();

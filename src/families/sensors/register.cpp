@@ -1,9 +1,10 @@
-// The sensors' entries in the dispatch table and their start of a run. The mouse operates
-// sensors and barriers by the generic rules of the pointer table (held while pressed, let go
-// where the button comes up); the phase relays have no mouse rule.
+// The sensors' entries in the dispatch table and their start of a run. Sensors and barriers
+// clicked by hand are held devices (contacts/momentary.h): pressed while the button is down,
+// let go wherever it comes up; the phase relays have no mouse rule.
 #include "engine/simulation.h"
 #include "families/coils/load.h"
 #include "families/common/family_index.h"
+#include "families/contacts/momentary.h"
 #include "families/registry.h"
 #include "families/sensors/sensors.h"
 #include "model/view.h"
@@ -36,6 +37,8 @@ void RegisterSensorsFamilies(FamilyTable& table) {
         {9043, PaintPhaseSequenceRelay},
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
+    for (int type = 7500; type <= 7600; ++type)
+        contacts::RegisterHeldDevice(type, contacts::HeldNamesakes::AlsoRemoved);
     FamilyIndex::RegisterHooks();
     // The phase relays write their state into the contacts of their designation.
     for (int type = 9040; type <= 9043; ++type) coils::RegisterCoupler(type, coils::CoupleOwnState);

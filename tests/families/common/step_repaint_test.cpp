@@ -1,105 +1,445 @@
-// Step mode: while the view waits for the next Step, a repaint (an uncovered window, a zoom
-// there and back, a timer tick) shows the sheet as the last Step left it, wires included, and
-// moves no letter; the next Step goes on from there as a tick does.
+// Step mode as a user meets it: between Steps nothing moves and the window shows what the last
+// Step left, whatever repaints it (an uncovered window or a resize, a zoom in and back, the
+// timer's ticks meanwhile); each Step is a tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "editing/pointer.h"
 #include "fixture_files.h"
 #include "platform/recording_dc.h"
+#include "slot_order.h"
+#include "table_edits.h"
 
 namespace {
 
-std::string AllLetters(const CZentorvikView& v) {
+// What the window shows: per primitive drawn since the last erase (its geometry, or the place
+// of a text), the state (and the text) the last paint that drew it there drew it in.
+class Screen {
+public:
+    // A paint over what the window shows (the timer's).
+    void Paint(FamilyHarness& h) {
+        RecordingDC rec;
+        h.Paint(rec);
+        for (const std::string& line : rec.FullLines()) {
+            const size_t bar = line.find(" | ");
+            std::string what = line.substr(0, bar);
+            const std::string state = bar == std::string::npos ? "" : line.substr(bar + 3);
+            const size_t quote = what.find(" \"");
+            std::string look;
+            if (what.rfind("text ", 0) == 0 && quote != std::string::npos) {
+                look = what.substr(quote + 1);  // a text hides the one it is drawn over
+                what.resize(quote);
+            }
+            if (what.rfind("image ", 0) == 0) HideImagesUnder(what);
+            shown_[what] = look + Look(what, state);
+        }
+    }
+    // An erase and a paint (an uncovered window, a resize, a zoom).
+    void Repaint(FamilyHarness& h) {
+        h.view.OnEraseBkgnd(h.dc);
+        shown_.clear();
+        Paint(h);
+    }
+    // The first primitive where this screen differs from `want`, or "" when they agree. What
+    // was last drawn in white (a moving part's old place, a picture taken back) shows nothing.
+    std::string FirstDifference(const Screen& want) const {
+        for (const auto& [what, state] : want.shown_) {
+            const auto it = shown_.find(what);
+            if (it == shown_.end()) {
+                if (!White(state)) return "missing: " + what + " | " + state;
+            } else if (it->second != state) {
+                return what + ": " + it->second + ", was " + state;
+            }
+        }
+        for (const auto& [what, state] : shown_)
+            if (want.shown_.count(what) == 0 && !White(state)) return "new: " + what + " | " + state;
+        return "";
+    }
+
+private:
+    // A picture drawn over most of an earlier one of its size hides it (a carriage that moves a
+    // little from sweep to sweep).
+    void HideImagesUnder(const std::string& image) {
+        int x, y, w, h;
+        if (std::sscanf(image.c_str(), "image %d %d %d %d", &x, &y, &w, &h) != 4) return;
+        std::erase_if(shown_, [&](const auto& e) {
+            int ex, ey, ew, eh;
+            if (e.first == image || std::sscanf(e.first.c_str(), "image %d %d %d %d", &ex, &ey, &ew, &eh) != 4)
+                return false;
+            return ew == w && eh == h && 2 * std::abs(ex - x) < w && 2 * std::abs(ey - y) < h;
+        });
+    }
+
+    static bool White(const std::string& look) {
+        std::istringstream in(look);
+        bool drawn = false;
+        for (std::string token; in >> token;) {
+            if (token.rfind("pen=", 0) == 0 || token.rfind("textcolor=", 0) == 0 ||
+                (token.rfind("brush=", 0) == 0 && token != "brush=null")) {
+                if (token.find("FFFFFF") == std::string::npos) return false;
+                drawn = true;
+            }
+        }
+        return drawn;
+    }
+
+    // The part of the context's state that shows in a primitive: the pen of a line or arc, pen
+    // and brush of a closed figure, the font and colour of a text; all of it for the others.
+    static std::string Look(const std::string& what, const std::string& state) {
+        const std::string kind = what.substr(0, what.find(' '));
+        std::vector<std::string> keep;
+        if (kind == "line" || kind == "arc")
+            keep = {"pen=", "rop="};
+        else if (kind == "rectangle" || kind == "ellipse" || kind == "polygon" || kind == "chord")
+            keep = {"pen=", "brush=", "rop="};
+        else if (kind == "text")
+            keep = {"font=", "textcolor=", "bk="};
+        else
+            return state;
+        std::istringstream in(state);
+        std::string out;
+        for (std::string token; in >> token;)
+            for (const std::string& k : keep)
+                if (token.rfind(k, 0) == 0) out += " " + token;
+        return out;
+    }
+
+    std::map<std::string, std::string> shown_;
+};
+
+// Everything the slots hold (what each slot shows aside: an erase marks it for a redraw), one
+// line per member.
+std::string SlotMembers(CZentorvikView& v) {
+    std::ostringstream out;
+    slotorder::ForEachSlotMember(v, [&](auto& member) {
+        if (static_cast<const void*>(&member) == static_cast<const void*>(&v.m_nPrevState)) return;
+        for (int i = 0; i < v.m_nCount; ++i) {
+            const auto& value = member[i];
+            if constexpr (requires { value.data(); value[0] + 0; })
+                out << value.data() << ',';  // letters and texts
+            else
+                out << value << ',';
+        }
+        out << '\n';
+    });
+    return out.str();
+}
+
+// The first member line where two SlotMembers texts differ, or "" when they agree.
+std::string MemberDifference(const std::string& got, const std::string& want) {
+    std::istringstream g(got), w(want);
+    std::string a, b;
+    for (int k = 0; std::getline(w, b); ++k)
+        if (!std::getline(g, a) || a != b) return "member " + std::to_string(k) + ": " + a + " was " + b;
+    return std::getline(g, a) ? "more members" : "";
+}
+
+// The repaints a window gets between Steps. (A resize is, to the view, an erase and a paint,
+// as an uncovered window.)
+struct Repaint {
+    const char* name;
+    void (*act)(FamilyHarness&, Screen&);
+};
+const Repaint kRepaints[] = {
+    {"uncovered window", [](FamilyHarness& h, Screen& s) { s.Repaint(h); }},
+    {"timer tick", [](FamilyHarness& h, Screen& s) {
+         h.view.OnTimer(1);
+         s.Paint(h);
+     }},
+    {"zoom in and back", [](FamilyHarness& h, Screen& s) {
+         h.view.OnViewZoomIn();
+         s.Repaint(h);
+         h.view.OnViewZoomOut();
+         s.Repaint(h);
+     }},
+    {"timer ticks", [](FamilyHarness& h, Screen& s) {
+         for (int k = 0; k < 3; ++k) {
+             h.view.OnTimer(1);
+             s.Paint(h);
+         }
+     }},
+};
+
+// A press or release of the device named `name` (which must be on the sheet), at the middle of
+// its box.
+void Operate(FamilyHarness& h, const std::string& name, DeviceEvent event) {
+    const CZentorvikView& v = h.view;
+    const int i = v.FindByName(name);
+    ASSERT_GE(i, 0) << "no " << name << " on the sheet";
+    OperateDevicesAt(h.view, event, v.m_nX[i] + (v.m_nBoxX1[i] + v.m_nBoxX2[i]) / 2.0,
+                     v.m_nY[i] + (v.m_nBoxY1[i] + v.m_nBoxY2[i]) / 2.0);
+}
+
+// What the user does before a Step: "+name" presses the device and holds it, "^name" lets it
+// go, a bare name clicks it (press and release); "~" is a timer tick meanwhile, with its paint
+// (for a view waiting for a Step, onto `screen`; a running view has none of them).
+void Act(FamilyHarness& h, const std::string& actions, Screen* screen = nullptr) {
+    std::istringstream in(actions);
+    for (std::string a; in >> a;) {
+        if (a == "~") {
+            if (!screen) continue;
+            h.view.OnTimer(1);
+            screen->Paint(h);
+        } else if (a[0] == '+') {
+            Operate(h, a.substr(1), DeviceEvent::Press);
+        } else if (a[0] == '^') {
+            Operate(h, a.substr(1), DeviceEvent::Release);
+        } else {
+            Operate(h, a, DeviceEvent::Press);
+            Operate(h, a, DeviceEvent::Release);
+        }
+    }
+}
+
+// A slot a circuit's Steps are checked on: its designation and type, and whether its state
+// is read from what it shows (a motor shows its run state).
+struct Watch {
+    const char* label;
+    const char* name;
+    int type;
+    bool shown = false;
+};
+
+// "label=state" of each watched slot.
+std::string States(const CZentorvikView& v, const std::vector<Watch>& watched) {
     std::string out;
-    for (int i = 0; i < v.m_nCount; ++i) out += v.m_szPotential[i][0];
+    for (const Watch& w : watched) {
+        int state = -9;  // not on the sheet
+        for (int i = 0; i < v.m_nCount; ++i)
+            if (v.IsLive(i) && v.m_nType[i] == w.type && v.m_strName[i] == w.name) {
+                state = w.shown ? v.m_nPrevState[i] : v.m_nState[i];
+                break;
+            }
+        out += (out.empty() ? "" : " ") + std::string(w.label) + "=" + std::to_string(state);
+    }
     return out;
 }
 
-// What a paint leaves on screen: per primitive drawn (its geometry, or its text and place),
-// the state it was drawn in last.
-using Picture = std::map<std::string, std::string>;
+// One Step of a circuit: what the user does before it, and the states expected after it.
+struct StepCase {
+    std::string actions;
+    std::string states;
+};
 
-// A full repaint, as an uncovered window asks for.
-Picture Repaint(FamilyHarness& h) {
-    g_bIncrementalPaint = 0;
-    RecordingDC rec;
-    h.Paint(rec);
-    Picture picture;
-    for (const std::string& line : rec.FullLines()) {
-        const size_t bar = line.find(" | ");
-        picture[line.substr(0, bar)] = bar == std::string::npos ? "" : line.substr(bar + 3);
-    }
-    return picture;
-}
+struct Circuit {
+    const char* file;
+    std::vector<Watch> watched;  // slots whose states the Steps are checked on
+    std::vector<StepCase> steps;
+};
 
-// The first primitive where two pictures differ, or "" when they agree.
-std::string FirstDifference(const Picture& got, const Picture& want) {
-    for (const auto& [what, state] : want) {
-        const auto it = got.find(what);
-        if (it == got.end()) return "missing: " + what;
-        if (it->second != state) return what + ": " + it->second + ", was " + state;
-    }
-    for (const auto& [what, state] : got)
-        if (want.count(what) == 0) return "new: " + what;
-    return "";
-}
-
-void Click(FamilyHarness& h, const char* name) {
-    const int i = h.view.FindByName(name);
-    ASSERT_GE(i, 0) << name;
-    OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
-    OperateDevicesAt(h.view, DeviceEvent::Release, h.view.m_nX[i] + 1, h.view.m_nY[i] + 5);
-}
-
-TEST(StepRepaint, WaitingForAStepShowsTheWiresAsTheStepLeftThem) {
-    for (const char* file : {"motors_direct_on_line.cad", "motors_star_delta.cad"}) {
-        SCOPED_TRACE(file);
-        FamilyHarness h;
-        LoadFixtureFile(h, file, 3.0);
-        h.Simulate();
-        h.Tick();
-        h.view.OnModeStep();
-        const Picture stepped = Repaint(h);
-        const std::string letters = AllLetters(h.view);
-        ASSERT_EQ(h.view.m_bSimulating, 1);
-        int wires = 0;
-        for (int i = 0; i < h.view.m_nCount; ++i) wires += h.view.m_nType[i] == 4000;
-        ASSERT_GT(wires, 0);
-
-        for (int round = 0; round < 3; ++round) {
-            SCOPED_TRACE(round);
-            EXPECT_EQ(FirstDifference(Repaint(h), stepped), "");  // uncovered
-            h.view.OnTimer(1);               // a timer tick while waiting
-            EXPECT_EQ(FirstDifference(Repaint(h), stepped), "");
-            EXPECT_EQ(AllLetters(h.view), letters);
-            h.doc.m_dZoom = 5.0;  // zoom in and back
-            Repaint(h);
-            h.doc.m_dZoom = 3.0;
-            EXPECT_EQ(FirstDifference(Repaint(h), stepped), "");
-            EXPECT_EQ(AllLetters(h.view), letters);
+// A stepped view and its twin driven by timer ticks, in one slot order.
+void DriveByStepsAndTicks(const Circuit& c, bool reversed) {
+    FamilyHarness h, run;
+    for (FamilyHarness* f : {&h, &run}) {
+        LoadFixtureFile(*f, c.file, 3.0);
+        if (reversed) {
+            slotorder::Permute(f->view, slotorder::Reversed(f->view.m_nCount));
+            f->Simulate();
         }
+    }
+    Screen screen;
+    h.view.OnTimer(1);  // a tick, painted on the window
+    screen.Repaint(h);
+    run.Tick();
+    for (size_t k = 0; k < c.steps.size(); ++k) {
+        const StepCase& step = c.steps[k];
+        SCOPED_TRACE("step " + std::to_string(k + 1) + " after \"" + step.actions + "\"");
+        Act(h, step.actions, &screen);
+        Act(run, step.actions);
+        // The Step painted by the timer, or by a window uncovered before the timer came.
+        h.view.OnModeStep();
+        if (k % 2 == 0) {
+            h.view.OnTimer(1);
+            screen.Paint(h);
+        } else {
+            screen.Repaint(h);
+        }
+        run.Tick();
+        EXPECT_EQ(States(h.view, c.watched), step.states);
+        ASSERT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "") << "the Step is no tick";
 
-        // Steps take the letters from nothing, as ticks do: started and stopped by Steps alone,
-        // the circuit holds the letters the same clicks give in a run, tick for tick.
-        FamilyHarness run;
-        LoadFixtureFile(run, file, 3.0);
-        run.Simulate();
+        const Screen stepped = screen;
+        const std::string members = SlotMembers(h.view);
+        for (size_t r = 0; r < std::size(kRepaints); ++r) {
+            const Repaint& repaint = kRepaints[(r + k) % std::size(kRepaints)];
+            SCOPED_TRACE(repaint.name);
+            repaint.act(h, screen);
+            EXPECT_EQ(screen.FirstDifference(stepped), "");
+            EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "") << "moved between Steps";
+        }
+    }
+    EXPECT_TRUE(h.Messages().empty());
+}
+
+// A relay sheet (-S1 feeds the coil -K1, whose contact feeds the lamp -H1), a logic sheet (test
+// inputs -I1, -I2 into gates -U1.. and their indicators -Q1..) and a motor sheet (a direct-on-line
+// starter: start -S1 with the hold contact of -KM1, stop -S0, the motor -M1), in the order saved
+// and reversed: a coil picks up at a Step, its contacts follow at the next, the lamp lights
+// there; buttons held over Steps and clicked between them.
+TEST(StepRepaint, BetweenStepsTheSheetShowsWhatTheLastStepLeft) {
+    const Circuit circuits[] = {
+        {"coils_relay_circuit.cad",
+         {{"S1", "-S1", 8000}, {"K1", "-K1", 9000}, {"contact", "-K1", 7000}, {"H1", "-H1", 9008}},
+         {{"+-S1", "S1=1 K1=1 contact=0 H1=0"},  // the coil picks up at the Step
+          {"", "S1=1 K1=1 contact=1 H1=1"},      // its contact follows at the next, the lamp lights
+          {"^-S1", "S1=0 K1=0 contact=1 H1=1"},
+          {"", "S1=0 K1=0 contact=0 H1=0"},
+          {"-S1", "S1=1 K1=1 contact=0 H1=0"},  // a click is held for the Step after it
+          {"", "S1=0 K1=0 contact=1 H1=1"},
+          {"", "S1=0 K1=0 contact=0 H1=0"},
+          {"+-S1 ~ ~ ^-S1", "S1=1 K1=1 contact=0 H1=0"},  // also with the timer's paints in it
+          {"", "S1=0 K1=0 contact=1 H1=1"},
+          {"", "S1=0 K1=0 contact=0 H1=0"}}},
+        {"logic_gates.cad",
+         {{"I1", "-I1", 10070}, {"I2", "-I2", 10070}, {"AND", "-U1", 10000}, {"Q1", "-Q1", 10071},
+          {"OR", "-U2", 10010}, {"Q2", "-Q2", 10071}},
+         // One pointer holds one input at a time; two clicks before a Step hold both for it.
+         {{"+-I1", "I1=1 I2=0 AND=0 Q1=0 OR=1 Q2=1"},
+          {"", "I1=1 I2=0 AND=0 Q1=0 OR=1 Q2=1"},
+          {"^-I1 -I2", "I1=0 I2=1 AND=0 Q1=0 OR=1 Q2=1"},
+          {"-I1 -I2", "I1=1 I2=1 AND=1 Q1=1 OR=1 Q2=1"},
+          {"", "I1=0 I2=0 AND=0 Q1=0 OR=0 Q2=0"},
+          {"+-I2 ~ ~", "I1=0 I2=1 AND=0 Q1=0 OR=1 Q2=1"},
+          {"", "I1=0 I2=1 AND=0 Q1=0 OR=1 Q2=1"},
+          {"^-I2", "I1=0 I2=0 AND=0 Q1=0 OR=0 Q2=0"},
+          {"", "I1=0 I2=0 AND=0 Q1=0 OR=0 Q2=0"}}},
+        {"motors_direct_on_line.cad",
+         {{"S1", "-S1", 8000}, {"S0", "-S0", 8001}, {"KM1", "-KM1", 9000}, {"hold", "-KM1", 7000},
+          {"poles", "-KM1", 2001}, {"M1 runs", "-M1", 1000, true}},
+         {{"-S1", "S1=1 S0=0 KM1=1 hold=0 poles=0 M1 runs=0"},
+          {"", "S1=0 S0=0 KM1=1 hold=1 poles=1 M1 runs=1"},
+          {"", "S1=0 S0=0 KM1=1 hold=1 poles=1 M1 runs=1"},
+          {"", "S1=0 S0=0 KM1=1 hold=1 poles=1 M1 runs=1"},
+          {"-S0", "S1=0 S0=1 KM1=0 hold=1 poles=1 M1 runs=1"},
+          {"", "S1=0 S0=0 KM1=0 hold=0 poles=0 M1 runs=0"},
+          {"", "S1=0 S0=0 KM1=0 hold=0 poles=0 M1 runs=0"}}},
+    };
+    for (const Circuit& c : circuits)
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (reversed ? ", reversed" : ", as saved"));
+            DriveByStepsAndTicks(c, reversed);
+        }
+}
+
+// An edit between Steps, right after the Step a coil picked up at (the lamp's neutral supply
+// cut): the repaints after it, which no longer run the Step on the sheet it ran on, still move
+// nothing (the coil's contact stays open), and the next Step is the tick of the edited sheet.
+TEST(StepRepaint, AnEditBetweenStepsMovesNothingEither) {
+    FamilyHarness h, run;
+    for (FamilyHarness* f : {&h, &run}) {
+        LoadFixtureFile(*f, "coils_relay_circuit.cad", 3.0);
+        f->Tick();
+        Act(*f, "+-S1");
+    }
+    const std::vector<Watch> watched = {{"K1", "-K1", 9000}, {"contact", "-K1", 7000}, {"H1", "-H1", 9008}};
+    Screen screen;
+    h.view.OnModeStep();
+    screen.Repaint(h);
+    run.Tick();
+    ASSERT_EQ(States(h.view, watched), "K1=1 contact=0 H1=0");
+    for (FamilyHarness* f : {&h, &run}) {
+        int neutral = -1;  // the supply under the lamp, the rightmost neutral one
+        for (int i = 0; i < f->view.m_nCount; ++i)
+            if (f->view.m_nType[i] == 3001 && (neutral < 0 || f->view.m_nX[i] > f->view.m_nX[neutral])) neutral = i;
+        ASSERT_GE(neutral, 0);
+        tableedit::Delete(*f, {neutral});
+    }
+    const std::string members = SlotMembers(h.view);
+    for (const Repaint& repaint : kRepaints) {
+        SCOPED_TRACE(repaint.name);
+        repaint.act(h, screen);
+        EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "");
+    }
+    EXPECT_EQ(States(h.view, watched), "K1=1 contact=0 H1=0");
+    h.view.OnModeStep();
+    screen.Repaint(h);
+    run.Tick();
+    EXPECT_EQ(States(h.view, watched), "K1=1 contact=1 H1=0");
+    EXPECT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "");
+    EXPECT_TRUE(h.Messages().empty());
+}
+
+// A short circuit drawn between Steps (a wire from the supply to the neutral of the coil's
+// column): the repaints meet it and move nothing, the run goes on; the next Step stops it.
+TEST(StepRepaint, AShortDrawnBetweenStepsStopsTheNextStepNotARepaint) {
+    FamilyHarness h;
+    LoadFixtureFile(h, "coils_relay_circuit.cad", 3.0);
+    h.Tick();
+    h.view.OnModeStep();
+    Screen screen;
+    screen.Repaint(h);
+    h.Wire(40, 12, 40, 56);
+    const std::string members = SlotMembers(h.view);
+    for (const Repaint& repaint : kRepaints) {
+        SCOPED_TRACE(repaint.name);
+        repaint.act(h, screen);
+        EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "");
+        EXPECT_EQ(h.view.m_bSimulating, 1);
+        EXPECT_TRUE(h.Messages().empty());
+    }
+    h.view.OnModeStep();
+    screen.Repaint(h);
+    EXPECT_EQ(h.view.m_bSimulating, 0);
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{kShortCircuit});
+}
+
+// Every fixture sheet (the 999-slot bench sheets aside), driven by Steps with its named devices
+// pressed one after another and each held over a Step, beside a twin driven by ticks: each Step
+// is the twin's tick, and after it repaints of kinds chosen by the sheet and the Step show what
+// the Step left and move nothing.
+TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(ZV_TEST_DATA)) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() == ".cad" && name.find("_bench_") == std::string::npos) files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_GT(files.size(), 50u);
+    for (size_t f = 0; f < files.size(); ++f) {
+        const std::string& file = files[f];
+        SCOPED_TRACE(file);
+        FamilyHarness h, run;
+        for (FamilyHarness* x : {&h, &run}) LoadFixtureFile(*x, file.c_str(), 3.0);
+        std::vector<std::string> names;
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            if (h.view.IsLive(i) && !h.view.m_strName[i].empty() &&
+                std::find(names.begin(), names.end(), h.view.m_strName[i]) == names.end())
+                names.push_back(h.view.m_strName[i]);
+        Screen screen;
+        h.view.OnTimer(1);  // a tick, painted on the window
+        screen.Repaint(h);
         run.Tick();
-        run.Tick();
-        for (const char* button : {"-S1", "-S0"}) {
-            if (h.view.FindByName(button) < 0) continue;
-            for (FamilyHarness* f : {&h, &run}) Click(*f, button);
-            for (int k = 0; k < 8; ++k) {
-                // The Step's paint after a timer tick, or before the next tick comes.
-                h.view.OnModeStep();
-                if (k % 2 == 0) h.view.OnTimer(1);
-                Repaint(h);
-                run.Tick();
-                EXPECT_EQ(AllLetters(h.view), AllLetters(run.view)) << button << ", step " << k;
+        for (size_t k = 0; k < 4 && h.view.m_bSimulating == 1; ++k) {
+            SCOPED_TRACE("step " + std::to_string(k + 1));
+            if (!names.empty())
+                for (FamilyHarness* x : {&h, &run}) {
+                    if (k > 0) Operate(*x, names[(k - 1) % names.size()], DeviceEvent::Release);
+                    Operate(*x, names[k % names.size()], DeviceEvent::Press);
+                }
+            // Painted whole: the window then shows the Step alone, not what moving parts left
+            // on it in the paints before.
+            h.view.OnModeStep();
+            h.view.OnTimer(1);
+            screen.Repaint(h);
+            run.Tick();
+            ASSERT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "") << "the Step is no tick";
+            if (h.view.m_bSimulating != 1) break;  // a sheet made to fault
+            const Screen stepped = screen;
+            const std::string members = SlotMembers(h.view);
+            for (size_t r = 0; r < 2; ++r) {
+                const Repaint& repaint = kRepaints[(f + k + 3 * r) % std::size(kRepaints)];
+                SCOPED_TRACE(repaint.name);
+                repaint.act(h, screen);
+                EXPECT_EQ(screen.FirstDifference(stepped), "");
+                EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "") << "moved between Steps";
             }
         }
     }

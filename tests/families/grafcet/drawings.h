@@ -5,12 +5,21 @@
 // for the rising edge of a coil fed through a push button; a parallel sequence whose branches
 // end in transitions above the convergence bar; jumps through input and output links joined by
 // lines or standing on their neighbours; a macro step whose expansion is joined by lines of
-// any length.
+// any length; charts drawn with the palette's branch tools; two sequences joined by AND bars
+// whose divergence leads back by lines running up from its ends.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "../coils/circuit.h"
+#include "editing/tool_commands.h"
+#include "platform/window.h"
 #include "rig.h"
 
 namespace grafcettest {
@@ -410,6 +419,193 @@ inline void BuildNestedParallel(FamilyHarness& h) {
     q.Transition(65, 64, "-Q");
     q.Return(65, 70, 100, 60, 10);
     for (const char* s : {"-S", "-Q"}) q.Switch(s);
+}
+
+// ---- charts drawn with the palette's tools ----------------------------------------------
+
+// The palette commands of the branch tools.
+constexpr int kAndDivergenceTool = 33086, kAndConvergenceTool = 33093, kOrDivergenceTool = 33094,
+              kOrConvergenceTool = 33095;
+
+// Drags palette tool `command` from client point `from` to `to` and ends the tool with the
+// right button, as the user does (in a window of its own where the view has none); answers the
+// first slot it placed.
+inline int DragTool(FamilyHarness& h, int command, CPoint from, CPoint to) {
+    CZentorvikView& v = h.view;
+    HeadlessWindow window;
+    const bool own = v.Window() == nullptr;
+    if (own) v.SetWindow(&window);
+    const int first = v.m_nCount;
+    EXPECT_TRUE(RunPaletteCommand(v, command));
+    v.OnMouseMove(0, from);
+    v.OnLButtonDown(MK_LBUTTON, from);
+    v.OnMouseMove(MK_LBUTTON, to);
+    v.OnLButtonUp(0, to);
+    v.OnRButtonDown(0, CPoint{0, 0});
+    if (own) v.SetWindow(nullptr);
+    return first;
+}
+
+// The client point of model point (x, y) at the document's zoom.
+inline CPoint ClientPoint(const FamilyHarness& h, int x, int y) {
+    const double z = h.doc.m_dZoom;
+    return CPoint{static_cast<int>(std::ceil(x * z)), static_cast<int>(std::ceil(y * z))};
+}
+
+// What a branch tool placed: the line or bar, the element at its middle and those near its
+// left and right ends.
+struct Branch {
+    int line, middle, left, right;
+};
+inline Branch PlaceBranch(FamilyHarness& h, int command, CPoint from, CPoint to) {
+    const int first = DragTool(h, command, from, to);
+    EXPECT_EQ(h.view.m_nCount, first + 4) << "the tool placed " << h.view.m_nCount - first << " slots";
+    return {first, first + 1, first + 2, first + 3};
+}
+// Dragged from model point (x1, y) to (x2, y).
+inline Branch PlaceBranch(FamilyHarness& h, int command, int x1, int y, int x2) {
+    return PlaceBranch(h, command, ClientPoint(h, x1, y), ClientPoint(h, x2, y));
+}
+
+// The parallel: initial step 0, -S1 over the divergence, steps 1 and 2 under it; -S2 and -S3
+// lead to steps 3 and 4 over the convergence, "=1" under it back to step 0; push buttons -S1,
+// -S2, -S3. The divergence and the convergence are the AND tools' (placed at the document's
+// zoom) or drawn by hand with the plain bar in the columns of the tool's steps.
+inline void BuildToolParallel(FamilyHarness& h, bool divergenceTool, bool convergenceTool) {
+    CZentorvikView& v = h.view;
+    auto X = [&v](int slot) { return v.m_nX[slot]; };
+    auto Y = [&v](int slot) { return v.m_nY[slot]; };
+    Seq q{h};
+    int t1 = -1, s1 = -1, s2 = -1, t4 = -1, s3 = -1, s4 = -1;
+    if (divergenceTool) {
+        const Branch b = PlaceBranch(h, kAndDivergenceTool, 30, 55, 90);
+        t1 = b.middle, s1 = b.left, s2 = b.right;
+        // The transition stands on the bar, the steps hang from it.
+        EXPECT_EQ(Y(t1) + 6, Y(b.line));
+        EXPECT_EQ(Y(s1), Y(b.line));
+        EXPECT_EQ(Y(s2), Y(b.line));
+        v.m_strContent[t1] = "-S1";
+    }
+    if (convergenceTool) {
+        const Branch b = PlaceBranch(h, kAndConvergenceTool, 30, 105, 90);
+        t4 = b.middle, s3 = b.left, s4 = b.right;
+        // The steps stand on the bar, the transition hangs from it.
+        EXPECT_EQ(Y(s3) + 12, Y(b.line));
+        EXPECT_EQ(Y(s4) + 12, Y(b.line));
+        EXPECT_EQ(Y(t4), Y(b.line));
+        v.m_strContent[t4] = "=1";
+    }
+    const int xl = X(divergenceTool ? s1 : s3), xr = X(divergenceTool ? s2 : s4), xm = xl + (xr - xl) / 2;
+    if (!divergenceTool) {
+        q.Bar(xl - 6, 60, xr + 6);
+        t1 = q.Transition(xm, 54, "-S1");
+        s1 = q.Step(xl, 60, "1");
+        s2 = q.Step(xr, 60, "2");
+    }
+    if (!convergenceTool) {
+        q.Bar(xl - 6, 120, xr + 6);
+        t4 = q.Transition(xm, 120, "=1");
+        s3 = q.Step(xl, 108, "3");
+        s4 = q.Step(xr, 108, "4");
+    }
+    v.m_strName[s1] = "1";
+    v.m_strName[s2] = "2";
+    v.m_strName[s3] = "3";
+    v.m_strName[s4] = "4";
+    EXPECT_EQ(X(s3), xl);
+    EXPECT_EQ(X(s4), xr);
+    // Each branch: its step, its transition, a line down to the step over the convergence.
+    const int top = Y(s1);
+    for (const auto& [x, name, below] : {std::tuple{xl, "-S2", s3}, std::tuple{xr, "-S3", s4}}) {
+        q.Link(x, top + 12, x, top + 18);
+        q.Transition(x, top + 18, name);
+        EXPECT_GT(Y(below), top + 24);
+        q.Link(x, top + 24, x, Y(below));
+    }
+    // Step 0 over -S1, and the return line from under "=1".
+    const int x0 = X(t1), y0 = Y(t1) - 12;
+    q.Step(x0, y0, "0", true);
+    q.Return(X(t4), Y(t4) + 6, 140, x0, y0);
+    for (const char* s : {"-S1", "-S2", "-S3"}) q.Button(s);
+}
+
+// The choice: initial step 0, -S0, the OR divergence tool's step 1 over its line with -SA and
+// -SB hanging from it; steps 2 and 3 under them, lines down to -SC and -SD standing on the OR
+// convergence tool's line over its step 4; -SE under step 4 back to step 0. Push buttons -S0,
+// -SA .. -SE.
+inline void BuildToolChoice(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    auto X = [&v](int slot) { return v.m_nX[slot]; };
+    auto Y = [&v](int slot) { return v.m_nY[slot]; };
+    Seq q{h};
+    const Branch div = PlaceBranch(h, kOrDivergenceTool, 30, 55, 90);
+    const Branch conv = PlaceBranch(h, kOrConvergenceTool, 30, 105, 90);
+    // The divergence's step stands on its line, its transitions hang from it; the
+    // convergence's transitions stand on its line, its step hangs from it.
+    const int line = Y(div.line);
+    EXPECT_EQ(Y(div.middle) + 12, line);
+    EXPECT_EQ(Y(div.left), line);
+    EXPECT_EQ(Y(div.right), line);
+    EXPECT_EQ(Y(conv.left) + 6, Y(conv.line));
+    EXPECT_EQ(Y(conv.right) + 6, Y(conv.line));
+    EXPECT_EQ(Y(conv.middle), Y(conv.line));
+    EXPECT_EQ(X(div.left), X(conv.left));
+    EXPECT_EQ(X(div.right), X(conv.right));
+    EXPECT_GT(Y(conv.left), line + 18);
+    v.m_strName[div.middle] = "1";
+    v.m_strName[conv.middle] = "4";
+    const char* names[] = {"-SA", "-SB", "-SC", "-SD"};
+    const int transitions[] = {div.left, div.right, conv.left, conv.right};
+    for (int k = 0; k < 4; ++k) v.m_strContent[transitions[k]] = names[k];
+    for (const auto& [t, name] : {std::pair{div.left, "2"}, std::pair{div.right, "3"}}) {
+        q.Step(X(t), line + 6, name);
+        q.Link(X(t), line + 18, X(t), Y(conv.left));
+    }
+    const int x0 = X(div.middle), y0 = Y(div.middle) - 18;
+    q.Step(x0, y0, "0", true);
+    q.Transition(x0, y0 + 12, "-S0");
+    const int s4 = conv.middle;
+    q.Transition(X(s4), Y(s4) + 12, "-SE");
+    q.Return(X(s4), Y(s4) + 18, 140, x0, y0);
+    for (const char* s : {"-S0", "-SA", "-SB", "-SC", "-SD", "-SE"}) q.Button(s);
+}
+
+// Two sequences joined: initial steps 0 and 10, each over its transition (-A, -B) and a step
+// (1, 11); steps 1 and 11 stand on a convergence bar, -T under it leads to step 2, "_-T" under
+// that by a short line down to a divergence bar, and from each end of that bar a line runs up
+// the side of the chart and across onto the top of step 0 (left) and of step 10 (right), or
+// (`linesDown`) first a little way down, then round and up. `convergence` and `divergence` are
+// the bars' types. Switches -A, -B, -T.
+inline void BuildTwoStarts(FamilyHarness& h, bool linesDown, int convergence = kBar, int divergence = kBar) {
+    Seq q{h};
+    for (const auto& [x, first, second, receptivity] : {std::tuple{30, "0", "1", "-A"}, std::tuple{70, "10", "11", "-B"}}) {
+        q.Step(x, 10, first, true);
+        q.Link(x, 22, x, 28);
+        q.Transition(x, 28, receptivity);
+        q.Link(x, 34, x, 40);
+        q.Step(x, 40, second);
+    }
+    h.Wire(20, 52, 80, 52, convergence);
+    q.Transition(50, 52, "-T");
+    q.Link(50, 58, 50, 64);
+    q.Step(50, 64, "2");
+    q.Link(50, 76, 50, 82);
+    q.Transition(50, 82, "_-T");
+    q.Link(50, 88, 50, 94);
+    h.Wire(10, 94, 90, 94, divergence);
+    for (const auto& [end, side, step] : {std::tuple{10, 4, 30}, std::tuple{90, 96, 70}}) {
+        if (linesDown) {
+            q.Link(end, 94, end, 100);
+            q.Link(std::min(end, side), 100, std::max(end, side), 100);
+            q.Link(side, 4, side, 100);
+        } else {
+            q.Link(end, 4, end, 94);
+        }
+        const int across = linesDown ? side : end;
+        q.Link(std::min(across, step), 4, std::max(across, step), 4);
+        q.Link(step, 4, step, 10);
+    }
+    for (const char* s : {"-A", "-B", "-T"}) q.Switch(s);
 }
 
 }  // namespace grafcettest

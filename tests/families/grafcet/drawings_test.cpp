@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../common/slot_order.h"
@@ -364,6 +365,27 @@ TEST(GrafcetDrawings, ChoicesAndParallelsNestedMeetTheirBars) {
                       2, 40, TokenSeen);
 }
 
+// Two sequences joined by a convergence bar lead back through a divergence bar whose lines run
+// up from its ends round the sides to their initial steps, or first a little way down: lines
+// that nothing but the bar can put a token on are its branches below, whichever way they leave
+// it. The same with the tools' double bars.
+TEST(GrafcetDrawings, LinesOnlyADivergenceFeedsAreItsBranchesBelow) {
+    // ActiveSteps sorts the characters of the names: "001" is steps 0 and 10, "011" steps 1 and
+    // 10, "111" steps 1 and 11.
+    for (const bool linesDown : {false, true})
+        for (const auto& [convergence, divergence] : {std::pair{kBar, kBar}, std::pair{10105, 10104}}) {
+            SCOPED_TRACE(testing::Message() << (linesDown ? "lines down first" : "lines up") << ", bars " << convergence
+                                            << " and " << divergence);
+            const Builder whole = [=](FamilyHarness& h) { BuildTwoStarts(h, linesDown, convergence, divergence); };
+            for (const Builder& build : {whole, CutLinks(whole)}) {
+                DriveInOrders(build, Rounds({{"-A", "011"}, {"-A -B", "111"}, {"-B -T", "2"}, {"-T", "001"}}), 2, 40,
+                              TokenSeen);
+                DriveInOrders(build, Then({{"-A -B", "111"}}, Rounds({{"-T", "2"}, {"-T", "001"}, {"", "111"}})), 2, 40,
+                              TokenSeen);
+            }
+        }
+}
+
 // Where a waiting token is drawn: on the line under its transition, naming it, or, where no
 // line is, on the transition itself.
 TEST(GrafcetDrawings, WaitingTokensAreDrawnWhereTheyWait) {
@@ -504,6 +526,9 @@ TEST(GrafcetDrawings, FixturesAsSaved) {
         {"grafcet_and_parallel_in_choice.cad",
          Rounds({{"-A", "12"}, {"-A -C", "2"}, {"-C -D", "4"}, {"-D -F", "0"}, {"-F", "0"}})},
         {"grafcet_and_nested_parallel.cad", Rounds({{"-S", "123"}, {"-S -Q", "0"}, {"-Q", "0"}})},
+        {"grafcet_and_tools_parallel.cad",
+         Rounds({{"-S1", "12"}, {"-S2", "23"}, {"", "23"}, {"-S3", "34"}, {"", "0"}, {"", "0"}})},
+        {"grafcet_and_lines_up_from_bar.cad", Rounds({{"-A", "011"}, {"-A -B", "111"}, {"-B -T", "2"}, {"-T", "001"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

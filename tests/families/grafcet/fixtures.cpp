@@ -128,6 +128,12 @@ const std::vector<FixtureFile>& GrafcetFixtureFiles() {
         // A branch beginning with a parallel of its own, hanging from the divergence bar by a
         // line.
         {"grafcet_and_nested_parallel.cad", BuildNestedParallel},
+        // The parallel drawn with the palette's AND divergence tool and closed by its AND
+        // convergence tool.
+        {"grafcet_and_tools_parallel.cad", [](FamilyHarness& h) { BuildToolParallel(h, true, true); }},
+        // Two sequences joined by a convergence bar, led back to their initial steps 0 and 10
+        // by lines running up from the ends of a divergence bar.
+        {"grafcet_and_lines_up_from_bar.cad", [](FamilyHarness& h) { BuildTwoStarts(h, false); }},
     };
     return f;
 }

@@ -6,8 +6,8 @@
 // (alternatives side by side under a horizontal line and over another; an alternative may end
 // in a jump back or forward to a step of the sequence around the choice, also to the first step
 // of a parallel branch, drawn as lines round the left or as an output and input link pair) and
-// parallels (branches side by side between two AND bars, each beginning and ending with a step
-// or a transition), nested three deep. The net: steps, macro steps and the places where a
+// parallels (branches side by side between two AND bars, plain or double, each beginning and
+// ending with a step or a transition), nested three deep. The net: steps, macro steps and the places where a
 // transition's token waits (under it, for a transition in series, a choice, or a convergence);
 // a transition takes every place above it and fills every place under it, a convergence of
 // waiting tokens into a step does so at once. Under the project's timing: every transition
@@ -404,6 +404,8 @@ const Style kStyles[] = {
 };
 
 constexpr int kColumn = 10;
+constexpr int kBarTypes[] = {kBar, 10104, 10105};
+bool IsBar(int type) { return std::find(std::begin(kBarTypes), std::end(kBarTypes), type) != std::end(kBarTypes); }
 
 int Width(const Sequence& s, bool withChannel);
 int Width(const El& e) {
@@ -638,8 +640,10 @@ private:
         return exit;
     }
 
+    // A bar of any of the three types (the plain bar, the divergence and convergence tools'
+    // double bars), picked by where it lies so that the choice draws nothing from the seed.
     void Bar(int x1, int y, int x2) {
-        if (!dry_) q_.Bar(x1, y, x2);
+        if (!dry_) h_.Wire(x1, y, x2, y, kBarTypes[static_cast<size_t>(x1 + y) % std::size(kBarTypes)]);
     }
     bool Coin() { return rng_() % 3 == 0; }
 
@@ -758,9 +762,9 @@ struct Seen {
 // drawing without any is well formed; empty then.
 std::string Where(const CZentorvikView& v, int i) {
     const int t = v.m_nType[i];
-    std::string out = t == kLink ? "line" : t == kBar ? "bar" : t == kTransition ? "transition " + v.m_strContent[i] : "step " + v.m_strName[i];
+    std::string out = t == kLink ? "line" : IsBar(t) ? "bar" : t == kTransition ? "transition " + v.m_strContent[i] : "step " + v.m_strName[i];
     out += " at " + std::to_string(v.m_nX[i]) + "," + std::to_string(v.m_nY[i]);
-    if (t == kLink || t == kBar) out += " to " + std::to_string(v.m_nX2[i]) + "," + std::to_string(v.m_nY2[i]);
+    if (t == kLink || IsBar(t)) out += " to " + std::to_string(v.m_nX2[i]) + "," + std::to_string(v.m_nY2[i]);
     return out;
 }
 std::string Overlaps(const FamilyHarness& h) {
@@ -775,7 +779,7 @@ std::string Overlaps(const FamilyHarness& h) {
         const int t = v.m_nType[i];
         const int height = Height(t);
         if (height > 0) all.push_back({i, true, v.m_nX[i], v.m_nY[i], v.m_nY[i] + height});
-        if (t != kLink && t != kBar) continue;
+        if (t != kLink && !IsBar(t)) continue;
         if (v.m_nX[i] == v.m_nX2[i])
             all.push_back({i, true, v.m_nX[i], std::min(v.m_nY[i], v.m_nY2[i]), std::max(v.m_nY[i], v.m_nY2[i])});
         else

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "../common/fixture_files.h"
 #include "../common/table_edits.h"
+#include "drive.h"
+#include "families/common/family_index.h"
 #include "families/grafcet/receptivity.h"
 #include "families/grafcet/sequence_index.h"
 #include "model/globals.h"
@@ -175,6 +179,141 @@ TEST(GrafcetTableEdits, TheSequenceFollowsEachEditAtTheNextTicks) {
         EXPECT_EQ(grafcet::SequenceIndex::Of(s.h.view).Rebuilds(), rebuildsAfter);
     }
     ClearInputImage();
+}
+
+// Every live step, transition, link line and bar: its slot, state, letter and value.
+std::string Marking(const FamilyHarness& h) {
+    std::string s;
+    for (int i = 0; i < h.view.m_nCount; ++i) {
+        const int t = h.view.m_nType[i];
+        if (h.view.m_bDeleted[i] != 0 || t < kInitial || t > kBar) continue;
+        s += std::to_string(i) + ":" + std::to_string(h.view.m_nState[i]) + h.Letter(i) +
+             std::to_string(h.view.m_nValue[i]) + " ";
+    }
+    return s;
+}
+
+// The lookup tables made again from the slot table now, as if it had changed.
+void RebuildTables(FamilyHarness& h) {
+    if (h.view.m_pFamilyIndex) h.view.m_pFamilyIndex->Invalidate();
+    FamilyIndex::Checked(h.view);
+    grafcet::SequenceIndex::Of(h.view);
+}
+
+// An edit while the chart runs leaves the marking on the elements that still stand, and the
+// marking is the same whether the tables were made again after every edit or once, at the next
+// tick. The hand-drawn parallel whose branch transitions stand on the convergence bar: step 2
+// is cut away before -S1 clears, so the token the divergence bar gives its branch waits on the
+// line step 2 stood under (through a right press on -S3, -S1 pressed, a tick, a redo and the
+// ticks after); then that line is cut away too, and takes its token with it.
+TEST(GrafcetTableEdits, AnEditDuringARunLeavesTheMarkingWhereItWas) {
+    auto tokensOnLines = [](const FamilyHarness& h) {
+        int n = 0;
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            n += h.view.m_bDeleted[i] == 0 && (h.view.m_nType[i] == kLink || h.view.m_nType[i] == kBar) && h.Letter(i) == 'N';
+        return n;
+    };
+    std::vector<std::string> seen[2];
+    for (const bool rebuildEach : {false, true}) {
+        SCOPED_TRACE(rebuildEach ? "tables made again after every edit" : "tables kept until the tick");
+        FamilyHarness h;
+        LoadFixtureFile(h, "grafcet_hand_parallel_standing.cad", 3.0);
+        const int step2 = h.view.FindByName("2");
+        int line = -1, s3 = -1;
+        for (int i = 0; i < h.view.m_nCount; ++i) {
+            if (h.view.m_nType[i] == kLink && h.view.m_nX[i] == 70 && h.view.m_nY[i] == 34) line = i;
+            if (h.view.m_nType[i] == kTransition && h.view.m_strContent[i] == "-S3") s3 = i;
+        }
+        ASSERT_GE(step2, 0);
+        ASSERT_GE(line, 0);
+        ASSERT_GE(s3, 0);
+        auto edited = [&] {
+            if (rebuildEach) RebuildTables(h);
+        };
+        auto tick = [&] {
+            h.Tick();
+            seen[rebuildEach].push_back(Marking(h));
+        };
+        tick();
+        tableedit::Delete(h, {step2});
+        edited();
+        h.view.OnRButtonDown(0, CPoint{3 * (h.view.m_nX[s3] + 9), 3 * (h.view.m_nY[s3] + 3)});
+        edited();
+        Pointer(h, "-S1", true);
+        edited();
+        tick();
+        h.view.m_bEditEnabled = 1;
+        h.view.OnEditRedo();
+        edited();
+        for (int k = 0; k < 2; ++k) {
+            tick();
+            EXPECT_EQ(ActiveSteps(h), "1");
+            EXPECT_EQ(h.Letter(line), 'N') << "line " << line;
+            EXPECT_EQ(tokensOnLines(h), 1);
+        }
+        tableedit::Delete(h, {line});
+        edited();
+        tick();
+        EXPECT_EQ(ActiveSteps(h), "1");
+        EXPECT_EQ(tokensOnLines(h), 0);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+// The same for edits made at random between the ticks of charts that run: cuts of chart
+// elements, undo and redo, between clicks on the switches and push buttons. Made again after
+// every edit or kept until the next tick checks them, the tables give the same marking at
+// every tick.
+TEST(GrafcetTableEdits, RandomEditsGiveTheSameMarkingWhenTheTablesAreMadeAgain) {
+    const char* const files[] = {"grafcet_hand_parallel_standing.cad", "grafcet_and_hanging_transition.cad",
+                                 "grafcet_and_nested_parallel.cad", "grafcet_and_tools_parallel.cad",
+                                 "grafcet_links_standing.cad", "grafcet_macro_lines.cad"};
+    auto run = [](const char* file, unsigned seed, bool rebuildEach) {
+        std::vector<std::string> seen;
+        FamilyHarness h;
+        LoadFixtureFile(h, file, 3.0);
+        std::mt19937 rng(seed);
+        auto pick = [&rng](const std::vector<int>& from) { return from[rng() % from.size()]; };
+        for (int op = 0; op < 40; ++op) {
+            CZentorvikView& v = h.view;
+            std::vector<int> chart, devices;
+            for (int i = 0; i < v.m_nCount; ++i) {
+                if (v.m_bDeleted[i] != 0) continue;
+                if (v.m_nType[i] >= kInitial && v.m_nType[i] <= kBar) chart.push_back(i);
+                if (v.m_nType[i] == kSwitch || v.m_nType[i] == kButton) devices.push_back(i);
+            }
+            const unsigned r = rng() % 10;
+            bool edit = true;
+            if (r < 4) {
+                h.Tick();
+                seen.push_back(Marking(h));
+                edit = false;
+            } else if (r < 7 && !devices.empty()) {
+                const std::string name = v.m_strName[pick(devices)];
+                Pointer(h, name, true);
+                Pointer(h, name, false);
+                edit = false;
+            } else if (r < 8 && !chart.empty()) {
+                tableedit::Delete(h, {pick(chart)});
+            } else if (r < 9) {
+                v.m_bEditEnabled = 1;
+                g_bComponentPicked = 0;
+                v.OnEditUndo();
+            } else {
+                v.m_bEditEnabled = 1;
+                g_bComponentPicked = 0;
+                v.OnEditRedo();
+            }
+            if (edit && rebuildEach) RebuildTables(h);
+        }
+        return seen;
+    };
+    for (const char* file : files)
+        for (unsigned seed = 1; seed <= 25; ++seed) {
+            SCOPED_TRACE(testing::Message() << file << ", seed " << seed);
+            EXPECT_EQ(run(file, seed, false), run(file, seed, true));
+            if (testing::Test::HasFailure()) return;
+        }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // in which each block samples and drives, direct joins, designation coupling and the mouse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -143,35 +144,58 @@ struct PassLog {
 };
 
 TEST(PassSchedule, EachGateSamplesAtItsPass) {
+    // The inputs marked '+' are open wires that a probe first in slot order feeds in every pass
+    // from the second tick on; the gate's state at passes 0..7 of that tick. (In the run's
+    // first paint every gate samples in every pass.)
     struct Case {
         int type;
         const char* inputs;
-        std::array<int, 8> firstTick;  // state at passes 0..7 of the first tick
+        std::array<int, 8> secondTick;  // state at passes 0..7 of the second tick
     };
     const Case cases[] = {
         {10000, "++", {0, 0, 0, 1, 1, 1, 1, 1}},  // AND: inputs at pass 3
-        {10010, "+ ", {0, 0, 0, 0, 1, 1, 1, 1}},  // OR: inputs at pass 4
+        {10010, "+0", {0, 0, 0, 0, 1, 1, 1, 1}},  // OR: inputs at pass 4
         {10020, "++", {1, 1, 1, 0, 0, 0, 0, 0}},  // NAND
-        {10031, "+  ", {1, 1, 1, 0, 0, 0, 0, 0}},  // NOR3
-        // The inverter samples in every pass: at pass 0 its feed (placed after it) has not
-        // reached the wire yet.
+        {10031, "+00", {1, 1, 1, 0, 0, 0, 0, 0}},  // NOR3
+        // The inverter samples in every pass: at pass 0 it sees the wire as sweep 7 of the
+        // first tick began.
         {10040, "+", {1, 0, 0, 0, 0, 0, 0, 0}},
-        {10041, "+ ", {0, 0, 0, 1, 1, 1, 1, 1}},  // XOR
+        {10041, "+0", {0, 0, 0, 1, 1, 1, 1, 1}},  // XOR
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         FamilyHarness h;
-        const GateRig g = Gate(h, c.type, c.inputs);
+        int tick = 0;
+        std::vector<int> fed;
         std::array<int, 8> seen{};
-        Probe probe([&](CZentorvikView& v) { seen[static_cast<size_t>(g_nPass & 7)] = v.m_nState[g.gate]; });
+        int gate = -1;
+        Probe probe([&](CZentorvikView& v) {
+            if (v.m_nCur == 0) {
+                if (tick >= 2)
+                    for (int w : fed) v.m_szPotential[w][0] = '+';
+            } else {
+                seen[static_cast<size_t>(g_nPass & 7)] = v.m_nState[gate];
+            }
+        });
+        Probe::Place(h);
+        std::string open(c.inputs);
+        std::replace(open.begin(), open.end(), '+', '0');
+        const GateRig g = Gate(h, c.type, open);
+        gate = g.gate;
+        for (size_t k = 0; k < open.size(); ++k)
+            if (c.inputs[k] == '+') fed.push_back(g.in[k]);
         Probe::Place(h);
         h.Simulate();
+        tick = 1;
         h.Tick();
-        EXPECT_EQ(seen, c.firstTick);
+        tick = 2;
+        h.Tick();
+        EXPECT_EQ(seen, c.secondTick);
     }
 }
 
-TEST(PassSchedule, OutputDrivesNothingBeforeItsFirstSampleAndKeepsItsWireAfter) {
+TEST(PassSchedule, OutputIsJoinedFromTheRunsFirstSweepAndKeepsItsWire) {
+    // In the run's first paint the gate samples its output pin from pass 0 on.
     FamilyHarness h;
     const GateRig g = Gate(h, 10020, "  ");
     std::array<char, 8> seen{};
@@ -179,7 +203,7 @@ TEST(PassSchedule, OutputDrivesNothingBeforeItsFirstSampleAndKeepsItsWireAfter) 
     Probe::Place(h);
     h.Simulate();
     h.Tick();
-    EXPECT_EQ(std::string(seen.begin(), seen.end()), "000+++++");
+    EXPECT_EQ(std::string(seen.begin(), seen.end()), "++++++++");
     h.Tick();  // the tick reset clears the wire; pass 0 writes it again
     EXPECT_EQ(std::string(seen.begin(), seen.end()), "++++++++");
 }
@@ -575,10 +599,16 @@ TEST(TestInput, DrivesItsWireWhileHeldAndTheIndicatorFollows) {
     EXPECT_EQ(h.Letter(wire), '+');
     EXPECT_EQ(h.view.m_nState[ind], 1);
     EXPECT_EQ(h.view.m_nPrevState[ind], 1);  // drawn at pass 7
-    Release(h, 100, 100);  // outside: still held
+    Release(h, 100, 100);  // elsewhere: let go all the same
     h.Tick();
-    EXPECT_EQ(h.view.m_nState[ind], 1);
+    EXPECT_EQ(h.Letter(wire), '0');
+    EXPECT_EQ(h.view.m_nState[ind], 0);
+    // A click within a tick drives the wire for that tick.
+    Press(h, TestInputX(40), 60);
     Release(h, TestInputX(40), 60);
+    h.Tick();
+    EXPECT_EQ(h.Letter(wire), '+');
+    EXPECT_EQ(h.view.m_nState[ind], 1);
     h.Tick();
     EXPECT_EQ(h.Letter(wire), '0');
     EXPECT_EQ(h.view.m_nState[ind], 0);

@@ -10,6 +10,7 @@
 
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
+#include "platform/null_dc.h"
 #include "rig.h"
 
 namespace {
@@ -146,6 +147,9 @@ std::vector<std::string> RunChain(const std::string& text, const std::vector<int
     h.Simulate();
     for (int i = 0; i < h.view.ScanCount(); ++i)
         if (h.view.m_nType[i] == 10050) h.view.m_nState[i] = 1;
+    // The run's own first paint, before anything is pressed.
+    NullDC dc;
+    h.Paint(dc);
     std::vector<std::string> trace;
     for (const auto& [set, reset] : kInputs) {
         for (int i : s) h.view.m_nState[i] = set;
@@ -159,7 +163,8 @@ std::vector<std::string> RunChain(const std::string& text, const std::vector<int
     return trace;
 }
 
-// The tick (1 = the first) in which the last block first comes on, 0 for never.
+// The tick (1 = the first after the run's first paint) in which the last block first comes on,
+// 0 for never.
 int FirstOn(const std::vector<std::string>& trace) {
     for (size_t t = 0; t < trace.size(); ++t)
         if (trace[t].back() == '1') return static_cast<int>(t) + 1;
@@ -172,7 +177,7 @@ struct Chain {
 };
 
 TEST(LogicChains, EveryLayoutTakesTheSameTicksThroughTheChain) {
-    // -S is held from before tick 1. The bistable, the timer and the counter change at pass 7
+    // -S is held from before tick 1, after the run's first paint. The bistable, the timer and the counter change at pass 7
     // of a tick and the next block sees it in the next tick (the timer after its 2 ticks); a
     // gate sees what the sweep before left, and acts at its pass (AND 3, OR 4, the inverter
     // every pass), so an inverter passes on at the next pass and an AND's change at pass 3

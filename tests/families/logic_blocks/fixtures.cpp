@@ -1,6 +1,7 @@
 // The circuits of the logic blocks fixtures of tests/data (fixtures.h).
 #include "fixtures.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,78 @@ void BuildChain(FamilyHarness& h) {
     v.m_strName[h.Place(10071, 150, 78)] = "-Q1";
 }
 
+// A vertical run of wires at x through the points ys (sorted), one wire between each two.
+void Bus(FamilyHarness& h, int x, std::vector<int> ys) {
+    std::sort(ys.begin(), ys.end());
+    for (size_t k = 1; k < ys.size(); ++k)
+        if (ys[k] != ys[k - 1]) h.Wire(x, ys[k - 1], x, ys[k]);
+}
+
+// The binary divider -F1 fed by the test input -I1, its Q (shown by the indicator -Q1) read by
+// a gate of every sampling pass down the bus x = 90, each shown by its indicator -Q2..-Q8: AND
+// -U2 (both inputs), OR -U3 (input 1), exclusive OR -U4 (input 1, input 2 from the test input
+// -I2), inverter -U5, NAND -U6 (both inputs), three-input NOR -U7 (all three) and two-input
+// NOR -U8 (input 1).
+void BuildDividerFanOut(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    v.m_strName[h.Place(10070, 30, 40)] = "-I1";
+    h.Wire(30, 40, 60, 40);
+    v.m_strName[h.Place(10065, 60, 40)] = "-F1";
+    h.Wire(75, 46, 90, 46);
+    h.Wire(90, 46, 100, 46);
+    v.m_strName[h.Place(10071, 100, 46)] = "-Q1";
+    struct Reader {
+        int type;
+        std::vector<int> fromQ;  // the inputs (0 = the first) on Q
+    };
+    const Reader readers[] = {{10000, {0, 1}}, {10010, {0}}, {10041, {0}}, {10040, {0}},
+                              {10020, {0, 1}}, {10031, {0, 1, 2}}, {10030, {0}}};
+    std::vector<int> taps = {46};
+    int y = 60, n = 2;
+    for (const Reader& r : readers) {
+        for (int k : r.fromQ) {
+            taps.push_back(y + 6 * k);
+            h.Wire(90, y + 6 * k, 110, y + 6 * k);
+        }
+        if (r.type == 10041) {
+            v.m_strName[h.Place(10070, 104, y + 6)] = "-I2";
+            h.Wire(104, y + 6, 110, y + 6);
+        }
+        const std::string name = std::to_string(n++);
+        v.m_strName[h.Place(r.type, 110, y)] = "-U" + name;
+        const int oy = r.type == 10040 ? y : r.type == 10031 ? y + 12 : y + 6;
+        h.Wire(125, oy, 135, oy);
+        v.m_strName[h.Place(10071, 135, oy)] = "-Q" + name;
+        y += 40;
+    }
+    Bus(h, 90, taps);
+}
+
+// The start of a run: the NAND -U1 with both inputs on the test input -I1 is 1 from the start,
+// the three-input NOR -U2 with all three on -U1 is 0 once running; the RS bistable -F3 has S on
+// -U2 and R on the test input -I2, its Q shown by the indicator -Q3.
+void BuildStart(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    v.m_strName[h.Place(10070, 30, 40)] = "-I1";
+    h.Wire(30, 40, 50, 40);
+    h.Wire(50, 40, 60, 40);
+    h.Wire(50, 40, 50, 46);
+    h.Wire(50, 46, 60, 46);
+    v.m_strName[h.Place(10020, 60, 40)] = "-U1";
+    h.Wire(75, 46, 90, 46);
+    for (int y : {40, 46, 52}) h.Wire(90, y, 100, y);
+    Bus(h, 90, {40, 46, 52});
+    v.m_strName[h.Place(10031, 100, 40)] = "-U2";
+    h.Wire(115, 52, 140, 52);
+    v.m_strName[h.Place(10064, 140, 52)] = "-F3";
+    v.m_strName[h.Place(10070, 130, 80)] = "-I2";
+    h.Wire(130, 80, 134, 80);
+    h.Wire(134, 58, 134, 80);
+    h.Wire(134, 58, 140, 58);
+    h.Wire(155, 58, 165, 58);
+    v.m_strName[h.Place(10071, 165, 58)] = "-Q3";
+}
+
 // 999 slots for the timing of ticks (zvsim bench): cells of every block kind, their inputs fed
 // through closed or open switches, their outputs wired, contacts of the counters' and timers'
 // names; wires fill the rest.
@@ -167,6 +240,8 @@ const std::vector<FixtureFile>& LogicBlocksFixtureFiles() {
         {"logic_blocks_timers.cad", BuildTimers},
         {"logic_blocks_displays.cad", BuildDisplays},
         {"logic_blocks_chain.cad", BuildChain},
+        {"logic_blocks_divider_fanout.cad", BuildDividerFanOut},
+        {"logic_blocks_start.cad", BuildStart},
         {"logic_blocks_bench_999.cad", BuildBenchSheet},
     };
     return f;

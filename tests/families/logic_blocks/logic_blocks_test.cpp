@@ -238,6 +238,39 @@ TEST(LogicUpDownCounter, LoadComesAfterResetAndQFollowsPv) {
     EXPECT_EQ(t.Value(), -99999);
 }
 
+TEST(LogicUpDownCounter, LoadFromAGateNetworkTakesNoStartValue) {
+    // LD on a three-input NOR of a NAND of the test input -I1: the NAND is 1 from the start, so
+    // the NOR is 0 and the count is never loaded until -I1 is held; the gates' start values
+    // (each 1 with its inputs at '0') load nothing in the run's first paint.
+    FamilyHarness h;
+    h.view.m_strName[h.Place(10070, 40, 40)] = "-I1";
+    h.Wire(40, 40, 50, 40);
+    h.Wire(50, 40, 60, 40);
+    h.Wire(50, 40, 50, 46);
+    h.Wire(50, 46, 60, 46);
+    h.Place(10020, 60, 40);
+    h.Wire(75, 46, 85, 46);
+    for (int y : {40, 46, 52}) h.Wire(85, y, 90, y);
+    h.Wire(85, 40, 85, 46);
+    h.Wire(85, 46, 85, 52);
+    h.Place(10031, 90, 40);
+    h.Wire(105, 52, 120, 52);
+    const int counter = h.Place(10075, 120, 34);  // LD at (120, 52)
+    h.view.m_strText5[counter] = "2";
+    h.Simulate();
+    NullDC dc;
+    h.Paint(dc);
+    for (int t = 0; t < 3; ++t) {
+        EXPECT_EQ(h.view.m_nValue[counter], 0) << t;
+        EXPECT_EQ(h.view.m_nState[counter], 0) << t;
+        h.Tick();
+    }
+    OperateDevicesAt(h.view, DeviceEvent::Press, 35, 40);
+    for (int t = 0; t < 3; ++t) h.Tick();
+    EXPECT_EQ(h.view.m_nValue[counter], 2);
+    EXPECT_EQ(h.view.m_nState[counter], 1);
+}
+
 TEST(LogicCounters, EdgeMemoriesStartClearAndAnEraseChangesNothing) {
     // A clock held high from the start counts once, whatever the last run left.
     UpDownCounter t;

@@ -65,3 +65,25 @@ zv_family_fixture(logic_blocks chain_tick4 logic_blocks_chain.cad ARGS --ticks 4
   EXPECT 4.state=1 6.state=1 7=+ 8.state=1 8.value=1 11=+ 12.state=0)
 zv_family_fixture(logic_blocks chain_tick5 logic_blocks_chain.cad ARGS --ticks 5 --click=-S@1 --release=-S@2
   EXPECT 12.state=1)
+
+# The divider -F1 (2), toggled by -I1 at tick 1, drives its Q in every pass, so every reader
+# sees its 1 whatever the pass it samples at: -Q1 (5), AND -U2 (8), OR -U3 (12), exclusive OR
+# -U4 (18) at 1 and their indicators (10, 14, 20); inverter -U5 (22), NAND -U6 (27), NOR3 -U7
+# (33), NOR2 -U8 (37) at 0 and theirs (24, 29, 35, 39). A second click takes Q back to 0.
+zv_family_fixture(logic_blocks divider_fanout_one logic_blocks_divider_fanout.cad
+  ARGS --ticks 4 --click=-I1@1 --release=-I1@2
+  EXPECT 2.state=1 5.state=1 8.state=1 10.state=1 12.state=1 14.state=1 18.state=1 20.state=1
+         22.state=0 24.state=0 27.state=0 29.state=0 33.state=0 35.state=0 37.state=0 39.state=0)
+zv_family_fixture(logic_blocks divider_fanout_two logic_blocks_divider_fanout.cad
+  ARGS --ticks 6 --click=-I1@1 --release=-I1@2 --click=-I1@3 --release=-I1@4
+  EXPECT 2.state=0 8.state=0 12.state=0 18.state=0 22.state=1 27.state=1 33.state=1 37.state=1)
+
+# The start: the NAND -U1 (5) is 1, so the NOR3 -U2 (12) reading it is 0 from the first paint on,
+# and the bistable -F3 (14) set by -U2 stays 0 (so does -Q3, 20). -I1 held from tick 2 sets it
+# at tick 3 (-Q3 shows it at tick 4); -I2 resets it.
+zv_family_fixture(logic_blocks start_idle logic_blocks_start.cad ARGS --ticks 3
+  EXPECT 5.state=1 12.state=0 14.state=0 20.state=0)
+zv_family_fixture(logic_blocks start_set logic_blocks_start.cad ARGS --ticks 4 --click=-I1@2
+  EXPECT 5.state=0 12.state=1 14.state=1 20.state=1)
+zv_family_fixture(logic_blocks start_reset logic_blocks_start.cad ARGS --ticks 6 --click=-I1@2 --click=-I2@5
+  EXPECT 14.state=0 20.state=0)

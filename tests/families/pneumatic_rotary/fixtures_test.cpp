@@ -167,9 +167,9 @@ TEST_P(PneumaticRotaryFixtureRun, ClampRotateSequenceCyclesAlikeInEveryOrder) {
     EXPECT_EQ(drive(2), drawn);
 }
 
-// In step mode a paint without a pending step runs one pass, so the arm turns one step (5);
-// a Step command makes a whole tick of eight steps pending.
-TEST_P(PneumaticRotaryFixtureRun, StepModeTurnsOneStepPerSinglePassPaint) {
+// In step mode a Step turns the arm as a tick does, eight steps of 5; the paints and timer ticks
+// while the view waits for the next Step turn it no further.
+TEST_P(PneumaticRotaryFixtureRun, StepModeTurnsTheArmAtTheStepsOnly) {
     Load("pneumatic_rotary_swing.cad");
     Click("-S1");
     h.Tick();
@@ -179,9 +179,12 @@ TEST_P(PneumaticRotaryFixtureRun, StepModeTurnsOneStepPerSinglePassPaint) {
     h.Paint(h.dc);
     EXPECT_FLOAT_EQ(Pos("-A1"), 80.0f);
     h.Paint(h.dc);
-    EXPECT_FLOAT_EQ(Pos("-A1"), 85.0f);
-    h.Paint(h.dc);
-    EXPECT_FLOAT_EQ(Pos("-A1"), 90.0f);
+    EXPECT_FLOAT_EQ(Pos("-A1"), 80.0f);
+    h.Tick();
+    EXPECT_FLOAT_EQ(Pos("-A1"), 80.0f);
+    h.view.OnModeStep();
+    h.Tick();
+    EXPECT_FLOAT_EQ(Pos("-A1"), 105.0f);  // at its end
 }
 
 // Every fixture runs without a fault, the bench sheet with its coils on, and draws.

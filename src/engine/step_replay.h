@@ -1,0 +1,55 @@
+// What a paint shows while the view waits for the next Step.
+//
+// The paint of a Step keeps the run state of the view as each of its sweeps began (before and
+// after the beforeSweep hooks) and as its drawing wire pass began. A paint while the view waits
+// runs that Step again: every sweep and that wire pass start from the states the Step's had,
+// so every symbol, letter and lamp is drawn by the same family calls on the same states as in
+// the Step, whatever pass draws it. When the paint ends, every run member is put back as the
+// paint found it: nothing moves between Steps, and an uncovered window, a zoom, a resize or a
+// timer tick shows what the last Step left.
+//
+// After an edit between Steps (the slot table no longer the one the Step ran on) the paint
+// runs pass 0 alone, as a waiting paint did before, and puts everything back as well.
+#pragma once
+
+class CZentorvikView;
+struct RunState;
+
+// The step-mode part of one paint, made as its evaluation passes begin.
+class StepPaint {
+public:
+    explicit StepPaint(CZentorvikView& view);
+    ~StepPaint();
+    StepPaint(const StepPaint&) = delete;
+    StepPaint& operator=(const StepPaint&) = delete;
+
+    // Whether the paint runs the last Step again.
+    bool Replays() const { return replays_; }
+
+    // Around the beforeSweep hooks of the sweep of pass g_nPass, and before the drawing wire
+    // pass: a Step's paint keeps the states, a paint that runs it again puts them in place.
+    void BeforeHooks();
+    void AfterHooks();
+    void BeforeDrawingWirePass();
+    // After the lamp passes: a paint that waits for the next Step puts back what it found.
+    void End();
+
+private:
+    void Take(RunState& state);
+
+    CZentorvikView& view_;
+    bool records_ = false;
+    bool waits_ = false;
+    bool replays_ = false;
+};
+
+// Whether the view's paint in progress runs its last Step again: its letters move as the
+// Step's did.
+bool ReplaysStep(const CZentorvikView& view);
+
+// Whether the view's paint in progress waits for the next Step: it puts back everything it
+// changes, and a fault it meets ends that paint, not the run.
+bool PaintWaitsForStep(const CZentorvikView& view);
+
+// Drops what the last Step kept (Simulate, Stop).
+void ForgetStep(CZentorvikView& view);
