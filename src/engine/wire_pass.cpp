@@ -512,7 +512,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                     if (m_bSimulating == 1) {
                         const char letter = m_szPotential[w][0];
                         colour = LetterColour(letter);
-                        if (type == kGrafcetLink || type == kAndBar) colour = letter == 'N' ? kBlue : kGrey;
+                        if (IsSequenceLine(type)) colour = letter == 'N' ? kBlue : kGrey;
                     }
                     const int x = ScaleTrunc(m_nX[w], z) + ox;
                     const int y = ScaleTrunc(m_nY[w], z) + oy;
@@ -570,9 +570,9 @@ void CZentorvikView::RunWirePass(CDC& dc) {
 
                 // 3. Touching ends: w takes a letter, or two letters meet in the clash check.
                 // Only w receives; the other side receives when its own turn comes.
-                // GRAFCET link lines and AND bars take none: their family writes their letters
-                // from the chart's marking.
-                if (joins != nullptr && settling() && !inRun && type != kGrafcetLink && type != kAndBar) {
+                // GRAFCET link lines and bars (the plain AND bar and the double bars alike) take
+                // none: the chart writes their letters from its marking.
+                if (joins != nullptr && settling() && !inRun && !IsSequenceLine(type)) {
                     Letter15& lw = m_szPotential[w];
                     for (const int* c = joins->wires.First(w); c != joins->wires.Last(w); ++c) {
                         const char lc = m_szPotential[*c][0];

@@ -221,19 +221,24 @@ TEST(GrafcetDrawings, HandDrawnParallelWaitsAboveTheConvergence) {
         }
 }
 
-// Where the tokens wait: the lines under -S2 and -S3, then the bar and the line under it too.
+// Where the tokens wait: the lines under -S2 and -S3, then the bar and the line under it too;
+// the same with the double bars of the branch tools in place of the plain bars (a line ending
+// on a bar gives it no token).
 TEST(GrafcetDrawings, WaitingTokensAreOnTheLinesUnderTheirTransitions) {
+    for (const int barType : {kBar, 10104, 10105})
     for (const bool reversed : {false, true}) {
-        SCOPED_TRACE(reversed ? "reversed" : "as built");
+        SCOPED_TRACE(testing::Message() << (reversed ? "reversed" : "as built") << ", bars " << barType);
         FamilyHarness h;
         BuildHandParallel(h, {});
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            if (h.view.m_nType[i] == kBar) h.view.m_nType[i] = barType;
         if (reversed) slotorder::Permute(h.view, slotorder::Reversed(h.view.m_nCount));
         auto find = [&h](int type, int x1, int y1) {
             for (int i = 0; i < h.view.m_nCount; ++i)
                 if (h.view.m_nType[i] == type && h.view.m_nX[i] == x1 && h.view.m_nY[i] == y1) return i;
             return -1;
         };
-        const int lines[] = {find(kLink, 50, 64), find(kLink, 70, 64), find(kBar, 50, 70), find(kLink, 60, 70)};
+        const int lines[] = {find(kLink, 50, 64), find(kLink, 70, 64), find(barType, 50, 70), find(kLink, 60, 70)};
         std::vector<std::string> seen;
         Drive(h, {{"-S1", "12"}, {"-S2", "2"}, {"", "2"}, {"-S3", ""}, {"-S4", "0"}}, [&](FamilyHarness& f, const Tick&) {
             std::string l;
