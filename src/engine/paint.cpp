@@ -2,6 +2,7 @@
 // simulation tick of evaluation passes over all slots.
 #include <string>
 
+#include "engine/conduction.h"
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/sheet.h"
@@ -273,6 +274,8 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // a callee that moves m_nCur past the count (a fault stop) ends the sweep; a wire pass run
     // from inside the sweep gives the slot back, and the sweep goes on with the next one.
     g_nPass = 0;
+    // The closed paths the conducting elements record start anew with every tick.
+    if (m_bSimulating == 1) conduction::BeginTick(*this);
     // While simulating on a context that draws nothing, a sweep visits only the slots that
     // have something to do; of the others only the pen the last live slot sets remains.
     std::shared_ptr<WireJoinTable> plan;

@@ -36,12 +36,56 @@ struct WireJoinTable {
     Lists inletNet;    // hose inlet: wire-like slots of its net
     Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
     // Runs of conductors: the wires joined end to end and the connection points and round
-    // terminals on them, each run of two or more members listed under its first slot (the
-    // members in slot order, the first included); empty for every other slot. The pass settles
-    // a run's letters as a whole when it reaches that first slot, and its other members take
-    // no letters of their own.
-    Lists run;
-    std::vector<std::uint8_t> inRun;  // per slot: 1 for a member of a listed run
+    // terminals on them, whatever their number, lengths and slot order; a wire or point joined
+    // to nothing is a run of its own. node[i] is the run of slot i (-1 for every other slot);
+    // run k's members, in slot order, are runs.First(k) .. runs.Last(k); nodeOfNet[net] is
+    // the run of the wires and points of that net number (a net lies in one run).
+    std::vector<int> node;
+    Lists runs;
+    std::vector<int> nodeOfNet;
+    Lists runInlets;   // per run: the hose inlets on the wires of its nets
+    Lists inletLinks;  // per run: the runs that same-named inlets on one hose join it to
+    int NodeOf(int slot) const { return slot >= 0 && slot < count ? node[static_cast<size_t>(slot)] : -1; }
+    int NodeOfNet(int net) const {
+        return net > 0 && static_cast<size_t>(net) < nodeOfNet.size() ? nodeOfNet[static_cast<size_t>(net)] : -1;
+    }
+    int RunCount() const { return static_cast<int>(runs.begin.size()) - 1; }
+
+    // The closed paths of the conducting elements, recorded at their visits in the tick in
+    // progress (engine/conduction.h): per slot the paths, per run the paths that meet it.
+    // Entries of an earlier tick count as none.
+    struct Path {
+        int nodeA = -1, nodeB = -1;
+        int netA = 0, netB = 0;
+        std::uint8_t termA = 0, termB = 0;  // terminals whose member takes the fed mark at a wire fed
+        bool star = false;
+        bool clash = true;
+        std::uint8_t fed = 0;  // the side a letter last crossed into: 1 A, 2 B, 0 none yet
+    };
+    static constexpr int kMaxPaths = 8;
+    struct SlotPaths {
+        unsigned tick = 0;
+        int count = 0;
+        Path path[kMaxPaths];
+    };
+    struct PathRef {
+        int slot;
+        int index;
+    };
+    struct RunPaths {
+        unsigned tick = 0;
+        std::vector<PathRef> refs;
+    };
+    unsigned tick = 1;
+    std::vector<SlotPaths> paths;    // per slot below the count, made at the first record
+    std::vector<RunPaths> runPaths;  // per run
+    // Scratch of a carry: per run the top letter while `carryStamp` is the run's stamp.
+    std::vector<unsigned> runStamp;
+    std::vector<char> runTop;
+    unsigned carryStamp = 0;
+    std::vector<int> work;
+    std::vector<int> reached;
+
     // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
     // point, hose or inlet), or the count; the pass skips the others.
     std::vector<int> next;

@@ -237,9 +237,9 @@ bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const Famil
     const bool heldFed = view.m_nAux2[cur] == 1;
 
     // The relay contact, closed while fed and for the rest of the tick after the supply went.
-    if (view.m_nState[cur] == 1 || heldFed) {
-        if (!ConductPoles(view, ix, kRelay, kRelayRule)) return false;
-    }
+    const bool closed = view.m_nState[cur] == 1 || heldFed;
+    if (!ConductPoles(view, ix, closed ? std::span<const Pole>(kRelay) : std::span<const Pole>{}, kRelayRule))
+        return false;
 
     const int part = PowerPartOf(view, ix, cur);
     const int state = part >= 0 && view.m_nState[part] == 1 ? 1 : 0;

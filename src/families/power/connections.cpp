@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/conduction.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
@@ -51,32 +52,12 @@ void DrawDot(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     dc.SelectPen(oldPen);
 }
 
-// Joins the point's letter with every wire-like slot through or ending at the point: the
-// point takes the first letter it meets, every other letter goes to the clash check, and the
-// wires without a letter take the point's. Answers false when a clash stopped the simulation.
-bool JoinPoint(CZentorvikView& view, int cur) {
-    const FamilyIndex& ix = FamilyIndex::Of(view);
-    const std::span<const PointLink> links = ix.PointLinks(cur);
-    char& dot = view.m_szPotential[cur][0];
-    for (const PointLink& l : links) {
-        if (!l.collect) continue;
-        const char w = view.m_szPotential[l.slot][0];
-        if (dot == '0') {
-            dot = w;
-        } else if (w != '0' && w != dot) {
-            view.CheckPotentialConflict(dot, w);
-            if (view.m_bSimulating != 1) return false;
-        }
-    }
-    for (const PointLink& l : links) {
-        char& w = view.m_szPotential[l.slot][0];
-        if (w == '0') {
-            w = dot;
-        } else if (dot != '0' && w != dot) {
-            view.CheckPotentialConflict(w, dot);
-            if (view.m_bSimulating != 1) return false;
-        }
-    }
+// Whether the point and every wire through or ending at it hold one letter: then its run has
+// nothing to settle here.
+bool PointSettled(CZentorvikView& view, int cur) {
+    const char dot = view.m_szPotential[cur][0];
+    for (const PointLink& l : FamilyIndex::Of(view).PointLinks(cur))
+        if (view.m_szPotential[l.slot][0] != dot) return false;
     return true;
 }
 
@@ -153,7 +134,8 @@ void PaintJunctionDot(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     if (view.m_nType[cur] == 4001 || g_nCurrentTool == 4001) {
         if ((view.m_bSimulating != 1 || view.m_bDrawPlaced == 0) && !dc.DrawsNothing()) DrawDot(view, dc, zoom, x, y);
     }
-    if (view.m_bSimulating == 1 && cur < view.m_nCount) JoinPoint(view, cur);
+    // The letters meeting at the point settle over its run, as the wire pass settles runs.
+    if (view.m_bSimulating == 1 && cur < view.m_nCount && !PointSettled(view, cur)) conduction::Settle(view, cur);
 }
 
 void PaintHoseInletA(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
