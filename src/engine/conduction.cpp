@@ -40,7 +40,7 @@ std::span<const WireJoinTable::PathRef> PathsOf(const WireJoinTable& t, int k) {
 }
 
 RecordedPath& PathAt(WireJoinTable& t, WireJoinTable::PathRef ref) {
-    return t.paths[static_cast<size_t>(ref.slot)].path[ref.index];
+    return t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
 }
 
 // Settles run k as one conductor: every member that takes it gets the run's strongest letter
@@ -120,15 +120,28 @@ public:
     void Write(int k, char letter, int term) {
         SlotArray<Letter2>* mark = term >= 1 && term <= 9 ? &TermMember(term) : nullptr;
         const bool star = IsStarMark(letter);
+        // The run holds `letter` throughout afterwards unless a member keeps another.
+        bool whole = v_.m_bAnyStarVoid == 0;
         for (const int* m = t_.runs.First(k); m != t_.runs.Last(k); ++m) {
             char& held = v_.m_szPotential[*m][0];
-            if (held != letter && !JoinTakesLetter(held, letter)) continue;
-            if (star && v_.StarMarksVoid(v_.m_nNet1[*m])) continue;
+            if ((held != letter && !JoinTakesLetter(held, letter)) || (star && v_.StarMarksVoid(v_.m_nNet1[*m]))) {
+                whole = whole && held == letter;
+                continue;
+            }
             held = letter;
             if (mark) (*mark)[*m][0] = '*';
         }
-        Forget(k);
+        if (whole)
+            Known(k, letter);
+        else
+            Forget(k);
         Push(k);
+    }
+
+    // Run k holds `letter` throughout, settled.
+    void Known(int k, char letter) {
+        t_.runStamp[static_cast<size_t>(k)] = t_.carryStamp;
+        t_.runTop[static_cast<size_t>(k)] = letter;
     }
 
     // Runs the work list down. False when the clash check stopped the simulation.
@@ -288,29 +301,39 @@ void BeginTick(CZentorvikView& v) {
     if (WireJoinTable* t = v.m_pWireJoins.get()) ++t->tick;
 }
 
-bool Record(CZentorvikView& v, int slot, std::span<const Path> paths) {
+namespace detail {
+
+// Whether the record of `slot` for this tick is `paths` already.
+bool Stands(const WireJoinTable& t, int slot, std::span<const Path> paths) {
+    const int e = t.pathsOf[static_cast<size_t>(slot)];
+    const WireJoinTable::SlotPaths* sp = e >= 0 ? &t.paths[static_cast<size_t>(e)] : nullptr;
+    if (sp == nullptr || sp->tick != t.tick) return paths.empty();
+    if (static_cast<size_t>(sp->count) != paths.size()) return false;
+    for (int i = 0; i < sp->count; ++i)
+        if (!SamePath(sp->path[i], paths[static_cast<size_t>(i)])) return false;
+    return true;
+}
+
+void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths) {
     WireJoinTable& t = Table(v);
-    if (slot < 0 || slot >= t.count) return true;
-    if (t.paths.size() != static_cast<size_t>(t.count)) t.paths.resize(static_cast<size_t>(t.count));
-    WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(slot)];
-    const bool current = sp.tick == t.tick;
-    const int n = std::min(static_cast<int>(paths.size()), WireJoinTable::kMaxPaths);
-    if (!current && n == 0) return true;
-    if (current && sp.count == n) {
-        bool same = true;
-        for (int i = 0; i < n && same; ++i) same = SamePath(sp.path[i], paths[static_cast<size_t>(i)]);
-        if (same) return true;
+    if (slot < 0 || slot >= t.count || Stands(t, slot, paths)) return;
+    int& e = t.pathsOf[static_cast<size_t>(slot)];
+    if (e < 0) {
+        e = static_cast<int>(t.paths.size());
+        t.paths.emplace_back();
     }
+    WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(e)];
     WireJoinTable::SlotPaths old;
-    if (current) old = sp;
+    if (sp.tick == t.tick) old = sp;
     for (int i = 0; i < old.count; ++i) {
         Unlink(t, old.path[i].nodeA, slot);
         Unlink(t, old.path[i].nodeB, slot);
     }
+    const int n = std::min(static_cast<int>(paths.size()), WireJoinTable::kMaxPaths);
     sp.tick = t.tick;
     sp.count = n;
     for (int i = 0; i < n; ++i) {
-        const conduction::Path& q = paths[static_cast<size_t>(i)];
+        const Path& q = paths[static_cast<size_t>(i)];
         RecordedPath& p = sp.path[i];
         p = RecordedPath{};
         p.netA = q.netA;
@@ -331,19 +354,20 @@ bool Record(CZentorvikView& v, int slot, std::span<const Path> paths) {
     // What crossed a path that is open now goes back, while a pass of the tick is left to
     // settle the letters again; a path that opens in the last pass, where the loads decide in
     // slot order, is open from the next tick on.
-    if (g_nPass >= kLastPass) return true;
+    if (g_nPass >= kLastPass) return;
     for (int j = 0; j < old.count; ++j) {
         bool kept = false;
         for (int i = 0; i < n && !kept; ++i) kept = SamePath(old.path[j], paths[static_cast<size_t>(i)]);
         if (!kept) TakeBack(v, t, old.path[j]);
     }
-    return true;
 }
+
+}  // namespace detail
 
 bool PassAcross(CZentorvikView& v, int slot, int index, bool intoB, char letter) {
     WireJoinTable& t = Table(v);
-    if (slot < 0 || slot >= t.count || static_cast<size_t>(slot) >= t.paths.size()) return true;
-    WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(slot)];
+    if (slot < 0 || slot >= t.count || t.pathsOf[static_cast<size_t>(slot)] < 0) return true;
+    WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(slot)])];
     if (sp.tick != t.tick || index < 0 || index >= sp.count) return true;
     RecordedPath& p = sp.path[index];
     const int k = intoB ? p.nodeB : p.nodeA;
@@ -367,13 +391,39 @@ bool PassIntoNet(CZentorvikView& v, int net, char letter, int fedTerminal) {
 
 bool Settle(CZentorvikView& v, int slot) {
     WireJoinTable& t = Table(v);
-    return CarryFrom(v, t, t.NodeOf(slot));
+    const int k = t.NodeOf(slot);
+    // A wire joined to nothing and met by no closed path has nothing to settle.
+    if (k < 0 || (t.runStart[static_cast<size_t>(slot)] == 2 && !t.HasPaths(k))) return true;
+    return CarryFrom(v, t, k);
 }
 
 bool SettleRunAt(CZentorvikView& v, WireJoinTable& t, int k) {
     if (k < 0) return true;
-    if (t.runs.Last(k) - t.runs.First(k) == 1 && PathsOf(t, k).empty()) return true;
-    return CarryFrom(v, t, k);
+    const std::span<const WireJoinTable::PathRef> paths = PathsOf(t, k);
+    const bool single = t.runs.Last(k) - t.runs.First(k) == 1;
+    if (single && paths.empty()) return true;
+    bool changed = false;
+    const char top = SettleRun(v, t, k, changed);
+    if (top == '\0') return false;
+    if (paths.empty()) return true;
+    if (!changed) {
+        // Nothing new in the run: it is carried on only where a run across a path holds
+        // another letter.
+        bool differs = false;
+        for (const WireJoinTable::PathRef& ref : paths) {
+            const RecordedPath& p = PathAt(t, ref);
+            const int m = p.nodeA == k ? p.nodeB : p.nodeA;
+            if (m >= 0 && m != k && v.m_szPotential[*t.runs.First(m)][0] != top) {
+                differs = true;
+                break;
+            }
+        }
+        if (!differs) return true;
+    }
+    Carry c(v, t);
+    c.Known(k, top);
+    c.Push(k);
+    return c.Run();
 }
 
 bool SettleNet(CZentorvikView& v, int net) {

@@ -22,28 +22,60 @@
 #include <cstdint>
 #include <span>
 
-class CZentorvikView;
-struct WireJoinTable;
+#include "engine/pass_plan.h"
+#include "model/view.h"
 
 namespace conduction {
 
 // One closed path of an element, by the net records of its two terminals.
 struct Path {
-    int netA = 0, netB = 0;
+    int netA, netB;
     // The terminals whose letter member takes the fed mark '*' at every wire and connection dot
     // this path feeds on that side (0: none).
-    std::uint8_t termA = 0, termB = 0;
-    bool star = false;   // carries the star point: 'Y' onto 'y'
-    bool clash = true;   // letters that give way to none meeting across it are checked
+    std::uint8_t termA, termB;
+    bool star;   // carries the star point: 'Y' onto 'y'
+    bool clash;  // letters that give way to none meeting across it are checked
+
+    bool operator==(const Path&) const = default;
 };
 
 // A new tick: every recorded path is forgotten.
 void BeginTick(CZentorvikView& v);
 
-// The element in `slot` closes `paths` now (none when it is open): its record for this tick.
-// A path it recorded before and no longer closes takes back what crossed it. False when the
-// simulation stopped.
-bool Record(CZentorvikView& v, int slot, std::span<const Path> paths);
+// The element in `slot` closes the `n` paths pathOf(0) .. pathOf(n - 1) now (none when it is
+// open): its record for this tick. A path it recorded before and no longer closes takes back
+// what crossed it.
+template <class PathOf>
+void Record(CZentorvikView& v, int slot, int n, const PathOf& pathOf);
+
+namespace detail {
+void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths);
+}  // namespace detail
+
+template <class PathOf>
+inline void Record(CZentorvikView& v, int slot, int n, const PathOf& pathOf) {
+    n = n < WireJoinTable::kMaxPaths ? n : WireJoinTable::kMaxPaths;
+    // Most visits find the record as it stands.
+    const WireJoinTable* t = v.m_pWireJoins.get();
+    const unsigned paint = PaintSerial();
+    if (t != nullptr && paint != 0 && t->checkedInPaint == paint && t->count == v.ScanCount() && slot >= 0 &&
+        slot < t->count) [[likely]] {
+        const int e = t->pathsOf[static_cast<size_t>(slot)];
+        const WireJoinTable::SlotPaths* sp = e >= 0 ? &t->paths[static_cast<size_t>(e)] : nullptr;
+        const int recorded = sp != nullptr && sp->tick == t->tick ? sp->count : 0;
+        bool stands = recorded == n;
+        for (int i = 0; i < n && stands; ++i) {
+            const WireJoinTable::Path& p = sp->path[i];
+            const Path q = pathOf(i);
+            stands = p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB &&
+                     p.star == q.star && p.clash == q.clash;
+        }
+        if (stands) return;
+    }
+    Path paths[WireJoinTable::kMaxPaths];
+    for (int i = 0; i < n; ++i) paths[i] = pathOf(i);
+    detail::RecordAnew(v, slot, std::span<const Path>(paths, static_cast<size_t>(n)));
+}
 
 // Passes `letter` through the recorded path `index` of `slot` into the run of its side B (or
 // A): every member that takes it gets it, with the path's fed mark, and it goes on across the

@@ -45,11 +45,19 @@ struct WireJoinTable {
     std::vector<int> nodeOfNet;
     Lists runInlets;   // per run: the hose inlets on the wires of its nets
     Lists inletLinks;  // per run: the runs that same-named inlets on one hose join it to
+    // Per slot: 1 for the first member of a run of two or more, 2 for a run's only member, 0 for
+    // any other slot.
+    std::vector<std::uint8_t> runStart;
     int NodeOf(int slot) const { return slot >= 0 && slot < count ? node[static_cast<size_t>(slot)] : -1; }
     int NodeOfNet(int net) const {
         return net > 0 && static_cast<size_t>(net) < nodeOfNet.size() ? nodeOfNet[static_cast<size_t>(net)] : -1;
     }
     int RunCount() const { return static_cast<int>(runs.begin.size()) - 1; }
+    // Whether paths recorded in this tick meet run k.
+    bool HasPaths(int k) const {
+        const RunPaths& r = runPaths[static_cast<size_t>(k)];
+        return r.tick == tick && !r.refs.empty();
+    }
 
     // The closed paths of the conducting elements, recorded at their visits in the tick in
     // progress (engine/conduction.h): per slot the paths, per run the paths that meet it.
@@ -62,7 +70,7 @@ struct WireJoinTable {
         bool clash = true;
         std::uint8_t fed = 0;  // the side a letter last crossed into: 1 A, 2 B, 0 none yet
     };
-    static constexpr int kMaxPaths = 8;
+    static constexpr int kMaxPaths = 4;
     struct SlotPaths {
         unsigned tick = 0;
         int count = 0;
@@ -77,7 +85,8 @@ struct WireJoinTable {
         std::vector<PathRef> refs;
     };
     unsigned tick = 1;
-    std::vector<SlotPaths> paths;    // per slot below the count, made at the first record
+    std::vector<int> pathsOf;          // per slot below the count: its entry of `paths`, -1 for none yet
+    std::vector<SlotPaths> paths;      // the entries of the slots that recorded paths
     std::vector<RunPaths> runPaths;  // per run
     // Scratch of a carry: per run the top letter while `carryStamp` is the run's stamp.
     std::vector<unsigned> runStamp;
@@ -86,6 +95,11 @@ struct WireJoinTable {
     std::vector<int> work;
     std::vector<int> reached;
 
+    // The slots a pass that draws nothing acts on, slot order: the first members of runs and
+    // the hose inlets; and the last wire-like slot or hose, whose pen width such a pass leaves
+    // (-1 for none).
+    std::vector<int> passSlots;
+    int lastPenSlot = -1;
     // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
     // point, hose or inlet), or the count; the pass skips the others.
     std::vector<int> next;

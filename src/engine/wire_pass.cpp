@@ -180,9 +180,15 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vecto
     t.runs.begin.assign(static_cast<size_t>(runs) + 1, 0);
     for (int k = 0; k < runs; ++k) t.runs.begin[static_cast<size_t>(k) + 1] = t.runs.begin[static_cast<size_t>(k)] + size[static_cast<size_t>(k)];
     t.runs.items.assign(static_cast<size_t>(t.runs.begin[static_cast<size_t>(runs)]), -1);
+    t.runStart.assign(static_cast<size_t>(n), 0);
     std::vector<int> fill(t.runs.begin.begin(), t.runs.begin.end() - 1);
-    for (int i = 0; i < n; ++i)
-        if (t.node[static_cast<size_t>(i)] >= 0) t.runs.items[static_cast<size_t>(fill[static_cast<size_t>(t.node[static_cast<size_t>(i)])]++)] = i;
+    for (int i = 0; i < n; ++i) {
+        const int k = t.node[static_cast<size_t>(i)];
+        if (k < 0) continue;
+        if (fill[static_cast<size_t>(k)] == t.runs.begin[static_cast<size_t>(k)])
+            t.runStart[static_cast<size_t>(i)] = size[static_cast<size_t>(k)] >= 2 ? 1 : 2;
+        t.runs.items[static_cast<size_t>(fill[static_cast<size_t>(k)]++)] = i;
+    }
     t.nodeOfNet.assign(static_cast<size_t>(maxNet) + 1, -1);
     for (int net = 1; net <= maxNet; ++net)
         if (firstOfNet[static_cast<size_t>(net)] >= 0) t.nodeOfNet[static_cast<size_t>(net)] = t.node[static_cast<size_t>(firstOfNet[static_cast<size_t>(net)])];
@@ -206,6 +212,10 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vecto
         t.inletLinks.items.insert(t.inletLinks.items.end(), links[static_cast<size_t>(k)].begin(), links[static_cast<size_t>(k)].end());
         t.inletLinks.Close(k);
     }
+    t.passSlots.clear();
+    for (int i = 0; i < n; ++i)
+        if (t.runStart[static_cast<size_t>(i)] != 0 || (live(i) && IsHoseInlet(v.m_nType[i]))) t.passSlots.push_back(i);
+    t.pathsOf.assign(static_cast<size_t>(n), -1);
     t.runPaths.assign(static_cast<size_t>(runs), {});
     t.runStamp.assign(static_cast<size_t>(runs), 0);
     t.runTop.assign(static_cast<size_t>(runs), POT_NONE);
@@ -238,7 +248,10 @@ void CZentorvikView::BuildWireJoins() {
         const int type = m_nType[w];
         const bool acts = IsWireLikeType(type) || IsConnectionPoint(type) || IsHoseInlet(type) || type == CT_HOSE;
         t.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.next[static_cast<size_t>(w) + 1];
-        if (live(w) && (IsWireLikeType(type) || type == CT_HOSE)) t.setsPenWidth = true;
+        if (live(w) && (IsWireLikeType(type) || type == CT_HOSE)) {
+            t.setsPenWidth = true;
+            if (t.lastPenSlot < 0) t.lastPenSlot = w;
+        }
         const bool sweeps = live(w) && SweepActsOn(*this, w);
         if (live(w)) t.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
         t.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweepNext[static_cast<size_t>(w) + 1];
@@ -407,177 +420,202 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         return true;
     };
 
-    // While simulating the join table lists the slots the pass acts on; the others are
-    // stepped over (they would be visited without effect).
-    auto nextFrom = [joins](int i) { return joins != nullptr ? joins->NextFrom(i) : i; };
+    // 8, 9. The inlet takes the letter of its wire's net (once it holds a letter the rest of the
+    // net has nothing to give it).
+    auto takeNetLetter = [this, joins, anyVoid](int w) {
+        for (const int* c = joins->inletNet.First(w); c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE;
+             ++c)
+            if (!anyVoid || !StarMarkStopped(*this, w, *c)) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
+    };
+    // 10. Same-named inlets on one hose are one conductor, and each feeds its net; a letter the
+    // inlet gives its net goes on across the paths closed there. False when a fault stopped
+    // the simulation.
+    auto joinInlet = [this, joins, &exchange](int w) {
+        for (const int* v = joins->inletPeers.First(w); v != joins->inletPeers.Last(w); ++v)
+            if (!exchange(w, *v)) return false;
+        bool gave = false;
+        for (const int* d = joins->inletNet.First(w); d != joins->inletNet.Last(w); ++d) {
+            const char before = m_szPotential[*d][0];
+            if (!exchange(w, *d)) return false;
+            gave = gave || m_szPotential[*d][0] != before;
+        }
+        return !gave || conduction::SettleNet(*this, m_nNet1[w]);
+    };
+    // A run of conductors settles as a whole when the pass reaches its first member, and its
+    // letter crosses the paths closed at it (engine/conduction.h). False when a fault stopped
+    // the simulation.
+    auto settleRun = [this, joins](int w) {
+        const std::uint8_t start = joins->runStart[static_cast<size_t>(w)];
+        if (start == 0) return true;
+        const int run = joins->node[static_cast<size_t>(w)];
+        return (start != 1 && !joins->HasPaths(run)) || conduction::SettleRunAt(*this, *joins, run);
+    };
+
     const bool draws = !dc.DrawsNothing();
     // The pen width of a wire-like slot or hose (doubled again for the hose's line).
     auto LineWidth = [&](int w) {
         return m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
     };
-    for (m_nCur = nextFrom(0); m_nCur < ScanCount();) {
-        const int w = m_nCur;
-        const int type = m_nType[w];
-        if (type >= 1 && m_bDeleted[w] == 0) {
-            const bool picked = g_bComponentPicked == 1 && w == m_nPicked;
-
-            // A run of conductors settles as a whole when the pass reaches its first member,
-            // and its letter crosses the paths closed at it (engine/conduction.h).
-            if (joins != nullptr && settling()) {
-                const int run = joins->NodeOf(w);
-                if (run >= 0 && *joins->runs.First(run) == w && !conduction::SettleRunAt(*this, *joins, run)) break;
+    if (joins != nullptr && !draws) {
+        // A pass that draws nothing acts only where letters meet: the first members of runs and
+        // the inlets (a connection point's run is settled, and the symbols draw nothing); of
+        // the other slots only the pen width the last wire or hose sets remains.
+        if (settling()) {
+            for (const int w : joins->passSlots) {
+                m_nCur = w;
+                if (IsHoseInlet(m_nType[w])) {
+                    takeNetLetter(w);
+                    if (!joinInlet(w)) break;
+                } else if (!settleRun(w)) {
+                    break;
+                }
             }
-            if (IsWireLikeType(type)) {
-                // 1. Width, colour and style; the wire itself is drawn only by the passes that
-                // do not merely join.
-                m_nPenWidth = LineWidth(w);
-                if (m_bDrawPlaced == 0 && draws) {
-                    COLORREF colour = kBlack;
-                    PenStyle style = PenStyle::Solid;
-                    if (picked) {
-                        colour = kRed;
-                    } else {
-                        switch (type) {
-                        case CT_WIRE: colour = m_nVariant[w] != 0 ? static_cast<COLORREF>(m_nVariant[w]) : kDarkRed; break;
-                        case CT_WIRE_NEUTRAL: colour = kBlue; break;
-                        case CT_WIRE_PE: colour = kGreen; style = PenStyle::Dot; break;
-                        case CT_WIRE_DC_PLUS: colour = kRed; break;
-                        default: colour = kBlack; break;
+        }
+        if (joins->lastPenSlot >= 0 && m_nCur < ScanCount()) m_nPenWidth = LineWidth(joins->lastPenSlot);
+    } else {
+        // While simulating the join table lists the slots the pass acts on; the others are
+        // stepped over (they would be visited without effect).
+        auto nextFrom = [joins](int i) { return joins != nullptr ? joins->NextFrom(i) : i; };
+        for (m_nCur = nextFrom(0); m_nCur < ScanCount();) {
+            const int w = m_nCur;
+            const int type = m_nType[w];
+            if (type >= 1 && m_bDeleted[w] == 0) {
+                const bool picked = g_bComponentPicked == 1 && w == m_nPicked;
+
+                if (joins != nullptr && settling() && !settleRun(w)) break;
+                if (IsWireLikeType(type)) {
+                    // 1. Width, colour and style; the wire itself is drawn only by the passes that
+                    // do not merely join.
+                    m_nPenWidth = LineWidth(w);
+                    if (m_bDrawPlaced == 0 && draws) {
+                        COLORREF colour = kBlack;
+                        PenStyle style = PenStyle::Solid;
+                        if (picked) {
+                            colour = kRed;
+                        } else {
+                            switch (type) {
+                            case CT_WIRE: colour = m_nVariant[w] != 0 ? static_cast<COLORREF>(m_nVariant[w]) : kDarkRed; break;
+                            case CT_WIRE_NEUTRAL: colour = kBlue; break;
+                            case CT_WIRE_PE: colour = kGreen; style = PenStyle::Dot; break;
+                            case CT_WIRE_DC_PLUS: colour = kRed; break;
+                            default: colour = kBlack; break;
+                            }
+                        }
+                        if (m_bSelected[w] == 1) colour = kRed;
+                        if (printBlack) colour = kBlack;
+                        if (m_bSimulating == 1) {
+                            const char letter = m_szPotential[w][0];
+                            colour = LetterColour(letter);
+                            if (IsSequenceLine(type)) colour = letter == 'N' ? kBlue : kGrey;
+                        }
+                        const int x = ScaleTrunc(m_nX[w], z) + ox;
+                        const int y = ScaleTrunc(m_nY[w], z) + oy;
+                        const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
+                        const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
+                        const CPen oldPen = dc.SelectPen(CPen{style, m_nPenWidth, colour});
+                        if (IsGrafcetBar(type)) {
+                            const int d = static_cast<int>(z / 5 * 3);
+                            dc.MoveTo(x, y - d);
+                            dc.LineTo(x2, y2 - d);
+                            dc.MoveTo(x, y + d);
+                            dc.LineTo(x2, y2 + d);
+                        } else {
+                            dc.MoveTo(x, y);
+                            dc.LineTo(x2, y2);
+                        }
+                        dc.SelectPen(oldPen);
+
+                        // 2. Labels: net number, designation, function text.
+                        if (doc->m_bShowWireNumbers == 1 || m_bShowName[w] == 1 || m_bShowFunction[w] == 1) {
+                            COLORREF text = picked ? kRed : static_cast<COLORREF>(m_nVariant[w]);
+                            if (m_bSelected[w] == 1 || m_bSelectAll == 1) text = kRed;
+                            dc.SetBkMode(TRANSPARENT);
+                            dc.SetTextColor(text);
+                            dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+                            CFontSpec font;
+                            font.face = "Arial";
+                            const bool horizontal = m_nY[w] == m_nY2[w];
+                            if (horizontal) {
+                                font.height = static_cast<int>(z / 5 * 15);
+                                const CFontSpec oldFont = dc.SelectFont(font);
+                                const int h = (m_nX2[w] - m_nX[w]) / 2;
+                                const int rx = SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z);
+                                if (doc->m_bShowWireNumbers == 1)
+                                    dc.TextOut(rx, ScaleTrunc(m_nY[w], z) + oy, std::to_string(m_nNet1[w]));
+                                if (m_bShowName[w] == 1) dc.TextOut(rx, ScaleTrunc(m_nY[w] + 3, z) + oy, m_strName[w]);
+                                if (m_bShowFunction[w] == 1)
+                                    dc.TextOut(rx, ScaleTrunc(m_nY[w] + 6, z) + oy, m_strFunction[w]);
+                                dc.SelectFont(oldFont);
+                            } else {
+                                font.height = static_cast<int>(z / 5 * 14);
+                                font.escapement = 900;
+                                const CFontSpec oldFont = dc.SelectFont(font);
+                                const int h = (m_nY2[w] - m_nY[w]) / 2;
+                                const int ry = SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z);
+                                if (doc->m_bShowWireNumbers == 1)
+                                    dc.TextOut(ScaleTrunc(m_nX[w], z) + ox, ry, std::to_string(m_nNet1[w]));
+                                if (m_bShowName[w] == 1) dc.TextOut(ScaleTrunc(m_nX[w] + 3, z) + ox, ry, m_strName[w]);
+                                if (m_bShowFunction[w] == 1)
+                                    dc.TextOut(ScaleTrunc(m_nX[w] + 6, z) + ox, ry, m_strFunction[w]);
+                                dc.SelectFont(oldFont);
+                            }
                         }
                     }
-                    if (m_bSelected[w] == 1) colour = kRed;
-                    if (printBlack) colour = kBlack;
-                    if (m_bSimulating == 1) {
-                        const char letter = m_szPotential[w][0];
-                        colour = LetterColour(letter);
-                        if (IsSequenceLine(type)) colour = letter == 'N' ? kBlue : kGrey;
-                    }
+
+                } else if (IsConnectionPoint(type)) {
+                    // 6. Connection point and round terminal: the dot (its run settled above).
+                    if (FamilyFn dot = families.At(CT_JUNCTION_DOT).family)
+                        dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
+                } else if (type == CT_HOSE && !draws) {
+                    m_nPenWidth = LineWidth(w);
+                } else if (type == CT_HOSE) {
+                    // 7. A hose is drawn by every pass: a double-width line, and its number.
                     const int x = ScaleTrunc(m_nX[w], z) + ox;
                     const int y = ScaleTrunc(m_nY[w], z) + oy;
+                    COLORREF colour = picked ? kRed : kBlue;
+                    if (m_bSelected[w] == 1 || m_bSelectAll == 1) colour = kRed;
+                    if (printBlack) colour = kBlack;
+                    m_nPenWidth = LineWidth(w);
                     const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
                     const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
-                    const CPen oldPen = dc.SelectPen(CPen{style, m_nPenWidth, colour});
-                    if (IsGrafcetBar(type)) {
-                        const int d = static_cast<int>(z / 5 * 3);
-                        dc.MoveTo(x, y - d);
-                        dc.LineTo(x2, y2 - d);
-                        dc.MoveTo(x, y + d);
-                        dc.LineTo(x2, y2 + d);
-                    } else {
-                        dc.MoveTo(x, y);
-                        dc.LineTo(x2, y2);
-                    }
+                    const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 2 * m_nPenWidth, colour});
+                    dc.MoveTo(x, y);
+                    dc.LineTo(x2, y2);
                     dc.SelectPen(oldPen);
-
-                    // 2. Labels: net number, designation, function text.
-                    if (doc->m_bShowWireNumbers == 1 || m_bShowName[w] == 1 || m_bShowFunction[w] == 1) {
-                        COLORREF text = picked ? kRed : static_cast<COLORREF>(m_nVariant[w]);
-                        if (m_bSelected[w] == 1 || m_bSelectAll == 1) text = kRed;
+                    if (doc->m_bShowWireNumbers == 1) {
+                        const COLORREF text = (picked || m_bSelected[w] == 1 || m_bSelectAll == 1) ? kRed : kBlue;
                         dc.SetBkMode(TRANSPARENT);
                         dc.SetTextColor(text);
                         dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
                         CFontSpec font;
                         font.face = "Arial";
-                        const bool horizontal = m_nY[w] == m_nY2[w];
-                        if (horizontal) {
+                        const std::string number = std::to_string(m_nNet1[w]);
+                        if (m_nY[w] == m_nY2[w]) {
                             font.height = static_cast<int>(z / 5 * 15);
                             const CFontSpec oldFont = dc.SelectFont(font);
                             const int h = (m_nX2[w] - m_nX[w]) / 2;
-                            const int rx = SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z);
-                            if (doc->m_bShowWireNumbers == 1)
-                                dc.TextOut(rx, ScaleTrunc(m_nY[w], z) + oy, std::to_string(m_nNet1[w]));
-                            if (m_bShowName[w] == 1) dc.TextOut(rx, ScaleTrunc(m_nY[w] + 3, z) + oy, m_strName[w]);
-                            if (m_bShowFunction[w] == 1)
-                                dc.TextOut(rx, ScaleTrunc(m_nY[w] + 6, z) + oy, m_strFunction[w]);
+                            dc.TextOut(SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z), y, number);
                             dc.SelectFont(oldFont);
                         } else {
                             font.height = static_cast<int>(z / 5 * 14);
                             font.escapement = 900;
                             const CFontSpec oldFont = dc.SelectFont(font);
                             const int h = (m_nY2[w] - m_nY[w]) / 2;
-                            const int ry = SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z);
-                            if (doc->m_bShowWireNumbers == 1)
-                                dc.TextOut(ScaleTrunc(m_nX[w], z) + ox, ry, std::to_string(m_nNet1[w]));
-                            if (m_bShowName[w] == 1) dc.TextOut(ScaleTrunc(m_nX[w] + 3, z) + ox, ry, m_strName[w]);
-                            if (m_bShowFunction[w] == 1)
-                                dc.TextOut(ScaleTrunc(m_nX[w] + 6, z) + ox, ry, m_strFunction[w]);
+                            dc.TextOut(x, SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z), number);
                             dc.SelectFont(oldFont);
                         }
                     }
-                }
-
-            } else if (IsConnectionPoint(type)) {
-                // 6. Connection point and round terminal: the dot (its run settled above).
-                if (FamilyFn dot = families.At(CT_JUNCTION_DOT).family)
-                    dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
-            } else if (type == CT_HOSE && !draws) {
-                m_nPenWidth = LineWidth(w);
-            } else if (type == CT_HOSE) {
-                // 7. A hose is drawn by every pass: a double-width line, and its number.
-                const int x = ScaleTrunc(m_nX[w], z) + ox;
-                const int y = ScaleTrunc(m_nY[w], z) + oy;
-                COLORREF colour = picked ? kRed : kBlue;
-                if (m_bSelected[w] == 1 || m_bSelectAll == 1) colour = kRed;
-                if (printBlack) colour = kBlack;
-                m_nPenWidth = LineWidth(w);
-                const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
-                const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
-                const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 2 * m_nPenWidth, colour});
-                dc.MoveTo(x, y);
-                dc.LineTo(x2, y2);
-                dc.SelectPen(oldPen);
-                if (doc->m_bShowWireNumbers == 1) {
-                    const COLORREF text = (picked || m_bSelected[w] == 1 || m_bSelectAll == 1) ? kRed : kBlue;
-                    dc.SetBkMode(TRANSPARENT);
-                    dc.SetTextColor(text);
-                    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-                    CFontSpec font;
-                    font.face = "Arial";
-                    const std::string number = std::to_string(m_nNet1[w]);
-                    if (m_nY[w] == m_nY2[w]) {
-                        font.height = static_cast<int>(z / 5 * 15);
-                        const CFontSpec oldFont = dc.SelectFont(font);
-                        const int h = (m_nX2[w] - m_nX[w]) / 2;
-                        dc.TextOut(SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z), y, number);
-                        dc.SelectFont(oldFont);
-                    } else {
-                        font.height = static_cast<int>(z / 5 * 14);
-                        font.escapement = 900;
-                        const CFontSpec oldFont = dc.SelectFont(font);
-                        const int h = (m_nY2[w] - m_nY[w]) / 2;
-                        dc.TextOut(x, SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z), number);
-                        dc.SelectFont(oldFont);
-                    }
-                }
-            } else if (IsHoseInlet(type)) {
-                // 8, 9. The inlet takes the letter of its wire's net, then is drawn.
-                if (joins != nullptr && settling()) {
-                    // Once it holds a letter the rest of the net has nothing to give it.
-                    for (const int* c = joins->inletNet.First(w);
-                         c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE; ++c)
-                        if (!anyVoid || !StarMarkStopped(*this, w, *c)) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
-                }
-                if (FamilyFn inlet = families.At(type).family)
-                    inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
-                // 10. Same-named inlets on one hose are one conductor, and each feeds its net.
-                // A letter the inlet gives its net goes on across the paths closed there.
-                if (joins != nullptr && settling() && m_nCur == w) {
-                    bool running = true;
-                    for (const int* v = joins->inletPeers.First(w); running && v != joins->inletPeers.Last(w); ++v)
-                        running = exchange(w, *v);
-                    bool gave = false;
-                    for (const int* d = joins->inletNet.First(w); running && d != joins->inletNet.Last(w); ++d) {
-                        const char before = m_szPotential[*d][0];
-                        running = exchange(w, *d);
-                        gave = gave || m_szPotential[*d][0] != before;
-                    }
-                    if (running && gave && !conduction::SettleNet(*this, m_nNet1[w])) break;
+                } else if (IsHoseInlet(type)) {
+                    if (joins != nullptr && settling()) takeNetLetter(w);
+                    if (FamilyFn inlet = families.At(type).family)
+                        inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
+                    if (joins != nullptr && settling() && m_nCur == w && !joinInlet(w)) break;
                 }
             }
+            // A fault stop leaves m_nCur at the table size, which ends the pass here.
+            if (m_nCur >= ScanCount()) break;
+            m_nCur = nextFrom(m_nCur + 1);
         }
-        // A fault stop leaves m_nCur at the table size, which ends the pass here.
-        if (m_nCur >= ScanCount()) break;
-        m_nCur = nextFrom(m_nCur + 1);
     }
     const bool stopped = joins != nullptr && m_bSimulating != 1;
     if (!stopped) m_nCur = caller;

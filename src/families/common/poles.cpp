@@ -36,53 +36,50 @@ void VoidAcross(CZentorvikView& view, int netA, char a, int netB, char b) {
     if (IsStarMark(a) && view.StarMarksVoid(netB)) view.VoidStarMarks(netA);
 }
 
-bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule) {
-    // The rule runs once per wire or dot of the slot table; without any, nothing happens.
-    if (!ix.HasTargets()) return true;
+bool ConductClosedPoles(CZentorvikView& view, std::span<const Pole> poles, PoleRule rule) {
     const int cur = view.m_nCur;
-    auto letter = [&](int k) { return TermOf(view, k)[cur][0]; };
-    auto net = [&](int k) { return NetOf(view, k)[cur]; };
-
-    conduction::Path paths[8];
-    const std::size_t n = poles.size() < std::size(paths) ? poles.size() : std::size(paths);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Pole& p = poles[i];
-        const std::uint8_t markA = rule.markA != 0 ? rule.markA : p.a, markB = rule.markB != 0 ? rule.markB : p.b;
-        paths[i] = {net(p.a), net(p.b), static_cast<std::uint8_t>(rule.fedMark ? markA : 0),
-                    static_cast<std::uint8_t>(rule.fedMark ? markB : 0), p.star, rule.clash};
+    // The letters and net records of the two sides of each pole, read once.
+    constexpr int kMax = WireJoinTable::kMaxPaths;
+    const int n = poles.size() < static_cast<std::size_t>(kMax) ? static_cast<int>(poles.size()) : kMax;
+    char a[kMax], b[kMax];
+    int netA[kMax], netB[kMax];
+    for (int i = 0; i < n; ++i) {
+        const Pole& p = poles[static_cast<std::size_t>(i)];
+        a[i] = TermOf(view, p.a)[cur][0];
+        b[i] = TermOf(view, p.b)[cur][0];
+        netA[i] = NetOf(view, p.a)[cur];
+        netB[i] = NetOf(view, p.b)[cur];
     }
-    conduction::Record(view, cur, std::span<const conduction::Path>(paths, n));
-    if (n == 0) return true;
+    conduction::Record(view, cur, n, [&](int i) {
+        const Pole& p = poles[static_cast<std::size_t>(i)];
+        const std::uint8_t markA = rule.markA != 0 ? rule.markA : p.a, markB = rule.markB != 0 ? rule.markB : p.b;
+        return conduction::Path{netA[i], netB[i], static_cast<std::uint8_t>(rule.fedMark ? markA : 0),
+                                static_cast<std::uint8_t>(rule.fedMark ? markB : 0), p.star, rule.clash};
+    });
+    bool differ = false;
+    for (int i = 0; i < n; ++i) differ = differ || a[i] != b[i];
+    // A star mark on one side of a pole whose other net is void is void too.
+    if (view.m_bAnyStarVoid != 0)
+        for (int i = 0; i < n; ++i) VoidAcross(view, netA[i], a[i], netB[i], b[i]);
+    if (!differ) return true;  // the two sides of every pole hold one letter: nothing to check or pass
 
     if (rule.clash) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const char a = letter(poles[i].a), b = letter(poles[i].b);
-            if (a != b) view.CheckPotentialConflict(a, b);  // equal letters never clash
+        for (int i = 0; i < n; ++i) {
+            if (a[i] != b[i]) view.CheckPotentialConflict(a[i], b[i]);  // equal letters never clash
             if (view.m_bSimulating != 1) return false;
         }
     }
-    // A star mark on one side of a pole whose other net is void is void too.
-    if (view.m_bAnyStarVoid != 0) {
-        for (std::size_t i = 0; i < n; ++i)
-            VoidAcross(view, net(poles[i].a), letter(poles[i].a), net(poles[i].b), letter(poles[i].b));
+    for (int i = 0; i < n; ++i) {
+        if (!poles[static_cast<std::size_t>(i)].star) continue;
+        if (a[i] == 'Y' && b[i] == 'y' && !conduction::PassAcross(view, cur, i, true, 'Y')) return false;
+        if (a[i] == 'y' && b[i] == 'Y' && !conduction::PassAcross(view, cur, i, false, 'Y')) return false;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const Pole& p = poles[i];
-        if (!p.star) continue;
-        const char a = letter(p.a), b = letter(p.b);
-        const int index = static_cast<int>(i);
-        if (a == 'Y' && b == 'y' && !conduction::PassAcross(view, cur, index, true, 'Y')) return false;
-        if (a == 'y' && b == 'Y' && !conduction::PassAcross(view, cur, index, false, 'Y')) return false;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const Pole& p = poles[i];
-        const char a = letter(p.a), b = letter(p.b);
-        if (a == b) continue;
-        const int index = static_cast<int>(i);
-        if (TakesLetter(b, a)) {
-            if (!conduction::PassAcross(view, cur, index, true, a)) return false;
-        } else if (TakesLetter(a, b)) {
-            if (!conduction::PassAcross(view, cur, index, false, b)) return false;
+    for (int i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        if (TakesLetter(b[i], a[i])) {
+            if (!conduction::PassAcross(view, cur, i, true, a[i])) return false;
+        } else if (TakesLetter(a[i], b[i])) {
+            if (!conduction::PassAcross(view, cur, i, false, b[i])) return false;
         }
     }
     return true;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/conduction.h"
 #include "families/common/family_index.h"
 
 class CZentorvikView;
@@ -35,12 +36,22 @@ struct PoleRule {
     std::uint8_t markA = 0, markB = 0;
 };
 
-// Applies the rule to the poles of the current slot (m_nCur) that conduct now: the caller
+// Applies the rule to the poles of the current slot (m_nCur) that conduct now (at most four): the caller
 // passes every visit, with no pole when none conducts, so that an element that opened drops
 // its paths (and takes back what crossed them). Nothing happens when no wire or dot exists at
 // all. A dead side whose terminal touches no wire (net record 0) is fed nothing. Answers false
 // when a clash stopped the simulation; the call must then end.
-bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule = {});
+// ConductPoles for at least one pole.
+bool ConductClosedPoles(CZentorvikView& view, std::span<const Pole> poles, PoleRule rule);
+inline bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule = {}) {
+    // The rule runs once per wire or dot of the slot table; without any, nothing happens.
+    if (!ix.HasTargets()) return true;
+    if (poles.empty()) {
+        conduction::Record(view, view.m_nCur, 0, [](int) { return conduction::Path{}; });
+        return true;
+    }
+    return ConductClosedPoles(view, poles, rule);
+}
 
 // Writes `letter` into every wire and connection dot of `net` (nothing for net 0), whatever
 // they hold; with fedTerminal 1..9 also the fed mark in that terminal's letter member of each.
