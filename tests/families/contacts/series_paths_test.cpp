@@ -313,6 +313,36 @@ void BuildBistable(FamilyHarness& h) {
     coiltest::FedBelow(h, 'N', 150, 40);
 }
 
+// BuildBistable with a second bistable relay -K4 behind the contact of -K3: the contact feeds
+// the set terminal of -K4 (A2 on N) where -H1 stood, and a contact of -K4 feeds the lamp -H2.
+void BuildBistableBehindBistable(FamilyHarness& h) {
+    BuildBistable(h);
+    const int lamp = SlotOf(h.view, 9008, "-H1");
+    h.view.RemoveSlot(lamp);
+    h.Wire(150, 28, 150, 30);
+    h.view.m_strName[h.Place(9001, 153, 30)] = "-K4";
+    coiltest::FedBelow(h, 'N', 153, 42);
+    coiltest::Supply(h, '1', 200, 0);
+    h.Wire(200, 0, 200, 8);
+    h.view.m_strName[h.Place(7000, 200, 8)] = "-K4";
+    h.Wire(200, 20, 200, 28);
+    h.view.m_strName[h.Place(9008, 200, 28)] = "-H2";
+    coiltest::FedBelow(h, 'N', 200, 40);
+}
+
+// The sheet `build` makes in 41 slot orders (as built, reversed, 39 shuffles), driven by
+// `rounds`, each looked at by `look`.
+void ExpectInEveryOrder(const Builder& build, const std::vector<Step>& rounds, const Look& look) {
+    for (int order = 0; order < 41; ++order) {
+        FamilyHarness h;
+        build(h);
+        const int n = h.view.ScanCount();
+        if (order == 1) slotorder::Permute(h.view, slotorder::Reversed(n));
+        if (order >= 2) slotorder::Permute(h.view, slotorder::ShuffledKeepingContinuations(h.view, static_cast<std::uint32_t>(order)));
+        EXPECT_EQ(Drive(h, rounds, look), Expected(rounds)) << "order " << order;
+    }
+}
+
 // The bistable relay of BuildBistable in 41 slot orders (as built, reversed, 39 shuffles),
 // driven by `rounds`: -K3, its contact and -H1.
 void ExpectBistableInEveryOrder(const std::vector<Step>& rounds) {
@@ -345,6 +375,18 @@ TEST(SeriesPaths, ABistableRelayResetOpensItsContactForTheWholeTick) {
         {"", "000"},    {"-S1", "111"}, {"", "111"},    {"-S2", "000"}, {"", "000"},    {"-S1", "000"},
         {"-S2", "000"}, {"-S1", "111"}, {"-S1", "111"}, {"-S2", "000"}, {"-S1", "000"}, {"-S2", "111"},
     });
+}
+
+// -K3 fed at set and reset together never closes its contact, not even for a pass: the relay
+// -K4 behind it, which would latch a set that came and went, stays reset in every order. Set
+// alone, -K3 sets -K4 in the same tick (each decides on what its terminals met as a sweep
+// began) and -H2 lights in the next; -K4 stays set when -K3 is reset.
+TEST(SeriesPaths, ABistableRelayFedAtSetAndResetSetsNoLatchBehindItsContact) {
+    // -K3, -K4, -H2.
+    ExpectInEveryOrder(BuildBistableBehindBistable,
+                       {{"", "000"}, {"-S1 -S2", "000"}, {"", "000"}, {"-S1 -S2", "000"}, {"-S1", "111"},
+                        {"", "111"}, {"-S2", "011"}, {"-S1", "011"}, {"-S2", "011"}},
+                       States({{9001, "-K3"}, {9001, "-K4"}, {9008, "-H2"}}));
 }
 
 // The coil kinds sheet as saved, with whole wires, in 41 slot orders: the bistable relay -K3
