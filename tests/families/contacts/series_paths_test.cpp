@@ -343,18 +343,10 @@ void ExpectInEveryOrder(const Builder& build, const std::vector<Step>& rounds, c
     }
 }
 
-// The bistable relay of BuildBistable in 41 slot orders (as built, reversed, 39 shuffles),
-// driven by `rounds`: -K3, its contact and -H1.
+// The bistable relay of BuildBistable in 41 slot orders, driven by `rounds`: -K3, its contact
+// and -H1.
 void ExpectBistableInEveryOrder(const std::vector<Step>& rounds) {
-    const Look look = States({{9001, "-K3"}, {7000, "-K3"}, {9008, "-H1"}});
-    for (int order = 0; order < 41; ++order) {
-        FamilyHarness h;
-        BuildBistable(h);
-        const int n = h.view.ScanCount();
-        if (order == 1) slotorder::Permute(h.view, slotorder::Reversed(n));
-        if (order >= 2) slotorder::Permute(h.view, slotorder::ShuffledKeepingContinuations(h.view, static_cast<std::uint32_t>(order)));
-        EXPECT_EQ(Drive(h, rounds, look), Expected(rounds)) << "order " << order;
-    }
+    ExpectInEveryOrder(BuildBistable, rounds, States({{9001, "-K3"}, {7000, "-K3"}, {9008, "-H1"}}));
 }
 
 // Set and reset switched on together from rest, and off and on again: the reset wins, the
