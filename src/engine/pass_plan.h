@@ -108,8 +108,10 @@ struct WireJoinTable {
     // Whether some slot the pass visits sets the pen width, and the width the last one sets.
     bool setsPenWidth = false;
     int penWidth = 0;
-    // The letters (both bytes) of every slot when the last pass ended, and whether that pass
-    // changed none: a pass that starts from the same letters would change none either.
+    // The slots whose letters the pass reads and writes (wires, connection points, hose
+    // inlets), slot order; their letters (both bytes) when the last pass ended, and whether that
+    // pass changed none: a pass that starts from the same letters would change none either.
+    std::vector<int> letterSlots;
     std::vector<std::uint16_t> lettersAfter;
     std::vector<std::uint16_t> scratch;
     bool lastQuiet = false;
@@ -124,8 +126,10 @@ struct WireJoinTable {
     struct SweepStep {
         int slot;
         FamilyFn family;
+        int x = 0, y = 0;  // where the slot is drawn in the paint `placedInPaint`
     };
     std::vector<SweepStep> sweepSteps;
+    unsigned placedInPaint = 0;
     FamilyFn SweepFamily(int i) const {
         return i >= 0 && i < count ? sweepFamily[static_cast<size_t>(i)] : nullptr;
     }

@@ -212,6 +212,10 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vecto
         t.inletLinks.items.insert(t.inletLinks.items.end(), links[static_cast<size_t>(k)].begin(), links[static_cast<size_t>(k)].end());
         t.inletLinks.Close(k);
     }
+    t.letterSlots.clear();
+    for (int i = 0; i < n; ++i)
+        if (live(i) && (IsWireType(v.m_nType[i]) || IsConnectionPoint(v.m_nType[i]) || IsHoseInlet(v.m_nType[i])))
+            t.letterSlots.push_back(i);
     t.passSlots.clear();
     for (int i = 0; i < n; ++i)
         if (t.runStart[static_cast<size_t>(i)] != 0 || (live(i) && IsHoseInlet(v.m_nType[i]))) t.passSlots.push_back(i);
@@ -311,26 +315,25 @@ const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
     return *v.m_pWireJoins;
 }
 
-// The letters of every slot below the count, two bytes each.
-static void GatherLetters(const CZentorvikView& v, std::vector<std::uint16_t>& out) {
-    const int n = v.ScanCount();
-    out.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
+// The letters (both bytes) of the slots whose letters the pass reads and writes: the wires,
+// connection points and hose inlets.
+static void GatherLetters(const CZentorvikView& v, const WireJoinTable& t, std::vector<std::uint16_t>& out) {
+    out.resize(t.letterSlots.size());
+    std::uint16_t* o = out.data();
+    for (const int i : t.letterSlots) {
         const Letter15& l = v.m_szPotential[i];
-        out[static_cast<size_t>(i)] = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) |
-                                                                 static_cast<unsigned char>(l[1]) << 8);
+        *o++ = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8);
     }
 }
 
-// Whether the letters of the slots below the count are those gathered in `letters`.
-static bool LettersAre(const CZentorvikView& v, const std::vector<std::uint16_t>& letters) {
-    const int n = v.ScanCount();
-    if (letters.size() != static_cast<size_t>(n)) return false;
-    for (int i = 0; i < n; ++i) {
+// Whether the letters of those slots are the ones gathered in `letters`.
+static bool LettersAre(const CZentorvikView& v, const WireJoinTable& t, const std::vector<std::uint16_t>& letters) {
+    if (letters.size() != t.letterSlots.size()) return false;
+    const std::uint16_t* o = letters.data();
+    for (const int i : t.letterSlots) {
         const Letter15& l = v.m_szPotential[i];
-        const auto both = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) |
-                                                     static_cast<unsigned char>(l[1]) << 8);
-        if (both != letters[static_cast<size_t>(i)]) return false;
+        if (*o++ != static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8))
+            return false;
     }
     return true;
 }
@@ -387,12 +390,12 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     const bool mayLeaveOut = joins != nullptr && dc.DrawsNothing();
     if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
     if (mayLeaveOut) {
-        if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter)) {
+        if (joins->lastQuiet && LettersAre(*this, *joins, joins->lettersAfter)) {
             if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
             m_nCur = caller;
             return;
         }
-        GatherLetters(*this, joins->scratch);
+        GatherLetters(*this, *joins, joins->scratch);
     }
     const FamilyTable& families = Families();
     // Letters move while the simulation moves on, and in a paint that runs the last Step again
@@ -620,7 +623,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     const bool stopped = joins != nullptr && m_bSimulating != 1;
     if (!stopped) m_nCur = caller;
     if (mayLeaveOut) {
-        GatherLetters(*this, joins->lettersAfter);
+        GatherLetters(*this, *joins, joins->lettersAfter);
         joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;
         if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
     }
