@@ -53,6 +53,11 @@ inline bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<
     return ConductClosedPoles(view, poles, rule);
 }
 
+// Writes `letter` into the wire or connection point `w`, whatever it holds, as a source or a
+// converter drives its output; the letter then settles over the wire's run and goes on across
+// the closed paths there. False when a clash stopped the simulation.
+bool FeedWire(CZentorvikView& view, int w, char letter);
+
 // Writes `letter` into every wire and connection dot of `net` (nothing for net 0), whatever
 // they hold; with fedTerminal 1..9 also the fed mark in that terminal's letter member of each.
 // The letter then settles over the net's run and goes on across the closed paths there. False

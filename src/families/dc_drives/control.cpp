@@ -154,7 +154,7 @@ bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const Famil
             if (w >= 0 && w < view.ScanCount()) {
                 view.CheckPotentialConflict(view.m_szPotential[w][0], POT_DC_POS);
                 if (view.m_bSimulating != 1) return false;
-                SetLetter(view.m_szPotential[w], POT_DC_POS);
+                if (!FeedWire(view, w, POT_DC_POS)) return false;
             }
         }
     } else if (g_nPass == 7) {

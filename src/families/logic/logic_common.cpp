@@ -527,7 +527,7 @@ bool InputIsOne(const CZentorvikView& view, int k) {
 void WriteWire(CZentorvikView& view, int wire, char letter) {
     if (wire < 0 || wire >= view.ScanCount() || wire >= kSlotCount || !Live(view, wire)) return;
     if (!IsConductionTarget(view.m_nType[wire])) return;
-    view.m_szPotential[wire][0] = letter;
+    fam::FeedWire(view, wire, letter);
 }
 
 void DriveOutput(CZentorvikView& view, const FamilyIndex& ix, int k, bool one) {

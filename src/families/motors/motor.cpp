@@ -19,7 +19,7 @@ void Reading::Write(int k, char letter) const {
     if (!(touched_ & (1u << k))) return;
     const int w = NetOf(view, k)[view.m_nCur];
     if (w < 0 || w >= kSlotCount || (IsStarMark(letter) && view.StarMarksVoid(view.m_nNet1[w]))) return;
-    SetLetter(view.m_szPotential[w], letter);
+    FeedWire(view, w, letter);
 }
 
 void Reading::MarkUnfed(int k) const {

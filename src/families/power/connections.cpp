@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/conduction.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
@@ -50,15 +49,6 @@ void DrawDot(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         dc.Ellipse(Trunc(x - 5 * s), Trunc(y - 5 * s), Trunc(x + 5 * s), Trunc(y + 5 * s));
     dc.SelectBrush(oldBrush);
     dc.SelectPen(oldPen);
-}
-
-// Whether the point and every wire through or ending at it hold one letter: then its run has
-// nothing to settle here.
-bool PointSettled(CZentorvikView& view, int cur) {
-    const char dot = view.m_szPotential[cur][0];
-    for (const PointLink& l : FamilyIndex::Of(view).PointLinks(cur))
-        if (view.m_szPotential[l.slot][0] != dot) return false;
-    return true;
 }
 
 // ---- terminals --------------------------------------------------------------------------------
@@ -122,7 +112,8 @@ bool CoupleConnector(CZentorvikView& view, const FamilyIndex& ix, int partnerTyp
             if (view.m_bSimulating != 1) return false;
         }
     }
-    for (int w : wires) view.m_szPotential[w][0] = own;
+    for (int w : wires)
+        if (!FeedWire(view, w, own)) return false;
     return true;
 }
 
@@ -134,8 +125,8 @@ void PaintJunctionDot(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     if (view.m_nType[cur] == 4001 || g_nCurrentTool == 4001) {
         if ((view.m_bSimulating != 1 || view.m_bDrawPlaced == 0) && !dc.DrawsNothing()) DrawDot(view, dc, zoom, x, y);
     }
-    // The letters meeting at the point settle over its run, as the wire pass settles runs.
-    if (view.m_bSimulating == 1 && cur < view.m_nCount && !PointSettled(view, cur)) conduction::Settle(view, cur);
+    // Its letters need no joining here: every letter written into its run is carried over the
+    // whole run at once (engine/conduction.h).
 }
 
 void PaintHoseInletA(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
@@ -214,5 +205,6 @@ void PaintConnectorIn(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     if (!name.empty())
         for (int j = 0; j < kSharedSignalCount; ++j)
             if (g_strSharedName[j] == name) own = static_cast<char>(g_nSharedState[j] & 0xFF);
-    for (int w : WiresAtPin(ix, cur, 1)) view.m_szPotential[w][0] = own;
+    for (int w : WiresAtPin(ix, cur, 1))
+        if (!FeedWire(view, w, own)) return;
 }

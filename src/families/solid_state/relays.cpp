@@ -58,7 +58,7 @@ bool DriveDcOutput(CZentorvikView& view, const FamilyIndex& ix) {
     for (int w : wires) {
         view.CheckPotentialConflict(view.m_szPotential[w][0], '+');
         if (view.m_bSimulating != 1) return false;
-        SetLetter(view.m_szPotential[w], '+');
+        if (!FeedWire(view, w, '+')) return false;
     }
     return true;
 }

@@ -204,7 +204,7 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
             for (int k = 4; k <= 6; ++k)
                 if (t[k] != '\0') view.VoidStarMarks(view.m_nNet1[wire[k]]);
         auto write = [&](int k, char letter) {
-            if (t[k] != '\0' && !view.StarMarksVoid(view.m_nNet1[wire[k]])) SetLetter(view.m_szPotential[wire[k]], letter);
+            if (t[k] != '\0' && !view.StarMarksVoid(view.m_nNet1[wire[k]])) FeedWire(view, wire[k], letter);
         };
         const int order = starters::PhaseOrder(t[1], t[2], t[3]);
         int state = 0;
@@ -228,7 +228,7 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
             if (IsStarMark(line) && view.StarMarksVoid(view.m_nNet1[wire[tap]])) continue;
             view.CheckPotentialConflict(here, line);
             if (view.m_bSimulating != 1) return;
-            SetLetter(view.m_szPotential[wire[tap]], line);
+            if (!FeedWire(view, wire[tap], line)) return;
         }
         view.m_nState[cur] = state;
     }
