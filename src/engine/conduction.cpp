@@ -234,6 +234,8 @@ void Unlink(WireJoinTable& t, int k, int slot) {
     std::erase_if(r.refs, [slot](const WireJoinTable::PathRef& ref) { return ref.slot == slot; });
 }
 
+// A slot's paths are linked only after its links of this tick were undone (Unlink), so a path
+// is never listed twice at a run.
 void Link(WireJoinTable& t, int k, int slot, int index) {
     if (k < 0) return;
     WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
@@ -241,8 +243,6 @@ void Link(WireJoinTable& t, int k, int slot, int index) {
         r.tick = t.tick;
         r.refs.clear();
     }
-    for (const WireJoinTable::PathRef& ref : r.refs)
-        if (ref.slot == slot && ref.index == index) return;
     r.refs.push_back({slot, index});
 }
 
@@ -316,21 +316,49 @@ bool Stands(const WireJoinTable& t, int slot, std::span<const Path> paths) {
 
 void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths) {
     WireJoinTable& t = Table(v);
-    if (slot < 0 || slot >= t.count || Stands(t, slot, paths)) return;
+    if (slot < 0 || slot >= t.count) return;
+    const int n = std::min(static_cast<int>(paths.size()), WireJoinTable::kMaxPaths);
     int& e = t.pathsOf[static_cast<size_t>(slot)];
     if (e < 0) {
+        if (n == 0) return;  // nothing recorded, nothing to record
         e = static_cast<int>(t.paths.size());
         t.paths.emplace_back();
     }
     WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(e)];
-    WireJoinTable::SlotPaths old;
-    if (sp.tick == t.tick) old = sp;
+    if (sp.tick != t.tick) {
+        // The first record of the tick: no link of this slot stands and nothing crossed yet. A
+        // path recorded in an earlier tick keeps its runs (the table is built anew whenever
+        // they could change).
+        const int stale = sp.count;
+        sp.tick = t.tick;
+        sp.count = n;
+        for (int i = 0; i < n; ++i) {
+            const Path& q = paths[static_cast<size_t>(i)];
+            RecordedPath& p = sp.path[i];
+            if (i >= stale || !SamePath(p, q)) {
+                p.netA = q.netA;
+                p.netB = q.netB;
+                p.nodeA = t.NodeOfNet(q.netA);
+                p.nodeB = t.NodeOfNet(q.netB);
+                p.termA = q.termA;
+                p.termB = q.termB;
+                p.star = q.star;
+                p.clash = q.clash;
+            }
+            p.fed = 0;
+            if (p.nodeA >= 0 && p.nodeB >= 0 && p.nodeA != p.nodeB) {
+                Link(t, p.nodeA, slot, i);
+                Link(t, p.nodeB, slot, i);
+            }
+        }
+        return;
+    }
+    if (Stands(t, slot, paths)) return;
+    const WireJoinTable::SlotPaths old = sp;
     for (int i = 0; i < old.count; ++i) {
         Unlink(t, old.path[i].nodeA, slot);
         Unlink(t, old.path[i].nodeB, slot);
     }
-    const int n = std::min(static_cast<int>(paths.size()), WireJoinTable::kMaxPaths);
-    sp.tick = t.tick;
     sp.count = n;
     for (int i = 0; i < n; ++i) {
         const Path& q = paths[static_cast<size_t>(i)];
