@@ -66,8 +66,6 @@ void Advance(CZentorvikView& v) {
     if (v.m_nCount < CZentorvikView::kMaxCount) ++v.m_nCount;
 }
 
-bool IsWireType(int t) { return t == 4000 || t == 4009 || t == 4010 || t == 4018 || t == 4019; }
-bool IsWireLike(int t) { return IsWireType(t) || t == 10104 || t == 10105 || t == 10106 || t == 10112; }
 bool IsPneumatic(int t) { return (t >= 10500 && t <= 10509) || t == 10550; }
 
 // Label rectangle of a new wire, link or pipe: the spot where the net number is printed.
@@ -313,7 +311,7 @@ int JunctionPoints(const CZentorvikView& v, int x, int y, int x2, int y2, CPoint
     };
     const int n = v.ScanCount();
     for (int e = 0; e < n; ++e) {
-        if (!IsWireLike(v.m_nType[e]) || v.m_bDeleted[e] != 0) continue;
+        if (!IsWireLikeType(v.m_nType[e]) || v.m_bDeleted[e] != 0) continue;
         const int ex = v.m_nX[e], ey = v.m_nY[e], ex2 = v.m_nX2[e], ey2 = v.m_nY2[e];
         if (ex < x && x < ex2 && y == ey) record(x, y);
         if (ex < x && x < ex2 && y2 == ey2) record(x, y2);
@@ -575,7 +573,7 @@ void EndRubberBand(CZentorvikView& v, double z, CPoint s, CPoint release) {
         const int t = v.m_nType[i];
         if (t < 1 || v.m_bDeleted[i] != 0) continue;
         bool inside = false;
-        const bool twoPoint = (t >= 1 && t <= 9) || t == CT_HOSE || IsWireLike(t);
+        const bool twoPoint = (t >= 1 && t <= 9) || t == CT_HOSE || IsWireLikeType(t);
         if (twoPoint) {
             inside = std::min(v.m_nX[i], v.m_nX2[i]) >= v.m_nGroupX1 &&
                      std::min(v.m_nY[i], v.m_nY2[i]) >= v.m_nGroupY1 &&
@@ -660,7 +658,7 @@ void CZentorvikView::OnLButtonUp(unsigned flags, CPoint point) {
         if (r == Outcome::Changed) {
             BlankAboveCount(*this);
             const int t = g_nCurrentTool;
-            const bool lineTool = (t >= 4005 && t <= 4010) || IsWireLike(t);
+            const bool lineTool = (t >= 4005 && t <= 4010) || IsWireLikeType(t);
             if (!lineTool && m_nCount > 0) {
                 const int last = m_nCount - 1;
                 m_nHiliteX1 = ScaleTrunc(m_nX[last] + m_nBoxX1[last], z);

@@ -70,10 +70,11 @@ FamilyTable& Families();
 
 // The family the evaluation sweeps call for a live slot of this code and picture style:
 // none for the terminal-loop types (drawn in their own loop) and, while the view simulates,
-// for the pilot light (evaluated in the lamp passes only).
+// for the pilot light (evaluated in the lamp passes only) and the connection dot (drawn by
+// the wire pass; its run's letters settle as they are written).
 inline FamilyFn DispatchedFamily(int code, int style, bool simulating) {
     if (IsTerminalLoopType(code)) return nullptr;
-    if (code == CT_PILOT_LIGHT && simulating) return nullptr;
+    if ((code == CT_PILOT_LIGHT || code == CT_JUNCTION_DOT) && simulating) return nullptr;
     return Families().ForSlot(code, style);
 }
 

@@ -2,33 +2,10 @@
 // connection points or round terminals gets one number in m_nNet1 of each member; hoses get
 // hose numbers and hose inlets the numbers of their wire and their hose. Connectivity is
 // decided by model coordinates alone.
+#include <algorithm>
+#include <vector>
+
 #include "model/view.h"
-
-namespace {
-
-constexpr int kJunctionDot = 4001;
-constexpr int kHose = 4002;
-constexpr int kInletA = 4003;
-constexpr int kInletB = 4004;
-constexpr int kRoundTerminal = 4012;
-constexpr int kGrafcetLink = 10106;
-
-bool IsWireLikeType(int t) {
-    switch (t) {
-    case 4000: case 4009: case 4010: case 4018: case 4019: case 10104: case 10105: case 10106: case 10112:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsInletType(int t) { return t == kInletA || t == kInletB; }
-
-// GRAFCET lines join only one another; connection points, round terminals and inlets belong
-// to the wires.
-bool IsSequenceLine(int t) { return t == 10104 || t == 10105 || t == kGrafcetLink || t == 10112; }
-
-}  // namespace
 
 bool CZentorvikView::WireEndsTouch(int a, int b) const {
     const int ax = m_nX[a], ay = m_nY[a], ax2 = m_nX2[a], ay2 = m_nY2[a];
@@ -43,7 +20,7 @@ void CZentorvikView::NumberWireNets() {
     for (int i = 0; i < n; ++i) {
         const int t = m_nType[i];
         if (m_bDeleted[i] != 0) continue;
-        if (IsWireLikeType(t) || t == kJunctionDot || t == kRoundTerminal || t == kHose || IsInletType(t))
+        if (IsWireLikeType(t) || t == CT_JUNCTION_DOT || t == CT_TERMINAL_ROUND || t == CT_HOSE || IsHoseInlet(t))
             m_nNet1[i] = 0;
     }
     m_nNextNet = 1;
@@ -62,7 +39,7 @@ void CZentorvikView::NumberWireNets() {
                     NumberConnectionPointsOnWire(w);
                     NumberInletsOnWire(w);
                 }
-            } else if (t == kJunctionDot) {
+            } else if (t == CT_JUNCTION_DOT) {
                 NumberConnectionPointsOnWire(w);
             }
         }
@@ -85,7 +62,7 @@ void CZentorvikView::MergeNetsAtEnds(int a) {
             m_nNet1[b] = m_nNet1[a];
         }
         // A GRAFCET link that starts or ends strictly inside a's span hangs from it.
-        if (m_nType[b] == kGrafcetLink) {
+        if (m_nType[b] == CT_GRAFCET_LINK) {
             const bool insideX = m_nX[a] < m_nX[b] && m_nX[b] < m_nX2[a];
             const bool insideY = m_nY[a] < m_nY[b] && m_nY[b] < m_nY2[a];
             if ((insideX && m_nY[b] == m_nY[a]) || (insideX && m_nY2[b] == m_nY2[a]) ||
@@ -99,7 +76,7 @@ void CZentorvikView::NumberConnectionPointsOnWire(int w) {
     const int n = ScanCount();
     for (int i = 0; i < n; ++i) {
         const int t = m_nType[i];
-        if (m_bDeleted[i] != 0 || (t != kJunctionDot && t != kRoundTerminal)) continue;
+        if (m_bDeleted[i] != 0 || (t != CT_JUNCTION_DOT && t != CT_TERMINAL_ROUND)) continue;
         // On a horizontal stretch, then on a vertical one; the ends of w count as on it.
         if (m_nX[w] <= m_nX[i] && m_nX[i] <= m_nX2[w] && m_nY[i] == m_nY[w]) {
             m_nNet1[i] = m_nNet1[w];
@@ -138,10 +115,10 @@ void CZentorvikView::NumberInletsOnWire(int w) {
     const int n = ScanCount();
     for (int i = 0; i < n; ++i) {
         const int t = m_nType[i];
-        if (m_bDeleted[i] != 0 || !IsInletType(t)) continue;
+        if (m_bDeleted[i] != 0 || !IsHoseInlet(t)) continue;
         // The inlet's origin on the wire's end, then the free end of its tick: 3 units left and
         // down of the origin for the first variant, right and down for the second.
-        const int offsets[2][2] = {{0, 0}, {t == kInletA ? 3 : -3, -3}};
+        const int offsets[2][2] = {{0, 0}, {t == CT_HOSE_INLET_A ? 3 : -3, -3}};
         for (const auto& d : offsets) {
             const int dx = d[0], dy = d[1];
             const int ix = m_nX[i], iy = m_nY[i];
@@ -162,7 +139,7 @@ void CZentorvikView::NumberPipeNets() {
     m_nNextPipeNet = 1;
     for (m_nCur = 0; m_nCur < ScanCount(); ++m_nCur) {
         const int w = m_nCur;
-        if (m_bDeleted[w] != 0 || m_nType[w] != kHose) continue;
+        if (m_bDeleted[w] != 0 || m_nType[w] != CT_HOSE) continue;
         if (m_nNet1[w] == 0) m_nNet1[w] = m_nNextPipeNet++;
         MergePipesAtEnds(w);
         NumberInletsOnPipe(w);
@@ -171,19 +148,30 @@ void CZentorvikView::NumberPipeNets() {
 }
 
 void CZentorvikView::MergePipesAtEnds(int w) {
-    // Only the touching hose is renamed; hoses that share its former number keep it.
+    // The whole chain of hoses joined end to end takes w's number, however many pieces it was
+    // drawn in and in whatever slot order.
     const int n = ScanCount();
-    for (int i = 0; i < n; ++i) {
-        if (m_bDeleted[i] != 0 || m_nType[i] != kHose) continue;
-        if (WireEndsTouch(w, i)) m_nNet1[i] = m_nNet1[w];
+    std::vector<int> reached{w};
+    while (!reached.empty()) {
+        const int h = reached.back();
+        reached.pop_back();
+        for (int i = 0; i < n; ++i) {
+            if (m_bDeleted[i] != 0 || m_nType[i] != CT_HOSE || m_nNet1[i] == m_nNet1[w]) continue;
+            if (!WireEndsTouch(h, i)) continue;
+            m_nNet1[i] = m_nNet1[w];
+            reached.push_back(i);
+        }
     }
 }
 
 void CZentorvikView::NumberInletsOnPipe(int w) {
     const int n = ScanCount();
-    const int x = m_nX[w], y = m_nY[w], x2 = m_nX2[w], y2 = m_nY2[w];
+    // A hose is stored from the point where its drag began to the one where it ended: its ends
+    // are compared left to right and top to bottom, whichever way it was dragged.
+    const int x = std::min(m_nX[w], m_nX2[w]), x2 = std::max(m_nX[w], m_nX2[w]);
+    const int y = std::min(m_nY[w], m_nY2[w]), y2 = std::max(m_nY[w], m_nY2[w]);
     for (int i = 0; i < n; ++i) {
-        if (m_bDeleted[i] != 0 || !IsInletType(m_nType[i])) continue;
+        if (m_bDeleted[i] != 0 || !IsHoseInlet(m_nType[i])) continue;
         const int ix = m_nX[i], iy = m_nY[i];
         const bool onHose = (x <= ix && ix <= x2 && iy == y2) ||
                             (x - 3 <= ix && ix <= x2 + 3 && iy == y2 - 3) ||

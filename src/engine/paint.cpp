@@ -2,6 +2,7 @@
 // simulation tick of evaluation passes over all slots.
 #include <string>
 
+#include "engine/conduction.h"
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/sheet.h"
@@ -273,6 +274,8 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // a callee that moves m_nCur past the count (a fault stop) ends the sweep; a wire pass run
     // from inside the sweep gives the slot back, and the sweep goes on with the next one.
     g_nPass = 0;
+    // The closed paths the conducting elements record start anew with every tick.
+    if (m_bSimulating == 1) conduction::BeginTick(*this);
     // While simulating on a context that draws nothing, a sweep visits only the slots that
     // have something to do; of the others only the pen the last live slot sets remains.
     std::shared_ptr<WireJoinTable> plan;
@@ -305,6 +308,15 @@ void CZentorvikView::OnDraw(CDC& dc) {
             plan = m_pWireJoins;
         }
         bool lastLiveSkipped = false;
+        // Where each slot of the plan's list is drawn, worked out once per paint (slots do not
+        // move within one).
+        if (plan && plan->placedInPaint != PaintSerial()) {
+            plan->placedInPaint = PaintSerial();
+            for (WireJoinTable::SweepStep& st : plan->sweepSteps) {
+                st.x = ScaleTrunc(m_nX[st.slot], z) + doc->m_nOffsetX;
+                st.y = ScaleTrunc(m_nY[st.slot], z) + doc->m_nOffsetY;
+            }
+        }
         // The plan's list of the sweep, read in order while the sweep index follows it.
         const WireJoinTable::SweepStep* next = plan && !plan->sweepSteps.empty() ? plan->sweepSteps.data() : nullptr;
         const WireJoinTable::SweepStep* const stepsEnd = next ? next + plan->sweepSteps.size() : nullptr;
@@ -318,8 +330,10 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 m_crPen = FirstColour(*this);
                 if (!plan) {
                     DispatchComponent(sdc, z);
-                } else if (FamilyFn family = next ? next->family : plan->SweepFamily(i)) {
+                } else if (next) {
                     // The dispatch, with the family looked up when the plan was made.
+                    if (next->family) next->family(*this, sdc, z, next->x, next->y);
+                } else if (FamilyFn family = plan->SweepFamily(i)) {
                     family(*this, sdc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
                 }
             }

@@ -36,12 +36,70 @@ struct WireJoinTable {
     Lists inletNet;    // hose inlet: wire-like slots of its net
     Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
     // Runs of conductors: the wires joined end to end and the connection points and round
-    // terminals on them, each run of two or more members listed under its first slot (the
-    // members in slot order, the first included); empty for every other slot. The pass settles
-    // a run's letters as a whole when it reaches that first slot, and its other members take
-    // no letters of their own.
-    Lists run;
-    std::vector<std::uint8_t> inRun;  // per slot: 1 for a member of a listed run
+    // terminals on them, whatever their number, lengths and slot order; a wire or point joined
+    // to nothing is a run of its own. node[i] is the run of slot i (-1 for every other slot);
+    // run k's members, in slot order, are runs.First(k) .. runs.Last(k); nodeOfNet[net] is
+    // the run of the wires and points of that net number (a net lies in one run).
+    std::vector<int> node;
+    Lists runs;
+    std::vector<int> nodeOfNet;
+    Lists runInlets;   // per run: the hose inlets on the wires of its nets
+    Lists inletLinks;  // per run: the runs that same-named inlets on one hose join it to
+    // Per slot: 1 for the first member of a run of two or more, 2 for a run's only member, 0 for
+    // any other slot.
+    std::vector<std::uint8_t> runStart;
+    int NodeOf(int slot) const { return slot >= 0 && slot < count ? node[static_cast<size_t>(slot)] : -1; }
+    int NodeOfNet(int net) const {
+        return net > 0 && static_cast<size_t>(net) < nodeOfNet.size() ? nodeOfNet[static_cast<size_t>(net)] : -1;
+    }
+    int RunCount() const { return static_cast<int>(runs.begin.size()) - 1; }
+    // Whether paths recorded in this tick meet run k.
+    bool HasPaths(int k) const {
+        const RunPaths& r = runPaths[static_cast<size_t>(k)];
+        return r.tick == tick && !r.refs.empty();
+    }
+
+    // The closed paths of the conducting elements, recorded at their visits in the tick in
+    // progress (engine/conduction.h): per slot the paths, per run the paths that meet it.
+    // Entries of an earlier tick count as none.
+    struct Path {
+        int nodeA = -1, nodeB = -1;
+        int netA = 0, netB = 0;
+        std::uint8_t termA = 0, termB = 0;  // terminals whose member takes the fed mark at a wire fed
+        bool star = false;
+        bool clash = true;
+        std::uint8_t fed = 0;  // the side a letter last crossed into: 1 A, 2 B, 0 none yet
+    };
+    static constexpr int kMaxPaths = 4;
+    struct SlotPaths {
+        unsigned tick = 0;
+        int count = 0;
+        Path path[kMaxPaths];
+    };
+    struct PathRef {
+        int slot;
+        int index;
+    };
+    struct RunPaths {
+        unsigned tick = 0;
+        std::vector<PathRef> refs;
+    };
+    unsigned tick = 1;
+    std::vector<int> pathsOf;          // per slot below the count: its entry of `paths`, -1 for none yet
+    std::vector<SlotPaths> paths;      // the entries of the slots that recorded paths
+    std::vector<RunPaths> runPaths;  // per run
+    // Scratch of a carry: per run the top letter while `carryStamp` is the run's stamp.
+    std::vector<unsigned> runStamp;
+    std::vector<char> runTop;
+    unsigned carryStamp = 0;
+    std::vector<int> work;
+    std::vector<int> reached;
+
+    // The slots a pass that draws nothing acts on, slot order: the first members of runs and
+    // the hose inlets; and the last wire-like slot or hose, whose pen width such a pass leaves
+    // (-1 for none).
+    std::vector<int> passSlots;
+    int lastPenSlot = -1;
     // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
     // point, hose or inlet), or the count; the pass skips the others.
     std::vector<int> next;
@@ -50,8 +108,10 @@ struct WireJoinTable {
     // Whether some slot the pass visits sets the pen width, and the width the last one sets.
     bool setsPenWidth = false;
     int penWidth = 0;
-    // The letters (both bytes) of every slot when the last pass ended, and whether that pass
-    // changed none: a pass that starts from the same letters would change none either.
+    // The slots whose letters the pass reads and writes (wires, connection points, hose
+    // inlets), slot order; their letters (both bytes) when the last pass ended, and whether that
+    // pass changed none: a pass that starts from the same letters would change none either.
+    std::vector<int> letterSlots;
     std::vector<std::uint16_t> lettersAfter;
     std::vector<std::uint16_t> scratch;
     bool lastQuiet = false;
@@ -66,8 +126,10 @@ struct WireJoinTable {
     struct SweepStep {
         int slot;
         FamilyFn family;
+        int x = 0, y = 0;  // where the slot is drawn in the paint `placedInPaint`
     };
     std::vector<SweepStep> sweepSteps;
+    unsigned placedInPaint = 0;
     FamilyFn SweepFamily(int i) const {
         return i >= 0 && i < count ? sweepFamily[static_cast<size_t>(i)] : nullptr;
     }

@@ -23,26 +23,15 @@ constexpr const char* kPaneSimulation = "Simulaci\xF3n";
 // run-time state.
 bool HasTerminalRecords(int type) {
     if (type < 1000) return false;
-    if (type >= 10500 && type <= 10550) return false;
-    switch (type) {
-    case 4000: case 4001: case 4002: case 4003: case 4004: case 4009: case 4010: case 4012:
-    case 4018: case 4019: case 10104: case 10105: case 10106: case 10112:
-        return false;
-    default:
-        return true;
-    }
+    if (type >= CT_CYLINDER_SINGLE_ACTING && type <= CT_ELECTRIC_ACTUATOR) return false;
+    return !(IsWireLikeType(type) || IsConnectionPoint(type) || type == CT_HOSE || IsHoseInlet(type));
 }
 
 // Slots whose letter the tick resets: wires, GRAFCET bars, connection points, round terminals,
 // hose inlets and signal connectors (not the GRAFCET link lines, which keep their token).
 bool IsTickResetType(int type) {
-    switch (type) {
-    case 4000: case 4009: case 4010: case 4018: case 4019: case 10104: case 10105: case 10112:
-    case 4001: case 4012: case 4003: case 4004: case 4013: case 4014:
-        return true;
-    default:
-        return false;
-    }
+    return IsWireType(type) || IsGrafcetBar(type) || IsConnectionPoint(type) || IsHoseInlet(type) ||
+           IsSignalConnector(type);
 }
 
 void SetPane(StatusBar* bar, int pane, const char* text) {

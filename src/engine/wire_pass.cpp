@@ -1,12 +1,14 @@
-// Wire pass: draws wires, hoses and GRAFCET links and, while the view simulates, lets the
-// potential letters cross between touching wire ends, connection points, hose inlets and
-// GRAFCET bars, one visit per slot in slot order.
+// Wire pass: draws the wires, hoses and GRAFCET lines and, while the view simulates, settles the
+// letters of the conductors. Each run (wires joined end to end, directly or at connection
+// points and round terminals) settles as one conductor when the pass reaches its first member,
+// and its letter crosses the paths that conducting elements closed at it, by the one rule of
+// engine/conduction.h. A hose inlet takes the letter of its net and exchanges letters with the
+// same-named inlets on its hose and with its net's wires. GRAFCET lines and bars take no letter
+// here: the charts write their tokens, and the pass draws them.
 //
-// Which slots touch which cannot change while the view simulates (editing is off), so the
-// joins are listed once, at Simulate, per slot and in slot order: the pass then visits exactly
-// the pairs a comparison of every slot with every slot would find, in the same order, and
-// moves each letter exactly as that comparison would. The list is rebuilt when the schematic
-// it was made from has changed (checked at the first pass of every tick).
+// Which slots join which cannot change while the view simulates (editing is off), so the joins
+// and the runs are listed once per build of the pass's tables (BuildWireJoins), rebuilt when
+// the schematic they were made from has changed (checked at the first pass of every tick).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/conduction.h"
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
@@ -25,21 +28,6 @@
 
 namespace {
 
-constexpr int kWire = 4000;
-constexpr int kJunctionDot = 4001;
-constexpr int kHose = 4002;
-constexpr int kInletA = 4003;
-constexpr int kInletB = 4004;
-constexpr int kWireNeutral = 4009;
-constexpr int kWirePe = 4010;
-constexpr int kRoundTerminal = 4012;
-constexpr int kWireDcPlus = 4018;
-constexpr int kWireDcMinus = 4019;
-constexpr int kDivergenceBar = 10104;
-constexpr int kConvergenceBar = 10105;
-constexpr int kGrafcetLink = 10106;
-constexpr int kAndBar = 10112;
-
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kDarkRed = RGB(128, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -47,29 +35,11 @@ constexpr COLORREF kGreen = RGB(0, 128, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 
-bool IsWireLikeType(int t) {
-    switch (t) {
-    case kWire: case kWireNeutral: case kWirePe: case kWireDcPlus: case kWireDcMinus:
-    case kDivergenceBar: case kConvergenceBar: case kGrafcetLink: case kAndBar:
-        return true;
-    default:
-        return false;
-    }
-}
-bool IsBar(int t) { return t == kDivergenceBar || t == kConvergenceBar || t == kAndBar; }
-bool IsWireType(int t) {
-    return t == kWire || t == kWireNeutral || t == kWirePe || t == kWireDcPlus || t == kWireDcMinus;
-}
-// GRAFCET lines carry the token, never a potential: they join only one another.
-bool IsSequenceLine(int t) { return IsBar(t) || t == kGrafcetLink; }
+// GRAFCET lines join only one another, wires only wires.
 bool SameKindOfLine(int a, int b) { return IsSequenceLine(a) == IsSequenceLine(b); }
-bool IsInlet(int t) { return t == kInletA || t == kInletB; }
-bool IsPoint(int t) { return t == kJunctionDot || t == kRoundTerminal; }
 
 // Types whose position, numbers or name decide a join.
-bool IsJoinType(int t) {
-    return IsWireLikeType(t) || IsPoint(t) || IsInlet(t);
-}
+bool IsJoinType(int t) { return IsWireLikeType(t) || IsConnectionPoint(t) || IsHoseInlet(t); }
 
 // Colour of a wire-like slot by its letter while simulating.
 COLORREF LetterColour(char c) {
@@ -109,9 +79,9 @@ std::uint64_t JoinFingerprint(const CZentorvikView& v) {
         mix(h, static_cast<std::uint32_t>(v.m_nX2[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nY2[i])) << 32));
         // Numbers decide the joins of wires and inlets only (components keep run-time values
         // in their net members).
-        if (IsWireLikeType(t) || IsInlet(t))
+        if (IsWireLikeType(t) || IsHoseInlet(t))
             mix(h, static_cast<std::uint32_t>(v.m_nNet1[i]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nNet2[i])) << 32));
-        if (IsInlet(t))
+        if (IsHoseInlet(t))
             for (unsigned char c : v.m_strName[i]) mix(h, c);
     };
     // Four hashes, slot i going into hash i % 4, so that the multiplications of neighbouring
@@ -151,9 +121,13 @@ static bool SweepActsOn(const CZentorvikView& v, int i) {
 }
 
 // The runs of conductors of the join lists just made: wires joined end to end and the
-// connection points on them, grouped whatever their number, lengths and slot order.
-static void ListRuns(const CZentorvikView& v, WireJoinTable& t) {
+// connection points on them, grouped whatever their number, lengths and slot order (and, as a
+// pole feeds a whole net, whatever shares a net number), numbered in the order of their first
+// slots; then the hose inlets on each run and the runs that same-named inlets join.
+static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vector<int>& inletSlots) {
     const int n = t.count;
+    auto live = [&](int i) { return v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0; };
+    auto member = [&](int i) { return live(i) && (IsWireType(v.m_nType[i]) || IsConnectionPoint(v.m_nType[i])); };
     std::vector<int> root(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) root[static_cast<size_t>(i)] = i;
     auto find = [&](int i) {
@@ -171,29 +145,84 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t) {
         if (b < a) std::swap(a, b);
         root[static_cast<size_t>(b)] = a;
     };
-    std::vector<int> size(static_cast<size_t>(n), 0);
+    int maxNet = 0;
     for (int i = 0; i < n; ++i) {
-        const int type = v.m_nType[i];
-        const bool member = (IsWireLikeType(type) && !IsSequenceLine(type)) || IsPoint(type);
-        if (!member) continue;
-        const WireJoinTable::Lists& joins = IsPoint(type) ? t.point : t.wires;
+        if (!member(i)) continue;
+        const WireJoinTable::Lists& joins = IsConnectionPoint(v.m_nType[i]) ? t.point : t.wires;
         for (const int* c = joins.First(i); c != joins.Last(i); ++c) unite(i, *c);
+        maxNet = std::max(maxNet, v.m_nNet1[i]);
     }
-    for (int i = 0; i < n; ++i) ++size[static_cast<size_t>(find(i))];
-    // Members in slot order under their first slot: count, place, then close.
-    std::vector<int> start(static_cast<size_t>(n) + 1, 0);
-    for (int i = 0; i < n; ++i)
-        start[static_cast<size_t>(i) + 1] = start[static_cast<size_t>(i)] + (size[static_cast<size_t>(i)] >= 2 ? size[static_cast<size_t>(i)] : 0);
-    t.run.begin = start;
-    t.run.items.assign(static_cast<size_t>(start[static_cast<size_t>(n)]), -1);
-    t.inRun.assign(static_cast<size_t>(n), 0);
-    std::vector<int> fill(start.begin(), start.end() - 1);
+    std::vector<int> firstOfNet(static_cast<size_t>(maxNet) + 1, -1);
     for (int i = 0; i < n; ++i) {
-        const int r = find(i);
-        if (size[static_cast<size_t>(r)] < 2) continue;
-        t.run.items[static_cast<size_t>(fill[static_cast<size_t>(r)]++)] = i;
-        t.inRun[static_cast<size_t>(i)] = 1;
+        const int net = v.m_nNet1[i];
+        if (!member(i) || net <= 0) continue;
+        int& first = firstOfNet[static_cast<size_t>(net)];
+        if (first < 0)
+            first = i;
+        else
+            unite(first, i);
     }
+    // Runs numbered by their first slots; members in slot order: count, place.
+    t.node.assign(static_cast<size_t>(n), -1);
+    std::vector<int> size;
+    for (int i = 0; i < n; ++i) {
+        if (!member(i)) continue;
+        const int r = find(i);
+        if (r == i) {
+            t.node[static_cast<size_t>(i)] = static_cast<int>(size.size());
+            size.push_back(0);
+        } else {
+            t.node[static_cast<size_t>(i)] = t.node[static_cast<size_t>(r)];
+        }
+        ++size[static_cast<size_t>(t.node[static_cast<size_t>(i)])];
+    }
+    const int runs = static_cast<int>(size.size());
+    t.runs.begin.assign(static_cast<size_t>(runs) + 1, 0);
+    for (int k = 0; k < runs; ++k) t.runs.begin[static_cast<size_t>(k) + 1] = t.runs.begin[static_cast<size_t>(k)] + size[static_cast<size_t>(k)];
+    t.runs.items.assign(static_cast<size_t>(t.runs.begin[static_cast<size_t>(runs)]), -1);
+    t.runStart.assign(static_cast<size_t>(n), 0);
+    std::vector<int> fill(t.runs.begin.begin(), t.runs.begin.end() - 1);
+    for (int i = 0; i < n; ++i) {
+        const int k = t.node[static_cast<size_t>(i)];
+        if (k < 0) continue;
+        if (fill[static_cast<size_t>(k)] == t.runs.begin[static_cast<size_t>(k)])
+            t.runStart[static_cast<size_t>(i)] = size[static_cast<size_t>(k)] >= 2 ? 1 : 2;
+        t.runs.items[static_cast<size_t>(fill[static_cast<size_t>(k)]++)] = i;
+    }
+    t.nodeOfNet.assign(static_cast<size_t>(maxNet) + 1, -1);
+    for (int net = 1; net <= maxNet; ++net)
+        if (firstOfNet[static_cast<size_t>(net)] >= 0) t.nodeOfNet[static_cast<size_t>(net)] = t.node[static_cast<size_t>(firstOfNet[static_cast<size_t>(net)])];
+
+    // The inlets of each run, and the runs same-named inlets on one hose join.
+    std::vector<std::vector<int>> inlets(static_cast<size_t>(runs)), links(static_cast<size_t>(runs));
+    for (int i : inletSlots) {
+        const int r = t.NodeOfNet(v.m_nNet1[i]);
+        if (r < 0) continue;
+        inlets[static_cast<size_t>(r)].push_back(i);
+        for (const int* p = t.inletPeers.First(i); p != t.inletPeers.Last(i); ++p) {
+            const int q = t.NodeOfNet(v.m_nNet1[*p]);
+            if (q >= 0 && q != r) links[static_cast<size_t>(r)].push_back(q);
+        }
+    }
+    t.runInlets.Start(runs);
+    t.inletLinks.Start(runs);
+    for (int k = 0; k < runs; ++k) {
+        t.runInlets.items.insert(t.runInlets.items.end(), inlets[static_cast<size_t>(k)].begin(), inlets[static_cast<size_t>(k)].end());
+        t.runInlets.Close(k);
+        t.inletLinks.items.insert(t.inletLinks.items.end(), links[static_cast<size_t>(k)].begin(), links[static_cast<size_t>(k)].end());
+        t.inletLinks.Close(k);
+    }
+    t.letterSlots.clear();
+    for (int i = 0; i < n; ++i)
+        if (live(i) && (IsWireType(v.m_nType[i]) || IsConnectionPoint(v.m_nType[i]) || IsHoseInlet(v.m_nType[i])))
+            t.letterSlots.push_back(i);
+    t.passSlots.clear();
+    for (int i = 0; i < n; ++i)
+        if (t.runStart[static_cast<size_t>(i)] != 0 || (live(i) && IsHoseInlet(v.m_nType[i]))) t.passSlots.push_back(i);
+    t.pathsOf.assign(static_cast<size_t>(n), -1);
+    t.runPaths.assign(static_cast<size_t>(runs), {});
+    t.runStamp.assign(static_cast<size_t>(runs), 0);
+    t.runTop.assign(static_cast<size_t>(runs), POT_NONE);
 }
 
 void CZentorvikView::BuildWireJoins() {
@@ -208,7 +237,7 @@ void CZentorvikView::BuildWireJoins() {
     for (int i = 0; i < n; ++i) {
         if (!live(i)) continue;
         if (IsWireLikeType(m_nType[i])) wireSlots.push_back(i);
-        if (IsInlet(m_nType[i])) inletSlots.push_back(i);
+        if (IsHoseInlet(m_nType[i])) inletSlots.push_back(i);
     }
 
     t.wires.Start(n);
@@ -221,9 +250,12 @@ void CZentorvikView::BuildWireJoins() {
     t.terminalNext.assign(static_cast<size_t>(n) + 1, n);
     for (int w = n - 1; w >= 0; --w) {
         const int type = m_nType[w];
-        const bool acts = IsWireLikeType(type) || IsPoint(type) || IsInlet(type) || type == kHose;
+        const bool acts = IsWireLikeType(type) || IsConnectionPoint(type) || IsHoseInlet(type) || type == CT_HOSE;
         t.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.next[static_cast<size_t>(w) + 1];
-        if (live(w) && (IsWireLikeType(type) || type == kHose)) t.setsPenWidth = true;
+        if (live(w) && (IsWireLikeType(type) || type == CT_HOSE)) {
+            t.setsPenWidth = true;
+            if (t.lastPenSlot < 0) t.lastPenSlot = w;
+        }
         const bool sweeps = live(w) && SweepActsOn(*this, w);
         if (live(w)) t.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
         t.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweepNext[static_cast<size_t>(w) + 1];
@@ -243,7 +275,7 @@ void CZentorvikView::BuildWireJoins() {
                 for (int c : wireSlots)
                     if (c != w && SameKindOfLine(type, m_nType[c]) && WireEndsTouch(w, c)) t.wires.items.push_back(c);
             }
-            if (IsPoint(type)) {
+            if (IsConnectionPoint(type)) {
                 const int px = m_nX[w], py = m_nY[w];
                 for (int c : wireSlots) {
                     if (IsSequenceLine(m_nType[c])) continue;
@@ -252,7 +284,7 @@ void CZentorvikView::BuildWireJoins() {
                     if (horizontal || vertical) t.point.items.push_back(c);
                 }
             }
-            if (IsInlet(type)) {
+            if (IsHoseInlet(type)) {
                 for (int c : wireSlots)
                     if (!IsSequenceLine(m_nType[c]) && m_nNet1[c] == m_nNet1[w]) t.inletNet.items.push_back(c);
                 if (m_nNet2[w] >= 1) {
@@ -267,7 +299,7 @@ void CZentorvikView::BuildWireJoins() {
         t.inletNet.Close(w);
         t.inletPeers.Close(w);
     }
-    ListRuns(*this, t);
+    ListRuns(*this, t, inletSlots);
     m_pWireJoins = std::move(table);
 }
 
@@ -283,26 +315,25 @@ const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
     return *v.m_pWireJoins;
 }
 
-// The letters of every slot below the count, two bytes each.
-static void GatherLetters(const CZentorvikView& v, std::vector<std::uint16_t>& out) {
-    const int n = v.ScanCount();
-    out.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
+// The letters (both bytes) of the slots whose letters the pass reads and writes: the wires,
+// connection points and hose inlets.
+static void GatherLetters(const CZentorvikView& v, const WireJoinTable& t, std::vector<std::uint16_t>& out) {
+    out.resize(t.letterSlots.size());
+    std::uint16_t* o = out.data();
+    for (const int i : t.letterSlots) {
         const Letter15& l = v.m_szPotential[i];
-        out[static_cast<size_t>(i)] = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) |
-                                                                 static_cast<unsigned char>(l[1]) << 8);
+        *o++ = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8);
     }
 }
 
-// Whether the letters of the slots below the count are those gathered in `letters`.
-static bool LettersAre(const CZentorvikView& v, const std::vector<std::uint16_t>& letters) {
-    const int n = v.ScanCount();
-    if (letters.size() != static_cast<size_t>(n)) return false;
-    for (int i = 0; i < n; ++i) {
+// Whether the letters of those slots are the ones gathered in `letters`.
+static bool LettersAre(const CZentorvikView& v, const WireJoinTable& t, const std::vector<std::uint16_t>& letters) {
+    if (letters.size() != t.letterSlots.size()) return false;
+    const std::uint16_t* o = letters.data();
+    for (const int i : t.letterSlots) {
         const Letter15& l = v.m_szPotential[i];
-        const auto both = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) |
-                                                     static_cast<unsigned char>(l[1]) << 8);
-        if (both != letters[static_cast<size_t>(i)]) return false;
+        if (*o++ != static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8))
+            return false;
     }
     return true;
 }
@@ -314,7 +345,7 @@ void CZentorvikView::VoidStarMarks(int net) {
     const int n = ScanCount();
     for (int i = 0; i < n; ++i) {
         const int type = m_nType[i];
-        if (m_nNet1[i] != net || m_bDeleted[i] != 0 || !(IsWireType(type) || IsPoint(type) || IsInlet(type))) continue;
+        if (m_nNet1[i] != net || m_bDeleted[i] != 0 || !(IsWireType(type) || IsConnectionPoint(type) || IsHoseInlet(type))) continue;
         if (IsStarMark(m_szPotential[i][0])) SetLetter(m_szPotential[i], POT_NONE);
     }
 }
@@ -334,83 +365,6 @@ static bool StarMarkStopped(CZentorvikView& v, int to, int from) {
         stopped = stopped || slot == from;
     }
     return stopped;
-}
-
-// `anyVoid`: some net's star marks are void (only then can a star mark meet a void net).
-static void JoinPoint(CZentorvikView& v, const WireJoinTable& t, int p, bool anyVoid) {
-    Letter15& point = v.m_szPotential[p];
-    // The point takes a letter from the wires while it has none ...
-    for (const int* c = t.point.First(p); c != t.point.Last(p); ++c) {
-        const char lc = v.m_szPotential[*c][0];
-        if (anyVoid && StarMarkStopped(v, p, *c)) continue;
-        if (JoinTakesLetter(point[0], lc)) {
-            SetLetter(point, lc);
-        } else if (lc != POT_NONE && lc != point[0]) {
-            v.CheckPotentialConflict(point[0], lc);
-            if (v.m_bSimulating != 1) return;
-        }
-    }
-    // ... then every wire without a letter takes the point's.
-    for (const int* c = t.point.First(p); c != t.point.Last(p); ++c) {
-        Letter15& wire = v.m_szPotential[*c];
-        if (anyVoid && StarMarkStopped(v, *c, p)) continue;
-        if (JoinTakesLetter(wire[0], point[0])) {
-            SetLetter(wire, point[0]);
-        } else if (point[0] != POT_NONE && wire[0] != point[0]) {
-            v.CheckPotentialConflict(wire[0], point[0]);
-            if (v.m_bSimulating != 1) return;
-        }
-    }
-}
-
-// Settles the letters of the run listed under slot `first` as one conductor would: every member
-// that takes it gets the run's strongest letter (the highest rank, LetterRank; the first in slot
-// order among letters that carry a supply outright), and every two different letters that give
-// way to none meet in the clash check. A star mark in a run that touches a net whose star marks
-// are void is void too (`anyVoid`: some net's are). False when the clash check stopped the
-// simulation.
-static bool SettleRun(CZentorvikView& v, const WireJoinTable& t, int first, bool anyVoid) {
-    const int* const begin = t.run.First(first);
-    const int* const end = t.run.Last(first);
-    if (anyVoid) {
-        bool touchesVoid = false;
-        for (const int* m = begin; m != end && !touchesVoid; ++m) touchesVoid = v.StarMarksVoid(v.m_nNet1[*m]);
-        if (touchesVoid) {
-            for (const int* m = begin; m != end; ++m) {
-                if (!IsStarMark(v.m_szPotential[*m][0])) continue;
-                v.VoidStarMarks(v.m_nNet1[*m]);
-                SetLetter(v.m_szPotential[*m], POT_NONE);
-            }
-        }
-    }
-    char top = POT_NONE;
-    int topRank = 0;
-    // The letters that give way to none, each once, in the order first met.
-    std::array<char, 256> outright;
-    int outrightCount = 0;
-    for (const int* m = begin; m != end; ++m) {
-        const char l = v.m_szPotential[*m][0];
-        const int rank = LetterRank(l);
-        if (rank > topRank) {
-            top = l;
-            topRank = rank;
-        }
-        if (rank >= letter_rank::kOutright &&
-            std::find(outright.begin(), outright.begin() + outrightCount, l) == outright.begin() + outrightCount)
-            outright[static_cast<size_t>(outrightCount++)] = l;
-    }
-    if (top == POT_NONE) return true;
-    for (int a = 0; a < outrightCount; ++a) {
-        for (int b = a + 1; b < outrightCount; ++b) {
-            v.CheckPotentialConflict(outright[static_cast<size_t>(a)], outright[static_cast<size_t>(b)]);
-            if (v.m_bSimulating != 1) return false;
-        }
-    }
-    for (const int* m = begin; m != end; ++m) {
-        Letter15& l = v.m_szPotential[*m];
-        if (JoinTakesLetter(l[0], top)) SetLetter(l, top);
-    }
-    return true;
 }
 
 void CZentorvikView::RunWirePass(CDC& dc) {
@@ -436,12 +390,12 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     const bool mayLeaveOut = joins != nullptr && dc.DrawsNothing();
     if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
     if (mayLeaveOut) {
-        if (joins->lastQuiet && LettersAre(*this, joins->lettersAfter)) {
+        if (joins->lastQuiet && LettersAre(*this, *joins, joins->lettersAfter)) {
             if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
             m_nCur = caller;
             return;
         }
-        GatherLetters(*this, joins->scratch);
+        GatherLetters(*this, *joins, joins->scratch);
     }
     const FamilyTable& families = Families();
     // Letters move while the simulation moves on, and in a paint that runs the last Step again
@@ -469,197 +423,207 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         return true;
     };
 
-    // While simulating the join table lists the slots the pass acts on; the others are
-    // stepped over (they would be visited without effect).
-    auto nextFrom = [joins](int i) { return joins != nullptr ? joins->NextFrom(i) : i; };
+    // 8, 9. The inlet takes the letter of its wire's net (once it holds a letter the rest of the
+    // net has nothing to give it).
+    auto takeNetLetter = [this, joins, anyVoid](int w) {
+        for (const int* c = joins->inletNet.First(w); c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE;
+             ++c)
+            if (!anyVoid || !StarMarkStopped(*this, w, *c)) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
+    };
+    // 10. Same-named inlets on one hose are one conductor, and each feeds its net; a letter the
+    // inlet gives its net goes on across the paths closed there. False when a fault stopped
+    // the simulation.
+    auto joinInlet = [this, joins, &exchange](int w) {
+        for (const int* v = joins->inletPeers.First(w); v != joins->inletPeers.Last(w); ++v)
+            if (!exchange(w, *v)) return false;
+        bool gave = false;
+        for (const int* d = joins->inletNet.First(w); d != joins->inletNet.Last(w); ++d) {
+            const char before = m_szPotential[*d][0];
+            if (!exchange(w, *d)) return false;
+            gave = gave || m_szPotential[*d][0] != before;
+        }
+        return !gave || conduction::SettleNet(*this, m_nNet1[w]);
+    };
+    // A run of conductors settles as a whole when the pass reaches its first member, and its
+    // letter crosses the paths closed at it (engine/conduction.h). False when a fault stopped
+    // the simulation.
+    auto settleRun = [this, joins](int w) {
+        const std::uint8_t start = joins->runStart[static_cast<size_t>(w)];
+        if (start == 0) return true;
+        const int run = joins->node[static_cast<size_t>(w)];
+        return (start != 1 && !joins->HasPaths(run)) || conduction::SettleRunAt(*this, *joins, run);
+    };
+
     const bool draws = !dc.DrawsNothing();
     // The pen width of a wire-like slot or hose (doubled again for the hose's line).
     auto LineWidth = [&](int w) {
         return m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
     };
-    for (m_nCur = nextFrom(0); m_nCur < ScanCount();) {
-        const int w = m_nCur;
-        const int type = m_nType[w];
-        if (type >= 1 && m_bDeleted[w] == 0) {
-            const bool picked = g_bComponentPicked == 1 && w == m_nPicked;
-
-            // A run of conductors settles as a whole when the pass reaches its first member;
-            // its members take no letters of their own.
-            const bool inRun = joins != nullptr && settling() && joins->inRun[static_cast<size_t>(w)] != 0;
-            if (inRun && joins->run.First(w) != joins->run.Last(w)) {
-                if (!SettleRun(*this, *joins, w, anyVoid)) break;
+    if (joins != nullptr && !draws) {
+        // A pass that draws nothing acts only where letters meet: the first members of runs and
+        // the inlets (a connection point's run is settled, and the symbols draw nothing); of
+        // the other slots only the pen width the last wire or hose sets remains.
+        if (settling()) {
+            for (const int w : joins->passSlots) {
+                m_nCur = w;
+                if (IsHoseInlet(m_nType[w])) {
+                    takeNetLetter(w);
+                    if (!joinInlet(w)) break;
+                } else if (!settleRun(w)) {
+                    break;
+                }
             }
-            if (IsWireLikeType(type)) {
-                // 1. Width, colour and style; the wire itself is drawn only by the passes that
-                // do not merely join.
-                m_nPenWidth = LineWidth(w);
-                if (m_bDrawPlaced == 0 && draws) {
-                    COLORREF colour = kBlack;
-                    PenStyle style = PenStyle::Solid;
-                    if (picked) {
-                        colour = kRed;
-                    } else {
-                        switch (type) {
-                        case kWire: colour = m_nVariant[w] != 0 ? static_cast<COLORREF>(m_nVariant[w]) : kDarkRed; break;
-                        case kWireNeutral: colour = kBlue; break;
-                        case kWirePe: colour = kGreen; style = PenStyle::Dot; break;
-                        case kWireDcPlus: colour = kRed; break;
-                        default: colour = kBlack; break;
+        }
+        if (joins->lastPenSlot >= 0 && m_nCur < ScanCount()) m_nPenWidth = LineWidth(joins->lastPenSlot);
+    } else {
+        // While simulating the join table lists the slots the pass acts on; the others are
+        // stepped over (they would be visited without effect).
+        auto nextFrom = [joins](int i) { return joins != nullptr ? joins->NextFrom(i) : i; };
+        for (m_nCur = nextFrom(0); m_nCur < ScanCount();) {
+            const int w = m_nCur;
+            const int type = m_nType[w];
+            if (type >= 1 && m_bDeleted[w] == 0) {
+                const bool picked = g_bComponentPicked == 1 && w == m_nPicked;
+
+                if (joins != nullptr && settling() && !settleRun(w)) break;
+                if (IsWireLikeType(type)) {
+                    // 1. Width, colour and style; the wire itself is drawn only by the passes that
+                    // do not merely join.
+                    m_nPenWidth = LineWidth(w);
+                    if (m_bDrawPlaced == 0 && draws) {
+                        COLORREF colour = kBlack;
+                        PenStyle style = PenStyle::Solid;
+                        if (picked) {
+                            colour = kRed;
+                        } else {
+                            switch (type) {
+                            case CT_WIRE: colour = m_nVariant[w] != 0 ? static_cast<COLORREF>(m_nVariant[w]) : kDarkRed; break;
+                            case CT_WIRE_NEUTRAL: colour = kBlue; break;
+                            case CT_WIRE_PE: colour = kGreen; style = PenStyle::Dot; break;
+                            case CT_WIRE_DC_PLUS: colour = kRed; break;
+                            default: colour = kBlack; break;
+                            }
+                        }
+                        if (m_bSelected[w] == 1) colour = kRed;
+                        if (printBlack) colour = kBlack;
+                        if (m_bSimulating == 1) {
+                            const char letter = m_szPotential[w][0];
+                            colour = LetterColour(letter);
+                            if (IsSequenceLine(type)) colour = letter == 'N' ? kBlue : kGrey;
+                        }
+                        const int x = ScaleTrunc(m_nX[w], z) + ox;
+                        const int y = ScaleTrunc(m_nY[w], z) + oy;
+                        const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
+                        const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
+                        const CPen oldPen = dc.SelectPen(CPen{style, m_nPenWidth, colour});
+                        if (IsGrafcetBar(type)) {
+                            const int d = static_cast<int>(z / 5 * 3);
+                            dc.MoveTo(x, y - d);
+                            dc.LineTo(x2, y2 - d);
+                            dc.MoveTo(x, y + d);
+                            dc.LineTo(x2, y2 + d);
+                        } else {
+                            dc.MoveTo(x, y);
+                            dc.LineTo(x2, y2);
+                        }
+                        dc.SelectPen(oldPen);
+
+                        // 2. Labels: net number, designation, function text.
+                        if (doc->m_bShowWireNumbers == 1 || m_bShowName[w] == 1 || m_bShowFunction[w] == 1) {
+                            COLORREF text = picked ? kRed : static_cast<COLORREF>(m_nVariant[w]);
+                            if (m_bSelected[w] == 1 || m_bSelectAll == 1) text = kRed;
+                            dc.SetBkMode(TRANSPARENT);
+                            dc.SetTextColor(text);
+                            dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+                            CFontSpec font;
+                            font.face = "Arial";
+                            const bool horizontal = m_nY[w] == m_nY2[w];
+                            if (horizontal) {
+                                font.height = static_cast<int>(z / 5 * 15);
+                                const CFontSpec oldFont = dc.SelectFont(font);
+                                const int h = (m_nX2[w] - m_nX[w]) / 2;
+                                const int rx = SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z);
+                                if (doc->m_bShowWireNumbers == 1)
+                                    dc.TextOut(rx, ScaleTrunc(m_nY[w], z) + oy, std::to_string(m_nNet1[w]));
+                                if (m_bShowName[w] == 1) dc.TextOut(rx, ScaleTrunc(m_nY[w] + 3, z) + oy, m_strName[w]);
+                                if (m_bShowFunction[w] == 1)
+                                    dc.TextOut(rx, ScaleTrunc(m_nY[w] + 6, z) + oy, m_strFunction[w]);
+                                dc.SelectFont(oldFont);
+                            } else {
+                                font.height = static_cast<int>(z / 5 * 14);
+                                font.escapement = 900;
+                                const CFontSpec oldFont = dc.SelectFont(font);
+                                const int h = (m_nY2[w] - m_nY[w]) / 2;
+                                const int ry = SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z);
+                                if (doc->m_bShowWireNumbers == 1)
+                                    dc.TextOut(ScaleTrunc(m_nX[w], z) + ox, ry, std::to_string(m_nNet1[w]));
+                                if (m_bShowName[w] == 1) dc.TextOut(ScaleTrunc(m_nX[w] + 3, z) + ox, ry, m_strName[w]);
+                                if (m_bShowFunction[w] == 1)
+                                    dc.TextOut(ScaleTrunc(m_nX[w] + 6, z) + ox, ry, m_strFunction[w]);
+                                dc.SelectFont(oldFont);
+                            }
                         }
                     }
-                    if (m_bSelected[w] == 1) colour = kRed;
-                    if (printBlack) colour = kBlack;
-                    if (m_bSimulating == 1) {
-                        const char letter = m_szPotential[w][0];
-                        colour = LetterColour(letter);
-                        if (IsSequenceLine(type)) colour = letter == 'N' ? kBlue : kGrey;
-                    }
+
+                } else if (IsConnectionPoint(type)) {
+                    // 6. Connection point and round terminal: the dot (its run settled above).
+                    if (FamilyFn dot = families.At(CT_JUNCTION_DOT).family)
+                        dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
+                } else if (type == CT_HOSE && !draws) {
+                    m_nPenWidth = LineWidth(w);
+                } else if (type == CT_HOSE) {
+                    // 7. A hose is drawn by every pass: a double-width line, and its number.
                     const int x = ScaleTrunc(m_nX[w], z) + ox;
                     const int y = ScaleTrunc(m_nY[w], z) + oy;
+                    COLORREF colour = picked ? kRed : kBlue;
+                    if (m_bSelected[w] == 1 || m_bSelectAll == 1) colour = kRed;
+                    if (printBlack) colour = kBlack;
+                    m_nPenWidth = LineWidth(w);
                     const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
                     const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
-                    const CPen oldPen = dc.SelectPen(CPen{style, m_nPenWidth, colour});
-                    if (IsBar(type)) {
-                        const int d = static_cast<int>(z / 5 * 3);
-                        dc.MoveTo(x, y - d);
-                        dc.LineTo(x2, y2 - d);
-                        dc.MoveTo(x, y + d);
-                        dc.LineTo(x2, y2 + d);
-                    } else {
-                        dc.MoveTo(x, y);
-                        dc.LineTo(x2, y2);
-                    }
+                    const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 2 * m_nPenWidth, colour});
+                    dc.MoveTo(x, y);
+                    dc.LineTo(x2, y2);
                     dc.SelectPen(oldPen);
-
-                    // 2. Labels: net number, designation, function text.
-                    if (doc->m_bShowWireNumbers == 1 || m_bShowName[w] == 1 || m_bShowFunction[w] == 1) {
-                        COLORREF text = picked ? kRed : static_cast<COLORREF>(m_nVariant[w]);
-                        if (m_bSelected[w] == 1 || m_bSelectAll == 1) text = kRed;
+                    if (doc->m_bShowWireNumbers == 1) {
+                        const COLORREF text = (picked || m_bSelected[w] == 1 || m_bSelectAll == 1) ? kRed : kBlue;
                         dc.SetBkMode(TRANSPARENT);
                         dc.SetTextColor(text);
                         dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
                         CFontSpec font;
                         font.face = "Arial";
-                        const bool horizontal = m_nY[w] == m_nY2[w];
-                        if (horizontal) {
+                        const std::string number = std::to_string(m_nNet1[w]);
+                        if (m_nY[w] == m_nY2[w]) {
                             font.height = static_cast<int>(z / 5 * 15);
                             const CFontSpec oldFont = dc.SelectFont(font);
                             const int h = (m_nX2[w] - m_nX[w]) / 2;
-                            const int rx = SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z);
-                            if (doc->m_bShowWireNumbers == 1)
-                                dc.TextOut(rx, ScaleTrunc(m_nY[w], z) + oy, std::to_string(m_nNet1[w]));
-                            if (m_bShowName[w] == 1) dc.TextOut(rx, ScaleTrunc(m_nY[w] + 3, z) + oy, m_strName[w]);
-                            if (m_bShowFunction[w] == 1)
-                                dc.TextOut(rx, ScaleTrunc(m_nY[w] + 6, z) + oy, m_strFunction[w]);
+                            dc.TextOut(SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z), y, number);
                             dc.SelectFont(oldFont);
                         } else {
                             font.height = static_cast<int>(z / 5 * 14);
                             font.escapement = 900;
                             const CFontSpec oldFont = dc.SelectFont(font);
                             const int h = (m_nY2[w] - m_nY[w]) / 2;
-                            const int ry = SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z);
-                            if (doc->m_bShowWireNumbers == 1)
-                                dc.TextOut(ScaleTrunc(m_nX[w], z) + ox, ry, std::to_string(m_nNet1[w]));
-                            if (m_bShowName[w] == 1) dc.TextOut(ScaleTrunc(m_nX[w] + 3, z) + ox, ry, m_strName[w]);
-                            if (m_bShowFunction[w] == 1)
-                                dc.TextOut(ScaleTrunc(m_nX[w] + 6, z) + ox, ry, m_strFunction[w]);
+                            dc.TextOut(x, SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z), number);
                             dc.SelectFont(oldFont);
                         }
                     }
-                }
-
-                // 3. Touching ends: w takes a letter, or two letters meet in the clash check.
-                // Only w receives; the other side receives when its own turn comes.
-                // GRAFCET link lines and bars (the plain AND bar and the double bars alike) take
-                // none: the chart writes their letters from its marking.
-                if (joins != nullptr && settling() && !inRun && !IsSequenceLine(type)) {
-                    Letter15& lw = m_szPotential[w];
-                    for (const int* c = joins->wires.First(w); c != joins->wires.Last(w); ++c) {
-                        const char lc = m_szPotential[*c][0];
-                        if (anyVoid && StarMarkStopped(*this, w, *c)) continue;
-                        if (JoinTakesLetter(lw[0], lc)) {
-                            SetLetter(lw, lc);
-                        } else if (lc != POT_NONE && lc != lw[0]) {
-                            CheckPotentialConflict(lw[0], lc);
-                            if (m_bSimulating != 1) break;
-                        }
-                    }
-                }
-
-            } else if (IsPoint(type)) {
-                // 6. Connection point and round terminal: letters both ways, then the dot.
-                if (joins != nullptr && settling() && !inRun) JoinPoint(*this, *joins, w, anyVoid);
-                if (m_nCur == w) {
-                    if (FamilyFn dot = families.At(kJunctionDot).family)
-                        dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
-                }
-            } else if (type == kHose && !draws) {
-                m_nPenWidth = LineWidth(w);
-            } else if (type == kHose) {
-                // 7. A hose is drawn by every pass: a double-width line, and its number.
-                const int x = ScaleTrunc(m_nX[w], z) + ox;
-                const int y = ScaleTrunc(m_nY[w], z) + oy;
-                COLORREF colour = picked ? kRed : kBlue;
-                if (m_bSelected[w] == 1 || m_bSelectAll == 1) colour = kRed;
-                if (printBlack) colour = kBlack;
-                m_nPenWidth = LineWidth(w);
-                const int x2 = ScaleTrunc(m_nX2[w], z) + ox;
-                const int y2 = ScaleTrunc(m_nY2[w], z) + oy;
-                const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 2 * m_nPenWidth, colour});
-                dc.MoveTo(x, y);
-                dc.LineTo(x2, y2);
-                dc.SelectPen(oldPen);
-                if (doc->m_bShowWireNumbers == 1) {
-                    const COLORREF text = (picked || m_bSelected[w] == 1 || m_bSelectAll == 1) ? kRed : kBlue;
-                    dc.SetBkMode(TRANSPARENT);
-                    dc.SetTextColor(text);
-                    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-                    CFontSpec font;
-                    font.face = "Arial";
-                    const std::string number = std::to_string(m_nNet1[w]);
-                    if (m_nY[w] == m_nY2[w]) {
-                        font.height = static_cast<int>(z / 5 * 15);
-                        const CFontSpec oldFont = dc.SelectFont(font);
-                        const int h = (m_nX2[w] - m_nX[w]) / 2;
-                        dc.TextOut(SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z), y, number);
-                        dc.SelectFont(oldFont);
-                    } else {
-                        font.height = static_cast<int>(z / 5 * 14);
-                        font.escapement = 900;
-                        const CFontSpec oldFont = dc.SelectFont(font);
-                        const int h = (m_nY2[w] - m_nY[w]) / 2;
-                        dc.TextOut(x, SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z), number);
-                        dc.SelectFont(oldFont);
-                    }
-                }
-            } else if (IsInlet(type)) {
-                // 8, 9. The inlet takes the letter of its wire's net, then is drawn.
-                if (joins != nullptr && settling()) {
-                    // Once it holds a letter the rest of the net has nothing to give it.
-                    for (const int* c = joins->inletNet.First(w);
-                         c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE; ++c)
-                        if (!anyVoid || !StarMarkStopped(*this, w, *c)) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
-                }
-                if (FamilyFn inlet = families.At(type).family)
-                    inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
-                // 10. Same-named inlets on one hose are one conductor, and each feeds its net.
-                if (joins != nullptr && settling() && m_nCur == w) {
-                    bool running = true;
-                    for (const int* v = joins->inletPeers.First(w); running && v != joins->inletPeers.Last(w); ++v)
-                        running = exchange(w, *v);
-                    for (const int* d = joins->inletNet.First(w); running && d != joins->inletNet.Last(w); ++d)
-                        running = exchange(w, *d);
+                } else if (IsHoseInlet(type)) {
+                    if (joins != nullptr && settling()) takeNetLetter(w);
+                    if (FamilyFn inlet = families.At(type).family)
+                        inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
+                    if (joins != nullptr && settling() && m_nCur == w && !joinInlet(w)) break;
                 }
             }
+            // A fault stop leaves m_nCur at the table size, which ends the pass here.
+            if (m_nCur >= ScanCount()) break;
+            m_nCur = nextFrom(m_nCur + 1);
         }
-        // A fault stop leaves m_nCur at the table size, which ends the pass here.
-        if (m_nCur >= ScanCount()) break;
-        m_nCur = nextFrom(m_nCur + 1);
     }
     const bool stopped = joins != nullptr && m_bSimulating != 1;
     if (!stopped) m_nCur = caller;
     if (mayLeaveOut) {
-        GatherLetters(*this, joins->lettersAfter);
+        GatherLetters(*this, *joins, joins->lettersAfter);
         joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;
         if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
     }

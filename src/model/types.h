@@ -366,6 +366,32 @@ inline constexpr int CT_AIR_MOTOR_REVERSIBLE = 10509;
 // Electric actuator.
 inline constexpr int CT_ELECTRIC_ACTUATOR = 10550;
 
+// Kinds of slot, by type code.
+
+// The five wires (phase, neutral, protective earth, d.c. + and d.c. -): what a terminal joins
+// and what carries a potential letter from end to end.
+constexpr bool IsWireType(int t) {
+    return t == CT_WIRE || t == CT_WIRE_NEUTRAL || t == CT_WIRE_PE || t == CT_WIRE_DC_PLUS || t == CT_WIRE_DC_MINUS;
+}
+// The GRAFCET bars drawn as double lines: the plain AND bar and the AND divergence and
+// convergence bars.
+constexpr bool IsGrafcetBar(int t) {
+    return t == CT_GRAFCET_AND_DIVERGENCE || t == CT_GRAFCET_AND_CONVERGENCE || t == CT_GRAFCET_AND_BAR;
+}
+// GRAFCET lines: the bars and the link line. They carry the chart's token, never a potential,
+// and join only one another.
+constexpr bool IsSequenceLine(int t) { return IsGrafcetBar(t) || t == CT_GRAFCET_LINK; }
+// Slots drawn as lines that join end to end: the wires and the GRAFCET lines.
+constexpr bool IsWireLikeType(int t) { return IsWireType(t) || IsSequenceLine(t); }
+// What joins the wires through or ending at it: the connection dot and the round terminal.
+constexpr bool IsConnectionPoint(int t) { return t == CT_JUNCTION_DOT || t == CT_TERMINAL_ROUND; }
+// The two hose inlets.
+constexpr bool IsHoseInlet(int t) { return t == CT_HOSE_INLET_A || t == CT_HOSE_INLET_B; }
+// What a conducting element writes a letter into: the wires and the connection dot.
+constexpr bool IsConductionTarget(int t) { return IsWireType(t) || t == CT_JUNCTION_DOT; }
+// The signal connectors, coupled by designation.
+constexpr bool IsSignalConnector(int t) { return t == CT_CONNECTOR_OUT || t == CT_CONNECTOR_IN; }
+
 // Potential letters.
 enum : char {
     POT_NONE = '0',

@@ -102,20 +102,29 @@ TEST_F(NetsTest, InletsTakeTheNumbersOfTheirWireAndHose) {
     EXPECT_EQ(Net(loose), 0);
 }
 
-// Hoses are numbered in one round and a merge renames only the touching hose.
-TEST_F(NetsTest, HoseChainNumbersFollowTheSlotOrder) {
-    constexpr std::array<std::array<int, 4>, 4> kHoses{{{0, 0, 10, 0}, {10, 0, 20, 0}, {20, 0, 30, 0}, {30, 0, 40, 0}}};
-    auto number = [&](std::array<int, 4> order) {
-        TestSheet t;
-        std::array<int, 4> slotOf{};
-        for (int k : order) slotOf[static_cast<size_t>(k)] = t.Add(4002, kHoses[k][0], kHoses[k][1], kHoses[k][2], kHoses[k][3]);
-        t.view.OnModeSimulate();
-        std::array<int, 4> nets{};
-        for (size_t k = 0; k < 4; ++k) nets[k] = t.view.m_nNet1[slotOf[k]];
-        return nets;
-    };
-    EXPECT_EQ(number({2, 0, 3, 1}), (std::array<int, 4>{2, 2, 2, 1}));  // slot order C, A, D, B
-    EXPECT_EQ(number({0, 1, 2, 3}), (std::array<int, 4>{1, 1, 1, 1}));
+// A chain of hoses joined end to end is one hose: one number whatever the slot order and
+// whichever way each piece was dragged; a hose apart keeps a number of its own.
+TEST_F(NetsTest, HoseChainGetsOneNumberWhateverTheSlotOrderAndDragDirection) {
+    constexpr std::array<std::array<int, 4>, 4> kHoses{{{0, 0, 10, 0}, {10, 0, 20, 0}, {20, 0, 20, 30}, {20, 30, 40, 30}}};
+    std::array<int, 4> order{0, 1, 2, 3};
+    do {
+        for (unsigned backwards : {0u, 5u, 10u, 15u}) {
+            TestSheet t;
+            std::array<int, 4> slotOf{};
+            for (int k : order) {
+                const auto& h = kHoses[static_cast<size_t>(k)];
+                slotOf[static_cast<size_t>(k)] = (backwards >> k & 1u) != 0 ? t.Add(4002, h[2], h[3], h[0], h[1])
+                                                                         : t.Add(4002, h[0], h[1], h[2], h[3]);
+            }
+            const int apart = t.Add(4002, 100, 100, 140, 100);
+            t.view.OnModeSimulate();
+            std::set<int> nets;
+            for (int slot : slotOf) nets.insert(t.view.m_nNet1[slot]);
+            ASSERT_EQ(nets.size(), 1u) << order[0] << order[1] << order[2] << order[3] << " backwards " << backwards;
+            EXPECT_GE(*nets.begin(), 1);
+            EXPECT_NE(t.view.m_nNet1[apart], *nets.begin());
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(NetsTest, RemovedSlotsTakeNoPart) {

@@ -138,8 +138,7 @@ unsigned DrawBottomRow(CZentorvikView& view, CDC& dc, double s, int x, int y, co
 bool Supply(CZentorvikView& view, int w, char letter) {
     view.CheckPotentialConflict(view.m_szPotential[w][0], letter);
     if (view.m_bSimulating != 1) return false;
-    SetLetter(view.m_szPotential[w], letter);
-    return true;
+    return FeedWire(view, w, letter);
 }
 
 // The first power part (1054, 1055) of the unit's designation, remembered while the lookup
@@ -237,9 +236,9 @@ bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const Famil
     const bool heldFed = view.m_nAux2[cur] == 1;
 
     // The relay contact, closed while fed and for the rest of the tick after the supply went.
-    if (view.m_nState[cur] == 1 || heldFed) {
-        if (!ConductPoles(view, ix, kRelay, kRelayRule)) return false;
-    }
+    const bool closed = view.m_nState[cur] == 1 || heldFed;
+    if (!ConductPoles(view, ix, closed ? std::span<const Pole>(kRelay) : std::span<const Pole>{}, kRelayRule))
+        return false;
 
     const int part = PowerPartOf(view, ix, cur);
     const int state = part >= 0 && view.m_nState[part] == 1 ? 1 : 0;
@@ -257,7 +256,7 @@ bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const Famil
                 view.EarthLeakageFault();
                 return false;
             }
-            SetLetter(view.m_szPotential[w], POT_DC_POS);
+            if (!FeedWire(view, w, POT_DC_POS)) return false;
         }
         if ((bottom & (1u << kReference)) && !Supply(view, NetOf(view, kReference)[cont], POT_DC_NEG)) return false;
     } else if (g_nPass == 7) {

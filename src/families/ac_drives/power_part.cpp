@@ -9,6 +9,7 @@
 #include "families/ac_drives/ac_drives.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "families/common/poles.h"
 #include "families/common/terminals.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -123,9 +124,9 @@ void PaintPowerPart(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
             return;
         }
         if (inEarth == POT_PE && outEarth == POT_NONE && touches(d.outEarth))
-            SetLetter(view.m_szPotential[wireAt(d.outEarth)], POT_PE);
+            fam::FeedWire(view, wireAt(d.outEarth), POT_PE);
         else if (inEarth == POT_NONE && outEarth == POT_PE && touches(d.inEarth))
-            SetLetter(view.m_szPotential[wireAt(d.inEarth)], POT_PE);
+            fam::FeedWire(view, wireAt(d.inEarth), POT_PE);
 
         const char supply[3] = {view.m_szTerm1[cur][0], view.m_szTerm2[cur][0], view.m_szTerm3[cur][0]};
         const int state = d.fed(supply) ? 1 : 0;
@@ -151,7 +152,7 @@ void PaintPowerPart(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
                     view.CheckPotentialConflict(present, letters[j]);
                     if (view.m_bSimulating != 1) return;
                 }
-                SetLetter(view.m_szPotential[w], letters[j]);
+                if (!fam::FeedWire(view, w, letters[j])) return;
                 RememberWritten(view, cur, j, letters[j]);
             }
         }

@@ -7,6 +7,10 @@
 // (-1 after an erase: redraw). An erase therefore redraws the body and never toggles a step
 // relay held energised, nor counts as a new pick-up.
 #include <span>
+#include <vector>
+
+#include "engine/pass_plan.h"
+#include "engine/simulation.h"
 
 #include "families/coils/coils.h"
 #include "families/coils/load.h"
@@ -61,6 +65,64 @@ bool Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTe
     if (ix && couples) coils::CoupleState(view, view.m_nState[cur] == 1);
     return ix != nullptr;
 }
+
+// The bistable relays read their terminals as each sweep began, as the logic blocks do: a set
+// pair and a reset pair that reach the relay in one sweep, whatever the slot order, meet in
+// its next one, and the reset wins without the relay setting for a pass in between. A beforeSweep
+// hook keeps the letters of the wires each relay's terminals met in its terminal members
+// m_szTerm1 (A1), m_szTerm2 (B1) and m_szTerm3 (A2); the first sweep of a tick keeps those the
+// last sweep of the tick before began with (the tick's reset left no letter to read).
+struct BistableLetters {
+    struct Relay {
+        int slot;
+        int wire[3];    // the wires its terminals met at its last call (-1: none yet)
+        bool taken;     // its members hold letters the hook took
+    };
+    std::vector<Relay> relays;
+    std::vector<int> entry;  // per slot: its relay, -1
+    unsigned paint = 0;      // the sweep the hook ran for last
+    int pass = -1;
+
+    void Rebuild(const CZentorvikView& v) {
+        relays.clear();
+        const int n = v.ScanCount();
+        entry.assign(static_cast<size_t>(n), -1);
+        for (int i = 0; i < n; ++i) {
+            if (v.m_nType[i] != CT_COIL_BISTABLE || v.m_bDeleted[i] != 0) continue;
+            entry[static_cast<size_t>(i)] = static_cast<int>(relays.size());
+            relays.push_back({i, {-1, -1, -1}, false});
+        }
+        paint = 0;
+        pass = -1;
+    }
+
+    // The hook, before every sweep of a simulating paint.
+    static void Take(CZentorvikView& v) {
+        BistableLetters& t = FamilyIndex::Table<BistableLetters>(v);
+        if (t.relays.empty()) return;
+        t.paint = PaintSerial();
+        t.pass = g_nPass;
+        if (g_nPass == 0) return;
+        SlotArray<Letter2>* const terms[3] = {&v.m_szTerm1, &v.m_szTerm2, &v.m_szTerm3};
+        for (Relay& r : t.relays) {
+            r.taken = r.wire[0] >= 0 || r.wire[1] >= 0 || r.wire[2] >= 0;
+            if (!r.taken) continue;
+            for (int k = 0; k < 3; ++k)
+                SetLetter((*terms[k])[r.slot], r.wire[k] >= 0 ? v.m_szPotential[r.wire[k]][0] : coils::kNoLetter);
+        }
+    }
+
+    // Called by the relay in `slot`, whose terminals met `wires` now: whether its terminal
+    // members hold the letters of this sweep's beginning.
+    static bool Taken(CZentorvikView& v, int slot, const int (&wires)[3]) {
+        BistableLetters& t = FamilyIndex::Table<BistableLetters>(v);
+        if (slot < 0 || static_cast<size_t>(slot) >= t.entry.size() || t.entry[static_cast<size_t>(slot)] < 0) return false;
+        Relay& r = t.relays[static_cast<size_t>(t.entry[static_cast<size_t>(slot)])];
+        const bool same = r.wire[0] == wires[0] && r.wire[1] == wires[1] && r.wire[2] == wires[2];
+        for (int k = 0; k < 3; ++k) r.wire[k] = wires[k];
+        return same && r.taken && t.paint == PaintSerial() && PaintSerial() != 0 && t.pass == g_nPass;
+    }
+};
 
 // Fills the listed parts light grey (energised, pen red after) or white (pen grey after).
 void FillBody(CZentorvikView& view, CDC& dc, double s, int x, int y, bool energised,
@@ -122,19 +184,27 @@ void PaintStepRelay(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     DrawCommands(view, dc, s, x, y, kStepExtra);
 }
 
+void TakeBistableLetters(CZentorvikView& view) { BistableLetters::Take(view); }
+
 // Set through A1-A2, reset through B1-A2 (the reset wins), latched when neither pair is fed;
-// evaluated in every pass.
+// evaluated in every pass, on the letters its terminals met as the sweep began.
 void PaintCoilBistable(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     static constexpr Command kFill[] = {kBody};
     static constexpr TerminalDef kCommon{"NUME,+005,+045,", "A2"};
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kCoilTexts);
     const int cur = view.m_nCur;
-    const char a1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kBistableA1, ix);
-    const char b1 = DrawAndReadTerminal(view, dc, s, x, y, 2, kBistableB1, ix);
+    int wires[3];
+    char a1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kBistableA1, ix, &wires[0]);
+    char b1 = DrawAndReadTerminal(view, dc, s, x, y, 2, kBistableB1, ix, &wires[1]);
     if (ix) coils::CoupleState(view, view.m_nState[cur] == 1);
-    const char a2 = DrawAndReadTerminal(view, dc, s, x, y, 3, kCommon, ix);
+    char a2 = DrawAndReadTerminal(view, dc, s, x, y, 3, kCommon, ix, &wires[2]);
     if (ix) {
+        if (BistableLetters::Taken(view, cur, wires)) {
+            a1 = view.m_szTerm1[cur][0];
+            b1 = view.m_szTerm2[cur][0];
+            a2 = view.m_szTerm3[cur][0];
+        }
         int v = 0;
         if (Energises(a1, a2)) v = 1;
         if (Energises(b1, a2)) v = 2;

@@ -16,6 +16,9 @@ class CDC;
 
 void PaintCoil(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintCoilBistable(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
+// Before every sweep: the letters the bistable coils' terminals meet as it begins, which they
+// read in that sweep.
+void TakeBistableLetters(CZentorvikView& view);
 void PaintStepRelay(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 void PaintSolenoidValveCoil(CZentorvikView& view, CDC& dc, double zoom, int x, int y);
 

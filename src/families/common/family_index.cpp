@@ -16,8 +16,7 @@ bool Live(const CZentorvikView& v, int i) { return v.m_nType[i] >= 1 && v.m_bDel
 
 // Whether the index depends on the position, net or designation of a slot of this type.
 inline bool Indexed(int type) {
-    return fam::IsWireLike(type) || fam::IsConductionTarget(type) || fam::IsConnectionPoint(type) ||
-           fam::IsConnector(type);
+    return IsConductionTarget(type) || IsConnectionPoint(type) || IsSignalConnector(type);
 }
 
 // The members KeyOn added, per type code below the size.
@@ -202,20 +201,20 @@ void FamilyIndex::Rebuild(const CZentorvikView& v) {
         const int type = v.m_nType[i];
         if (const std::uint32_t keyed = KeyedMembers(type) & ~(kKeyEnds | kKeyNet)) SnapshotExtras(v, i, keyed);
         if (!Live(v, i)) continue;
-        if (fam::IsSampledWire(type)) {
+        if (IsWireType(type)) {
             endPairs.emplace_back(PointKey(v.m_nX[i], v.m_nY[i]), i);
             endPairs.emplace_back(PointKey(v.m_nX2[i], v.m_nY2[i]), i);
             if (v.m_nX[i] == v.m_nX2[i])
                 verticalPairs.emplace_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nX[i])), i);
         }
         if (!Indexed(type)) originPairs.emplace_back(PointKey(v.m_nX[i], v.m_nY[i]), i);
-        if (fam::IsConductionTarget(type)) {
+        if (IsConductionTarget(type)) {
             netPairs.emplace_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.m_nNet1[i])), i);
             hasTargets_ = true;
         }
-        if (fam::IsWireLike(type)) wireLike.push_back(i);
-        if (fam::IsConnectionPoint(type)) points.push_back(i);
-        if (fam::IsConnector(type)) connectors_.push_back(i);
+        if (IsWireType(type)) wireLike.push_back(i);
+        if (IsConnectionPoint(type)) points.push_back(i);
+        if (IsSignalConnector(type)) connectors_.push_back(i);
     }
     ends_.Build(endPairs, endSlots_);
     nets_.Build(netPairs, netSlots_);

@@ -28,19 +28,6 @@
 
 namespace fam {
 
-// The wire types a terminal joins: phase, neutral, protective-earth and the two d.c. wires.
-constexpr bool IsSampledWire(int type) {
-    return type == 4000 || type == 4009 || type == 4010 || type == 4018 || type == 4019;
-}
-// What a conducting pole writes into: the wires and the connection dot.
-constexpr bool IsConductionTarget(int type) { return IsSampledWire(type) || type == 4001; }
-// What a connection dot joins: the wires (GRAFCET bars and link lines join only one another).
-constexpr bool IsWireLike(int type) { return IsSampledWire(type); }
-// Slots that join like a connection dot: the dot and the round terminal.
-constexpr bool IsConnectionPoint(int type) { return type == 4001 || type == 4012; }
-// Signal connectors, coupled by designation.
-constexpr bool IsConnector(int type) { return type == 4013 || type == 4014; }
-
 // A wire-like slot that meets a connection point.
 struct PointLink {
     int slot;

@@ -1,34 +1,40 @@
 #include "families/common/poles.h"
 
+#include "engine/conduction.h"
 #include "families/common/terminals.h"
 #include "model/view.h"
 
 namespace fam {
 
-void FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal) {
-    if (net == 0 || (IsStarMark(letter) && view.StarMarksVoid(net))) return;
+bool FeedWire(CZentorvikView& view, int w, char letter) {
+    char& held = view.m_szPotential[w][0];
+    if (held == letter) return true;
+    held = letter;
+    return conduction::Settle(view, w);
+}
+
+bool FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal) {
+    if (net == 0 || (IsStarMark(letter) && view.StarMarksVoid(net))) return true;
     const std::span<const int> targets = ix.NetTargets(net);
+    bool changed = false;
     if (fedTerminal >= 1 && fedTerminal <= 9) {
         SlotArray<Letter2>& mark = TermOf(view, fedTerminal);
         for (int t : targets) {
+            changed = changed || view.m_szPotential[t][0] != letter;
             view.m_szPotential[t][0] = letter;
             mark[t][0] = '*';
         }
     } else {
-        for (int t : targets) view.m_szPotential[t][0] = letter;
+        for (int t : targets) {
+            changed = changed || view.m_szPotential[t][0] != letter;
+            view.m_szPotential[t][0] = letter;
+        }
     }
+    return !changed || conduction::SettleNet(view, net);
 }
 
-void PassIntoNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal) {
-    if (net == 0 || (IsStarMark(letter) && view.StarMarksVoid(net))) return;
-    const std::span<const int> targets = ix.NetTargets(net);
-    SlotArray<Letter2>* mark = fedTerminal >= 1 && fedTerminal <= 9 ? &TermOf(view, fedTerminal) : nullptr;
-    for (int t : targets) {
-        char& held = view.m_szPotential[t][0];
-        if (held != letter && !JoinTakesLetter(held, letter)) continue;
-        held = letter;
-        if (mark) (*mark)[t][0] = '*';
-    }
+bool PassIntoNet(CZentorvikView& view, int net, char letter, int fedTerminal) {
+    return conduction::PassIntoNet(view, net, letter, fedTerminal);
 }
 
 void VoidAcross(CZentorvikView& view, int netA, char a, int netB, char b) {
@@ -37,39 +43,51 @@ void VoidAcross(CZentorvikView& view, int netA, char a, int netB, char b) {
     if (IsStarMark(a) && view.StarMarksVoid(netB)) view.VoidStarMarks(netA);
 }
 
-bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule) {
-    // The rule runs once per wire or dot of the slot table; without any, nothing happens.
-    if (!ix.HasTargets()) return true;
+bool ConductClosedPoles(CZentorvikView& view, std::span<const Pole> poles, PoleRule rule) {
     const int cur = view.m_nCur;
-    auto letter = [&](int k) { return TermOf(view, k)[cur][0]; };
-    auto net = [&](int k) { return NetOf(view, k)[cur]; };
+    // The letters and net records of the two sides of each pole, read once.
+    constexpr int kMax = WireJoinTable::kMaxPaths;
+    const int n = poles.size() < static_cast<std::size_t>(kMax) ? static_cast<int>(poles.size()) : kMax;
+    char a[kMax], b[kMax];
+    int netA[kMax], netB[kMax];
+    for (int i = 0; i < n; ++i) {
+        const Pole& p = poles[static_cast<std::size_t>(i)];
+        a[i] = TermOf(view, p.a)[cur][0];
+        b[i] = TermOf(view, p.b)[cur][0];
+        netA[i] = NetOf(view, p.a)[cur];
+        netB[i] = NetOf(view, p.b)[cur];
+    }
+    conduction::Record(view, cur, n, [&](int i) {
+        const Pole& p = poles[static_cast<std::size_t>(i)];
+        const std::uint8_t markA = rule.markA != 0 ? rule.markA : p.a, markB = rule.markB != 0 ? rule.markB : p.b;
+        return conduction::Path{netA[i], netB[i], static_cast<std::uint8_t>(rule.fedMark ? markA : 0),
+                                static_cast<std::uint8_t>(rule.fedMark ? markB : 0), p.star, rule.clash};
+    });
+    bool differ = false;
+    for (int i = 0; i < n; ++i) differ = differ || a[i] != b[i];
+    // A star mark on one side of a pole whose other net is void is void too.
+    if (view.m_bAnyStarVoid != 0)
+        for (int i = 0; i < n; ++i) VoidAcross(view, netA[i], a[i], netB[i], b[i]);
+    if (!differ) return true;  // the two sides of every pole hold one letter: nothing to check or pass
 
     if (rule.clash) {
-        for (const Pole& p : poles) {
-            const char a = letter(p.a), b = letter(p.b);
-            if (a != b) view.CheckPotentialConflict(a, b);  // equal letters never clash
+        for (int i = 0; i < n; ++i) {
+            if (a[i] != b[i]) view.CheckPotentialConflict(a[i], b[i]);  // equal letters never clash
             if (view.m_bSimulating != 1) return false;
         }
     }
-    // A star mark on one side of a pole whose other net is void is void too.
-    if (view.m_bAnyStarVoid != 0) {
-        for (const Pole& p : poles) VoidAcross(view, net(p.a), letter(p.a), net(p.b), letter(p.b));
+    for (int i = 0; i < n; ++i) {
+        if (!poles[static_cast<std::size_t>(i)].star) continue;
+        if (a[i] == 'Y' && b[i] == 'y' && !conduction::PassAcross(view, cur, i, true, 'Y')) return false;
+        if (a[i] == 'y' && b[i] == 'Y' && !conduction::PassAcross(view, cur, i, false, 'Y')) return false;
     }
-    for (const Pole& p : poles) {
-        if (!p.star) continue;
-        const char a = letter(p.a), b = letter(p.b);
-        if (a == 'Y' && b == 'y')
-            PassIntoNet(view, ix, net(p.b), 'Y', rule.fedMark ? p.b : 0);
-        else if (a == 'y' && b == 'Y')
-            PassIntoNet(view, ix, net(p.a), 'Y', rule.fedMark ? p.a : 0);
-    }
-    for (const Pole& p : poles) {
-        const char a = letter(p.a), b = letter(p.b);
-        if (a == b) continue;
-        if (TakesLetter(b, a))
-            PassIntoNet(view, ix, net(p.b), a, rule.fedMark ? p.b : 0);
-        else if (TakesLetter(a, b))
-            PassIntoNet(view, ix, net(p.a), b, rule.fedMark ? p.a : 0);
+    for (int i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        if (TakesLetter(b[i], a[i])) {
+            if (!conduction::PassAcross(view, cur, i, true, a[i])) return false;
+        } else if (TakesLetter(a[i], b[i])) {
+            if (!conduction::PassAcross(view, cur, i, false, b[i])) return false;
+        }
     }
     return true;
 }

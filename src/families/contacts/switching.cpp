@@ -42,7 +42,7 @@ void PaintSwitch(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const
         std::size_t n = 0;
         for (const Path& p : def.paths)
             if (p.state == state && n < std::size(closed)) closed[n++] = p.pole;
-        if (n > 0 && !ConductPoles(view, *ix, std::span<const Pole>(closed, n))) return;
+        if (!ConductPoles(view, *ix, std::span<const Pole>(closed, n))) return;
     }
 
     if (!simulating) {

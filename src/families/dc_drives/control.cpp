@@ -141,7 +141,9 @@ const std::string& ContentOf(const CZentorvikView& view) {
 bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIndex& ix, unsigned touched) {
     const int cur = view.m_nCur;
     // The ready contact conducts by the state of the previous call.
-    if (view.m_nState[cur] == 1 && !ConductPoles(view, ix, kReadyContact, kContactRule)) return false;
+    const bool ready = view.m_nState[cur] == 1;
+    if (!ConductPoles(view, ix, ready ? std::span<const Pole>(kReadyContact) : std::span<const Pole>{}, kContactRule))
+        return false;
 
     const int part = CoupledPowerPart(view, cur);
     const int fed = part >= 0 && view.m_nState[part] == 1 ? 1 : 0;
@@ -152,7 +154,7 @@ bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const Famil
             if (w >= 0 && w < view.ScanCount()) {
                 view.CheckPotentialConflict(view.m_szPotential[w][0], POT_DC_POS);
                 if (view.m_bSimulating != 1) return false;
-                SetLetter(view.m_szPotential[w], POT_DC_POS);
+                if (!FeedWire(view, w, POT_DC_POS)) return false;
             }
         }
     } else if (g_nPass == 7) {

@@ -8,6 +8,7 @@
 #include "engine/symbol_language.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "families/common/poles.h"
 #include "families/common/terminals.h"
 #include "families/dc_drives/dc_drives.h"
 #include "families/dc_drives/drive.h"
@@ -143,7 +144,7 @@ bool WriteOutputs(CZentorvikView& view, const PowerPart& p, unsigned touched) {
         const char out = j % 2 == 0 ? POT_DC_POS : POT_DC_NEG;
         view.CheckPotentialConflict(view.m_szPotential[w][0], out);
         if (view.m_bSimulating != 1) return false;
-        SetLetter(view.m_szPotential[w], out);
+        if (!fam::FeedWire(view, w, out)) return false;
     }
     return true;
 }

@@ -198,7 +198,7 @@ void TakeSweepLook(CZentorvikView& view) {
         for (int i = 0; i < n; ++i) {
             const int type = view.m_nType[i];
             if (!Live(view, i)) continue;
-            if (fam::IsSampledWire(type)) look.wires.push_back(i);
+            if (IsWireType(type)) look.wires.push_back(i);
             if (IsLogicContact(type) || IsStateSource(type)) look.sources.push_back(i);
         }
         look.letter.assign(static_cast<std::size_t>(n), 0);
@@ -526,8 +526,8 @@ bool InputIsOne(const CZentorvikView& view, int k) {
 
 void WriteWire(CZentorvikView& view, int wire, char letter) {
     if (wire < 0 || wire >= view.ScanCount() || wire >= kSlotCount || !Live(view, wire)) return;
-    if (!fam::IsConductionTarget(view.m_nType[wire])) return;
-    view.m_szPotential[wire][0] = letter;
+    if (!IsConductionTarget(view.m_nType[wire])) return;
+    fam::FeedWire(view, wire, letter);
 }
 
 void DriveOutput(CZentorvikView& view, const FamilyIndex& ix, int k, bool one) {

@@ -3,6 +3,7 @@
 // 1, 2, 4, 8 also get their letters: the letter of the common pin C for a 1-bit, '0' for a
 // 0-bit, written only into the slot joined at that output in this call. The digit is m_nValue,
 // a member of its own: an erase or a zoom does not touch it; Simulate and Stop set it to 0.
+#include "families/common/poles.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/displays.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -83,6 +84,6 @@ void PaintPreselector(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
         if (!(joined >> k & 1u)) continue;
         const int slot = view.Net(k)[cur];
         if (slot >= 0 && slot < view.ScanCount())
-            SetLetter(view.m_szPotential[slot], digit >> (k - 1) & 1 ? common : '0');
+            fam::FeedWire(view, slot, digit >> (k - 1) & 1 ? common : '0');
     }
 }

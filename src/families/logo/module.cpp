@@ -1,7 +1,9 @@
 // The LOGO! module's simulation, shared by its two drawing styles, and its line drawing.
 #include "families/logo/module.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +125,10 @@ void InputBlocks::Rebuild(const CZentorvikView& v) {
     begin.push_back(static_cast<int>(blocks.size()));
 }
 
+// A relay output passes the letter of its fed side after the clash check, with the fed mark in
+// the member of terminal 1 or 2 whichever output it is.
+constexpr fam::PoleRule kRelayRule{.clash = true, .fedMark = true, .markA = 1, .markB = 2};
+
 char LetterOf(const CZentorvikView& v, int wire) { return wire >= 0 ? v.m_szPotential[wire][0] : '0'; }
 
 }  // namespace
@@ -194,6 +200,9 @@ bool Evaluate(CZentorvikView& v, const Layout& layout, Evaluation& e) {
             for (int k = 0; k < 4; ++k)
                 e.q[k] = static_cast<size_t>(k) < bits.size() && bits[static_cast<size_t>(k)] == '1' ? '1' : '0';
         }
+        // The relay outputs that are on conduct as contacts do.
+        fam::Pole closed[4];
+        std::size_t n = 0;
         for (int k = 0; k < 4; ++k) {
             const int a = 2 * k + 1, b = 2 * k + 2;
             // A terminal that no wire joins keeps its letter and net.
@@ -203,17 +212,11 @@ bool Evaluate(CZentorvikView& v, const Layout& layout, Evaluation& e) {
                 SetLetter(v.Term(t)[cur], v.m_szPotential[w][0]);
                 v.Net(t)[cur] = v.m_nNet1[w];
             }
-            if (e.q[k] != '1') continue;
-            const char la = v.Term(a)[cur][0], lb = v.Term(b)[cur][0];
-            if (la != '0' && lb != '0') {
-                if (la != lb) v.CheckPotentialConflict(la, lb);
-                if (v.m_bSimulating != 1) return false;
-            } else if (la != '0') {
-                fam::FeedNet(v, ix, v.Net(b)[cur], la, 2);
-            } else if (lb != '0') {
-                fam::FeedNet(v, ix, v.Net(a)[cur], lb, 1);
-            }
+            if (e.q[k] == '1') closed[n++] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
         }
+        if (!fam::ConductPoles(v, ix, std::span<const fam::Pole>(closed, n), kRelayRule)) return false;
+    } else if (!fam::ConductPoles(v, ix, {}, kRelayRule)) {
+        return false;  // an unsupplied module's relays are open
     }
 
     // The PLC link, while it is up.

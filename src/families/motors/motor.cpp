@@ -19,15 +19,15 @@ void Reading::Write(int k, char letter) const {
     if (!(touched_ & (1u << k))) return;
     const int w = NetOf(view, k)[view.m_nCur];
     if (w < 0 || w >= kSlotCount || (IsStarMark(letter) && view.StarMarksVoid(view.m_nNet1[w]))) return;
-    SetLetter(view.m_szPotential[w], letter);
+    FeedWire(view, w, letter);
 }
 
-void Reading::MarkUnfed(int k, const FamilyIndex& ix) const {
+void Reading::MarkUnfed(int k) const {
     if (!(touched_ & (1u << k))) return;
     const int w = NetOf(view, k)[view.m_nCur];
     if (w < 0 || w >= kSlotCount) return;
     SetLetter(view.m_szPotential[w], POT_FLOATING);
-    PassIntoNet(view, ix, view.m_nNet1[w], POT_FLOATING);
+    PassIntoNet(view, view.m_nNet1[w], POT_FLOATING);
 }
 
 void Reading::KeepStarCause(int k1, int k2, int k3) const {
@@ -102,7 +102,7 @@ void PaintMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const 
         const int run = d.rule(r);
         if (d.floating && g_nPass == 4)
             for (int k = 1; k <= 3; ++k)
-                if (r[k] == POT_NONE) r.MarkUnfed(k, *ix);
+                if (r[k] == POT_NONE) r.MarkUnfed(k);
         if (g_nPass == 7) {
             if (d.indicator) {
                 const COLORREF pen = view.m_crPen;

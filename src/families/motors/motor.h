@@ -24,7 +24,7 @@ public:
     // Marks the wire at terminal k, when a wire touched it in this call, as an unfed winding end
     // ('Z'), and with it every wire and connection dot of its net that has no letter: the mark
     // is settled at once, not only as far as the wire passes left in the tick carry it.
-    void MarkUnfed(int k, const FamilyIndex& ix) const;
+    void MarkUnfed(int k) const;
     // The star ends k1, k2, k3: when the star marks there have lost their cause
     // (StarMarksLostCause), the nets of the three are voided (CZentorvikView::VoidStarMarks).
     void KeepStarCause(int k1, int k2, int k3) const;

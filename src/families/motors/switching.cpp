@@ -102,7 +102,8 @@ void Paint(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const Membe
 
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     DrawAndSampleTerminals(view, dc, s, x, y, kTerms[m.poles], ix);
-    if (ix && state == 1 && !ConductPoles(view, *ix, kPoles[m.poles], kRule)) return;
+    if (ix && !ConductPoles(view, *ix, state == 1 ? std::span<const Pole>(kPoles[m.poles]) : std::span<const Pole>{}, kRule))
+        return;
 
     const CZentorvikDoc* doc = view.GetDocument();
     const std::span<const Command> arcs =

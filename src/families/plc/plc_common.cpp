@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/sheet.h"
+#include "families/common/poles.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -174,7 +175,7 @@ bool FeedWires(CZentorvikView& view, std::span<const int> wires, char letter) {
             view.CheckPotentialConflict(c, letter);
             if (view.m_bSimulating != 1) return false;
         }
-        SetLetter(view.m_szPotential[w], letter);
+        if (!fam::FeedWire(view, w, letter)) return false;
     }
     return true;
 }

@@ -51,35 +51,6 @@ void DrawDot(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     dc.SelectPen(oldPen);
 }
 
-// Joins the point's letter with every wire-like slot through or ending at the point: the
-// point takes the first letter it meets, every other letter goes to the clash check, and the
-// wires without a letter take the point's. Answers false when a clash stopped the simulation.
-bool JoinPoint(CZentorvikView& view, int cur) {
-    const FamilyIndex& ix = FamilyIndex::Of(view);
-    const std::span<const PointLink> links = ix.PointLinks(cur);
-    char& dot = view.m_szPotential[cur][0];
-    for (const PointLink& l : links) {
-        if (!l.collect) continue;
-        const char w = view.m_szPotential[l.slot][0];
-        if (dot == '0') {
-            dot = w;
-        } else if (w != '0' && w != dot) {
-            view.CheckPotentialConflict(dot, w);
-            if (view.m_bSimulating != 1) return false;
-        }
-    }
-    for (const PointLink& l : links) {
-        char& w = view.m_szPotential[l.slot][0];
-        if (w == '0') {
-            w = dot;
-        } else if (dot != '0' && w != dot) {
-            view.CheckPotentialConflict(w, dot);
-            if (view.m_bSimulating != 1) return false;
-        }
-    }
-    return true;
-}
-
 // ---- terminals --------------------------------------------------------------------------------
 
 constexpr FamilyTexts kSquareTexts{"-X", {"-003", "+023", '3'}, {"-015", "-015", '2'}};
@@ -141,7 +112,8 @@ bool CoupleConnector(CZentorvikView& view, const FamilyIndex& ix, int partnerTyp
             if (view.m_bSimulating != 1) return false;
         }
     }
-    for (int w : wires) view.m_szPotential[w][0] = own;
+    for (int w : wires)
+        if (!FeedWire(view, w, own)) return false;
     return true;
 }
 
@@ -153,7 +125,8 @@ void PaintJunctionDot(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     if (view.m_nType[cur] == 4001 || g_nCurrentTool == 4001) {
         if ((view.m_bSimulating != 1 || view.m_bDrawPlaced == 0) && !dc.DrawsNothing()) DrawDot(view, dc, zoom, x, y);
     }
-    if (view.m_bSimulating == 1 && cur < view.m_nCount) JoinPoint(view, cur);
+    // Its letters need no joining here: every letter written into its run is carried over the
+    // whole run at once (engine/conduction.h).
 }
 
 void PaintHoseInletA(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
@@ -232,5 +205,6 @@ void PaintConnectorIn(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     if (!name.empty())
         for (int j = 0; j < kSharedSignalCount; ++j)
             if (g_strSharedName[j] == name) own = static_cast<char>(g_nSharedState[j] & 0xFF);
-    for (int w : WiresAtPin(ix, cur, 1)) view.m_szPotential[w][0] = own;
+    for (int w : WiresAtPin(ix, cur, 1))
+        if (!FeedWire(view, w, own)) return;
 }

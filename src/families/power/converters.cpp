@@ -7,6 +7,7 @@
 
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "families/common/poles.h"
 #include "families/common/terminals.h"
 #include "families/power/power.h"
 #include "model/globals.h"
@@ -196,7 +197,7 @@ void PaintConverter(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
             k = 1;
             for (const ConverterTerminal& t : def.terminals) {
                 if (t.role == Role::Output) {
-                    if (found & (1u << k)) view.m_szPotential[NetOf(view, k)[cur]][0] = outputs[o];
+                    if ((found & (1u << k)) && !FeedWire(view, NetOf(view, k)[cur], outputs[o])) return;
                     ++o;
                 }
                 ++k;
@@ -304,9 +305,9 @@ void PaintDiode(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         const char anode = view.m_szTerm1[cur][0];
         if (IsPhase(anode) || anode == '+') {
             const int net = view.m_nNet2[cur];
-            const std::span<const int> targets = net != 0 ? ix->NetTargets(net) : std::span<const int>{};
-            for (int t : targets) view.m_szPotential[t][0] = '+';
-            if (!targets.empty()) view.m_nState[cur] = 1;
+            const bool feeds = net != 0 && !ix->NetTargets(net).empty();
+            if (!FeedNet(view, *ix, net, '+')) return;
+            if (feeds) view.m_nState[cur] = 1;
         } else {
             view.m_nState[cur] = 0;
         }

@@ -93,7 +93,7 @@ void PaintFuse(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const F
 
     DrawAndSampleTerminals(view, dc, s, x, y, def.terminals, ix);
     // An intact fuse conducts on every pole.
-    if (ix && view.m_nState[cur] == 0 && !ConductPoles(view, *ix, def.poles)) return;
+    if (ix && !ConductPoles(view, *ix, view.m_nState[cur] == 0 ? def.poles : std::span<const Pole>{})) return;
 
     if (!simulating) {
         for (const PoleLine& p : def.lines) {

@@ -1,9 +1,11 @@
 // Sources: the supplies 3000-3011, the earth 3015 and the battery 3019. Each terminal owns a
 // fixed letter that it writes, in every pass, into every wire ending on it, after checking
-// that the wire carries no other live letter.
+// that the wire carries no other live letter; the letter reaches the wire's whole run and the
+// closed paths behind it at once.
 #include <span>
 #include <string_view>
 
+#include "engine/conduction.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/terminals.h"
@@ -57,8 +59,9 @@ bool IsLiveLetter(char c) {
 }
 
 // Writes letter t into every wire ending on the published terminal point, in slot order,
-// after the source's clash test on the wire's present letter. Answers false when the test
-// stopped the simulation.
+// after the source's clash test on the wire's present letter; a wire that takes the letter
+// now carries it over its whole run and on across the closed paths behind it. Answers false
+// when a clash stopped the simulation.
 bool FeedWires(CZentorvikView& view, std::span<const int> wires, char t) {
     for (int w : wires) {
         const char c = view.m_szPotential[w][0];
@@ -70,6 +73,7 @@ bool FeedWires(CZentorvikView& view, std::span<const int> wires, char t) {
             return false;
         }
         view.m_szPotential[w][0] = t;
+        if (c != t && !conduction::Settle(view, w)) return false;
     }
     return true;
 }

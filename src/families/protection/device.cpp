@@ -99,7 +99,7 @@ void PaintDevice(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     DrawAndSampleTerminals(view, dc, s, x, y, def.terminals.Defs(), ix);
     const bool conducts = def.conducts == Conducts::Always || (def.conducts == Conducts::WhenClosed && state == 1);
-    if (ix && conducts && !ConductPoles(view, *ix, def.poles)) return;
+    if (ix && !ConductPoles(view, *ix, conducts ? std::span<const Pole>(def.poles) : std::span<const Pole>{})) return;
 
     if (!simulating) {
         DrawCommands(view, dc, s, x, y, def.edit.Records());

@@ -128,9 +128,10 @@ void PaintPhotoBarrierReflex(CZentorvikView& view, CDC& dc, double zoom, int x, 
         static constexpr Pole kRest[] = {{3, 4}};
         static constexpr Pole kOperated[] = {{3, 5}};
         // A state other than 0 or 1 closes neither path.
-        if ((state == 0 || state == 1) &&
-            !ConductPoles(view, *ix, state == 1 && supplied ? kOperated : kRest))
-            return;
+        const std::span<const Pole> closed = state != 0 && state != 1 ? std::span<const Pole>{}
+                                             : state == 1 && supplied ? std::span<const Pole>(kOperated)
+                                                                      : std::span<const Pole>(kRest);
+        if (!ConductPoles(view, *ix, closed)) return;
     }
     if (!RedrawWhenSupplied(view, dc, s, x, y, kReflexBody, supplied)) return;
     if (dc.DrawsNothing()) return;

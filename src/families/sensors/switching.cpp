@@ -1,3 +1,4 @@
+#include "engine/conduction.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
 #include "families/common/terminals.h"
@@ -9,22 +10,24 @@ namespace sensors {
 using namespace fam;
 
 bool Switch(CZentorvikView& view, const FamilyIndex& ix, Wiring wiring, bool switching, unsigned touched) {
-    if (!switching) return true;
-    const int cur = view.m_nCur;
     if (wiring == Wiring::TwoWire) {
         static constexpr Pole kPath[] = {{1, 2}};
-        return ConductPoles(view, ix, kPath);
+        return ConductPoles(view, ix, switching ? std::span<const Pole>(kPath) : std::span<const Pole>{});
     }
+    if (!switching) return true;
+    const int cur = view.m_nCur;
     if (view.m_szTerm1[cur][0] != '+' || view.m_szTerm2[cur][0] != '-') return true;
     if ((touched & (1u << 3)) == 0) return true;
     const int wire = view.m_nNet3[cur];
     if (wire < 0 || wire >= view.ScanCount()) return true;
     // The output drives its wire like a source: a different live letter there is a clash.
     const char out = wiring == Wiring::Pnp ? '+' : '-';
-    view.CheckPotentialConflict(view.m_szPotential[wire][0], out);
+    const char held = view.m_szPotential[wire][0];
+    view.CheckPotentialConflict(held, out);
     if (view.m_bSimulating != 1) return false;
     view.m_szPotential[wire][0] = out;
-    return true;
+    // As a source's, the letter reaches the wire's whole run and the closed paths behind it.
+    return held == out || conduction::Settle(view, wire);
 }
 
 void FillBody(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& body, int state) {

@@ -69,7 +69,8 @@ void PaintSolidStateContactor(CZentorvikView& view, CDC& dc, double zoom, int x,
     const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     DrawAndSampleTerminals(view, dc, s, x, y, kPower, ix);
-    if (ix && view.m_nState[cur] == 1 && !ConductPoles(view, *ix, kForward, kRule)) return;
+    if (ix && !ConductPoles(view, *ix, view.m_nState[cur] == 1 ? std::span<const Pole>(kForward) : std::span<const Pole>{}, kRule))
+        return;
     DrawAndSampleTerminals(view, dc, s, x, y, std::span(kControl).first(2), ix, LinkRecord::NetNumber, kA1);
     if (ix) view.m_nState[cur] = solid_state::SupplyPair(Letter(view, 7), Letter(view, 8)) ? 1 : 0;
     DrawCommands(view, dc, s, x, y, kBody);
@@ -82,8 +83,10 @@ void PaintSolidStateReversingContactor(CZentorvikView& view, CDC& dc, double zoo
     DrawAndSampleTerminals(view, dc, s, x, y, kPower, ix);
     if (ix) {
         const int state = view.m_nState[cur];
-        if (state == 1 && !ConductPoles(view, *ix, kForward, kRule)) return;
-        if (state == 2 && !ConductPoles(view, *ix, kReverse, kRule)) return;
+        const std::span<const Pole> closed = state == 1 ? std::span<const Pole>(kForward)
+                                             : state == 2 ? std::span<const Pole>(kReverse)
+                                                          : std::span<const Pole>{};
+        if (!ConductPoles(view, *ix, closed, kRule)) return;
     }
     DrawAndSampleTerminals(view, dc, s, x, y, kControl, ix, LinkRecord::NetNumber, kA1);
     if (view.m_bSimulating != 1) {

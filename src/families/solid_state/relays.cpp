@@ -58,7 +58,7 @@ bool DriveDcOutput(CZentorvikView& view, const FamilyIndex& ix) {
     for (int w : wires) {
         view.CheckPotentialConflict(view.m_szPotential[w][0], '+');
         if (view.m_bSimulating != 1) return false;
-        SetLetter(view.m_szPotential[w], '+');
+        if (!FeedWire(view, w, '+')) return false;
     }
     return true;
 }
@@ -82,7 +82,8 @@ void PaintSsrAc(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     DrawAndSampleTerminals(view, dc, s, x, y, kTerms, ix);
     if (ix) {
         const int cur = view.m_nCur;
-        if (view.m_nState[cur] == 1 && !ConductPoles(view, *ix, kLoadPole, kRule)) return;
+        if (!ConductPoles(view, *ix, view.m_nState[cur] == 1 ? std::span<const Pole>(kLoadPole) : std::span<const Pole>{}, kRule))
+            return;
         view.m_nState[cur] = solid_state::SupplyPair(view.m_szTerm1[cur][0], view.m_szTerm2[cur][0]) ? 1 : 0;
     }
     DrawCommands(view, dc, s, x, y, kFrame);

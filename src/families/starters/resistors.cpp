@@ -132,9 +132,9 @@ void PaintResistor1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
             const char down = starters::DropLetter(a), up = starters::DropLetter(b);
             // (The star point passes unchanged, also onto an end waiting for it.)
             if (down != '\0' && JoinTakesLetter(b, down))
-                PassIntoNet(view, *ix, NetOf(view, 2)[cur], down, 2);
+                PassIntoNet(view, NetOf(view, 2)[cur], down, 2);
             else if (up != '\0' && JoinTakesLetter(a, up))
-                PassIntoNet(view, *ix, NetOf(view, 1)[cur], up, 1);
+                PassIntoNet(view, NetOf(view, 1)[cur], up, 1);
         }
     }
 
@@ -167,7 +167,8 @@ void PaintResistor3P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     if (ix && ix->HasTargets()) {
         const bool blocked = across[0] || across[1] || across[2];
         view.m_nState[cur] = blocked ? 1 : 0;
-        if (!blocked && !neutral && g_nPass >= 2) ConductPoles(view, *ix, kPoles3P, kResistorRule);
+        const bool conducts = !blocked && !neutral && g_nPass >= 2;
+        ConductPoles(view, *ix, conducts ? std::span<const Pole>(kPoles3P) : std::span<const Pole>{}, kResistorRule);
     }
 
     if (view.m_bSimulating != 1) {
@@ -203,7 +204,7 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
             for (int k = 4; k <= 6; ++k)
                 if (t[k] != '\0') view.VoidStarMarks(view.m_nNet1[wire[k]]);
         auto write = [&](int k, char letter) {
-            if (t[k] != '\0' && !view.StarMarksVoid(view.m_nNet1[wire[k]])) SetLetter(view.m_szPotential[wire[k]], letter);
+            if (t[k] != '\0' && !view.StarMarksVoid(view.m_nNet1[wire[k]])) FeedWire(view, wire[k], letter);
         };
         const int order = starters::PhaseOrder(t[1], t[2], t[3]);
         int state = 0;
@@ -227,7 +228,7 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
             if (IsStarMark(line) && view.StarMarksVoid(view.m_nNet1[wire[tap]])) continue;
             view.CheckPotentialConflict(here, line);
             if (view.m_bSimulating != 1) return;
-            SetLetter(view.m_szPotential[wire[tap]], line);
+            if (!FeedWire(view, wire[tap], line)) return;
         }
         view.m_nState[cur] = state;
     }

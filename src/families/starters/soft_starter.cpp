@@ -9,6 +9,7 @@
 
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "families/common/poles.h"
 #include "families/common/terminals.h"
 #include "families/starters/starters.h"
 #include "model/globals.h"
@@ -128,7 +129,7 @@ bool FeedLoad(CZentorvikView& view, unsigned touched, int state) {
         if (letter == POT_NONE || letter == here) continue;
         view.CheckPotentialConflict(here, letter);
         if (view.m_bSimulating != 1) return false;
-        SetLetter(view.m_szPotential[ow], letter);
+        if (!fam::FeedWire(view, ow, letter)) return false;
     }
     view.m_nNet8[cur] = state;
     return true;

@@ -121,17 +121,17 @@ TEST_F(PoleRuleTest, OverwritesTheWholeDeadNetAndNothingElse) {
     EXPECT_EQ(h.Letter(dotOnNoWire), '0');
 }
 
-// A net fed from elsewhere as well: the letter passed on goes only into the wires that take it,
-// and a wire holding a phase keeps it, also against the star point.
-TEST_F(PoleRuleTest, PassesOnlyIntoTheWiresThatTakeTheLetter) {
+// A net fed from elsewhere as well: a wire holding a phase keeps it against the star point
+// passed on, and the net settles as one conductor on the phase.
+TEST_F(PoleRuleTest, AWireHoldingAPhaseKeepsItAndTheNetSettlesOnIt) {
     SetTerminal(1, 'Y', 1);
     SetTerminal(2, 'y', 2);
     const int waiting = Target(4000, 2, 'y');
     const int dot = Target(4001, 2, '0');
     const int fed = Target(4000, 2, '2');
     ASSERT_TRUE(Run({{1, 2, true}}));
-    EXPECT_EQ(h.Letter(waiting), 'Y');
-    EXPECT_EQ(h.Letter(dot), 'Y');
+    EXPECT_EQ(h.Letter(waiting), '2');
+    EXPECT_EQ(h.Letter(dot), '2');
     EXPECT_EQ(h.Letter(fed), '2');
 }
 

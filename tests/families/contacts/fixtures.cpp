@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../coils/circuit.h"
+#include "../common/slot_order.h"
+#include "../common/wire_segments.h"
+
 namespace {
+
+using coiltest::Column;
 
 // Terminal points of a type, symbol units from its origin, in terminal order.
 std::vector<std::pair<int, int>> PointsOf(int type) {
@@ -86,6 +92,37 @@ void BuildSelectors(FamilyHarness& h) {
     Cell(h, 8022, "-S3", 180, 40);
 }
 
+// A safety chain drawn from the coil up: the latching switch -S1 and ten normally closed
+// contacts of -K9 (a relay without a coil) in series feed the coil -K1 with the lamp -H1 beside
+// it on the same two nets; a contact of -K1 feeds the lamp -H2. Built top-down, then laid out
+// in the reverse slot order, so that every element stands before the one that feeds it.
+void BuildSafetyChainCoilFirst(FamilyHarness& h) {
+    Column(h, 40, 10,
+           {{8008, "-S1"}, {7001, "-K9"}, {7001, "-K9"}, {7001, "-K9"}, {7001, "-K9"}, {7001, "-K9"},
+            {7001, "-K9"}, {7001, "-K9"}, {7001, "-K9"}, {7001, "-K9"}, {7001, "-K9"}},
+           {{9000, "-K1"}, {9008, "-H1"}});
+    Column(h, 100, 10, {{7000, "-K1"}}, {{9008, "-H2"}});
+    slotorder::Permute(h.view, slotorder::Reversed(h.view.ScanCount()));
+}
+
+// Eight stop buttons -S1 .. -S8 (normally closed) in series feed the coil -K1, whose contact
+// feeds the lamp -H1; drawn from the coil end up (the reverse slot order of the column built
+// top-down), and the supply's wire drawn in two pieces, the second after everything else.
+void BuildStopButtonsSupplyInPieces(FamilyHarness& h) {
+    Column(h, 40, 10,
+           {{8001, "-S1"}, {8001, "-S2"}, {8001, "-S3"}, {8001, "-S4"}, {8001, "-S5"}, {8001, "-S6"},
+            {8001, "-S7"}, {8001, "-S8"}},
+           {{9000, "-K1"}});
+    Column(h, 100, 10, {{7000, "-K1"}}, {{9008, "-H1"}});
+    const int count = h.view.ScanCount();
+    slotorder::Permute(h.view, slotorder::Reversed(count));
+    // The wire from the supply at (40, 10) down to the first button.
+    const int supplyWire = count - 2;
+    ASSERT_EQ(h.view.m_nType[supplyWire], 4000);
+    ASSERT_EQ(h.view.m_nY[supplyWire], 10);
+    wiresegments::CutWires(h.view, {{supplyWire, 40, 14}});
+}
+
 // 999 slots for the timing of ticks (zvsim bench): cells of every switching element of the
 // folder in turn, and panel buttons; the designations repeat per type, wires fill the rest.
 void BuildBenchSheet(FamilyHarness& h) {
@@ -118,6 +155,8 @@ const std::vector<FixtureFile>& ContactsFixtureFiles() {
         {"contacts_limit_switches.cad", BuildLimitSwitches},
         {"contacts_thermal.cad", BuildThermal},
         {"contacts_selectors.cad", BuildSelectors},
+        {"contacts_safety_chain_coil_first.cad", BuildSafetyChainCoilFirst},
+        {"contacts_stop_buttons_supply_in_pieces.cad", BuildStopButtonsSupplyInPieces},
         {"contacts_bench_999.cad", BuildBenchSheet},
     };
     return f;

@@ -248,6 +248,44 @@ TEST(PassSchedule, TwoInputNorSamplesInputTwoInEveryPass) {
     }
 }
 
+// A normally open contact held closed between a '+' supply and two inverters in series that
+// feed an AND gate (its other input fed '+'): the letter crosses the contact in the first sweep
+// of every tick whether the supply comes before or after the contact in slot order, so the
+// gate, sampling at pass 3, reads 1 in every tick; opened, 0 from the next tick.
+TEST(PassSchedule, AContactFedByASupplyAfterItInSlotOrderFeedsTheGatesInTheFirstSweep) {
+    for (int order = 0; order < 4; ++order) {
+        SCOPED_TRACE(order);
+        FamilyHarness h;
+        coiltest::Supply(h, '+', 40, 20);
+        h.Wire(40, 20, 40, 28);
+        h.Place(8008, 40, 28);
+        h.Wire(40, 40, 40, 60);
+        h.Wire(40, 60, 60, 60);
+        h.Place(10040, 60, 60);
+        h.Wire(75, 60, 90, 60);
+        h.Place(10040, 90, 60);
+        h.Wire(105, 60, 120, 60);
+        Gate(h, 10000, " +", 120, 60);
+        const int n = h.view.ScanCount();
+        if (order == 1) slotorder::Permute(h.view, slotorder::Reversed(n));
+        if (order >= 2) slotorder::Permute(h.view, slotorder::ShuffledKeepingContinuations(h.view, static_cast<std::uint32_t>(order)));
+        int contact = -1, gate = -1;
+        for (int i = 0; i < n; ++i) {
+            if (h.view.m_nType[i] == 8008) contact = i;
+            if (h.view.m_nType[i] == 10000) gate = i;
+        }
+        h.Simulate();
+        h.view.m_nState[contact] = 1;
+        std::string seen;
+        for (int t = 0; t < 6; ++t) {
+            if (t == 4) h.view.m_nState[contact] = 0;
+            h.Tick();
+            seen += static_cast<char>('0' + h.view.m_nState[gate]);
+        }
+        EXPECT_EQ(seen, "111100");
+    }
+}
+
 // ---- ladder logic: contacts, edges, outputs ---------------------------------------------------
 
 // A rung from x 60 at height y: a '+' feed, then blocks of `types` joined directly 12 units

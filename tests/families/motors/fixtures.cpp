@@ -2,6 +2,7 @@
 #include "fixtures.h"
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "../common/slot_order.h"
@@ -176,6 +177,31 @@ void BuildWoundRotorOwnPhase(FamilyHarness& h) {
     h.Wire(112, 68, 112, 76);
 }
 
+// A motor started through a long power path, drawn from the motor back: supply, main switch
+// -Q1, fuses -F1, circuit breaker -Q2, the poles of the contactors -KM1 and -KM2 in series, the
+// thermal relay -F2 and the motor -M1. The start button -S1, held by a contact of -KM1, picks up
+// both coils through the stop button -S0 and the thermal relay's normally closed contact -F2.
+// Built from the supply down, then laid out in the reverse slot order.
+void BuildLongPowerPathMotorFirst(FamilyHarness& h) {
+    h.Place(3004, 100, 10);
+    int y = 10;
+    auto wires = [&](int to) {
+        for (int j = 0; j < 3; ++j) h.Wire(100 + 6 * j, y, 100 + 6 * j, to);
+        y = to;
+    };
+    const std::pair<int, const char*> path[] = {{2004, "-Q1"}, {5003, "-F1"}, {6003, "-Q2"},
+                                                {2001, "-KM1"}, {2001, "-KM2"}, {6007, "-F2"}};
+    for (const auto& [type, name] : path) {
+        wires(y + 8);
+        h.view.m_strName[h.Place(type, 100, y)] = name;
+        y += 12;
+    }
+    wires(y + 8);
+    EarthedMotor(h, 1000, y);
+    Column(h, 40, 10, {{8001, "-S0"}, {8017, "-F2"}, {8000, "-S1", "-KM1"}}, {{9000, "-KM1"}, {9000, "-KM2"}});
+    slotorder::Permute(h.view, slotorder::Reversed(h.view.ScanCount()));
+}
+
 // The sheets drawn with every wire cut into six pieces in a shuffled slot order.
 void BuildDahlanderInPieces(FamilyHarness& h) {
     BuildDahlanderStarter(h);
@@ -256,6 +282,7 @@ const std::vector<FixtureFile>& MotorsFixtureFiles() {
         {"motors_wound_rotor_own_phase.cad", BuildWoundRotorOwnPhase},
         {"motors_dahlander_in_pieces.cad", BuildDahlanderInPieces},
         {"motors_star_delta_reversing_in_pieces.cad", BuildStarDeltaReversingInPieces},
+        {"motors_long_power_path_motor_first.cad", BuildLongPowerPathMotorFirst},
     };
     return f;
 }

@@ -1,7 +1,9 @@
 // The circuits of the pneumatic cylinder fixtures of tests/data (fixtures.h).
 #include "fixtures.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../coils/circuit.h"
@@ -92,6 +94,81 @@ void BuildBenchSheet(FamilyHarness& h) {
     while (h.view.CanAppend()) Named(h, 7512, "-F", 5, 5);
 }
 
+// A solenoid-valve coil fed through a hose: the latching switch -S<k> feeds an inlet named
+// -X<k> on the hose, a second inlet of that name on it feeds the coil -Y<k> (N above it), and
+// the single-acting cylinder -C<k> strokes while the coil is on. A horizontal hose lies at
+// y0 + 60 between x0 - 10 and x0 + 70 with the inlets 3 units above it at x0 and x0 + 60; a
+// vertical one at x0 + 80 between y0 + 10 and y0 + 110 with the inlets 3 units left of it at
+// y0 + 50 and y0 + 90. `hose` draws the hose (and answers nothing).
+struct HoseCase {
+    int x0, y0;
+    bool vertical;
+    int inlet;  // 4003 or 4004
+};
+void HoseCircuit(FamilyHarness& h, int k, const HoseCase& c, const std::function<void(int, int, int, int)>& hose) {
+    const std::string n = std::to_string(k);
+    const int x0 = c.x0, y0 = c.y0;
+    Switched(h, '1', x0, y0 + 40, ("-S" + n).c_str());
+    int fed[2], coil[2];  // the inlets' points
+    if (!c.vertical) {
+        fed[0] = x0, fed[1] = y0 + 57;
+        coil[0] = x0 + 60, coil[1] = y0 + 57;
+        h.Wire(x0, y0 + 40, fed[0], fed[1]);
+        coiltest::Supply(h, 'N', x0 + 60, y0 + 20);
+        h.Wire(x0 + 60, y0 + 20, x0 + 60, y0 + 28);
+        Named(h, 9003, ("-Y" + n).c_str(), x0 + 60, y0 + 28);
+        h.Wire(x0 + 60, y0 + 40, coil[0], coil[1]);
+        hose(x0 - 10, y0 + 60, x0 + 70, y0 + 60);
+    } else {
+        fed[0] = x0 + 77, fed[1] = y0 + 50;
+        coil[0] = x0 + 77, coil[1] = y0 + 90;
+        h.Wire(x0, y0 + 40, x0, y0 + 50);
+        h.Wire(x0, y0 + 50, fed[0], fed[1]);
+        coiltest::Supply(h, 'N', x0 + 30, y0 + 62);
+        h.Wire(x0 + 30, y0 + 62, x0 + 30, y0 + 70);
+        Named(h, 9003, ("-Y" + n).c_str(), x0 + 30, y0 + 70);
+        h.Wire(x0 + 30, y0 + 82, x0 + 30, y0 + 90);
+        h.Wire(x0 + 30, y0 + 90, coil[0], coil[1]);
+        hose(x0 + 80, y0 + 10, x0 + 80, y0 + 110);
+    }
+    Named(h, c.inlet, ("-X" + n).c_str(), fed[0], fed[1]);
+    Named(h, c.inlet, ("-X" + n).c_str(), coil[0], coil[1]);
+    const int cylinder = Named(h, 10500, ("-C" + n).c_str(), 40 + 100 * (k - 1), 330);
+    h.view.m_strText9[cylinder] = "-Y" + n;
+    h.view.m_nVariant[cylinder] = 0;  // three-port valve, spring return
+    h.view.m_strContent[cylinder] = "";
+}
+
+// Hoses dragged in the four directions (stored from the press point to the release point), with
+// inlets of either kind: -S1..-S4 right, left, down and up with inlets 4003, -S5..-S8 the same
+// with inlets 4004.
+void BuildHosesDragged(FamilyHarness& h) {
+    for (int k = 1; k <= 8; ++k) {
+        const int dir = (k - 1) % 4;
+        const HoseCase c{40 + 130 * dir, 20 + 140 * ((k - 1) / 4), dir >= 2, k <= 4 ? 4003 : 4004};
+        HoseCircuit(h, k, c, [&](int x1, int y1, int x2, int y2) {
+            if (dir % 2 == 1) std::swap(x1, x2), std::swap(y1, y2);
+            h.Wire(x1, y1, x2, y2, 4002);
+        });
+    }
+}
+
+// A horizontal hose drawn in four pieces A B C D joined end to end, the inlets over A and D,
+// the pieces in the slot orders ABCD (-S1), DCBA (-S2), CADB (-S3) and BADC (-S4).
+void BuildHoseInPieces(FamilyHarness& h) {
+    const char* const orders[] = {"ABCD", "DCBA", "CADB", "BADC"};
+    for (int k = 1; k <= 4; ++k) {
+        const HoseCase c{40 + 130 * (k - 1), 20, false, 4003};
+        HoseCircuit(h, k, c, [&](int x1, int y1, int x2, int) {
+            const int piece = (x2 - x1) / 4;
+            for (const char* p = orders[k - 1]; *p; ++p) {
+                const int from = x1 + piece * (*p - 'A');
+                h.Wire(from, y1, from + piece, y1, 4002);
+            }
+        });
+    }
+}
+
 }  // namespace
 
 const std::vector<FixtureFile>& PneumaticLinearFixtureFiles() {
@@ -100,6 +177,8 @@ const std::vector<FixtureFile>& PneumaticLinearFixtureFiles() {
             {"pneumatic_rodless.cad", BuildRodless},
             {"pneumatic_rodless_magnetic.cad", BuildRodlessMagnetic},
             {"pneumatic_grafcet.cad", BuildGrafcet},
-            {"pneumatic_bench_999.cad", BuildBenchSheet}};
+            {"pneumatic_bench_999.cad", BuildBenchSheet},
+            {"pneumatic_hoses_dragged.cad", BuildHosesDragged},
+            {"pneumatic_hose_in_pieces.cad", BuildHoseInPieces}};
     return f;
 }

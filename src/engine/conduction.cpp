@@ -1,0 +1,463 @@
+#include "engine/conduction.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/pass_plan.h"
+#include "model/globals.h"
+#include "model/view.h"
+
+namespace conduction {
+
+namespace {
+
+using RecordedPath = WireJoinTable::Path;
+
+constexpr int kLastPass = 7;
+
+// The view's table, checked against the slot table once per paint (and at every call outside
+// a paint).
+WireJoinTable& Table(CZentorvikView& v) {
+    const unsigned paint = PaintSerial();
+    WireJoinTable* t = v.m_pWireJoins.get();
+    if (t != nullptr && paint != 0 && t->checkedInPaint == paint && t->count == v.ScanCount()) [[likely]]
+        return *t;
+    CurrentJoins(v, true);
+    return *v.m_pWireJoins;
+}
+
+// Whether a run holding `to` takes `from` across a path (`star`: one that carries the star
+// point).
+constexpr bool PathTakes(char to, char from, bool star) {
+    return TakesLetter(to, from) || (star && to == POT_STAR_OPEN && from == POT_STAR);
+}
+
+// The paths recorded this tick that meet run k.
+std::span<const WireJoinTable::PathRef> PathsOf(const WireJoinTable& t, int k) {
+    const WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
+    if (r.tick != t.tick) return {};
+    return r.refs;
+}
+
+RecordedPath& PathAt(WireJoinTable& t, WireJoinTable::PathRef ref) {
+    return t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
+}
+
+// Settles run k as one conductor: every member that takes it gets the run's strongest letter
+// (the highest rank, LetterRank; the first in slot order among letters that carry a supply
+// outright), and every two different letters that give way to none meet in the clash check. A
+// star mark in a run that touches a net whose star marks are void is void too. Answers the
+// run's letter, or '\0' when the clash check stopped the simulation; `changed` tells whether
+// a member took a letter or lost a void mark.
+char SettleRun(CZentorvikView& v, const WireJoinTable& t, int k, bool& changed) {
+    const int* const begin = t.runs.First(k);
+    const int* const end = t.runs.Last(k);
+    if (v.m_bAnyStarVoid != 0) {
+        bool touchesVoid = false;
+        for (const int* m = begin; m != end && !touchesVoid; ++m) touchesVoid = v.StarMarksVoid(v.m_nNet1[*m]);
+        if (touchesVoid) {
+            for (const int* m = begin; m != end; ++m) {
+                if (!IsStarMark(v.m_szPotential[*m][0])) continue;
+                v.VoidStarMarks(v.m_nNet1[*m]);
+                SetLetter(v.m_szPotential[*m], POT_NONE);
+                changed = true;
+            }
+        }
+    }
+    if (end - begin == 1) return v.m_szPotential[*begin][0];
+    char top = POT_NONE;
+    int topRank = 0;
+    // The letters that give way to none, each once, in the order first met.
+    std::array<char, 256> outright;
+    int outrightCount = 0;
+    for (const int* m = begin; m != end; ++m) {
+        const char l = v.m_szPotential[*m][0];
+        const int rank = LetterRank(l);
+        if (rank > topRank) {
+            top = l;
+            topRank = rank;
+        }
+        if (rank >= letter_rank::kOutright &&
+            std::find(outright.begin(), outright.begin() + outrightCount, l) == outright.begin() + outrightCount)
+            outright[static_cast<size_t>(outrightCount++)] = l;
+    }
+    if (top == POT_NONE) return top;
+    for (int a = 0; a < outrightCount; ++a) {
+        for (int b = a + 1; b < outrightCount; ++b) {
+            v.CheckPotentialConflict(outright[static_cast<size_t>(a)], outright[static_cast<size_t>(b)]);
+            if (v.m_bSimulating != 1) return '\0';
+        }
+    }
+    for (const int* m = begin; m != end; ++m) {
+        Letter15& l = v.m_szPotential[*m];
+        if (!JoinTakesLetter(l[0], top)) continue;
+        SetLetter(l, top);
+        changed = true;
+    }
+    return top;
+}
+
+// A stamp no run holds: every run's letter is unknown again.
+void NewStamp(WireJoinTable& t) {
+    if (++t.carryStamp == 0) {
+        std::fill(t.runStamp.begin(), t.runStamp.end(), 0u);
+        t.carryStamp = 1;
+    }
+}
+
+// The letters of one carry: each run's letter, settled once while nothing else writes.
+class Carry {
+public:
+    Carry(CZentorvikView& v, WireJoinTable& t) : v_(v), t_(t) {
+        NewStamp(t_);
+        t_.work.clear();
+    }
+
+    void Push(int k) { t_.work.push_back(k); }
+
+    // Writes `letter` into the members of run k that take it (or hold it already, for the fed
+    // mark in terminal `term`'s member), a star mark into none of a void net, then carries on.
+    void Write(int k, char letter, int term) {
+        SlotArray<Letter2>* mark = term >= 1 && term <= 9 ? &TermMember(term) : nullptr;
+        const bool star = IsStarMark(letter);
+        // The run holds `letter` throughout afterwards unless a member keeps another.
+        bool whole = v_.m_bAnyStarVoid == 0;
+        for (const int* m = t_.runs.First(k); m != t_.runs.Last(k); ++m) {
+            char& held = v_.m_szPotential[*m][0];
+            if ((held != letter && !JoinTakesLetter(held, letter)) || (star && v_.StarMarksVoid(v_.m_nNet1[*m]))) {
+                whole = whole && held == letter;
+                continue;
+            }
+            held = letter;
+            if (mark) (*mark)[*m][0] = '*';
+        }
+        if (whole)
+            Known(k, letter);
+        else
+            Forget(k);
+        Push(k);
+    }
+
+    // Run k holds `letter` throughout, settled.
+    void Known(int k, char letter) {
+        t_.runStamp[static_cast<size_t>(k)] = t_.carryStamp;
+        t_.runTop[static_cast<size_t>(k)] = letter;
+    }
+
+    // Runs the work list down. False when the clash check stopped the simulation.
+    bool Run() {
+        while (!t_.work.empty()) {
+            const int n = t_.work.back();
+            t_.work.pop_back();
+            if (!Spread(n)) return false;
+        }
+        return true;
+    }
+
+private:
+    SlotArray<Letter2>& TermMember(int k) {
+        static constexpr SlotArray<Letter2> CZentorvikView::*kTerm[9] = {
+            &CZentorvikView::m_szTerm1, &CZentorvikView::m_szTerm2, &CZentorvikView::m_szTerm3,
+            &CZentorvikView::m_szTerm4, &CZentorvikView::m_szTerm5, &CZentorvikView::m_szTerm6,
+            &CZentorvikView::m_szTerm7, &CZentorvikView::m_szTerm8, &CZentorvikView::m_szTerm9};
+        return v_.*kTerm[k - 1];
+    }
+
+    void Forget(int k) { t_.runStamp[static_cast<size_t>(k)] = 0; }
+    void ForgetAll() { NewStamp(t_); }
+
+    // Run k's letter, the run settled first when it is not known in this carry; '\0' when
+    // the clash check stopped the simulation.
+    char Top(int k) {
+        const auto u = static_cast<size_t>(k);
+        if (t_.runStamp[u] == t_.carryStamp) return t_.runTop[u];
+        bool changed = false;
+        const char top = SettleRun(v_, t_, k, changed);
+        if (top == '\0') return top;
+        t_.runStamp[u] = t_.carryStamp;
+        t_.runTop[u] = top;
+        return top;
+    }
+
+    // Run n's letter across every path recorded at it into the runs that take it; a run whose
+    // letter n takes is carried on from in its turn.
+    bool Spread(int n) {
+        if (Top(n) == '\0') return false;
+        for (const WireJoinTable::PathRef& ref : PathsOf(t_, n)) {
+            RecordedPath& p = PathAt(t_, ref);
+            const bool nIsA = p.nodeA == n;
+            const int m = nIsA ? p.nodeB : p.nodeA;
+            if (m < 0 || m == n) continue;
+            char here = Top(n);
+            if (here == '\0') return false;
+            if (here == POT_NONE) return true;
+            char there = Top(m);
+            if (there == '\0') return false;
+            if (here == there) continue;
+            if (p.clash) {
+                v_.CheckPotentialConflict(here, there);
+                if (v_.m_bSimulating != 1) return false;
+            }
+            const int netHere = nIsA ? p.netA : p.netB, netThere = nIsA ? p.netB : p.netA;
+            if (v_.m_bAnyStarVoid != 0 && (IsStarMark(here) || IsStarMark(there))) {
+                // A star mark meeting a void net is void too.
+                const bool voidHere = v_.StarMarksVoid(netHere), voidThere = v_.StarMarksVoid(netThere);
+                if ((IsStarMark(here) && voidThere && !voidHere) || (IsStarMark(there) && voidHere && !voidThere)) {
+                    if (IsStarMark(here) && voidThere) v_.VoidStarMarks(netHere);
+                    if (IsStarMark(there) && voidHere) v_.VoidStarMarks(netThere);
+                    ForgetAll();
+                    here = Top(n);
+                    there = Top(m);
+                    if (here == '\0' || there == '\0') return false;
+                    if (here == POT_NONE) return true;
+                }
+                if (IsStarMark(here) && v_.StarMarksVoid(netThere)) continue;
+            }
+            if (PathTakes(there, here, p.star)) {
+                p.fed = nIsA ? 2 : 1;
+                Write(m, here, nIsA ? p.termB : p.termA);
+            } else if (PathTakes(here, there, p.star)) {
+                Push(m);  // m's letter crosses into n in m's turn
+            }
+        }
+        return true;
+    }
+
+    CZentorvikView& v_;
+    WireJoinTable& t_;
+};
+
+void Unlink(WireJoinTable& t, int k, int slot) {
+    if (k < 0) return;
+    WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
+    if (r.tick != t.tick) return;
+    std::erase_if(r.refs, [slot](const WireJoinTable::PathRef& ref) { return ref.slot == slot; });
+}
+
+// A slot's paths are linked only after its links of this tick were undone (Unlink), so a path
+// is never listed twice at a run.
+void Link(WireJoinTable& t, int k, int slot, int index) {
+    if (k < 0) return;
+    WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
+    if (r.tick != t.tick) {
+        r.tick = t.tick;
+        r.refs.clear();
+    }
+    r.refs.push_back({slot, index});
+}
+
+// A path that opened: when the runs on the side it fed are cut off from the other side, their
+// letters (and those of the hose inlets on them) are cleared.
+void TakeBack(CZentorvikView& v, WireJoinTable& t, const RecordedPath& p) {
+    if (p.fed == 0 || p.nodeA < 0 || p.nodeB < 0 || p.nodeA == p.nodeB) return;
+    const int fed = p.fed == 1 ? p.nodeA : p.nodeB;
+    const int other = p.fed == 1 ? p.nodeB : p.nodeA;
+    // The runs still joined to the fed side, through recorded paths and hose inlets, marked
+    // with a stamp of their own.
+    NewStamp(t);
+    const unsigned stamp = t.carryStamp;
+    std::vector<int>& reached = t.reached;
+    reached.clear();
+    auto reach = [&](int k) {
+        if (k < 0 || t.runStamp[static_cast<size_t>(k)] == stamp) return;
+        t.runStamp[static_cast<size_t>(k)] = stamp;
+        reached.push_back(k);
+    };
+    reach(fed);
+    for (size_t i = 0; i < reached.size(); ++i) {
+        const int k = reached[i];
+        if (k == other) {
+            NewStamp(t);
+            return;  // still joined another way
+        }
+        for (const WireJoinTable::PathRef& ref : PathsOf(t, k)) {
+            const RecordedPath& q = PathAt(t, ref);
+            reach(q.nodeA == k ? q.nodeB : q.nodeA);
+        }
+        for (const int* l = t.inletLinks.First(k); l != t.inletLinks.Last(k); ++l) reach(*l);
+    }
+    NewStamp(t);
+    for (int k : reached) {
+        for (const int* m = t.runs.First(k); m != t.runs.Last(k); ++m) SetLetter(v.m_szPotential[*m], POT_NONE);
+        for (const int* i = t.runInlets.First(k); i != t.runInlets.Last(k); ++i) SetLetter(v.m_szPotential[*i], POT_NONE);
+    }
+}
+
+bool SamePath(const RecordedPath& p, const Path& q) {
+    return p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB && p.star == q.star &&
+           p.clash == q.clash;
+}
+
+bool CarryFrom(CZentorvikView& v, WireJoinTable& t, int k) {
+    if (k < 0) return true;
+    Carry c(v, t);
+    c.Push(k);
+    return c.Run();
+}
+
+}  // namespace
+
+void BeginTick(CZentorvikView& v) {
+    if (WireJoinTable* t = v.m_pWireJoins.get()) ++t->tick;
+}
+
+namespace detail {
+
+// Whether the record of `slot` for this tick is `paths` already.
+bool Stands(const WireJoinTable& t, int slot, std::span<const Path> paths) {
+    const int e = t.pathsOf[static_cast<size_t>(slot)];
+    const WireJoinTable::SlotPaths* sp = e >= 0 ? &t.paths[static_cast<size_t>(e)] : nullptr;
+    if (sp == nullptr || sp->tick != t.tick) return paths.empty();
+    if (static_cast<size_t>(sp->count) != paths.size()) return false;
+    for (int i = 0; i < sp->count; ++i)
+        if (!SamePath(sp->path[i], paths[static_cast<size_t>(i)])) return false;
+    return true;
+}
+
+void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths) {
+    WireJoinTable& t = Table(v);
+    if (slot < 0 || slot >= t.count) return;
+    const int n = std::min(static_cast<int>(paths.size()), WireJoinTable::kMaxPaths);
+    int& e = t.pathsOf[static_cast<size_t>(slot)];
+    if (e < 0) {
+        if (n == 0) return;  // nothing recorded, nothing to record
+        e = static_cast<int>(t.paths.size());
+        t.paths.emplace_back();
+    }
+    WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(e)];
+    if (sp.tick != t.tick) {
+        // The first record of the tick: no link of this slot stands and nothing crossed yet. A
+        // path recorded in an earlier tick keeps its runs (the table is built anew whenever
+        // they could change).
+        const int stale = sp.count;
+        sp.tick = t.tick;
+        sp.count = n;
+        for (int i = 0; i < n; ++i) {
+            const Path& q = paths[static_cast<size_t>(i)];
+            RecordedPath& p = sp.path[i];
+            if (i >= stale || !SamePath(p, q)) {
+                p.netA = q.netA;
+                p.netB = q.netB;
+                p.nodeA = t.NodeOfNet(q.netA);
+                p.nodeB = t.NodeOfNet(q.netB);
+                p.termA = q.termA;
+                p.termB = q.termB;
+                p.star = q.star;
+                p.clash = q.clash;
+            }
+            p.fed = 0;
+            if (p.nodeA >= 0 && p.nodeB >= 0 && p.nodeA != p.nodeB) {
+                Link(t, p.nodeA, slot, i);
+                Link(t, p.nodeB, slot, i);
+            }
+        }
+        return;
+    }
+    if (Stands(t, slot, paths)) return;
+    const WireJoinTable::SlotPaths old = sp;
+    for (int i = 0; i < old.count; ++i) {
+        Unlink(t, old.path[i].nodeA, slot);
+        Unlink(t, old.path[i].nodeB, slot);
+    }
+    sp.count = n;
+    for (int i = 0; i < n; ++i) {
+        const Path& q = paths[static_cast<size_t>(i)];
+        RecordedPath& p = sp.path[i];
+        p = RecordedPath{};
+        p.netA = q.netA;
+        p.netB = q.netB;
+        p.nodeA = t.NodeOfNet(q.netA);
+        p.nodeB = t.NodeOfNet(q.netB);
+        p.termA = q.termA;
+        p.termB = q.termB;
+        p.star = q.star;
+        p.clash = q.clash;
+        for (int j = 0; j < old.count; ++j)
+            if (SamePath(old.path[j], q)) p.fed = old.path[j].fed;
+        if (p.nodeA >= 0 && p.nodeB >= 0 && p.nodeA != p.nodeB) {
+            Link(t, p.nodeA, slot, i);
+            Link(t, p.nodeB, slot, i);
+        }
+    }
+    // What crossed a path that is open now goes back, while a pass of the tick is left to
+    // settle the letters again; a path that opens in the last pass, where the loads decide in
+    // slot order, is open from the next tick on.
+    if (g_nPass >= kLastPass) return;
+    for (int j = 0; j < old.count; ++j) {
+        bool kept = false;
+        for (int i = 0; i < n && !kept; ++i) kept = SamePath(old.path[j], paths[static_cast<size_t>(i)]);
+        if (!kept) TakeBack(v, t, old.path[j]);
+    }
+}
+
+}  // namespace detail
+
+bool PassAcross(CZentorvikView& v, int slot, int index, bool intoB, char letter) {
+    WireJoinTable& t = Table(v);
+    if (slot < 0 || slot >= t.count || t.pathsOf[static_cast<size_t>(slot)] < 0) return true;
+    WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(slot)])];
+    if (sp.tick != t.tick || index < 0 || index >= sp.count) return true;
+    RecordedPath& p = sp.path[index];
+    const int k = intoB ? p.nodeB : p.nodeA;
+    const int net = intoB ? p.netB : p.netA;
+    if (net == 0 || k < 0 || (IsStarMark(letter) && v.StarMarksVoid(net))) return true;
+    p.fed = intoB ? 2 : 1;
+    Carry c(v, t);
+    c.Write(k, letter, intoB ? p.termB : p.termA);
+    return c.Run();
+}
+
+bool PassIntoNet(CZentorvikView& v, int net, char letter, int fedTerminal) {
+    if (net == 0 || (IsStarMark(letter) && v.StarMarksVoid(net))) return true;
+    WireJoinTable& t = Table(v);
+    const int k = t.NodeOfNet(net);
+    if (k < 0) return true;
+    Carry c(v, t);
+    c.Write(k, letter, fedTerminal);
+    return c.Run();
+}
+
+bool Settle(CZentorvikView& v, int slot) {
+    WireJoinTable& t = Table(v);
+    const int k = t.NodeOf(slot);
+    // A wire joined to nothing and met by no closed path has nothing to settle.
+    if (k < 0 || (t.runStart[static_cast<size_t>(slot)] == 2 && !t.HasPaths(k))) return true;
+    return CarryFrom(v, t, k);
+}
+
+bool SettleRunAt(CZentorvikView& v, WireJoinTable& t, int k) {
+    if (k < 0) return true;
+    const std::span<const WireJoinTable::PathRef> paths = PathsOf(t, k);
+    const bool single = t.runs.Last(k) - t.runs.First(k) == 1;
+    if (single && paths.empty()) return true;
+    bool changed = false;
+    const char top = SettleRun(v, t, k, changed);
+    if (top == '\0') return false;
+    if (paths.empty()) return true;
+    if (!changed) {
+        // Nothing new in the run: it is carried on only where a run across a path holds
+        // another letter.
+        bool differs = false;
+        for (const WireJoinTable::PathRef& ref : paths) {
+            const RecordedPath& p = PathAt(t, ref);
+            const int m = p.nodeA == k ? p.nodeB : p.nodeA;
+            if (m >= 0 && m != k && v.m_szPotential[*t.runs.First(m)][0] != top) {
+                differs = true;
+                break;
+            }
+        }
+        if (!differs) return true;
+    }
+    Carry c(v, t);
+    c.Known(k, top);
+    c.Push(k);
+    return c.Run();
+}
+
+bool SettleNet(CZentorvikView& v, int net) {
+    if (net == 0) return true;
+    WireJoinTable& t = Table(v);
+    return CarryFrom(v, t, t.NodeOfNet(net));
+}
+
+}  // namespace conduction

@@ -1,0 +1,102 @@
+// Conduction: how a letter spreads, for the wire pass and for every family alike.
+//
+// The conductors of a schematic form runs (wires joined end to end and the connection points
+// and round terminals on them; WireJoinTable). A conducting element (a closed contact, button,
+// switch or pole, a fuse, a breaker, a resistor block from its third pass ...) records at each
+// visit the paths it closes, each joining the runs of its two terminals' nets; the records
+// start empty at every tick and an element that opened drops its paths at its next visit. The
+// runs joined by the recorded paths form the conduction groups of the moment.
+//
+// One rule settles a group: a letter written into a run reaches every member of the run that
+// takes it (JoinTakesLetter) and crosses every recorded path into a run that takes it there
+// (TakesLetter; a path that carries the star point also takes 'Y' onto 'y'), at once and on and
+// on, whatever the slot order; letters that give way to none meeting in a run, or across a path
+// that checks them, go to the clash check. So a letter that reaches one terminal of a closed
+// path reaches everything behind it in the same pass, however many elements stand in series.
+//
+// A path that opens during the tick takes back what crossed it: the letters of the runs on the
+// side it last fed, now cut off from the other side, are cleared, and whatever feeds those
+// runs on its own writes them again at its next visit.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/pass_plan.h"
+#include "model/view.h"
+
+namespace conduction {
+
+// One closed path of an element, by the net records of its two terminals.
+struct Path {
+    int netA, netB;
+    // The terminals whose letter member takes the fed mark '*' at every wire and connection dot
+    // this path feeds on that side (0: none).
+    std::uint8_t termA, termB;
+    bool star;   // carries the star point: 'Y' onto 'y'
+    bool clash;  // letters that give way to none meeting across it are checked
+
+    bool operator==(const Path&) const = default;
+};
+
+// A new tick: every recorded path is forgotten.
+void BeginTick(CZentorvikView& v);
+
+// The element in `slot` closes the `n` paths pathOf(0) .. pathOf(n - 1) now (none when it is
+// open): its record for this tick. A path it recorded before and no longer closes takes back
+// what crossed it.
+template <class PathOf>
+void Record(CZentorvikView& v, int slot, int n, const PathOf& pathOf);
+
+namespace detail {
+void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths);
+}  // namespace detail
+
+template <class PathOf>
+inline void Record(CZentorvikView& v, int slot, int n, const PathOf& pathOf) {
+    n = n < WireJoinTable::kMaxPaths ? n : WireJoinTable::kMaxPaths;
+    // Most visits find the record as it stands.
+    const WireJoinTable* t = v.m_pWireJoins.get();
+    const unsigned paint = PaintSerial();
+    if (t != nullptr && paint != 0 && t->checkedInPaint == paint && t->count == v.ScanCount() && slot >= 0 &&
+        slot < t->count) [[likely]] {
+        const int e = t->pathsOf[static_cast<size_t>(slot)];
+        const WireJoinTable::SlotPaths* sp = e >= 0 ? &t->paths[static_cast<size_t>(e)] : nullptr;
+        const int recorded = sp != nullptr && sp->tick == t->tick ? sp->count : 0;
+        bool stands = recorded == n;
+        for (int i = 0; i < n && stands; ++i) {
+            const WireJoinTable::Path& p = sp->path[i];
+            const Path q = pathOf(i);
+            stands = p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB &&
+                     p.star == q.star && p.clash == q.clash;
+        }
+        if (stands) return;
+    }
+    Path paths[WireJoinTable::kMaxPaths];
+    for (int i = 0; i < n; ++i) paths[i] = pathOf(i);
+    detail::RecordAnew(v, slot, std::span<const Path>(paths, static_cast<size_t>(n)));
+}
+
+// Passes `letter` through the recorded path `index` of `slot` into the run of its side B (or
+// A): every member that takes it gets it, with the path's fed mark, and it goes on across the
+// group. False when the clash check stopped the simulation.
+bool PassAcross(CZentorvikView& v, int slot, int index, bool intoB, char letter);
+
+// Writes `letter` into every member of the run of net `net` that takes it (JoinTakesLetter),
+// with the fed mark in terminal `fedTerminal`'s member (0: none), and carries it across the
+// group. Nothing for net 0, nor a star mark into a net whose star marks are void. False when
+// the clash check stopped the simulation.
+bool PassIntoNet(CZentorvikView& v, int net, char letter, int fedTerminal = 0);
+
+// After something wrote into the wire or connection point `slot` (or into net `net`): its run
+// settles and the letter is carried across the group. False when the clash check stopped the
+// simulation.
+bool Settle(CZentorvikView& v, int slot);
+bool SettleNet(CZentorvikView& v, int net);
+
+// The wire pass at the first member of run `k` of table `t`: the run settles as one conductor,
+// and its letter is carried across the paths recorded at it. False when the clash check stopped
+// the simulation.
+bool SettleRunAt(CZentorvikView& v, WireJoinTable& t, int k);
+
+}  // namespace conduction
