@@ -288,6 +288,20 @@ bool SamePath(const RecordedPath& p, const Path& q) {
            p.clash == q.clash;
 }
 
+// The recorded form of path q: its runs found, nothing crossed yet.
+RecordedPath NewPath(const WireJoinTable& t, const Path& q) {
+    RecordedPath p;
+    p.netA = q.netA;
+    p.netB = q.netB;
+    p.nodeA = t.NodeOfNet(q.netA);
+    p.nodeB = t.NodeOfNet(q.netB);
+    p.termA = q.termA;
+    p.termB = q.termB;
+    p.star = q.star;
+    p.clash = q.clash;
+    return p;
+}
+
 bool CarryFrom(CZentorvikView& v, WireJoinTable& t, int k) {
     if (k < 0) return true;
     Carry c(v, t);
@@ -335,16 +349,7 @@ void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths) {
         for (int i = 0; i < n; ++i) {
             const Path& q = paths[static_cast<size_t>(i)];
             RecordedPath& p = sp.path[i];
-            if (i >= stale || !SamePath(p, q)) {
-                p.netA = q.netA;
-                p.netB = q.netB;
-                p.nodeA = t.NodeOfNet(q.netA);
-                p.nodeB = t.NodeOfNet(q.netB);
-                p.termA = q.termA;
-                p.termB = q.termB;
-                p.star = q.star;
-                p.clash = q.clash;
-            }
+            if (i >= stale || !SamePath(p, q)) p = NewPath(t, q);
             p.fed = 0;
             if (p.nodeA >= 0 && p.nodeB >= 0 && p.nodeA != p.nodeB) {
                 Link(t, p.nodeA, slot, i);
@@ -363,15 +368,7 @@ void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths) {
     for (int i = 0; i < n; ++i) {
         const Path& q = paths[static_cast<size_t>(i)];
         RecordedPath& p = sp.path[i];
-        p = RecordedPath{};
-        p.netA = q.netA;
-        p.netB = q.netB;
-        p.nodeA = t.NodeOfNet(q.netA);
-        p.nodeB = t.NodeOfNet(q.netB);
-        p.termA = q.termA;
-        p.termB = q.termB;
-        p.star = q.star;
-        p.clash = q.clash;
+        p = NewPath(t, q);
         for (int j = 0; j < old.count; ++j)
             if (SamePath(old.path[j], q)) p.fed = old.path[j].fed;
         if (p.nodeA >= 0 && p.nodeB >= 0 && p.nodeA != p.nodeB) {
