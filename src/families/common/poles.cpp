@@ -6,13 +6,6 @@
 
 namespace fam {
 
-bool FeedWire(CZentorvikView& view, int w, char letter) {
-    char& held = view.m_szPotential[w][0];
-    if (held == letter) return true;
-    held = letter;
-    return conduction::Settle(view, w);
-}
-
 bool FeedNet(CZentorvikView& view, const FamilyIndex& ix, int net, char letter, int fedTerminal) {
     if (net == 0 || (IsStarMark(letter) && view.StarMarksVoid(net))) return true;
     const std::span<const int> targets = ix.NetTargets(net);

@@ -14,8 +14,7 @@
 
 #include "engine/conduction.h"
 #include "families/common/family_index.h"
-
-class CZentorvikView;
+#include "model/view.h"
 
 namespace fam {
 
@@ -56,7 +55,12 @@ inline bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<
 // Writes `letter` into the wire or connection point `w`, whatever it holds, as a source or a
 // converter drives its output; the letter then settles over the wire's run and goes on across
 // the closed paths there. False when a clash stopped the simulation.
-bool FeedWire(CZentorvikView& view, int w, char letter);
+inline bool FeedWire(CZentorvikView& view, int w, char letter) {
+    char& held = view.m_szPotential[w][0];
+    if (held == letter) return true;
+    held = letter;
+    return conduction::Settle(view, w);
+}
 
 // Writes `letter` into every wire and connection dot of `net` (nothing for net 0), whatever
 // they hold; with fedTerminal 1..9 also the fed mark in that terminal's letter member of each.

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "engine/conduction.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "families/common/poles.h"
 #include "families/common/terminals.h"
 #include "families/power/power.h"
 #include "model/view.h"
@@ -72,8 +72,7 @@ bool FeedWires(CZentorvikView& view, std::span<const int> wires, char t) {
                 view.ShortCircuitFault();
             return false;
         }
-        view.m_szPotential[w][0] = t;
-        if (c != t && !conduction::Settle(view, w)) return false;
+        if (!FeedWire(view, w, t)) return false;
     }
     return true;
 }

@@ -288,6 +288,16 @@ TEST(SeriesPaths, AMotorBehindALongPowerPathDrawnFromTheMotorBackRuns) {
 
 // ---- a bistable relay fed at set and reset ------------------------------------------------------------
 
+// A rung at x: a supply above, a normally open contact of `relay` and the lamp `lamp` on N.
+void ContactRung(FamilyHarness& h, int x, const char* relay, const char* lamp) {
+    coiltest::Supply(h, '1', x, 0);
+    h.Wire(x, 0, x, 8);
+    h.view.m_strName[h.Place(7000, x, 8)] = relay;
+    h.Wire(x, 20, x, 28);
+    h.view.m_strName[h.Place(9008, x, 28)] = lamp;
+    coiltest::FedBelow(h, 'N', x, 40);
+}
+
 // The latching switch -S1 feeds the set terminal A1 of the bistable relay -K3, -S2 its reset B1
 // (A2 on N); a normally open contact of -K3 feeds the lamp -H1.
 void BuildBistable(FamilyHarness& h) {
@@ -305,12 +315,7 @@ void BuildBistable(FamilyHarness& h) {
     feed(110, "-S2", 34, 83);
     h.view.m_strName[h.Place(9001, 80, 40)] = "-K3";
     coiltest::FedBelow(h, 'N', 80, 52);
-    coiltest::Supply(h, '1', 150, 0);
-    h.Wire(150, 0, 150, 8);
-    h.view.m_strName[h.Place(7000, 150, 8)] = "-K3";
-    h.Wire(150, 20, 150, 28);
-    h.view.m_strName[h.Place(9008, 150, 28)] = "-H1";
-    coiltest::FedBelow(h, 'N', 150, 40);
+    ContactRung(h, 150, "-K3", "-H1");
 }
 
 // BuildBistable with a second bistable relay -K4 behind the contact of -K3: the contact feeds
@@ -322,12 +327,7 @@ void BuildBistableBehindBistable(FamilyHarness& h) {
     h.Wire(150, 28, 150, 30);
     h.view.m_strName[h.Place(9001, 153, 30)] = "-K4";
     coiltest::FedBelow(h, 'N', 153, 42);
-    coiltest::Supply(h, '1', 200, 0);
-    h.Wire(200, 0, 200, 8);
-    h.view.m_strName[h.Place(7000, 200, 8)] = "-K4";
-    h.Wire(200, 20, 200, 28);
-    h.view.m_strName[h.Place(9008, 200, 28)] = "-H2";
-    coiltest::FedBelow(h, 'N', 200, 40);
+    ContactRung(h, 200, "-K4", "-H2");
 }
 
 // The sheet `build` makes in 41 slot orders (as built, reversed, 39 shuffles), driven by
