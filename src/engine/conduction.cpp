@@ -235,8 +235,9 @@ void Unlink(WireJoinTable& t, int k, int slot) {
 }
 
 // A slot's paths are linked only after its links of this tick were undone (Unlink), so a path
-// is never listed twice at a run.
-void Link(WireJoinTable& t, int k, int slot, int index) {
+// is never listed twice at a run. A path the wire pass has not met at the run (`anew`) makes
+// the run due at the next pass.
+void Link(WireJoinTable& t, int k, int slot, int index, bool anew) {
     if (k < 0) return;
     WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
     if (r.tick != t.tick) {
@@ -244,6 +245,7 @@ void Link(WireJoinTable& t, int k, int slot, int index) {
         r.refs.clear();
     }
     r.refs.push_back({slot, index});
+    if (anew) t.linkedRuns.push_back(k);
 }
 
 // A path that opened: when the runs on the side it fed are cut off from the other side, their
@@ -328,7 +330,7 @@ bool Stands(const WireJoinTable& t, int slot, std::span<const Path> paths) {
     return true;
 }
 
-void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths) {
+void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths, std::uint64_t shape) {
     WireJoinTable& t = Table(v);
     if (slot < 0 || slot >= t.count) return;
     const int n = std::min(static_cast<int>(paths.size()), WireJoinTable::kMaxPaths);
@@ -339,21 +341,26 @@ void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths) {
         t.paths.emplace_back();
     }
     WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(e)];
+    sp.shape = shape;
     if (sp.tick != t.tick) {
         // The first record of the tick: no link of this slot stands and nothing crossed yet. A
         // path recorded in an earlier tick keeps its runs (the table is built anew whenever
         // they could change).
+        // A path the slot closed at the end of the last tick, too, stood at the last pass of
+        // that tick.
         const int stale = sp.count;
+        const bool lastTick = sp.tick + 1 == t.tick;
         sp.tick = t.tick;
         sp.count = n;
         for (int i = 0; i < n; ++i) {
             const Path& q = paths[static_cast<size_t>(i)];
             RecordedPath& p = sp.path[i];
-            if (i >= stale || !SamePath(p, q)) p = NewPath(t, q);
+            const bool same = i < stale && SamePath(p, q);
+            if (!same) p = NewPath(t, q);
             p.fed = 0;
             if (p.nodeA >= 0 && p.nodeB >= 0 && p.nodeA != p.nodeB) {
-                Link(t, p.nodeA, slot, i);
-                Link(t, p.nodeB, slot, i);
+                Link(t, p.nodeA, slot, i, !(same && lastTick));
+                Link(t, p.nodeB, slot, i, !(same && lastTick));
             }
         }
         return;
@@ -372,8 +379,8 @@ void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths) {
         for (int j = 0; j < old.count; ++j)
             if (SamePath(old.path[j], q)) p.fed = old.path[j].fed;
         if (p.nodeA >= 0 && p.nodeB >= 0 && p.nodeA != p.nodeB) {
-            Link(t, p.nodeA, slot, i);
-            Link(t, p.nodeB, slot, i);
+            Link(t, p.nodeA, slot, i, true);
+            Link(t, p.nodeB, slot, i, true);
         }
     }
     // What crossed a path that is open now goes back, while a pass of the tick is left to

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 
 #include "engine/pass_plan.h"
@@ -44,16 +45,18 @@ void BeginTick(CZentorvikView& v);
 
 // The element in `slot` closes the `n` paths pathOf(0) .. pathOf(n - 1) now (none when it is
 // open): its record for this tick. A path it recorded before and no longer closes takes back
-// what crossed it.
+// what crossed it. `shape` (not 0) names the list exactly for this slot while its terminals'
+// nets stand (within a paint): a visit of the tick that names the shape recorded last finds
+// its record as it stands without asking pathOf.
 template <class PathOf>
-void Record(CZentorvikView& v, int slot, int n, const PathOf& pathOf);
+void Record(CZentorvikView& v, int slot, int n, std::uint64_t shape, const PathOf& pathOf);
 
 namespace detail {
-void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths);
+void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths, std::uint64_t shape);
 }  // namespace detail
 
 template <class PathOf>
-inline void Record(CZentorvikView& v, int slot, int n, const PathOf& pathOf) {
+inline void Record(CZentorvikView& v, int slot, int n, std::uint64_t shape, const PathOf& pathOf) {
     n = n < WireJoinTable::kMaxPaths ? n : WireJoinTable::kMaxPaths;
     // Most visits find the record as it stands.
     const WireJoinTable* t = v.m_pWireJoins.get();
@@ -61,20 +64,30 @@ inline void Record(CZentorvikView& v, int slot, int n, const PathOf& pathOf) {
     if (t != nullptr && paint != 0 && t->checkedInPaint == paint && t->count == v.ScanCount() && slot >= 0 &&
         slot < t->count) [[likely]] {
         const int e = t->pathsOf[static_cast<size_t>(slot)];
-        const WireJoinTable::SlotPaths* sp = e >= 0 ? &t->paths[static_cast<size_t>(e)] : nullptr;
-        const int recorded = sp != nullptr && sp->tick == t->tick ? sp->count : 0;
-        bool stands = recorded == n;
-        for (int i = 0; i < n && stands; ++i) {
-            const WireJoinTable::Path& p = sp->path[i];
-            const Path q = pathOf(i);
-            stands = p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB &&
-                     p.star == q.star && p.clash == q.clash;
+        if (e < 0) {
+            if (n == 0) return;  // nothing recorded, nothing to record
+        } else {
+            const WireJoinTable::SlotPaths& sp = t->paths[static_cast<size_t>(e)];
+            if (sp.tick != t->tick) {
+                if (n == 0) return;
+            } else if (sp.count == n && (n == 0 || (shape != 0 && sp.shape == shape))) {
+#ifdef ZV_VERIFY_SHORTCUTS
+                // Built with this, the shape is checked against the paths it stands for.
+                for (int i = 0; i < n; ++i) {
+                    const Path q = pathOf(i);
+                    const WireJoinTable::Path& p = sp.path[i];
+                    if (!(p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB &&
+                          p.star == q.star && p.clash == q.clash))
+                        std::abort();
+                }
+#endif
+                return;
+            }
         }
-        if (stands) return;
     }
     Path paths[WireJoinTable::kMaxPaths];
     for (int i = 0; i < n; ++i) paths[i] = pathOf(i);
-    detail::RecordAnew(v, slot, std::span<const Path>(paths, static_cast<size_t>(n)));
+    detail::RecordAnew(v, slot, std::span<const Path>(paths, static_cast<size_t>(n)), shape);
 }
 
 // Passes `letter` through the recorded path `index` of `slot` into the run of its side B (or

@@ -74,6 +74,7 @@ struct WireJoinTable {
     struct SlotPaths {
         unsigned tick = 0;
         int count = 0;
+        std::uint64_t shape = 0;  // what the element named its paths by at its last record (0: nothing)
         Path path[kMaxPaths];
     };
     struct PathRef {
@@ -115,6 +116,14 @@ struct WireJoinTable {
     std::vector<std::uint16_t> lettersAfter;
     std::vector<std::uint16_t> scratch;
     bool lastQuiet = false;
+    // After a pass that changed none, the next settles only the runs where a letter differs from
+    // what it left and the runs across a closed path from them: per run the stamp of the pass
+    // that must settle it.
+    std::vector<unsigned> runDue;
+    unsigned dueStamp = 0;
+    // The runs a path was linked to since the last pass began (a path new to them, or recorded
+    // again in a new tick): they are due too.
+    std::vector<int> linkedRuns;
 
     // The sweeps of the evaluation passes: sweepNext[i] is the first live slot at or after i
     // that is a drawing element or has a family the dispatch calls (the pilot light, evaluated

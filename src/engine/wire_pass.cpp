@@ -10,6 +10,8 @@
 // and the runs are listed once per build of the pass's tables (BuildWireJoins), rebuilt when
 // the schematic they were made from has changed (checked at the first pass of every tick).
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -222,6 +224,7 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vecto
     t.pathsOf.assign(static_cast<size_t>(n), -1);
     t.runPaths.assign(static_cast<size_t>(runs), {});
     t.runStamp.assign(static_cast<size_t>(runs), 0);
+    t.runDue.assign(static_cast<size_t>(runs), 0);
     t.runTop.assign(static_cast<size_t>(runs), POT_NONE);
 }
 
@@ -338,6 +341,45 @@ static bool LettersAre(const CZentorvikView& v, const WireJoinTable& t, const st
     return true;
 }
 
+// After a pass that changed no letter, which left the letters `lettersAfter`: marks the runs
+// the next pass must settle (WireJoinTable::runDue), those where a letter of a member or of a
+// hose inlet on them differs from what the pass left and those across a path closed at them;
+// every other run is as settled as it was left. Gathers the letters into `scratch` on the way.
+static void MarkDueRuns(const CZentorvikView& v, WireJoinTable& t) {
+    if (++t.dueStamp == 0) {
+        std::fill(t.runDue.begin(), t.runDue.end(), 0u);
+        t.dueStamp = 1;
+    }
+    const unsigned stamp = t.dueStamp;
+    std::vector<int>& due = t.reached;
+    due.clear();
+    t.scratch.resize(t.letterSlots.size());
+    const std::uint16_t* before = t.lettersAfter.data();
+    std::uint16_t* o = t.scratch.data();
+    for (const int i : t.letterSlots) {
+        const Letter15& l = v.m_szPotential[i];
+        const auto now = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8);
+        *o++ = now;
+        if (now == *before++) continue;
+        const int k = t.node[static_cast<size_t>(i)] >= 0 ? t.node[static_cast<size_t>(i)] : t.NodeOfNet(v.m_nNet1[i]);
+        if (k < 0 || t.runDue[static_cast<size_t>(k)] == stamp) continue;
+        t.runDue[static_cast<size_t>(k)] = stamp;
+        due.push_back(k);
+    }
+    const size_t changed = due.size();
+    for (const int k : t.linkedRuns) t.runDue[static_cast<size_t>(k)] = stamp;
+    for (size_t j = 0; j < changed; ++j) {
+        const int k = due[j];
+        const WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
+        if (r.tick != t.tick) continue;
+        for (const WireJoinTable::PathRef& ref : r.refs) {
+            const WireJoinTable::Path& p = t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
+            const int m = p.nodeA == k ? p.nodeB : p.nodeA;
+            if (m >= 0) t.runDue[static_cast<size_t>(m)] = stamp;
+        }
+    }
+}
+
 void CZentorvikView::VoidStarMarks(int net) {
     if (net <= 0 || net >= kSlotCount || StarMarksVoid(net)) return;
     m_bStarVoid[static_cast<size_t>(net)] = 1;
@@ -390,18 +432,27 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     const bool mayLeaveOut = joins != nullptr && dc.DrawsNothing();
     if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
     if (mayLeaveOut) {
-        if (joins->lastQuiet && LettersAre(*this, *joins, joins->lettersAfter)) {
+        if (joins->lastQuiet && joins->linkedRuns.empty() && LettersAre(*this, *joins, joins->lettersAfter)) {
             if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
             m_nCur = caller;
             return;
         }
-        GatherLetters(*this, *joins, joins->scratch);
     }
     const FamilyTable& families = Families();
     // Letters move while the simulation moves on, and in a paint that runs the last Step again
     // (which puts them back when it ends); another paint that waits for the next Step draws
     // the wires in the letters they hold.
-    const bool moves = SimulationMovesOn(*this) || ReplaysStep(*this);
+    const bool replays = ReplaysStep(*this);
+    const bool moves = SimulationMovesOn(*this) || replays;
+    // After a pass that changed nothing only the runs it would not find as it left them are
+    // settled; a void star mark, which reaches across nets, has every run settled.
+    const bool onlyDue = mayLeaveOut && joins->lastQuiet && !replays && m_bAnyStarVoid == 0 &&
+                         joins->lettersAfter.size() == joins->letterSlots.size();
+    if (onlyDue)
+        MarkDueRuns(*this, *joins);
+    else if (mayLeaveOut)
+        GatherLetters(*this, *joins, joins->scratch);
+    if (joins != nullptr) joins->linkedRuns.clear();
     auto settling = [this, moves] { return moves && m_bSimulating == 1; };
     // Whether some net's star marks are void: only then can a star mark meet a void net. (Only
     // a meeting with a void net voids another, so none becomes void during a pass that starts
@@ -447,10 +498,11 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     // A run of conductors settles as a whole when the pass reaches its first member, and its
     // letter crosses the paths closed at it (engine/conduction.h). False when a fault stopped
     // the simulation.
-    auto settleRun = [this, joins](int w) {
+    auto settleRun = [this, joins, onlyDue](int w) {
         const std::uint8_t start = joins->runStart[static_cast<size_t>(w)];
         if (start == 0) return true;
         const int run = joins->node[static_cast<size_t>(w)];
+        if (onlyDue && joins->runDue[static_cast<size_t>(run)] != joins->dueStamp) return true;
         return (start != 1 && !joins->HasPaths(run)) || conduction::SettleRunAt(*this, *joins, run);
     };
 
@@ -622,6 +674,23 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     }
     const bool stopped = joins != nullptr && m_bSimulating != 1;
     if (!stopped) m_nCur = caller;
+#ifdef ZV_VERIFY_SHORTCUTS
+    // Built with this, a pass that settled only the due runs settles every run again and stops
+    // the program where that changes a letter.
+    if (onlyDue && m_bSimulating == 1 && settling()) {
+        std::vector<std::uint16_t> settled, again;
+        GatherLetters(*this, *joins, settled);
+        for (int k = 0; k < joins->RunCount() && m_bSimulating == 1; ++k) conduction::SettleRunAt(*this, *joins, k);
+        GatherLetters(*this, *joins, again);
+        for (size_t j = 0; j < settled.size(); ++j) {
+            if (settled[j] == again[j]) continue;
+            const int slot = joins->letterSlots[j];
+            std::fprintf(stderr, "a run left unsettled: slot %d (type %d, run %d) in pass %d\n", slot, m_nType[slot],
+                         joins->node[static_cast<size_t>(slot)], g_nPass);
+            std::abort();
+        }
+    }
+#endif
     if (mayLeaveOut) {
         GatherLetters(*this, *joins, joins->lettersAfter);
         joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;

@@ -46,7 +46,7 @@ inline bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<
     // The rule runs once per wire or dot of the slot table; without any, nothing happens.
     if (!ix.HasTargets()) return true;
     if (poles.empty()) {
-        conduction::Record(view, view.m_nCur, 0, [](int) { return conduction::Path{}; });
+        conduction::Record(view, view.m_nCur, 0, 0, [](int) { return conduction::Path{}; });
         return true;
     }
     return ConductClosedPoles(view, poles, rule);
