@@ -64,7 +64,11 @@ char SettleRun(CZentorvikView& v, const WireJoinTable& t, int k, bool& changed) 
             }
         }
     }
-    if (end - begin == 1) return v.m_szPotential[*begin][0];
+    // Most runs hold one letter throughout.
+    const char first = v.m_szPotential[*begin][0];
+    const int* m = begin + 1;
+    while (m != end && v.m_szPotential[*m][0] == first) ++m;
+    if (m == end) return first;
     char top = POT_NONE;
     int topRank = 0;
     // The letters that give way to none, each once, in the order first met.

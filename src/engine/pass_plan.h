@@ -121,6 +121,8 @@ struct WireJoinTable {
     // that must settle it.
     std::vector<unsigned> runDue;
     unsigned dueStamp = 0;
+    std::vector<int> dueRuns;     // the runs due at the pass in progress, in the order of their first slots
+    std::vector<int> passInlets;  // the hose inlets among passSlots
     // The runs a path was linked to since the last pass began (a path new to them, or recorded
     // again in a new tick): they are due too.
     std::vector<int> linkedRuns;

@@ -221,6 +221,9 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vecto
     t.passSlots.clear();
     for (int i = 0; i < n; ++i)
         if (t.runStart[static_cast<size_t>(i)] != 0 || (live(i) && IsHoseInlet(v.m_nType[i]))) t.passSlots.push_back(i);
+    t.passInlets.clear();
+    for (const int i : t.passSlots)
+        if (IsHoseInlet(v.m_nType[i])) t.passInlets.push_back(i);
     t.pathsOf.assign(static_cast<size_t>(n), -1);
     t.runPaths.assign(static_cast<size_t>(runs), {});
     t.runStamp.assign(static_cast<size_t>(runs), 0);
@@ -351,8 +354,13 @@ static void MarkDueRuns(const CZentorvikView& v, WireJoinTable& t) {
         t.dueStamp = 1;
     }
     const unsigned stamp = t.dueStamp;
-    std::vector<int>& due = t.reached;
+    std::vector<int>& due = t.dueRuns;
     due.clear();
+    auto mark = [&](int k) {
+        if (k < 0 || t.runDue[static_cast<size_t>(k)] == stamp) return;
+        t.runDue[static_cast<size_t>(k)] = stamp;
+        due.push_back(k);
+    };
     t.scratch.resize(t.letterSlots.size());
     const std::uint16_t* before = t.lettersAfter.data();
     std::uint16_t* o = t.scratch.data();
@@ -360,24 +368,19 @@ static void MarkDueRuns(const CZentorvikView& v, WireJoinTable& t) {
         const Letter15& l = v.m_szPotential[i];
         const auto now = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8);
         *o++ = now;
-        if (now == *before++) continue;
-        const int k = t.node[static_cast<size_t>(i)] >= 0 ? t.node[static_cast<size_t>(i)] : t.NodeOfNet(v.m_nNet1[i]);
-        if (k < 0 || t.runDue[static_cast<size_t>(k)] == stamp) continue;
-        t.runDue[static_cast<size_t>(k)] = stamp;
-        due.push_back(k);
+        if (now != *before++) mark(t.node[static_cast<size_t>(i)] >= 0 ? t.node[static_cast<size_t>(i)] : t.NodeOfNet(v.m_nNet1[i]));
     }
     const size_t changed = due.size();
-    for (const int k : t.linkedRuns) t.runDue[static_cast<size_t>(k)] = stamp;
     for (size_t j = 0; j < changed; ++j) {
-        const int k = due[j];
-        const WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
+        const WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(due[j])];
         if (r.tick != t.tick) continue;
         for (const WireJoinTable::PathRef& ref : r.refs) {
             const WireJoinTable::Path& p = t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
-            const int m = p.nodeA == k ? p.nodeB : p.nodeA;
-            if (m >= 0) t.runDue[static_cast<size_t>(m)] = stamp;
+            mark(p.nodeA == due[j] ? p.nodeB : p.nodeA);
         }
     }
+    for (const int k : t.linkedRuns) mark(k);
+    std::sort(due.begin(), due.end());
 }
 
 void CZentorvikView::VoidStarMarks(int net) {
@@ -446,8 +449,8 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     const bool moves = SimulationMovesOn(*this) || replays;
     // After a pass that changed nothing only the runs it would not find as it left them are
     // settled; a void star mark, which reaches across nets, has every run settled.
-    const bool onlyDue = mayLeaveOut && joins->lastQuiet && !replays && m_bAnyStarVoid == 0 &&
-                         joins->lettersAfter.size() == joins->letterSlots.size();
+    const bool onlyDue = mayLeaveOut && moves && m_bSimulating == 1 && joins->lastQuiet && !replays &&
+                         m_bAnyStarVoid == 0 && joins->lettersAfter.size() == joins->letterSlots.size();
     if (onlyDue)
         MarkDueRuns(*this, *joins);
     else if (mayLeaveOut)
@@ -515,16 +518,27 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         // A pass that draws nothing acts only where letters meet: the first members of runs and
         // the inlets (a connection point's run is settled, and the symbols draw nothing); of
         // the other slots only the pen width the last wire or hose sets remains.
-        if (settling()) {
-            for (const int w : joins->passSlots) {
-                m_nCur = w;
-                if (IsHoseInlet(m_nType[w])) {
-                    takeNetLetter(w);
-                    if (!joinInlet(w)) break;
-                } else if (!settleRun(w)) {
-                    break;
-                }
+        // False when a fault stopped the simulation.
+        auto visit = [&](int w) {
+            m_nCur = w;
+            if (!IsHoseInlet(m_nType[w])) return settleRun(w);
+            takeNetLetter(w);
+            return joinInlet(w);
+        };
+        if (onlyDue) {
+            // The due runs at their first slots and the inlets, in slot order.
+            const std::vector<int>& due = joins->dueRuns;
+            const std::vector<int>& inlets = joins->passInlets;
+            for (size_t r = 0, q = 0; r < due.size() || q < inlets.size();) {
+                const int run = r < due.size() ? *joins->runs.First(due[r]) : ScanCount();
+                const int inlet = q < inlets.size() ? inlets[q] : ScanCount();
+                const int w = run < inlet ? run : inlet;
+                (run < inlet ? r : q)++;
+                if (!visit(w)) break;
             }
+        } else if (settling()) {
+            for (const int w : joins->passSlots)
+                if (!visit(w)) break;
         }
         if (joins->lastPenSlot >= 0 && m_nCur < ScanCount()) m_nPenWidth = LineWidth(joins->lastPenSlot);
     } else {

@@ -39,17 +39,14 @@ void VoidAcross(CZentorvikView& view, int netA, char a, int netB, char b) {
 namespace {
 
 // The poles and the rule packed into one number, different for every two lists of poles that
-// differ in a terminal, a star or a rule member; 0 (no shape) where a number exceeds 15.
-
+// differ in a terminal, a star or a rule member (terminal numbers and marks are 0..9).
 std::uint64_t PoleShape(std::span<const Pole> poles, int n, PoleRule rule) {
     // Nine bits a pole from bit 0, the rule from bit 36, the count from bit 46.
     std::uint64_t shape = 1ull << 63 | static_cast<std::uint64_t>(n) << 46 | (rule.clash ? 1ull << 45 : 0) |
                           (rule.fedMark ? 1ull << 44 : 0) | static_cast<std::uint64_t>(rule.markA & 15) << 40 |
                           static_cast<std::uint64_t>(rule.markB & 15) << 36;
-    if ((rule.markA | rule.markB) > 15) return 0;
     for (int i = 0; i < n; ++i) {
         const Pole& p = poles[static_cast<std::size_t>(i)];
-        if ((p.a | p.b) > 15) return 0;
         shape |= static_cast<std::uint64_t>((p.a & 15) | (p.b & 15) << 4 | (p.star ? 1 : 0) << 8) << (9 * i);
     }
     return shape;
