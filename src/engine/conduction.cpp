@@ -345,7 +345,7 @@ void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths, std::u
         t.paths.emplace_back();
     }
     WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(e)];
-    sp.shape = shape;
+    t.recordKeys[static_cast<size_t>(slot)] = {t.tick, n == 0 ? 0 : shape > 1 ? shape : 1};
     if (sp.tick != t.tick) {
         // The first record of the tick: no link of this slot stands and nothing crossed yet. A
         // path recorded in an earlier tick keeps its runs (the table is built anew whenever

@@ -45,7 +45,7 @@ void BeginTick(CZentorvikView& v);
 
 // The element in `slot` closes the `n` paths pathOf(0) .. pathOf(n - 1) now (none when it is
 // open): its record for this tick. A path it recorded before and no longer closes takes back
-// what crossed it. `shape` (not 0) names the list exactly for this slot while its terminals'
+// what crossed it. `shape` (above 1) names the list exactly for this slot while its terminals'
 // nets stand (within a paint): a visit of the tick that names the shape recorded last finds
 // its record as it stands without asking pathOf.
 template <class PathOf>
@@ -63,26 +63,23 @@ inline void Record(CZentorvikView& v, int slot, int n, std::uint64_t shape, cons
     const unsigned paint = PaintSerial();
     if (t != nullptr && paint != 0 && t->checkedInPaint == paint && t->count == v.ScanCount() && slot >= 0 &&
         slot < t->count) [[likely]] {
-        const int e = t->pathsOf[static_cast<size_t>(slot)];
-        if (e < 0) {
-            if (n == 0) return;  // nothing recorded, nothing to record
-        } else {
-            const WireJoinTable::SlotPaths& sp = t->paths[static_cast<size_t>(e)];
-            if (sp.tick != t->tick) {
-                if (n == 0) return;
-            } else if (sp.count == n && (n == 0 || (shape != 0 && sp.shape == shape))) {
+        const WireJoinTable::RecordKey& key = t->recordKeys[static_cast<size_t>(slot)];
+        // No record in this tick stands for none closed.
+        if (key.tick != t->tick ? n == 0 : (n == 0 ? key.shape == 0 : shape > 1 && key.shape == shape)) {
 #ifdef ZV_VERIFY_SHORTCUTS
-                // Built with this, the shape is checked against the paths it stands for.
-                for (int i = 0; i < n; ++i) {
-                    const Path q = pathOf(i);
-                    const WireJoinTable::Path& p = sp.path[i];
-                    if (!(p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB &&
-                          p.star == q.star && p.clash == q.clash))
-                        std::abort();
-                }
-#endif
-                return;
+            // Built with this, the shape is checked against the paths it stands for.
+            const int e = t->pathsOf[static_cast<size_t>(slot)];
+            const WireJoinTable::SlotPaths* sp = e >= 0 ? &t->paths[static_cast<size_t>(e)] : nullptr;
+            if ((sp != nullptr && sp->tick == t->tick ? sp->count : 0) != n) std::abort();
+            for (int i = 0; i < n; ++i) {
+                const Path q = pathOf(i);
+                const WireJoinTable::Path& p = sp->path[i];
+                if (!(p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB &&
+                      p.star == q.star && p.clash == q.clash))
+                    std::abort();
             }
+#endif
+            return;
         }
     }
     Path paths[WireJoinTable::kMaxPaths];

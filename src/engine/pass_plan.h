@@ -74,8 +74,13 @@ struct WireJoinTable {
     struct SlotPaths {
         unsigned tick = 0;
         int count = 0;
-        std::uint64_t shape = 0;  // what the element named its paths by at its last record (0: nothing)
         Path path[kMaxPaths];
+    };
+    // Per slot, what a visit compares its paths with, in one place: the tick of its record and
+    // the shape it named the paths by (0 for none closed, 1 for paths named by no shape).
+    struct RecordKey {
+        unsigned tick = 0;
+        std::uint64_t shape = 0;
     };
     struct PathRef {
         int slot;
@@ -87,6 +92,7 @@ struct WireJoinTable {
     };
     unsigned tick = 1;
     std::vector<int> pathsOf;          // per slot below the count: its entry of `paths`, -1 for none yet
+    std::vector<RecordKey> recordKeys;  // per slot below the count
     std::vector<SlotPaths> paths;      // the entries of the slots that recorded paths
     std::vector<RunPaths> runPaths;  // per run
     // Scratch of a carry: per run the top letter while `carryStamp` is the run's stamp.

@@ -225,6 +225,7 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vecto
     for (const int i : t.passSlots)
         if (IsHoseInlet(v.m_nType[i])) t.passInlets.push_back(i);
     t.pathsOf.assign(static_cast<size_t>(n), -1);
+    t.recordKeys.assign(static_cast<size_t>(n), {});
     t.runPaths.assign(static_cast<size_t>(runs), {});
     t.runStamp.assign(static_cast<size_t>(runs), 0);
     t.runDue.assign(static_cast<size_t>(runs), 0);
