@@ -354,7 +354,11 @@ void CZentorvikView::OnDraw(CDC& dc) {
         if (lastLiveSkipped) leavePenOf(plan->lastLive, &CZentorvikView::FirstColourRule);
         plan.reset();
         RunWirePass(sdc);
-        RunWirePass(sdc);
+        // The second pass would be left out when the first changed nothing: on a context that
+        // draws nothing it finds the letters the first left and no path linked since.
+        const WireJoinTable* joins = m_pWireJoins.get();
+        if (!(m_bSimulating == 1 && sdc.DrawsNothing() && joins != nullptr && joins->lastQuiet && joins->linkedRuns.empty()))
+            RunWirePass(sdc);
         m_bDrawPlaced = 0;
         if (m_bSimulating == 1 && (SimulationMovesOn(*this) || step.Replays()) && g_nPass < kLastPass) {
             ++g_nPass;
