@@ -132,6 +132,7 @@ public:
                 whole = whole && held == letter;
                 continue;
             }
+            if (held != letter) ++t_.letterWrites;
             held = letter;
             if (mark) (*mark)[*m][0] = '*';
         }
@@ -177,6 +178,7 @@ private:
         if (t_.runStamp[u] == t_.carryStamp) return t_.runTop[u];
         bool changed = false;
         const char top = SettleRun(v_, t_, k, changed);
+        if (changed) ++t_.letterWrites;
         if (top == '\0') return top;
         t_.runStamp[u] = t_.carryStamp;
         t_.runTop[u] = top;
@@ -440,6 +442,7 @@ bool SettleRunAt(CZentorvikView& v, WireJoinTable& t, int k) {
     if (single && paths.empty()) return true;
     bool changed = false;
     const char top = SettleRun(v, t, k, changed);
+    if (changed) ++t.letterWrites;
     if (top == '\0') return false;
     if (paths.empty()) return true;
     if (!changed) {

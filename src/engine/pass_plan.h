@@ -128,6 +128,9 @@ struct WireJoinTable {
     std::vector<unsigned> runDue;
     unsigned dueStamp = 0;
     std::vector<int> dueRuns;     // the runs due at the pass in progress, in the order of their first slots
+    // Counts the letters that settling and carrying changed, so that a pass that settled only
+    // the due runs knows whether it changed any.
+    unsigned long letterWrites = 0;
     std::vector<int> passInlets;  // the hose inlets among passSlots
     // The runs a path was linked to since the last pass began (a path new to them, or recorded
     // again in a new tick): they are due too.

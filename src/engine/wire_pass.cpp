@@ -457,6 +457,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     else if (mayLeaveOut)
         GatherLetters(*this, *joins, joins->scratch);
     if (joins != nullptr) joins->linkedRuns.clear();
+    const unsigned long writesBefore = joins != nullptr ? joins->letterWrites : 0;
     auto settling = [this, moves] { return moves && m_bSimulating == 1; };
     // Whether some net's star marks are void: only then can a star mark meet a void net. (Only
     // a meeting with a void net voids another, so none becomes void during a pass that starts
@@ -465,12 +466,18 @@ void CZentorvikView::RunWirePass(CDC& dc) {
 
     // Letters of two slots that meet at an inlet: a letter passes to the side without one, and
     // two different letters are a short circuit. False when that stopped the simulation.
-    auto exchange = [this, anyVoid](int a, int b) {
+    auto exchange = [this, anyVoid, joins](int a, int b) {
         Letter15& la = m_szPotential[a];
         Letter15& lb = m_szPotential[b];
         if (anyVoid) StarMarkStopped(*this, a, b);
-        if (la[0] == POT_NONE && lb[0] != POT_NONE) SetLetter(la, lb[0]);
-        if (la[0] != POT_NONE && lb[0] == POT_NONE) SetLetter(lb, la[0]);
+        if (la[0] == POT_NONE && lb[0] != POT_NONE) {
+            SetLetter(la, lb[0]);
+            ++joins->letterWrites;
+        }
+        if (la[0] != POT_NONE && lb[0] == POT_NONE) {
+            SetLetter(lb, la[0]);
+            ++joins->letterWrites;
+        }
         if (la[0] != POT_NONE && lb[0] != POT_NONE && la[0] != lb[0]) {
             ShortCircuitFault();
             return false;
@@ -483,7 +490,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     auto takeNetLetter = [this, joins, anyVoid](int w) {
         for (const int* c = joins->inletNet.First(w); c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE;
              ++c)
-            if (!anyVoid || !StarMarkStopped(*this, w, *c)) SetLetter(m_szPotential[w], m_szPotential[*c][0]);
+            if (!anyVoid || !StarMarkStopped(*this, w, *c)) {
+                SetLetter(m_szPotential[w], m_szPotential[*c][0]);
+                ++joins->letterWrites;
+            }
     };
     // 10. Same-named inlets on one hose are one conductor, and each feeds its net; a letter the
     // inlet gives its net goes on across the paths closed there. False when a fault stopped
@@ -706,7 +716,20 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         }
     }
 #endif
-    if (mayLeaveOut) {
+    if (onlyDue && joins->letterWrites == writesBefore) {
+        // Settling the due runs changed no letter: they are the ones gathered at the start.
+        std::swap(joins->lettersAfter, joins->scratch);
+        joins->lastQuiet = m_bSimulating == 1;
+#ifdef ZV_VERIFY_SHORTCUTS
+        std::vector<std::uint16_t> now;
+        GatherLetters(*this, *joins, now);
+        if (now != joins->lettersAfter) {
+            std::fprintf(stderr, "a pass changed letters it did not count\n");
+            std::abort();
+        }
+#endif
+        if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
+    } else if (mayLeaveOut) {
         GatherLetters(*this, *joins, joins->lettersAfter);
         joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;
         if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
