@@ -102,12 +102,7 @@ char SettleRun(CZentorvikView& v, const WireJoinTable& t, int k, bool& changed) 
 }
 
 // A stamp no run holds: every run's letter is unknown again.
-void NewStamp(WireJoinTable& t) {
-    if (++t.carryStamp == 0) {
-        std::fill(t.runStamp.begin(), t.runStamp.end(), 0u);
-        t.carryStamp = 1;
-    }
-}
+void NewStamp(WireJoinTable& t) { NextStamp(t.runStamp, t.carryStamp); }
 
 // The letters of one carry: each run's letter, settled once while nothing else writes.
 class Carry {

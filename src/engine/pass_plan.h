@@ -8,6 +8,7 @@
 // tick only letters and states change.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,16 @@
 class CZentorvikView;
 
 // The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
+// Moves `stamp` on to a value no entry of `marks` holds, so that every entry counts as unmarked
+// again; answers it.
+inline unsigned NextStamp(std::vector<unsigned>& marks, unsigned& stamp) {
+    if (++stamp == 0) {
+        std::fill(marks.begin(), marks.end(), 0u);
+        stamp = 1;
+    }
+    return stamp;
+}
+
 struct WireJoinTable {
     struct Lists {
         std::vector<int> begin;  // slot i's entries are items[begin[i] .. begin[i + 1])

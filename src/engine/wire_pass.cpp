@@ -350,11 +350,7 @@ static bool LettersAre(const CZentorvikView& v, const WireJoinTable& t, const st
 // hose inlet on them differs from what the pass left and those across a path closed at them;
 // every other run is as settled as it was left. Gathers the letters into `scratch` on the way.
 static void MarkDueRuns(const CZentorvikView& v, WireJoinTable& t) {
-    if (++t.dueStamp == 0) {
-        std::fill(t.runDue.begin(), t.runDue.end(), 0u);
-        t.dueStamp = 1;
-    }
-    const unsigned stamp = t.dueStamp;
+    const unsigned stamp = NextStamp(t.runDue, t.dueStamp);
     std::vector<int>& due = t.dueRuns;
     due.clear();
     auto mark = [&](int k) {
@@ -512,11 +508,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     // A run of conductors settles as a whole when the pass reaches its first member, and its
     // letter crosses the paths closed at it (engine/conduction.h). False when a fault stopped
     // the simulation.
-    auto settleRun = [this, joins, onlyDue](int w) {
+    auto settleRun = [this, joins](int w) {
         const std::uint8_t start = joins->runStart[static_cast<size_t>(w)];
         if (start == 0) return true;
         const int run = joins->node[static_cast<size_t>(w)];
-        if (onlyDue && joins->runDue[static_cast<size_t>(run)] != joins->dueStamp) return true;
         return (start != 1 && !joins->HasPaths(run)) || conduction::SettleRunAt(*this, *joins, run);
     };
 
