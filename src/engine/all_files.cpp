@@ -104,8 +104,9 @@ void CZentorvikView::AllFilesFollowUp() {
 // Second step of a paint: the importers take the states published under their designations,
 // the LOGO! test inputs the bits of the last "LOGO" entry.
 void CZentorvikView::AllFilesImport() {
-    // A paint while the view waits for the next Step takes nothing in.
-    if (!SimulationMovesOn(*this) || m_bPaused != 0 || g_bAllFilesMode != 1) return;
+    // The paint calls it only when it moves the simulation on: a paint while the view is
+    // paused or waits for the next Step takes nothing in.
+    if (m_bSimulating != 1 || g_bAllFilesMode != 1) return;
 
     // The last entry of each name, in table order.
     std::unordered_map<std::string_view, int> last;
@@ -144,8 +145,9 @@ void CZentorvikView::AllFilesImport() {
 // they go, so each of its signals keeps its place from paint to paint; other views' entries
 // are left alone; what finds no free entry is dropped.
 void CZentorvikView::AllFilesPublish() {
-    // Nor does it give anything out: the last Step published what it left.
-    if (!SimulationMovesOn(*this) || m_bPaused != 0 || g_bAllFilesMode != 1) return;
+    // Nor does it give anything out (the paint of the last tick or Step published what it
+    // left).
+    if (m_bSimulating != 1 || g_bAllFilesMode != 1) return;
 
     std::vector<Publication> out;
     char q[4] = {'0', '0', '0', '0'};

@@ -215,9 +215,12 @@ void CZentorvikView::OnDraw(CDC& dc) {
     if (!doc) return;
     const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
 
-    // 2. All-files follow-up and import.
+    // 2. All-files follow-up and import. A paint that moves the simulation on takes in what the
+    // other views published and publishes at its end; asked here, since a Step's paint is no
+    // longer pending when it ends.
     AllFilesFollowUp();
-    AllFilesImport();
+    const bool exchanges = SimulationMovesOn(*this);
+    if (exchanges) AllFilesImport();
 
     // 3. Placement cross-hair.
     if (m_bZoomWindow == 0 && m_bPlacing == 0 && doc->m_bCrossHair == 1) {
@@ -360,7 +363,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
         if (!(m_bSimulating == 1 && sdc.DrawsNothing() && joins != nullptr && joins->lastQuiet && joins->linkedRuns.empty()))
             RunWirePass(sdc);
         m_bDrawPlaced = 0;
-        if (m_bSimulating == 1 && (SimulationMovesOn(*this) || step.Replays()) && g_nPass < kLastPass) {
+        if (m_bSimulating == 1 && step.RunsEveryPass() && g_nPass < kLastPass) {
             ++g_nPass;
             continue;
         }
@@ -493,5 +496,5 @@ void CZentorvikView::OnDraw(CDC& dc) {
 
     // 15, 16. Only paints caused by zooming, scrolling or erasing set the flag; then publish.
     g_bViewInvalidated = 0;
-    AllFilesPublish();
+    if (exchanges) AllFilesPublish();
 }

@@ -48,7 +48,8 @@ int SimTimerInterval(int speed) {
 }
 
 bool SimulationMovesOn(const CZentorvikView& view) {
-    return view.m_bSimulating == 1 && (view.m_bStepMode == 0 || view.m_bStepPending == 1);
+    if (view.m_bSimulating != 1) return false;
+    return view.m_bStepPending == 1 || (view.m_bStepMode == 0 && view.m_bPaused == 0);
 }
 
 SimulationHooks& GetSimulationHooks() {
@@ -231,9 +232,9 @@ static void ResetTickLetters(CZentorvikView& v) {
 void CZentorvikView::OnModeStep() {
     if (m_bSimulating != 1) return;
     SetPane(m_pStatusBar, 2, "Paso a Paso");
-    // A Step after a Step: the timer left the letters alone meanwhile, so the Step's paint
-    // takes them from nothing here, as a tick's does.
-    if (!SimulationMovesOn(*this) && m_bPaused == 0) ResetTickLetters(*this);
+    // A Step after a Step or while paused: the timer left the letters alone meanwhile, so the
+    // Step's paint takes them from nothing here, as a tick's does.
+    if (!SimulationMovesOn(*this)) ResetTickLetters(*this);
     m_bStepMode = 1;
     m_bStepPending = 1;
     // A Step is a tick of the simulation's own, paused or not.
@@ -269,9 +270,12 @@ void CZentorvikView::OnTimer(int id) {
     g_nSimSpeed = ClampSimSpeed(g_nSimSpeed);
     if (m_pWindow) m_pWindow->SetTimer(kSimTimerId, SimTimerInterval(g_nSimSpeed));
 
-    // 3. While the shared run flag is set every view repaints and follows it.
+    // 3. In all-files mode every view follows the shared run flag: a view whose simulation
+    // differs from it repaints to start or stop, and while the flag is set so does every view
+    // but a paused one, which stands still as in file mode until it resumes or steps.
     bool invalidated = false;
-    if (g_bAllFilesMode == 1 && g_bAllFilesRunning == 1) {
+    if (g_bAllFilesMode == 1 &&
+        (m_bSimulating != g_bAllFilesRunning || (g_bAllFilesRunning == 1 && (m_bPaused == 0 || SimulationMovesOn(*this))))) {
         if (m_pWindow) m_pWindow->Invalidate(false);
         invalidated = true;
     }

@@ -22,9 +22,10 @@ constexpr int kDeferredRedrawCount = 140;
 
 // Whether the simulation of the view moves on: whether the paint in progress, or the one a
 // timer tick or Step is about to ask for, is a tick. Every paint of a simulating view is one,
-// paused or not, except while the view waits for the next Step: those paints and the timer's
-// ticks meanwhile move no letter, state or chart, and reach nothing outside the view (a
-// waiting paint draws the last Step again, engine/step_replay.h).
+// except while the view is paused or waits for the next Step and no Step is pending: those
+// paints and the timer's ticks meanwhile move no letter, state or chart, and reach nothing
+// outside the view (such a paint draws what the view shows and puts everything back,
+// engine/step_replay.h).
 bool SimulationMovesOn(const CZentorvikView& view);
 
 // The simulation speed brought into 1..100.

@@ -31,9 +31,10 @@ struct RunState {
 
 // What the last Step kept, per view.
 struct StepRecording {
-    bool complete = false;  // the Step's paint ran to its end
-    bool waiting = false;   // a paint that waits for the next Step is in progress
+    bool complete = false;  // the Step's paint ran to its end, and no tick came after it
+    bool waiting = false;   // a paint that waits for the next Step, or a paused one, is in progress
     bool replaying = false;  // and runs the Step again
+    bool standing = false;   // or, paused, runs its passes on the states it holds
     int count = -1;                // the slot table the Step ran on: its count and the fingerprint
     std::uint64_t fingerprint = 0;  // of the wire pass's joins
     std::array<RunState, 8> beforeHooks, afterHooks;
@@ -151,10 +152,12 @@ StepRecording& RecordingOf(V& v) {
 StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
     if (view.m_bSimulating != 1) return;
     if (SimulationMovesOn(view)) {
-        // The paint of a Step keeps what it runs on.
+        // The paint of a Step keeps what it runs on; a tick leaves what a Step kept behind.
         if (view.m_bStepMode == 1) {
             records_ = true;
             RecordingOf(view).complete = false;
+        } else if (view.m_pStepRecording) {
+            view.m_pStepRecording->complete = false;
         }
         return;
     }
@@ -165,8 +168,12 @@ StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
         const WireJoinTable& joins = CurrentJoins(view, true);
         replays_ = joins.count == rec.count && joins.fingerprint == rec.fingerprint;
     }
+    // A paused view with no Step to run again (it was paused while running) runs its passes on
+    // the states the last tick left, as that tick's paint would draw them, and puts them back.
+    stands_ = !replays_ && view.m_bPaused == 1;
     rec.waiting = true;
     rec.replaying = replays_;
+    rec.standing = stands_;
 }
 
 StepPaint::~StepPaint() {
@@ -175,9 +182,12 @@ StepPaint::~StepPaint() {
     try {
         End();
     } catch (...) {
-        view_.m_pStepRecording->waiting = view_.m_pStepRecording->replaying = false;
+        StepRecording& rec = *view_.m_pStepRecording;
+        rec.waiting = rec.replaying = rec.standing = false;
     }
 }
+
+bool StepPaint::RunsEveryPass() const { return replays_ || stands_ || SimulationMovesOn(view_); }
 
 void StepPaint::BeforeHooks() {
     if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))]);
@@ -191,7 +201,7 @@ void StepPaint::BeforeDrawingWirePass() {
     StepRecording* rec = view_.m_pStepRecording.get();
     if (records_ || replays_)
         Take(rec->drawingWirePass);
-    else if (waits_)
+    else if (waits_ && !stands_)
         Load(view_, rec->held, kAll);  // pass 0 alone: wires and lamps in the letters held
 }
 
@@ -204,10 +214,12 @@ void StepPaint::End() {
     }
     records_ = false;
     if (waits_) {
-        Load(view_, rec->held, kAll);
-        rec->waiting = rec->replaying = false;
+        // A paused view's paint leaves each slot marked with what it drew, so the tick after
+        // the pause redraws whatever differs from it.
+        Load(view_, rec->held, stands_ ? kRun | kFlags : kAll);
+        rec->waiting = rec->replaying = rec->standing = false;
     }
-    waits_ = replays_ = false;
+    waits_ = replays_ = stands_ = false;
 }
 
 void StepPaint::Take(RunState& s) {
@@ -221,6 +233,12 @@ void StepPaint::Take(RunState& s) {
 }
 
 bool ReplaysStep(const CZentorvikView& view) { return view.m_pStepRecording && view.m_pStepRecording->replaying; }
+
+bool LettersMoveInPaint(const CZentorvikView& view) {
+    if (SimulationMovesOn(view)) return true;
+    const StepRecording* rec = view.m_pStepRecording.get();
+    return rec && (rec->replaying || rec->standing);
+}
 
 bool PaintWaitsForStep(const CZentorvikView& view) {
     return view.m_pStepRecording && view.m_pStepRecording->waiting;

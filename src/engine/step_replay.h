@@ -10,6 +10,11 @@
 //
 // After an edit between Steps (the slot table no longer the one the Step ran on) the paint
 // runs pass 0 alone, as a waiting paint did before, and puts everything back as well.
+//
+// A paused view stands still in the same way: a paint while it is paused runs the last Step
+// again where the view was stepping, and otherwise runs its passes on the states the last tick
+// left (letters not taken from nothing, no click served, nothing said to the world outside);
+// either way it puts every run member back when it ends.
 #pragma once
 
 class CZentorvikView;
@@ -25,6 +30,9 @@ public:
 
     // Whether the paint runs the last Step again.
     bool Replays() const { return replays_; }
+    // Whether the paint runs every pass: it moves the simulation on, runs the last Step again,
+    // or is a paused view's that runs its passes on what it holds.
+    bool RunsEveryPass() const;
 
     // Around the beforeSweep hooks of the sweep of pass g_nPass, and before the drawing wire
     // pass: a Step's paint keeps the states, a paint that runs it again puts them in place.
@@ -41,14 +49,20 @@ private:
     bool records_ = false;
     bool waits_ = false;
     bool replays_ = false;
+    bool stands_ = false;
 };
 
 // Whether the view's paint in progress runs its last Step again: its letters move as the
 // Step's did.
 bool ReplaysStep(const CZentorvikView& view);
 
-// Whether the view's paint in progress waits for the next Step: it puts back everything it
-// changes, and a fault it meets ends that paint, not the run.
+// Whether letters move in the view's paint in progress: it moves the simulation on, or it
+// runs the last Step again or is a paused view's that runs its passes (both put the letters
+// back when they end). Otherwise a paint draws the wires in the letters they hold.
+bool LettersMoveInPaint(const CZentorvikView& view);
+
+// Whether the view's paint in progress waits for the next Step or is a paused view's: it puts
+// back everything it changes, and a fault it meets ends that paint, not the run.
 bool PaintWaitsForStep(const CZentorvikView& view);
 
 // Drops what the last Step kept (Simulate, Stop).

@@ -439,14 +439,12 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         }
     }
     const FamilyTable& families = Families();
-    // Letters move while the simulation moves on, and in a paint that runs the last Step again
-    // (which puts them back when it ends); another paint that waits for the next Step draws
-    // the wires in the letters they hold.
-    const bool replays = ReplaysStep(*this);
-    const bool moves = SimulationMovesOn(*this) || replays;
+    const bool moves = LettersMoveInPaint(*this);
     // After a pass that changed nothing only the runs it would not find as it left them are
-    // settled; a void star mark, which reaches across nets, has every run settled.
-    const bool onlyDue = mayLeaveOut && moves && m_bSimulating == 1 && joins->lastQuiet && !replays &&
+    // settled; a void star mark, which reaches across nets, has every run settled. Only in a
+    // paint that moves the simulation on: one that runs the last Step again loads the letters
+    // each sweep began with, which the last pass's record of them no longer describes.
+    const bool onlyDue = mayLeaveOut && m_bSimulating == 1 && SimulationMovesOn(*this) && joins->lastQuiet &&
                          m_bAnyStarVoid == 0 && joins->lettersAfter.size() == joins->letterSlots.size();
     if (onlyDue)
         MarkDueRuns(*this, *joins);

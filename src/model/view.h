@@ -90,8 +90,8 @@ public:
     COLORREF SecondColourRule() const;
     // Wire pass (engine/wire_pass.cpp): draws wires and joins the letters of touching ends.
     void RunWirePass(CDC& dc);
-    // All-files steps of every paint (engine/all_files.cpp): start/stop follow-up and import
-    // at the start, publish at the end.
+    // All-files steps of every paint (engine/all_files.cpp): start/stop follow-up at the start;
+    // import at the start and publish at the end of a paint that moves the simulation on.
     void AllFilesFollowUp();
     void AllFilesImport();
     void AllFilesPublish();

@@ -40,6 +40,16 @@ inline void LoadFixtureFile(FamilyHarness& h, const char* file, double zoom) {
     h.Simulate();
 }
 
+// A press or release of the device named `name` (which must be on the sheet), at the middle of
+// its box.
+inline void OperateNamed(FamilyHarness& h, const std::string& name, DeviceEvent event) {
+    const CZentorvikView& v = h.view;
+    const int i = v.FindByName(name);
+    ASSERT_GE(i, 0) << "no " << name << " on the sheet";
+    OperateDevicesAt(h.view, event, v.m_nX[i] + (v.m_nBoxX1[i] + v.m_nBoxX2[i]) / 2.0,
+                     v.m_nY[i] + (v.m_nBoxY1[i] + v.m_nBoxY2[i]) / 2.0);
+}
+
 // Loads every fixture at `zoom`, runs a tick, lets `operate` act on the sheet, runs `ticks`
 // more, and expects no message and a simulation still running.
 inline void ExpectFixturesRunWithoutFault(const std::vector<FixtureFile>& fixtures, double zoom,

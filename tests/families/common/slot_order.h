@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,6 +118,33 @@ inline std::vector<int> ShuffledKeepingContinuations(const CZentorvikView& v, st
     std::mt19937 twister(seed);
     for (size_t k = units.size(); k > 1; --k) std::swap(units[k - 1], units[twister() % k]);
     return Flatten(units);
+}
+
+// Everything the slots hold (what each slot shows aside: an erase marks it for a redraw), one
+// line per member.
+inline std::string SlotMembers(CZentorvikView& v) {
+    std::ostringstream out;
+    ForEachSlotMember(v, [&](auto& member) {
+        if (static_cast<const void*>(&member) == static_cast<const void*>(&v.m_nPrevState)) return;
+        for (int i = 0; i < v.m_nCount; ++i) {
+            const auto& value = member[i];
+            if constexpr (requires { value.data(); value[0] + 0; })
+                out << value.data() << ',';  // letters and texts
+            else
+                out << value << ',';
+        }
+        out << '\n';
+    });
+    return out.str();
+}
+
+// The first member line where two SlotMembers texts differ, or "" when they agree.
+inline std::string MemberDifference(const std::string& got, const std::string& want) {
+    std::istringstream g(got), w(want);
+    std::string a, b;
+    for (int k = 0; std::getline(w, b); ++k)
+        if (!std::getline(g, a) || a != b) return "member " + std::to_string(k) + ": " + a + " was " + b;
+    return std::getline(g, a) ? "more members" : "";
 }
 
 }  // namespace slotorder

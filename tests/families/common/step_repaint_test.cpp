@@ -115,33 +115,6 @@ private:
     std::map<std::string, std::string> shown_;
 };
 
-// Everything the slots hold (what each slot shows aside: an erase marks it for a redraw), one
-// line per member.
-std::string SlotMembers(CZentorvikView& v) {
-    std::ostringstream out;
-    slotorder::ForEachSlotMember(v, [&](auto& member) {
-        if (static_cast<const void*>(&member) == static_cast<const void*>(&v.m_nPrevState)) return;
-        for (int i = 0; i < v.m_nCount; ++i) {
-            const auto& value = member[i];
-            if constexpr (requires { value.data(); value[0] + 0; })
-                out << value.data() << ',';  // letters and texts
-            else
-                out << value << ',';
-        }
-        out << '\n';
-    });
-    return out.str();
-}
-
-// The first member line where two SlotMembers texts differ, or "" when they agree.
-std::string MemberDifference(const std::string& got, const std::string& want) {
-    std::istringstream g(got), w(want);
-    std::string a, b;
-    for (int k = 0; std::getline(w, b); ++k)
-        if (!std::getline(g, a) || a != b) return "member " + std::to_string(k) + ": " + a + " was " + b;
-    return std::getline(g, a) ? "more members" : "";
-}
-
 // The repaints a window gets between Steps. (A resize is, to the view, an erase and a paint,
 // as an uncovered window.)
 struct Repaint {
@@ -168,16 +141,6 @@ const Repaint kRepaints[] = {
      }},
 };
 
-// A press or release of the device named `name` (which must be on the sheet), at the middle of
-// its box.
-void Operate(FamilyHarness& h, const std::string& name, DeviceEvent event) {
-    const CZentorvikView& v = h.view;
-    const int i = v.FindByName(name);
-    ASSERT_GE(i, 0) << "no " << name << " on the sheet";
-    OperateDevicesAt(h.view, event, v.m_nX[i] + (v.m_nBoxX1[i] + v.m_nBoxX2[i]) / 2.0,
-                     v.m_nY[i] + (v.m_nBoxY1[i] + v.m_nBoxY2[i]) / 2.0);
-}
-
 // What the user does before a Step: "+name" presses the device and holds it, "^name" lets it
 // go, a bare name clicks it (press and release); "~" is a timer tick meanwhile, with its paint
 // (for a view waiting for a Step, onto `screen`; a running view has none of them).
@@ -189,12 +152,12 @@ void Act(FamilyHarness& h, const std::string& actions, Screen* screen = nullptr)
             h.view.OnTimer(1);
             screen->Paint(h);
         } else if (a[0] == '+') {
-            Operate(h, a.substr(1), DeviceEvent::Press);
+            OperateNamed(h, a.substr(1), DeviceEvent::Press);
         } else if (a[0] == '^') {
-            Operate(h, a.substr(1), DeviceEvent::Release);
+            OperateNamed(h, a.substr(1), DeviceEvent::Release);
         } else {
-            Operate(h, a, DeviceEvent::Press);
-            Operate(h, a, DeviceEvent::Release);
+            OperateNamed(h, a, DeviceEvent::Press);
+            OperateNamed(h, a, DeviceEvent::Release);
         }
     }
 }
@@ -264,16 +227,16 @@ void DriveByStepsAndTicks(const Circuit& c, bool reversed) {
         }
         run.Tick();
         EXPECT_EQ(States(h.view, c.watched), step.states);
-        ASSERT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "") << "the Step is no tick";
+        ASSERT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), slotorder::SlotMembers(run.view)), "") << "the Step is no tick";
 
         const Screen stepped = screen;
-        const std::string members = SlotMembers(h.view);
+        const std::string members = slotorder::SlotMembers(h.view);
         for (size_t r = 0; r < std::size(kRepaints); ++r) {
             const Repaint& repaint = kRepaints[(r + k) % std::size(kRepaints)];
             SCOPED_TRACE(repaint.name);
             repaint.act(h, screen);
             EXPECT_EQ(screen.FirstDifference(stepped), "");
-            EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "") << "moved between Steps";
+            EXPECT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), members), "") << "moved between Steps";
         }
     }
     EXPECT_TRUE(h.Messages().empty());
@@ -352,18 +315,18 @@ TEST(StepRepaint, AnEditBetweenStepsMovesNothingEither) {
         ASSERT_GE(neutral, 0);
         tableedit::Delete(*f, {neutral});
     }
-    const std::string members = SlotMembers(h.view);
+    const std::string members = slotorder::SlotMembers(h.view);
     for (const Repaint& repaint : kRepaints) {
         SCOPED_TRACE(repaint.name);
         repaint.act(h, screen);
-        EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "");
+        EXPECT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), members), "");
     }
     EXPECT_EQ(States(h.view, watched), "K1=1 contact=0 H1=0");
     h.view.OnModeStep();
     screen.Repaint(h);
     run.Tick();
     EXPECT_EQ(States(h.view, watched), "K1=1 contact=1 H1=0");
-    EXPECT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "");
+    EXPECT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), slotorder::SlotMembers(run.view)), "");
     EXPECT_TRUE(h.Messages().empty());
 }
 
@@ -377,11 +340,11 @@ TEST(StepRepaint, AShortDrawnBetweenStepsStopsTheNextStepNotARepaint) {
     Screen screen;
     screen.Repaint(h);
     h.Wire(40, 12, 40, 56);
-    const std::string members = SlotMembers(h.view);
+    const std::string members = slotorder::SlotMembers(h.view);
     for (const Repaint& repaint : kRepaints) {
         SCOPED_TRACE(repaint.name);
         repaint.act(h, screen);
-        EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "");
+        EXPECT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), members), "");
         EXPECT_EQ(h.view.m_bSimulating, 1);
         EXPECT_TRUE(h.Messages().empty());
     }
@@ -421,8 +384,8 @@ TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
             SCOPED_TRACE("step " + std::to_string(k + 1));
             if (!names.empty())
                 for (FamilyHarness* x : {&h, &run}) {
-                    if (k > 0) Operate(*x, names[(k - 1) % names.size()], DeviceEvent::Release);
-                    Operate(*x, names[k % names.size()], DeviceEvent::Press);
+                    if (k > 0) OperateNamed(*x, names[(k - 1) % names.size()], DeviceEvent::Release);
+                    OperateNamed(*x, names[k % names.size()], DeviceEvent::Press);
                 }
             // Painted whole: the window then shows the Step alone, not what moving parts left
             // on it in the paints before.
@@ -430,16 +393,16 @@ TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
             h.view.OnTimer(1);
             screen.Repaint(h);
             run.Tick();
-            ASSERT_EQ(MemberDifference(SlotMembers(h.view), SlotMembers(run.view)), "") << "the Step is no tick";
+            ASSERT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), slotorder::SlotMembers(run.view)), "") << "the Step is no tick";
             if (h.view.m_bSimulating != 1) break;  // a sheet made to fault
             const Screen stepped = screen;
-            const std::string members = SlotMembers(h.view);
+            const std::string members = slotorder::SlotMembers(h.view);
             for (size_t r = 0; r < 2; ++r) {
                 const Repaint& repaint = kRepaints[(f + k + 3 * r) % std::size(kRepaints)];
                 SCOPED_TRACE(repaint.name);
                 repaint.act(h, screen);
                 EXPECT_EQ(screen.FirstDifference(stepped), "");
-                EXPECT_EQ(MemberDifference(SlotMembers(h.view), members), "") << "moved between Steps";
+                EXPECT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), members), "") << "moved between Steps";
             }
         }
     }
