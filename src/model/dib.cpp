@@ -469,15 +469,55 @@ bool ReadImportedPicture(CDIB& dib, std::string_view bytes, const CZentorvikDoc&
     if (!dib.RefusedForMemory()) msgbox::Show(kMsgCannotRead);
     return false;
 }
+
+// A picture element whose picture is not held: its frame, and its file's name inside.
+void DrawPictureFrame(const CZentorvikView& v, const CZentorvikDoc& doc, CDC& dc, int i, int x, int y, int x2,
+                      int y2) {
+    const bool printing = v.m_bPrinting == 1;
+    COLORREF c = RGB(0, 0, 0);
+    if ((g_bComponentPicked == 1 && v.m_nPicked == i) || v.m_bSelected[i] == 1 || v.m_bSelectAll == 1)
+        c = RGB(255, 0, 0);
+    if (printing && doc.m_bColorPrint == 0) c = RGB(0, 0, 0);
+    const int width = printing ? SaturateInt(2LL * doc.m_nPrintLineWidth + 2) : 1;
+    const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, width, c});
+    dc.MoveTo(x, y);
+    dc.LineTo(x2, y);
+    dc.LineTo(x2, y2);
+    dc.LineTo(x, y2);
+    dc.LineTo(x, y);
+    dc.SelectPen(oldPen);
+
+    // The file's name without its folder, in the size of the symbols' texts, inside the corner.
+    const std::string& path = v.m_strContent[i];
+    const size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) return;
+    const double z = doc.m_dZoom > 0 ? doc.m_dZoom : 1.0;
+    CFontSpec font;
+    font.height = std::max(1, ScaleTrunc(3, z));
+    const CFontSpec oldFont = dc.SelectFont(font);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(c);
+    const int inset = std::max(1, ScaleTrunc(1, z));
+    dc.TextOut(SatAdd(std::min(x, x2), inset), SatAdd(std::min(y, y2), inset), name);
+    dc.SelectFont(oldFont);
+}
+
 }  // namespace
 
 void CZentorvikView::DrawPictureElement(CDC& dc, int i, int x, int y, int x2, int y2) {
     const CZentorvikDoc* doc = GetDocument();
     if (doc == nullptr || i < 0 || i >= kSlotCount) return;
     const int entry = m_nVariant[i];
-    if (entry < 0 || entry >= static_cast<int>(doc->m_pBitmap.size())) return;
-    const std::shared_ptr<CDIB>& dib = doc->m_pBitmap[static_cast<size_t>(entry)];
-    if (dib) dib->StretchDraw(dc, {x, y}, {x2 - x, y2 - y});
+    if (entry >= 0 && entry < static_cast<int>(doc->m_pBitmap.size())) {
+        const std::shared_ptr<CDIB>& dib = doc->m_pBitmap[static_cast<size_t>(entry)];
+        if (dib && !dib->GetImage().pixels.empty()) {
+            dib->StretchDraw(dc, {x, y}, {SatSub(x2, x), SatSub(y2, y)});
+            return;
+        }
+    }
+    DrawPictureFrame(*this, *doc, dc, i, x, y, x2, y2);
 }
 
 std::int64_t PicturePixelsLeft(const CZentorvikDoc& doc, int entry) {

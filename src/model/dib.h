@@ -3,6 +3,7 @@
 // are decoded on first use for drawing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ struct CSize {
 
 class CZentorvikDoc;
 class CZentorvikView;
+
+// The most characters a picture element's path may have, as a schematic file stores it.
+inline constexpr std::size_t kPicturePathMax = 255;
 
 // The pixels all pictures of a document may decode to together: 2^24, 64 MiB of pixels.
 inline constexpr std::int64_t kDocumentPicturePixels = std::int64_t{1} << 24;

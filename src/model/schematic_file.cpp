@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/dib.h"
 #include "model/doc.h"
@@ -63,38 +65,51 @@ void ReadDecimalPointField(CZentorvikView& v, int i) {
 // field, which it does not use otherwise. A file of an older version has that field empty:
 // an empty face is the default face, which the text is drawn in.
 
-// The folder of the schematic at path, absolute, as the picture paths spell it
-// (Windows-1252), with its closing '/'; empty when it has none or cannot be spelt so.
-std::string SchematicFolder(const std::string& path) {
+// The folder of the schematic at path, whole, as the file system spells it; empty when the
+// view has no file.
+std::filesystem::path SchematicFolder(const std::string& path) {
     if (path.empty()) return {};
     std::error_code ec;
     const std::filesystem::path abs = std::filesystem::absolute(std::filesystem::path(path), ec);
     if (ec) return {};
-    std::string folder;
-    if (!cp1252::FromUtf8(abs.lexically_normal().parent_path().string(), folder)) return {};
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
+    return abs.lexically_normal().parent_path();
 }
 
-// A picture's path as the file stores it: relative to the schematic's folder when the picture
-// lies inside it, whole otherwise.
-std::string StoredPicturePath(const std::string& path, const std::string& folder) {
-    if (!folder.empty() && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0)
-        return path.substr(folder.size());
-    return path;
+// A picture's path as the file stores it (Windows-1252): relative to the schematic's folder,
+// with ".." steps for a picture outside it, when that fits the field of a picture's path;
+// whole otherwise. A path that is not whole is stored as it stands.
+std::string StoredPicturePath(const std::string& whole, const std::filesystem::path& folder) {
+    std::string base;
+    if (whole.empty() || whole.front() != '/' || folder.empty() || !cp1252::FromUtf8(folder.string(), base))
+        return whole;
+    const std::string relative =
+        std::filesystem::path(whole).lexically_normal().lexically_relative(std::filesystem::path(base)).string();
+    if (relative.empty() || relative == "." || relative.size() > kPicturePathMax) return whole;
+    return relative;
 }
 
-// The picture path a record holds, made absolute: a relative path is looked for in the
-// schematic's folder first, then (files of older versions) in the current directory.
-std::string ResolvePicturePath(const std::string& stored, const std::string& folder) {
-    if (stored.empty() || stored.front() == '/') return stored;
-    std::error_code ec;
-    if (!folder.empty() && std::filesystem::is_regular_file(cp1252::ToUtf8(folder + stored), ec))
-        return folder + stored;
-    const std::filesystem::path abs = std::filesystem::absolute(std::filesystem::path(cp1252::ToUtf8(stored)), ec);
-    std::string out;
-    if (ec || !cp1252::FromUtf8(abs.lexically_normal().string(), out)) return stored;
-    return out;
+// Reads the picture file a record names (Windows-1252): a whole path as it stands, a relative
+// one in the schematic's folder first, then in the folder the program started in (what files
+// of older versions mean), never in whatever folder a dialog made current since. On success
+// `whole` is the file's whole path (Windows-1252; the stored text when it cannot be spelt so).
+bool ReadPictureFile(const std::string& stored, const std::filesystem::path& folder, std::string& bytes,
+                     std::string& whole) {
+    if (stored.empty()) return false;
+    const std::filesystem::path named(cp1252::ToUtf8(stored));
+    std::vector<std::filesystem::path> candidates;
+    if (named.is_absolute()) {
+        candidates.push_back(named);
+    } else {
+        for (const std::filesystem::path& dir : {folder, std::filesystem::path(StartDirectory())})
+            if (!dir.empty()) candidates.push_back(dir / named);
+    }
+    for (const std::filesystem::path& candidate : candidates) {
+        const std::filesystem::path file = candidate.lexically_normal();
+        if (!ReadWholeFile(file.string(), bytes)) continue;
+        if (!cp1252::FromUtf8(file.string(), whole)) whole = stored;
+        return true;
+    }
+    return false;
 }
 
 // A decimal integer, right-aligned in `width` characters with leading blanks ("%*d").
@@ -225,7 +240,18 @@ bool ReadRecord(Cursor& c, Record& r) {
     return c.Until("*$", r.content);
 }
 
-void AppendRecord(const CZentorvikView& v, int i, const std::string& folder, std::string& out) {
+// The path a picture record holds: a picture that was read (its table entry holds it, shown
+// or not) in the form StoredPicturePath gives its whole path; one whose file could not be
+// read as the record held it when it was loaded.
+std::string PictureField(const CZentorvikView& v, int i, const std::filesystem::path& folder) {
+    const CZentorvikDoc* doc = v.GetDocument();
+    const int entry = v.m_nVariant[i];
+    const bool read = doc && entry >= 0 && entry < static_cast<int>(doc->m_pBitmap.size()) &&
+                      doc->m_pBitmap[static_cast<size_t>(entry)] != nullptr;
+    return read ? StoredPicturePath(v.m_strContent[i], folder) : v.m_strContent[i];
+}
+
+void AppendRecord(const CZentorvikView& v, int i, const std::filesystem::path& folder, std::string& out) {
     const bool isLong = IsLongRecord(v.m_nType[i]);
     const bool textElement = v.m_nType[i] == CT_TEXT;
     out += '*';
@@ -275,7 +301,7 @@ void AppendRecord(const CZentorvikView& v, int i, const std::string& folder, std
     number(v.m_bShowFunction[i]);
     number(v.m_nNet1[i]);
     number(v.m_nType[i] == kTimeSwitch && !isLong ? v.m_nParam9[i] : v.m_nNet2[i]);
-    if (v.m_nType[i] == CT_PICTURE) text(StoredPicturePath(v.m_strContent[i], folder));
+    if (v.m_nType[i] == CT_PICTURE) text(PictureField(v, i, folder));
     else if (v.m_nType[i] == kDisplay7Seg && !isLong) text(DecimalPointField(v, i));
     else text(v.m_strContent[i]);
 }
@@ -316,40 +342,47 @@ void StoreRecord(CZentorvikView& v, int i, const Record& r) {
     if (r.type == kDisplay7Seg && !r.isLong) ReadDecimalPointField(v, i);
 }
 
+// What the pictures of one load have said so far.
+struct PictureNotes {
+    bool tooLargeShown = false;
+    std::set<std::string> unread;  // files (as records name them) that could not be read
+};
+
 // The picture of a picture record: the .bmp file named by its content goes into the
-// document's picture entry m_nVariant. A file that cannot be opened or is no usable bitmap
-// makes the slot a free slot. A sound bitmap for which the document's pixel budget has no
-// room keeps its slot and its record (saved as it was read) and gets an empty picture, which
-// draws nothing: kMsgDibNoMemory says so once a file, when tooLargeShown is still false.
-void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i, const std::string& folder, bool& tooLargeShown) {
+// document's picture entry m_nVariant, and the content becomes the file's whole path. A
+// sound bitmap for which the document's pixel budget has no room gets an empty picture:
+// kMsgDibNoMemory says so once a load. A file that cannot be opened or is no usable bitmap
+// says so once a file; its entry stays empty and the content stays as the record held it, so
+// that it is saved so. Either way the element stays, drawn as its frame.
+void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i, const std::filesystem::path& folder,
+                       PictureNotes& notes) {
     const int entry = v.m_nVariant[i];
-    if (!doc) {
-        v.m_nType[i] = CT_NONE;
-        return;
-    }
+    if (!doc) return;
     if (entry < 0 || entry >= static_cast<int>(doc->m_pBitmap.size())) {
         msgbox::Show(kMsgInvalidFile);
         v.m_nType[i] = CT_NONE;
         return;
     }
-    v.m_strContent[i] = ResolvePicturePath(v.m_strContent[i], folder);
-    std::string bytes;
-    if (!ReadWholeFile(cp1252::ToUtf8(v.m_strContent[i]), bytes)) {
+    const std::string stored = v.m_strContent[i];
+    if (notes.unread.count(stored) != 0) return;
+    std::string bytes, whole;
+    if (!ReadPictureFile(stored, folder, bytes, whole)) {
         msgbox::Show(kMsgCannotOpenFile);
-        v.m_nType[i] = CT_NONE;
+        notes.unread.insert(stored);
         return;
     }
     auto dib = std::make_shared<CDIB>();
     const std::int64_t room = PicturePixelsLeft(*doc, entry);
-    doc->m_pBitmap[static_cast<size_t>(entry)] = dib;
     if (CDIB::Oversized(bytes, room)) {
-        if (!tooLargeShown) msgbox::Show(kMsgDibNoMemory);
-        tooLargeShown = true;
+        if (!notes.tooLargeShown) msgbox::Show(kMsgDibNoMemory);
+        notes.tooLargeShown = true;
     } else if (!dib->Read(bytes, room)) {
         msgbox::Show(kMsgCannotReadFile);
-        v.m_nType[i] = CT_NONE;
+        notes.unread.insert(stored);
         return;
     }
+    doc->m_pBitmap[static_cast<size_t>(entry)] = std::move(dib);
+    v.m_strContent[i] = whole;
     g_nBitmapSlot = entry + 1;
 }
 
@@ -495,7 +528,7 @@ std::string CZentorvikView::BuildSchematicText() const {
     std::string out;
     out.reserve(4096);
     out += kTag;
-    const std::string folder = SchematicFolder(m_strPath);
+    const std::filesystem::path folder = SchematicFolder(m_strPath);
     for (int i = 0; i < kSlotCount; ++i)
         if (m_bDeleted[i] == 0 && (m_nType[i] >= 1 || m_nType[i] == CT_CONTINUATION))
             AppendRecord(*this, i, folder, out);
@@ -549,11 +582,14 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
         return false;
     };
     ClearSlotTable();
+    // The pictures belong to the slots read before; they neither stay on show nor take up the
+    // pixel budget of the schematic read now.
+    if (doc) doc->m_pBitmap.fill(nullptr);
     if (text.substr(0, kTag.size()) != kTag) return invalid();
 
     Cursor c(text, kTag.size());
-    const std::string folder = SchematicFolder(m_strPath);
-    bool pictureTooLargeShown = false;
+    const std::filesystem::path folder = SchematicFolder(m_strPath);
+    PictureNotes pictures;
     int records = 0;
     while (c.Peek() == '*') {
         Record r;
@@ -568,7 +604,7 @@ bool CZentorvikView::ParseSchematicText(std::string_view text) {
             if ((r.type == CT_IO_EXCHANGE_IN || r.type == CT_IO_EXCHANGE_OUT) &&
                 (m_nVariant[i] < 0 || m_nVariant[i] > 7))
                 return invalid();
-            if (r.type == CT_PICTURE) LoadRecordPicture(*this, doc, i, folder, pictureTooLargeShown);
+            if (r.type == CT_PICTURE) LoadRecordPicture(*this, doc, i, folder, pictures);
         }
         ++records;
     }

@@ -109,14 +109,15 @@ public:
     // ---- pictures and bitmaps (model/dib.cpp, engine/pictures.cpp) ------------------------------
     // [picture declarations]
     // Draws picture element i (type 9) into the device rectangle (x, y)-(x2, y2): the
-    // document's picture of table entry m_nVariant[i], stretched. Draws nothing when the entry
-    // lies outside the picture table or holds no picture.
+    // document's picture of table entry m_nVariant[i], stretched. A picture that is not held
+    // (its file could not be read, or its pixels have no room in the document's budget) is
+    // drawn as its frame with its file's name inside, in the colours of a rectangle.
     void DrawPictureElement(CDC& dc, int i, int x, int y, int x2, int y2);
     // Places the bitmap file's bytes as a new picture element at the sheet's origin, one
     // picture pixel per device unit at the current zoom; name is the file's full path
     // (Windows-1252), as the element keeps it (the schematic file stores it relative to its
-    // own folder when the picture lies inside it). Refused with a message when the slot table is full or
-    // the bytes are not a usable bitmap. Marks the document modified; true when placed.
+    // own folder). Refused with a message when the slot table is full or the bytes are not a
+    // usable bitmap. Marks the document modified; true when placed.
     bool ImportPicture(std::string_view fileBytes, const std::string& name);
     // The same, reading the file at path first.
     bool ImportPictureFile(const std::string& path, const std::string& name);

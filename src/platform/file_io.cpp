@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -53,7 +55,27 @@ std::string ResolveTarget(const std::string& path) {
     return path;
 }
 
+std::optional<std::string> g_startForTesting;
+
+std::string CurrentDirectoryNow() {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::current_path(ec);
+    return ec ? std::string() : p.string();
+}
+
+const std::string& RealStartDirectory() {
+    static const std::string dir = CurrentDirectoryNow();
+    return dir;
+}
+
+// Taken as the program is loaded, before main runs.
+[[maybe_unused]] const bool g_startTaken = !RealStartDirectory().empty();
+
 }  // namespace
+
+const std::string& StartDirectory() { return g_startForTesting ? *g_startForTesting : RealStartDirectory(); }
+
+void SetStartDirectoryForTesting(std::optional<std::string> dir) { g_startForTesting = std::move(dir); }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();

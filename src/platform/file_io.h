@@ -3,6 +3,7 @@
 // rename, so the target holds either its old text or the complete new one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,3 +16,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // temporary file is removed and the target is left as it was. A target that exists but may
 // not be written is refused. A symbolic link is followed, so the file it names is replaced.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// The directory the program started in, whole, as the file system spells it: taken before
+// anything can change the current directory, and kept whatever directory a dialog makes
+// current later. Files of older versions name some files relative to it.
+const std::string& StartDirectory();
+// Tests stand the program's start in a directory of their own; nullopt goes back to the real one.
+void SetStartDirectoryForTesting(std::optional<std::string> dir);

@@ -1,6 +1,7 @@
 // The file commands through the application's windows: File > Open with the real open
 // dialog, the close box and the question, closing the main window with several documents,
-// the main window's title, the menus, the About box and printing.
+// the main window's title, the menus, the About box, printing, and the pictures of schematics
+// opened, moved and saved.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,11 +10,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,8 +27,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../model/lifecycle_globals.h"
 #include "../qt/qt_test_util.h"
@@ -35,13 +40,16 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/file_dialogs.h"
 #include "editing/command_ids.h"
+#include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/schematic_file.h"
+#include "model/types.h"
 #include "model/view.h"
 #include "model/view_lifecycle.h"
 #include "platform/file_io.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +69,7 @@ protected:
         oldCwd_ = fs::current_path();
         fs::create_directory(dir_ / "work");
         fs::current_path(dir_ / "work");
+        SetStartDirectoryForTesting((dir_ / "work").string());
         ResetLifecycleGlobals();
         // The application's own profile holds no recent files from earlier runs.
         {
@@ -82,6 +91,7 @@ protected:
         services::SetBeep(nullptr);
         RecentFiles().Clear();
         ResetLifecycleGlobals();
+        SetStartDirectoryForTesting(std::nullopt);
         fs::current_path(oldCwd_);
         fs::remove_all(dir_);
     }
@@ -102,6 +112,11 @@ protected:
             static_cast<QDialog*>(dialog)->accept();
         });
         ASSERT_TRUE(frame_->RunCommand(ID_FILE_OPEN));
+    }
+    // The same, answering the window it opened.
+    CChildFrame* OpenIn(const fs::path& path) {
+        OpenInTheDialog(path.string());
+        return frame_->ActiveChild();
     }
 
     QStringList MenuTexts(const QString& popup) const {
@@ -655,6 +670,350 @@ TEST(Printing, PageIsDrawnAtThePrintZoomAndTheScreenComesBack) {
     EXPECT_GT(fs::file_size(pdf), 1000u);
     EXPECT_DOUBLE_EQ(doc.m_dZoom, 3.0);
     fs::remove_all(tmpl);
+}
+
+// The texts of the message boxes shown.
+std::vector<std::string> Texts(const RecordingMessageBox& boxes) {
+    std::vector<std::string> texts;
+    for (const auto& b : boxes.Boxes()) texts.push_back(b.text);
+    return texts;
+}
+
+std::string Slurp(const fs::path& path) {
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(path.string(), bytes)) << path;
+    return bytes;
+}
+
+// A w x h bitmap file at path.
+void PutBitmap(const fs::path& path, int w, int h) {
+    fs::create_directories(path.parent_path());
+    const PixelImage image{w, h, std::vector<COLORREF>(static_cast<size_t>(w) * h, RGB(0, 128, 255))};
+    ASSERT_TRUE(WriteFileAtomic(path.string(), CDIB(image, 24).Bytes()));
+}
+
+// The content field of the last record of a schematic's text.
+std::string LastContentField(const std::string& text) {
+    const size_t end = text.find("$$$");
+    const size_t start = text.rfind('#', end);
+    return text.substr(start + 1, end - start - 1);
+}
+
+// The picture the document holds for picture element i, if any.
+const CDIB* HeldPicture(CZentorvikView& v, int i) {
+    const CZentorvikDoc* doc = v.GetDocument();
+    const int entry = v.m_nVariant[i];
+    if (!doc || entry < 0 || entry >= static_cast<int>(doc->m_pBitmap.size())) return nullptr;
+    return doc->m_pBitmap[static_cast<size_t>(entry)].get();
+}
+
+// An older schematic, start/sub/old.cad, that names its picture start/oldpic.bmp relative to
+// the folder the program started in: a wire, then the picture.
+struct OlderSchematic {
+    fs::path cad;
+    std::string text;      // as stored
+    std::string resaved;   // as Save writes it once the picture was found
+};
+
+OlderSchematic PutOlderSchematic(const fs::path& dir) {
+    OlderSchematic s;
+    PutBitmap(dir / "start" / "oldpic.bmp", 3, 2);
+    fs::create_directories(dir / "start" / "sub");
+    s.cad = dir / "start" / "sub" / "old.cad";
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    v.m_nType[0] = CT_WIRE;
+    v.m_nX[0] = 30, v.m_nY[0] = 60, v.m_nX2[0] = 90, v.m_nY2[0] = 60;
+    v.m_nId[1] = 1;
+    v.m_nType[1] = CT_PICTURE;
+    v.m_nX[1] = 12, v.m_nY[1] = 21, v.m_nX2[1] = 42, v.m_nY2[1] = 51;
+    v.m_nVariant[1] = 0;
+    v.m_strContent[1] = "oldpic.bmp";
+    v.m_nCount = 2;
+    d.m_strFile = "old.cad";
+    d.m_strDate = "10-Dec-2026";
+    d.m_strSheetNo = d.m_strSheetCount = "1";
+    s.text = v.BuildSchematicText();
+    EXPECT_EQ(LastContentField(s.text), "oldpic.bmp");
+    EXPECT_TRUE(WriteFileAtomic(s.cad.string(), s.text));
+    // Found in the start folder, the picture lies outside the schematic's folder: Save stores
+    // it relative to that folder, and nothing else changes.
+    s.resaved = s.text;
+    s.resaved.replace(s.resaved.find("#oldpic.bmp$$$"), 14, "#../oldpic.bmp$$$");
+    return s;
+}
+
+void ExpectOlderPictureFound(CZentorvikView& v, const fs::path& dir) {
+    EXPECT_EQ(v.m_nType[1], CT_PICTURE);
+    EXPECT_EQ(v.m_strContent[1], (dir / "start" / "oldpic.bmp").string());
+    const CDIB* dib = HeldPicture(v, 1);
+    ASSERT_NE(dib, nullptr);
+    EXPECT_EQ(dib->Width(), 3);
+    EXPECT_EQ(dib->Height(), 2);
+}
+
+// Save in the window c, which is bound to a file: no dialog comes up.
+void SaveIn(CMainFrame* frame, CChildFrame* c) {
+    frame->MdiArea()->setActiveSubWindow(c);
+    WithoutDialogs([&] { ASSERT_TRUE(frame->RunCommand(ID_FILE_SAVE)); });
+    EXPECT_FALSE(c->Document().IsModified());
+}
+
+// The mouse on the window of c, at model points.
+void MouseAt(CChildFrame* c, QEvent::Type type, int mx, int my, Qt::MouseButton button, Qt::MouseButtons held) {
+    SurfaceWidget* s = c->Surface();
+    const double z = c->Document().m_dZoom;
+    const CPoint scroll = c->View().GetScrollPosition();
+    const QPointF p(mx * z - scroll.x, my * z - scroll.y);
+    QMouseEvent e(type, p, s->viewport()->mapToGlobal(p), button, held, Qt::NoModifier);
+    QApplication::sendEvent(s->viewport(), &e);
+}
+void DragModel(CChildFrame* c, int x1, int y1, int x2, int y2) {
+    MouseAt(c, QEvent::MouseMove, x1, y1, Qt::NoButton, Qt::NoButton);
+    MouseAt(c, QEvent::MouseButtonPress, x1, y1, Qt::LeftButton, Qt::LeftButton);
+    MouseAt(c, QEvent::MouseMove, x2, y2, Qt::NoButton, Qt::LeftButton);
+    MouseAt(c, QEvent::MouseButtonRelease, x2, y2, Qt::LeftButton, Qt::NoButton);
+}
+void KeyOn(CChildFrame* c, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(c->Surface(), &press);
+}
+
+// (a) An older schematic whose picture lies in the start folder, opened by File > Open and by
+// the recent list while another folder is current: the picture is found, and Save stores it
+// relative to the schematic, which then finds it wherever the program started.
+TEST_F(AppFiles, AnOlderSchematicFindsItsPictureInTheStartFolderByOpenAndByTheRecentList) {
+    SetStartDirectoryForTesting((dir_ / "start").string());
+    const OlderSchematic old = PutOlderSchematic(dir_);
+    fs::create_directory(dir_ / "other");
+    const struct Way {
+        const char* name;
+        std::function<CChildFrame*()> open;
+    } ways[] = {
+        {"File > Open", [&] { return OpenIn(old.cad); }},
+        {"recent list",
+         [&] {
+             NoteRecentFile(old.cad.string());
+             CChildFrame* c = frame_->NewDocument();
+             WithoutDialogs([&] { EXPECT_TRUE(frame_->RunCommand(ID_FILE_MRU_FILE1)); });
+             return c;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(WriteFileAtomic(old.cad.string(), old.text));
+        fs::current_path(dir_ / "other");
+        boxes_.Clear();
+        CChildFrame* c = way.open();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->View().m_strPath, old.cad.string());
+        EXPECT_NE(fs::current_path(), dir_ / "start");
+        EXPECT_TRUE(Texts(boxes_).empty());
+        ExpectOlderPictureFound(c->View(), dir_);
+        SaveIn(frame_, c);
+        EXPECT_EQ(Slurp(old.cad), old.resaved);
+    }
+    // Saved so, the schematic finds its picture with the program started anywhere.
+    SetStartDirectoryForTesting((dir_ / "other").string());
+    boxes_.Clear();
+    CChildFrame* c = OpenIn(old.cad);
+    EXPECT_TRUE(Texts(boxes_).empty());
+    ExpectOlderPictureFound(c->View(), dir_);
+    SaveIn(frame_, c);
+    EXPECT_EQ(Slurp(old.cad), old.resaved);
+}
+
+// (a) The same schematic named on the command line, with another folder current than the one
+// the program started in.
+TEST(CommandLine, AnOlderSchematicFindsItsPictureInTheStartFolder) {
+    const fs::path oldCwd = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "zv_pictures_cl_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const OlderSchematic old = PutOlderSchematic(dir);
+    SetStartDirectoryForTesting((dir / "start").string());
+    fs::create_directory(dir / "other");
+    fs::current_path(dir / "other");
+    ResetLifecycleGlobals();
+    // The application's own profile holds no recent files from earlier runs.
+    RecentFileList().Save(*std::make_unique<platform::QtProfile>());
+    {
+        g_bSplashShown = 1;
+        CZentorvikApp app;
+        WithoutDialogs([&] { ASSERT_TRUE(app.InitInstance({old.cad.string()})); });
+        RecordingMessageBox boxes;
+        msgbox::SetBackend(&boxes);
+        CMainFrame* frame = app.MainFrame();
+        CChildFrame* child = frame->ActiveChild();
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->View().m_strPath, old.cad.string());
+        ExpectOlderPictureFound(child->View(), dir);
+        WithoutDialogs([&] { ASSERT_TRUE(frame->RunCommand(ID_FILE_SAVE)); });
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_EQ(Slurp(old.cad), old.resaved);
+        msgbox::SetBackend(nullptr);
+        // The file went into the application's profile; take it out again.
+        RecentFileList().Save(services::Profile());
+    }
+    fs::current_path(oldCwd);
+    fs::remove_all(dir);
+    SetStartDirectoryForTesting(std::nullopt);
+    RecentFiles().Clear();
+    qttest::ForgetAppServices();
+    ResetLifecycleGlobals();
+}
+
+// (b) A picture imported from a folder beside the schematic's is stored as the way from one to
+// the other: both folders moved together, the schematic finds it again and saves its record
+// byte for byte as before.
+TEST_F(AppFiles, ASchematicAndItsPictureInSiblingFoldersMovedTogether) {
+    const fs::path picture = dir_ / "root" / "pics" / "p.bmp";
+    const fs::path cad = dir_ / "root" / "proj" / "s.cad";
+    PutBitmap(picture, 4, 3);
+    fs::create_directories(cad.parent_path());
+    CChildFrame* first = frame_->ActiveChild();
+    qttest::ChooseInNextFileDialog(picture.string());
+    ASSERT_TRUE(frame_->RunCommand(ID_FILE_IMPORT_IMAGE));
+    ASSERT_EQ(first->View().m_nCount, 1);
+    ASSERT_EQ(first->View().m_nType[0], CT_PICTURE);
+    qttest::ChooseInNextFileDialog(cad.string());  // the first Save of a new document asks where
+    ASSERT_TRUE(frame_->RunCommand(ID_FILE_SAVE));
+    const std::string saved = Slurp(cad);
+    EXPECT_EQ(LastContentField(saved), "../pics/p.bmp");
+
+    fs::current_path(dir_ / "work");
+    fs::rename(dir_ / "root", dir_ / "moved");
+    boxes_.Clear();
+    CChildFrame* c = OpenIn(dir_ / "moved" / "proj" / "s.cad");
+    EXPECT_TRUE(Texts(boxes_).empty());
+    EXPECT_EQ(c->View().m_strContent[0], (dir_ / "moved" / "pics" / "p.bmp").string());
+    const CDIB* dib = HeldPicture(c->View(), 0);
+    ASSERT_NE(dib, nullptr);
+    EXPECT_EQ(dib->Width(), 4);
+    SaveIn(frame_, c);
+    EXPECT_EQ(Records(Slurp(dir_ / "moved" / "proj" / "s.cad")), Records(saved));
+}
+
+// (c) Picture files renamed or deleted: each missing file is said once, every element stays as
+// it was read, drawn as its frame, and Save writes the file byte for byte; the elements are
+// picked, moved, undone, redone and deleted like any picture, and only what that changes
+// changes in the file.
+TEST_F(AppFiles, PicturesWhoseFilesAreGoneStayAndAreSavedAsTheyWere) {
+    const fs::path plans = dir_ / "c" / "plans";
+    const fs::path p = plans / "p.bmp", q = dir_ / "c" / "pics" / "q.bmp", r = dir_ / "c" / "r.bmp";
+    const fs::path cad = plans / "s.cad";
+    PutBitmap(p, 3, 2);
+    PutBitmap(q, 3, 2);
+    // The schematic as the program saves it: p beside it (twice), q in a folder beside its
+    // own, and r by its whole path, as an older version stored every picture.
+    std::string original;
+    {
+        CZentorvikDoc d;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        ASSERT_TRUE(v.ImportPictureFile(p.string(), p.string()));
+        ASSERT_TRUE(v.ImportPictureFile(q.string(), q.string()));
+        const int i = v.AppendSlot();
+        v.m_nType[i] = CT_PICTURE;
+        v.m_nVariant[i] = v.NextFreeBitmapEntry();
+        v.m_strContent[i] = r.string();
+        ASSERT_TRUE(v.ImportPictureFile(p.string(), p.string()));
+        for (int k = 0; k < 4; ++k) {
+            v.m_nId[k] = k;
+            v.m_nX[k] = 30 + 60 * (k % 2), v.m_nY[k] = 30 + 45 * (k / 2);
+            v.m_nX2[k] = v.m_nX[k] + 30, v.m_nY2[k] = v.m_nY[k] + 24;
+        }
+        d.m_strFile = "s.cad";
+        d.m_strDate = "10-Dec-2026";
+        d.m_strSheetNo = d.m_strSheetCount = "1";
+        v.m_strPath = cad.string();
+        ASSERT_TRUE(v.WriteSchematic());
+        original = Slurp(cad);
+    }
+    for (const char* field : {"#p.bmp*", "#../pics/q.bmp*", "p.bmp$$$"})
+        EXPECT_NE(original.find(field), std::string::npos) << field;
+    EXPECT_NE(original.find("#" + r.string() + "*"), std::string::npos);
+    fs::rename(p, plans / "p2.bmp");
+    fs::remove(q);
+
+    CChildFrame* c = OpenIn(cad);
+    CZentorvikView& v = c->View();
+    EXPECT_EQ(Texts(boxes_), std::vector<std::string>(3, "No se puede abrir el archivo"));
+    EXPECT_EQ(v.m_nCount, 4);
+    const std::string stored[4] = {"p.bmp", "../pics/q.bmp", r.string(), "p.bmp"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(v.m_nType[k], CT_PICTURE) << k;
+        EXPECT_EQ(v.m_strContent[k], stored[k]) << k;
+        EXPECT_EQ(HeldPicture(v, k), nullptr) << k;
+    }
+    // Each is drawn as its frame: the middle of its top and left sides are ink.
+    ASSERT_TRUE(qttest::SpinUntil([&] { return !c->Surface()->PaintPending(); }));
+    c->Surface()->repaint();
+    const QImage shown = c->Surface()->Surface();
+    const double z = c->Document().m_dZoom;
+    for (int k = 0; k < 4; ++k) {
+        const int x = static_cast<int>(v.m_nX[k] * z), y = static_cast<int>(v.m_nY[k] * z);
+        const int x2 = static_cast<int>(v.m_nX2[k] * z), y2 = static_cast<int>(v.m_nY2[k] * z);
+        EXPECT_LT(qGray(shown.pixel((x + x2) / 2, y)), 128) << k;
+        EXPECT_LT(qGray(shown.pixel(x, (y + y2) / 2)), 128) << k;
+    }
+    SaveIn(frame_, c);
+    EXPECT_EQ(Slurp(cad), original);
+
+    // What the file should hold after each edit: the original records with that edit.
+    auto expected = [&](const std::function<void(CZentorvikView&)>& edit) {
+        CZentorvikDoc d;
+        CZentorvikView e;
+        e.SetDocument(&d);
+        RecordingMessageBox quiet;
+        msgbox::SetBackend(&quiet);
+        e.m_strPath = cad.string();
+        EXPECT_TRUE(e.ParseSchematicText(original));
+        msgbox::SetBackend(&boxes_);
+        edit(e);
+        return Records(e.BuildSchematicText());
+    };
+    // Picked with a press inside the second frame and moved with the pointer.
+    DragModel(c, 105, 40, 117, 52);
+    const int dx = v.m_nX[1] - 90, dy = v.m_nY[1] - 30;
+    EXPECT_GT(dx, 0);
+    EXPECT_GT(dy, 0);
+    EXPECT_EQ(v.m_nX2[1], 120 + dx);
+    EXPECT_EQ(v.m_nY2[1], 54 + dy);
+    const auto move = [&](CZentorvikView& e) {
+        e.m_nX[1] += dx, e.m_nY[1] += dy, e.m_nX2[1] += dx, e.m_nY2[1] += dy;
+    };
+    SaveIn(frame_, c);
+    const std::string moved = expected(move);
+    EXPECT_EQ(Records(Slurp(cad)), moved);
+    KeyOn(c, Qt::Key_Escape);
+
+    // Undo takes the last element away, Redo gives it back.
+    ASSERT_TRUE(frame_->RunCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(v.m_bDeleted[3], 1);
+    SaveIn(frame_, c);
+    EXPECT_EQ(Records(Slurp(cad)), expected([&](CZentorvikView& e) {
+                  move(e);
+                  e.m_bDeleted[3] = 1;
+              }));
+    ASSERT_TRUE(frame_->RunCommand(ID_EDIT_REDO));
+    EXPECT_EQ(v.m_bDeleted[3], 0);
+    SaveIn(frame_, c);
+    EXPECT_EQ(Records(Slurp(cad)), moved);
+
+    // Picked and deleted.
+    DragModel(c, 40, 40, 40, 40);
+    ASSERT_EQ(g_bComponentPicked, 1);
+    ASSERT_EQ(v.m_nPicked, 0);
+    KeyOn(c, Qt::Key_Delete);
+    EXPECT_EQ(v.m_bDeleted[0], 1);
+    SaveIn(frame_, c);
+    EXPECT_EQ(Records(Slurp(cad)), expected([&](CZentorvikView& e) {
+                  move(e);
+                  e.m_bDeleted[0] = 1;
+              }));
+    EXPECT_EQ(Texts(boxes_), std::vector<std::string>(3, "No se puede abrir el archivo"));
 }
 
 }  // namespace

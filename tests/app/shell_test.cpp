@@ -59,21 +59,8 @@ void ResetGlobals() {
     g_nLineSize = 0;
 }
 
+using qttest::ChooseInNextFileDialog;
 using qttest::OnNextModal;
-
-// Chooses path in the next file dialog and accepts it.
-void ChooseInNextFileDialog(const std::string& path) {
-    OnNextModal([path](QWidget* w) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(d, nullptr);
-        // The name field, which keeps its text while it has the focus.
-        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            edit->setText(QString::fromStdString(path));
-        else
-            d->selectFile(QString::fromStdString(path));
-        static_cast<QDialog*>(d)->accept();
-    });
-}
 
 // The buttons of a toolbar by command, separators as 0.
 std::vector<int> Buttons(QToolBar* bar) {

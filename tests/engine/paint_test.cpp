@@ -589,7 +589,9 @@ TEST_F(PaintTest, TextElementTakesItsFontFromTheSlot) {
     EXPECT_EQ(fonts.fonts[0].face, "Arial");
 }
 
-TEST_F(PaintTest, PictureElementOutsideThePictureTableDrawsNothing) {
+// A picture element without a picture of the table (an entry outside it, or one that holds
+// none) draws its frame.
+TEST_F(PaintTest, PictureElementOutsideThePictureTableDrawsItsFrame) {
     PixelImage img{2, 2, {0, 0xFFFFFF, 0xFFFFFF, 0}};
     doc.m_pBitmap[3] = std::make_shared<CDIB>(img, 24);
     for (int entry : {3, -1, 1000, 5000, 4}) {
@@ -601,7 +603,9 @@ TEST_F(PaintTest, PictureElementOutsideThePictureTableDrawsNothing) {
         if (entry == 3)
             EXPECT_EQ(dc.Lines(), std::vector<std::string>{"image 2 4 20 10 from 2 2 0 0 2 2 mode 1"});
         else
-            EXPECT_TRUE(dc.Lines().empty()) << entry;
+            EXPECT_EQ(dc.Lines(), (std::vector<std::string>{"line 2 4 22 4", "line 22 4 22 14", "line 22 14 2 14",
+                                                            "line 2 14 2 4"}))
+                << entry;
     }
 }
 

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CZentorvikDoc doc;
         view.SetDocument(&doc);
         if (view.ParseSchematicText(std::string_view(reinterpret_cast<const char*>(data), size))) {
-            // What is written reads back; written again (ids renumbered, records whose picture
-            // could not be read dropped) it no longer changes.
+            // What is written reads back; written again (ids renumbered, records naming no
+            // entry of the picture table dropped) it no longer changes.
             CZentorvikDoc doc2, doc3;
             again.SetDocument(&doc2);
             if (!again.ParseSchematicText(view.BuildSchematicText())) __builtin_trap();

@@ -50,12 +50,17 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 class HostileFile : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        // Pictures are named relative to the schematic's folder.
+        // Pictures are named relative to the schematic's folder; read without a file of its
+        // own, a schematic finds them in the folder the program started in.
         fs::current_path(ZV_HOSTILE_DATA);
+        SetStartDirectoryForTesting(std::string(ZV_HOSTILE_DATA));
         ASSERT_TRUE(ReadWholeFile(GetParam(), bytes_));
         msgbox::SetBackend(&boxes_);
     }
-    void TearDown() override { msgbox::SetBackend(nullptr); }
+    void TearDown() override {
+        msgbox::SetBackend(nullptr);
+        SetStartDirectoryForTesting(std::nullopt);
+    }
 
     bool Is(const char* ext) const { return fs::path(GetParam()).extension() == ext; }
 

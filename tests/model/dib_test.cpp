@@ -363,24 +363,75 @@ TEST_F(DibTest, StretchDrawCopiesTheWholePictureInTheContextsStretchMode) {
     EXPECT_EQ(dc.Records().size(), 3u);
 }
 
-TEST_F(DibTest, PictureElementDrawsOnlyAPictureOfTheTable) {
+// A picture element draws its picture stretched; one whose picture is not held (no entry of the
+// table, an entry whose file could not be read, one over the pixel budget) draws its frame and
+// its file's name, in the colours a rectangle takes.
+TEST_F(DibTest, PictureElementDrawsItsPictureOrItsFrame) {
     CZentorvikDoc doc;
     CZentorvikView view;
     view.SetDocument(&doc);
+    doc.m_dZoom = 3.0;
     doc.m_pBitmap[4] = std::make_shared<CDIB>(Image(2, 2, {R, G, B, W}), 24);
-    doc.m_pBitmap[6] = std::make_shared<CDIB>();  // an entry whose picture could not be read
+    doc.m_pBitmap[6] = std::make_shared<CDIB>();  // a picture over the budget: no pixels
     view.m_nType[0] = CT_PICTURE;
+    view.m_strContent[0] = "../fotos/vieja.bmp";
+    const std::vector<std::string> frame = {"line 10 20 110 20 | pen=solid,1,000000",
+                                            "line 110 20 110 70 | pen=solid,1,000000",
+                                            "line 110 70 10 70 | pen=solid,1,000000",
+                                            "line 10 70 10 20 | pen=solid,1,000000",
+                                            "text 13 23 left 0 \"vieja.bmp\" | font=9,0,Arial textcolor=000000"};
+    // The geometry and the part of the state that tells the frame.
+    auto drawn = [&] {
+        RecordingDC dc;
+        view.DrawPictureElement(dc, 0, 10, 20, 110, 70);
+        std::vector<std::string> lines;
+        for (const DrawRecord& r : dc.Records()) {
+            const bool text = r.geometry.rfind("text", 0) == 0;
+            std::string state;
+            if (text) {
+                const size_t font = r.state.find("font="), bk = r.state.find(" bk=");
+                state = r.state.substr(font, bk - font);
+            } else {
+                state = r.state.substr(0, r.state.find(" brush="));
+            }
+            lines.push_back(r.geometry + (r.geometry.rfind("image", 0) == 0 ? "" : " | " + state));
+        }
+        return lines;
+    };
     for (int entry : {-1, 1000, 123456, 5, 6}) {
         SCOPED_TRACE(entry);
         view.m_nVariant[0] = entry;
-        RecordingDC dc;
-        view.DrawPictureElement(dc, 0, 0, 0, 50, 50);
-        EXPECT_TRUE(dc.Records().empty());
+        EXPECT_EQ(drawn(), frame);
     }
     view.m_nVariant[0] = 4;
-    RecordingDC dc;
-    view.DrawPictureElement(dc, 0, 10, 20, 110, 70);
-    EXPECT_EQ(dc.Lines(), std::vector<std::string>{"image 10 20 100 50 from 2 2 0 0 2 2 mode 1"});
+    EXPECT_EQ(drawn(), std::vector<std::string>{"image 10 20 100 50 from 2 2 0 0 2 2 mode 1"});
+
+    // Selected, picked: red; printed without colour: black, with the print pen's width.
+    view.m_nVariant[0] = 5;
+    auto recoloured = [&](const std::string& from, const std::string& to) {
+        std::vector<std::string> lines = frame;
+        for (std::string& l : lines)
+            for (size_t at = l.find(from); at != std::string::npos; at = l.find(from, at + to.size()))
+                l.replace(at, from.size(), to);
+        return lines;
+    };
+    view.m_bSelected[0] = 1;
+    EXPECT_EQ(drawn(), recoloured("000000", "0000FF"));
+    view.m_bSelected[0] = 0;
+    g_bComponentPicked = 1;
+    view.m_nPicked = 0;
+    EXPECT_EQ(drawn(), recoloured("000000", "0000FF"));
+    view.m_bPrinting = 1;
+    doc.m_bColorPrint = 0;
+    EXPECT_EQ(drawn(), recoloured("solid,1,", "solid,6,"));
+    g_bComponentPicked = 0;
+    view.m_bPrinting = 0;
+
+    // A name without a folder is drawn whole; no name, no text.
+    view.m_strContent[0] = "vieja.bmp";
+    EXPECT_EQ(drawn(), frame);
+    view.m_strContent[0].clear();
+    EXPECT_EQ(drawn(), std::vector<std::string>(frame.begin(), frame.end() - 1));
 }
 
 // ---- picture import -------------------------------------------------------------------------

@@ -491,13 +491,16 @@ TEST_F(SchematicFile, ThousandRecordsFillTheTableAndNoMore) {
     EXPECT_EQ(d.m_dZoom, 7.0);  // the header behind the extra record is still read
 }
 
+// A picture whose file is missing or no usable bitmap is said once a file and stays as it
+// was read; only the records naming no entry of the picture table are dropped.
 TEST_F(SchematicFile, PictureRecordsLoadTheirPictures) {
     Put("pic.bmp", TinyBitmap());
     Put("broken.bmp", "BM no bitmap");
     const struct {
         int variant;
         const char* file;
-    } pics[] = {{3, "pic.bmp"}, {4, "missing.bmp"}, {5, "broken.bmp"}, {1000, "pic.bmp"}, {-1, "pic.bmp"}};
+    } pics[] = {{3, "pic.bmp"},  {4, "missing.bmp"}, {5, "broken.bmp"}, {1000, "pic.bmp"},
+                {-1, "pic.bmp"}, {6, "missing.bmp"}, {7, "broken.bmp"}};
     int i = 0;
     for (const auto& p : pics) {
         view_.m_nType[i] = CT_PICTURE;
@@ -513,23 +516,27 @@ TEST_F(SchematicFile, PictureRecordsLoadTheirPictures) {
     CZentorvikDoc d;
     CZentorvikView v;
     v.SetDocument(&d);
+    d.m_pBitmap[4] = std::make_shared<CDIB>();  // left over from the schematic shown before
     g_nBitmapSlot = 0;
     Load(v, "pics.cad");
-    const std::vector<std::string> msgs = Messages();
-    // Missing file, unreadable picture (after the picture's own message), and the two
-    // picture entries outside the table.
-    ASSERT_GE(msgs.size(), 4u);
-    EXPECT_EQ(msgs.front(), "No se puede abrir el archivo");
-    EXPECT_NE(std::find(msgs.begin(), msgs.end(), "No se puede leer el archivo"), msgs.end());
-    EXPECT_EQ(std::count(msgs.begin(), msgs.end(), std::string("El archivo no es valido")), 2);
+    // Missing file, unreadable picture (after the picture's own message), the two picture
+    // entries outside the table; the second records of the two files say nothing more.
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"No se puede abrir el archivo", "Error al leer el fichero .bmp",
+                                                    "No se puede leer el archivo", "El archivo no es valido",
+                                                    "El archivo no es valido"}));
 
-    EXPECT_EQ(v.m_nCount, 6);
-    EXPECT_EQ(v.m_nType[0], CT_PICTURE);
+    EXPECT_EQ(v.m_nCount, 8);
     ASSERT_TRUE(d.m_pBitmap[3]);
     EXPECT_EQ(d.m_pBitmap[3]->Width(), 1);
+    EXPECT_EQ(v.m_strContent[0], (dir_ / "pic.bmp").string());
     EXPECT_EQ(g_nBitmapSlot, 4);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(v.m_nType[k], 0) << k;  // failed pictures: free slots
-    EXPECT_EQ(v.m_nType[5], CT_LINE);
+    for (int k : {1, 2, 5, 6}) {
+        EXPECT_EQ(v.m_nType[k], CT_PICTURE) << k;
+        EXPECT_EQ(v.m_strContent[k], pics[k].file) << k;
+        EXPECT_FALSE(d.m_pBitmap[static_cast<size_t>(pics[k].variant)]) << k;
+    }
+    for (int k : {3, 4}) EXPECT_EQ(v.m_nType[k], 0) << k;  // no entry of the table: free slots
+    EXPECT_EQ(v.m_nType[7], CT_LINE);
 }
 
 TEST_F(SchematicFile, LoadFlowDialogMessagesAndHooks) {
@@ -722,6 +729,19 @@ TEST_F(SchematicFile, PicturesOfADocumentShareOnePixelBudget) {
     // A picture that replaces another one does not count that one.
     EXPECT_EQ(PicturePixelsLeft(doc_, view_.m_nVariant[0]), kDocumentPicturePixels - 4096 * 1536);
 
+    // A schematic read into the view in their place has the whole budget: the pictures of the
+    // slots it replaces go with them.
+    Put("big.bmp", big);
+    view_.m_nVariant[0] = 5;
+    view_.m_nVariant[1] = 6;
+    view_.m_strPath = "two.cad";
+    ASSERT_TRUE(view_.WriteSchematic());
+    boxes_.Clear();
+    ASSERT_EQ(Load(view_, "two.cad"), CZentorvikView::LoadOutcome::Read);
+    EXPECT_TRUE(Messages().empty());
+    for (size_t e = 0; e < doc_.m_pBitmap.size(); ++e) EXPECT_EQ(doc_.m_pBitmap[e] != nullptr, e == 5 || e == 6) << e;
+    EXPECT_EQ(PicturePixelsLeft(doc_, -1), kDocumentPicturePixels - 2 * 4096 * 1536);
+
     // Forty records of a picture larger than the whole budget: every element is kept, none
     // holds pixels, and one message says so for the whole file.
     fs::copy_file(DataFile("hostile/F13_big_rle.bmp"), "F13_big_rle.bmp");
@@ -736,9 +756,9 @@ TEST_F(SchematicFile, PicturesOfADocumentShareOnePixelBudget) {
     EXPECT_EQ(PicturePixelsLeft(d, -1), kDocumentPicturePixels);
 }
 
-// A stored picture the budget has no room for is still the user's: its element stays, draws
-// nothing and takes no pixels, and the next save writes its record as it was read. Only a
-// picture file that cannot be opened or read frees its slot. One message says it, once.
+// A stored picture the budget has no room for is still the user's, as one whose file cannot be
+// opened or read: its element stays, is drawn as its frame with its file's name and takes no
+// pixels, and the next save writes its record as it was read. One message says it, once.
 TEST_F(SchematicFile, PictureBeyondThePixelBudgetKeepsItsRecord) {
     Put("a.bmp", RleBitmap(3000, 3000));
     Put("b.bmp", RleBitmap(3000, 3000));
@@ -750,7 +770,7 @@ TEST_F(SchematicFile, PictureBeyondThePixelBudgetKeepsItsRecord) {
         int type;  // after loading
         bool held;
     } pics[] = {{"a.bmp", CT_PICTURE, true},      {"b.bmp", CT_PICTURE, false},      {"c.bmp", CT_PICTURE, true},
-                {"huge.bmp", CT_PICTURE, false}, {"missing.bmp", CT_NONE, false}, {"broken.bmp", CT_NONE, false},
+                {"huge.bmp", CT_PICTURE, false}, {"missing.bmp", CT_PICTURE, false}, {"broken.bmp", CT_PICTURE, false},
                 {"b.bmp", CT_PICTURE, false}};
     const int n = static_cast<int>(std::size(pics));
     for (int i = 0; i < n; ++i) {
@@ -787,20 +807,31 @@ TEST_F(SchematicFile, PictureBeyondThePixelBudgetKeepsItsRecord) {
     EXPECT_EQ(held, 3000 * 3000 + 1);
     EXPECT_EQ(g_nBitmapSlot, 10 + n);  // the last record's picture is kept
 
-    // Drawn: the two pictures held are stretched, the others draw nothing and decode nothing.
+    // Drawn: the two pictures held are stretched, the others are frames with their names and
+    // decode nothing.
     RecordingDC dc;
     for (int i = 0; i < n; ++i) v.DrawPictureElement(dc, i, v.m_nX[i], v.m_nY[i], v.m_nX2[i], v.m_nY2[i]);
-    EXPECT_EQ(dc.Lines(), (std::vector<std::string>{"image 0 7 40 40 from 3000 3000 0 0 3000 3000 mode 1",
-                                                    "image 10 7 40 40 from 1 1 0 0 1 1 mode 1"}));
+    std::vector<std::string> expected;
+    for (int i = 0; i < n; ++i) {
+        const int x = 5 * i;
+        if (pics[i].held) {
+            expected.push_back("image " + std::to_string(x) + " 7 40 40 from " +
+                               (i == 0 ? "3000 3000 0 0 3000 3000" : "1 1 0 0 1 1") + " mode 1");
+            continue;
+        }
+        const std::string l = std::to_string(x), r = std::to_string(x + 40);
+        for (const std::string& line : {"line " + l + " 7 " + r + " 7", "line " + r + " 7 " + r + " 47",
+                                        "line " + r + " 47 " + l + " 47", "line " + l + " 47 " + l + " 7"})
+            expected.push_back(line);
+        expected.push_back("text " + std::to_string(x + 2) + " 9 left 0 \"" + pics[i].file + "\"");
+    }
+    EXPECT_EQ(dc.Lines(), expected);
     for (int i : {1, 3, 6}) EXPECT_TRUE(d.m_pBitmap[static_cast<size_t>(10 + i)]->GetImage().pixels.empty()) << i;
 
-    // Saved again: every record kept, byte for byte; those of the two freed slots are gone.
+    // Saved again: every record kept, byte for byte.
     ASSERT_TRUE(v.WriteSchematic());
     const std::string again = Slurp(v.m_strPath);
-    const size_t cut = saved.find("*4*9#"), resume = saved.find("*6*9#");
-    ASSERT_LT(cut, resume);
-    EXPECT_EQ(again.substr(0, again.find("$$$")),
-              saved.substr(0, cut) + saved.substr(resume, saved.find("$$$") - resume));
+    EXPECT_EQ(again.substr(0, again.find("$$$")), saved.substr(0, saved.find("$$$")));
 }
 
 // Every prefix of a saved file, and many damaged copies, are read without a fault.
@@ -935,10 +966,18 @@ TEST_F(SchematicFile, TextElementKeepsItsFaceAcrossSaveAndLoad) {
     EXPECT_EQ(v.m_strText9[0], std::string(31, 'F'));
 }
 
-// Pictures inside the schematic's folder are stored relative to it, others whole; both load
-// again from another working directory, and an older file's bare name still loads from the
-// current directory.
-TEST_F(SchematicFile, PicturePathsSurviveAReloadFromElsewhere) {
+// The content field of the last picture record of a schematic's text.
+std::string LastPictureField(const std::string& text) {
+    const size_t end = text.find("$$$");
+    const size_t start = text.rfind('#', end);
+    return text.substr(start + 1, end - start - 1);
+}
+
+// A picture's file is looked for in the schematic's folder, then in the folder the program
+// started in, never in the current directory. Pictures are stored relative to the schematic's
+// folder, outside it with ".." steps; an older file's name relative to the start folder
+// becomes one relative to the schematic once the picture was found.
+TEST_F(SchematicFile, PicturesAreFoundBesideTheSchematicThenInTheStartFolder) {
     fs::create_directories(dir_ / "sheet" / "pics");
     fs::create_directories(dir_ / "elsewhere");
     const std::string inside = (dir_ / "sheet" / "pics" / "in.bmp").string();
@@ -946,48 +985,140 @@ TEST_F(SchematicFile, PicturePathsSurviveAReloadFromElsewhere) {
     Put(inside, TinyBitmap());
     Put(outside, TinyBitmap());
     Put((dir_ / "old.bmp").string(), TinyBitmap());
-    const std::string files[3] = {inside, outside, "old.bmp"};
-    for (int i = 0; i < 3; ++i) {
+    // The same name beside the schematic and in the start folder: the schematic's is taken.
+    Put((dir_ / "sheet" / "twin.bmp").string(), RleBitmap(2, 2));
+    Put((dir_ / "twin.bmp").string(), TinyBitmap());
+    ASSERT_TRUE(view_.ImportPictureFile(inside, inside));
+    ASSERT_TRUE(view_.ImportPictureFile(outside, outside));
+    for (const char* older : {"old.bmp", "twin.bmp"}) {  // records of an older file
+        const int i = view_.AppendSlot();
         view_.m_nType[i] = CT_PICTURE;
         view_.m_nVariant[i] = i;
-        view_.m_strContent[i] = files[i];
+        view_.m_strContent[i] = older;
     }
-    view_.m_nCount = 3;
     view_.m_strPath = (dir_ / "sheet" / "plano.cad").string();
     ASSERT_TRUE(view_.WriteSchematic());
     const std::string text = Slurp(view_.m_strPath);
     EXPECT_NE(text.find("#pics/in.bmp*"), std::string::npos);
-    EXPECT_NE(text.find("#" + outside + "*"), std::string::npos);
-    EXPECT_NE(text.find("#old.bmp$$$"), std::string::npos);
+    EXPECT_NE(text.find("#../elsewhere/out.bmp*"), std::string::npos);
+    EXPECT_NE(text.find("#old.bmp*"), std::string::npos);
+    EXPECT_NE(text.find("#twin.bmp$$$"), std::string::npos);
 
-    // The old bare name is found in the current directory; the others from anywhere.
-    for (const fs::path& cwd : {dir_, dir_ / "elsewhere", fs::path("/")}) {
-        fs::current_path(cwd);
-        CZentorvikDoc d;
-        CZentorvikView v;
-        v.SetDocument(&d);
-        const std::string path =
-            cwd == dir_ ? std::string("sheet/plano.cad") : (dir_ / "sheet" / "plano.cad").string();
-        ASSERT_EQ(Load(v, path), CZentorvikView::LoadOutcome::Read) << cwd;
-        EXPECT_EQ(v.m_nType[0], CT_PICTURE) << cwd;
-        EXPECT_EQ(v.m_strContent[0], inside) << cwd;
-        EXPECT_EQ(v.m_nType[1], CT_PICTURE) << cwd;
-        EXPECT_EQ(v.m_strContent[1], outside) << cwd;
-        ASSERT_TRUE(d.m_pBitmap[0]) << cwd;
-        ASSERT_TRUE(d.m_pBitmap[1]) << cwd;
-        EXPECT_EQ(d.m_pBitmap[1]->Width(), 1);
-        if (cwd == dir_) {
-            EXPECT_EQ(v.m_nType[2], CT_PICTURE);
-            EXPECT_EQ(v.m_strContent[2], (dir_ / "old.bmp").string());
-            // Saved again elsewhere, the moved schematic keeps every picture by its whole path.
+    for (const bool startedThere : {true, false}) {
+        SetStartDirectoryForTesting(startedThere ? dir_.string() : (dir_ / "elsewhere").string());
+        for (const fs::path& cwd : {dir_, dir_ / "elsewhere", dir_ / "sheet", fs::path("/")}) {
+            SCOPED_TRACE(cwd.string() + (startedThere ? " started beside old.bmp" : " started elsewhere"));
+            fs::current_path(cwd);
+            boxes_.Clear();
+            CZentorvikDoc d;
+            CZentorvikView v;
+            v.SetDocument(&d);
+            ASSERT_EQ(Load(v, (dir_ / "sheet" / "plano.cad").string()), CZentorvikView::LoadOutcome::Read);
+            EXPECT_EQ(v.m_strContent[0], inside);
+            EXPECT_EQ(v.m_strContent[1], outside);
+            EXPECT_EQ(v.m_strContent[3], (dir_ / "sheet" / "twin.bmp").string());
+            ASSERT_TRUE(d.m_pBitmap[3]);
+            EXPECT_EQ(d.m_pBitmap[3]->Width(), 2);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(v.m_nType[i], CT_PICTURE) << i;
+            if (startedThere) {
+                EXPECT_TRUE(Messages().empty());
+                EXPECT_EQ(v.m_strContent[2], (dir_ / "old.bmp").string());
+            } else {
+                EXPECT_EQ(Messages(), std::vector<std::string>{"No se puede abrir el archivo"});
+                EXPECT_EQ(v.m_strContent[2], "old.bmp");
+                EXPECT_FALSE(d.m_pBitmap[2]);
+            }
+            // Saved in another folder, every picture that was found is stored relative to it;
+            // the one that was not stays as the record held it.
             v.m_strPath = (dir_ / "elsewhere" / "copia.cad").string();
             ASSERT_TRUE(v.WriteSchematic());
             const std::string copy = Slurp(v.m_strPath);
-            EXPECT_NE(copy.find("#" + inside + "*"), std::string::npos);
+            EXPECT_NE(copy.find("#../sheet/pics/in.bmp*"), std::string::npos);
             EXPECT_NE(copy.find("#out.bmp*"), std::string::npos);
-        } else {
-            EXPECT_EQ(v.m_nType[2], 0) << cwd;  // not found: a free slot, as before
+            EXPECT_NE(copy.find(startedThere ? "#../old.bmp*" : "#old.bmp*"), std::string::npos);
+            EXPECT_NE(copy.find("#../sheet/twin.bmp$$$"), std::string::npos);
         }
     }
+    SetStartDirectoryForTesting(std::nullopt);
     fs::current_path(dir_);
+}
+
+// Where the path relative to the schematic's folder is longer than a picture's path may be,
+// the whole path is stored.
+TEST_F(SchematicFile, APictureTooFarUpForARelativePathIsStoredWhole) {
+    const std::string picture = (dir_ / "p.bmp").string();
+    Put(picture, TinyBitmap());
+    ASSERT_TRUE(view_.ImportPictureFile(picture, picture));
+    // 83 steps up make a relative path of 254 characters, 84 one of 257.
+    for (const int depth : {83, 84}) {
+        SCOPED_TRACE(depth);
+        fs::path deep = dir_;
+        std::string relative;
+        for (int k = 0; k < depth; ++k) {
+            deep /= "d";
+            relative += "../";
+        }
+        relative += "p.bmp";
+        fs::create_directories(deep);
+        view_.m_strPath = (deep / "s.cad").string();
+        EXPECT_EQ(LastPictureField(view_.BuildSchematicText()), depth == 83 ? relative : picture);
+    }
+}
+
+// Schematics and pictures in folders drawn from seeds: the picture is stored by the path
+// from the schematic's folder to it, and after the whole tree moved it is found again and
+// saved byte for byte as before.
+TEST_F(SchematicFile, PicturesMovedWithTheirSchematicAreFoundAgainFromSeeds) {
+    const char* const names[] = {"a", "b", "c"};
+    SetStartDirectoryForTesting((dir_ / "start").string());
+    fs::create_directories(dir_ / "start");
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        auto folders = [&] {
+            std::vector<std::string> f(rng() % 4);
+            for (std::string& n : f) n = names[rng() % 3];
+            return f;
+        };
+        const std::vector<std::string> sheet = folders(), pics = folders();
+        fs::path sheetDir = dir_ / "tree", picDir = dir_ / "tree";
+        for (const std::string& n : sheet) sheetDir /= n;
+        for (const std::string& n : pics) picDir /= n;
+        fs::create_directories(sheetDir);
+        fs::create_directories(picDir);
+        // The model: up from the schematic's folder to the folders both share, down to the picture.
+        size_t shared = 0;
+        while (shared < sheet.size() && shared < pics.size() && sheet[shared] == pics[shared]) ++shared;
+        std::string expected;
+        for (size_t k = shared; k < sheet.size(); ++k) expected += "../";
+        for (size_t k = shared; k < pics.size(); ++k) expected += pics[k] + "/";
+        expected += "p.bmp";
+
+        const std::string picture = (picDir / "p.bmp").string();
+        Put(picture, TinyBitmap());
+        CZentorvikDoc d;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        ASSERT_TRUE(v.ImportPictureFile(picture, picture));
+        v.m_strPath = (sheetDir / "s.cad").string();
+        ASSERT_TRUE(v.WriteSchematic());
+        const std::string saved = Slurp(v.m_strPath);
+        EXPECT_EQ(LastPictureField(saved), expected);
+
+        fs::rename(dir_ / "tree", dir_ / "moved");
+        fs::path moved = dir_ / "moved";
+        for (const std::string& n : sheet) moved /= n;
+        CZentorvikDoc d2;
+        CZentorvikView again;
+        again.SetDocument(&d2);
+        boxes_.Clear();
+        ASSERT_EQ(Load(again, (moved / "s.cad").string()), CZentorvikView::LoadOutcome::Read);
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_TRUE(d2.m_pBitmap[static_cast<size_t>(again.m_nVariant[0])]);
+        ASSERT_TRUE(again.WriteSchematic());
+        const std::string resaved = Slurp(again.m_strPath);
+        EXPECT_EQ(resaved.substr(0, resaved.find("$$$")), saved.substr(0, saved.find("$$$")));
+        fs::remove_all(dir_ / "moved");
+    }
+    SetStartDirectoryForTesting(std::nullopt);
 }

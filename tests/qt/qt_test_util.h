@@ -1,14 +1,19 @@
 // Small helpers of the Qt tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
-#include <QElapsedTimer>
-#include <QImage>
-#include <QRect>
 #include <functional>
+#include <string>
 
 #include "platform/services.h"
 
@@ -75,6 +80,23 @@ inline void OnNextModal(std::function<void(QWidget*)> act) {
         }
     });
     timer->start(10);
+}
+
+// Chooses path in the next file dialog and accepts it: typed into its name field, which keeps
+// its text while it has the focus.
+inline void ChooseInNextFileDialog(const std::string& path) {
+    OnNextModal([path](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d) {
+            ADD_FAILURE() << "not a file dialog: " << w->metaObject()->className();
+            return;
+        }
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(QString::fromStdString(path));
+        else
+            d->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(d)->accept();
+    });
 }
 
 }  // namespace qttest

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/dib.h"
 #include "platform/dc.h"
 
 // ---- wire and shape dialog ------------------------------------------------------------------
@@ -78,9 +79,6 @@ struct TextForm {
 };
 
 // ---- picture dialog -------------------------------------------------------------------------
-
-// The most characters a picture element's path may have.
-inline constexpr size_t kPicturePathMax = 255;
 
 inline const char* const kMsgCannotOpenBitmap = "No se puede abrir el fichero";
 inline const char* const kMsgBadPicturePath =
