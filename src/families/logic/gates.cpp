@@ -1,8 +1,11 @@
 // The logic gates: AND, OR, NAND and NOR with two to five inputs, the inverter and the
 // two-input exclusive OR. A gate samples the letters of the wires at its inputs at its
 // sampling passes (in the sweeps of the run's start in every pass), drives its output wire in
-// every pass ('+' into the joined wire for a 1, '0' into its whole net for a 0) and draws its
-// state at pass 7.
+// every pass ('+' into the joined wire for a 1, '0' into its whole net for a 0; in the run's
+// first sweep nothing) and draws its state at pass 7. Before the other sweeps of the run's
+// start the gates settle together (SettleGates).
+#include <utility>
+
 #include "families/common/terminals.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -219,7 +222,9 @@ void PaintGate(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const G
         view.m_crPen = pinPen;
         return;
     }
-    if (ix) {
+    // In the run's first sweep the sources put their letters on the sheet; a gate drives
+    // nothing yet: what it would give is a start value its inputs have not reached.
+    if (ix && !logic::FirstSweep(view)) {
         char letters[kMaxInputs] = {};
         const char out = TermOf(view, n + 1)[cur][0];
         for (int k = 1; k <= n; ++k) {
@@ -238,6 +243,28 @@ void PaintGate(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const G
 }
 
 }  // namespace
+
+namespace {
+
+const Gate* GateOf(int type) {
+    static constexpr std::pair<int, const Gate*> kByType[] = {
+        {10000, &kAnd2},  {10001, &kAnd3},  {10002, &kAnd4},  {10003, &kAnd5},  {10010, &kOr2},  {10011, &kOr3},
+        {10012, &kOr4},   {10013, &kOr5},   {10020, &kNand2}, {10021, &kNand3}, {10022, &kNand4}, {10023, &kNand5},
+        {10030, &kNor2},  {10031, &kNor3},  {10032, &kNor4},  {10033, &kNor5},  {10040, &kInv},   {10041, &kXor},
+    };
+    for (const auto& [t, g] : kByType)
+        if (t == type) return g;
+    return nullptr;
+}
+
+}  // namespace
+
+bool logic::GateShapeOf(int type, GateShape& shape) {
+    const Gate* g = GateOf(type);
+    if (!g) return false;
+    shape = {g->rule, g->shape.inputs, g->shape.in, &g->shape.out};
+    return true;
+}
 
 #define ZV_GATE(fn, def) \
     void fn(CZentorvikView& view, CDC& dc, double zoom, int x, int y) { PaintGate(view, dc, zoom, x, y, def); }

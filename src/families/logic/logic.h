@@ -12,12 +12,26 @@
 class CZentorvikView;
 class CDC;
 
+namespace fam {
+struct TerminalDef;
+}
+
 namespace logic {
 
 enum class GateRule { And, Or, Nand, Nor, Inv, Xor };
 
 // A gate rule on the letters of its inputs ('+' is 1, any other letter 0).
 bool GateOutput(GateRule rule, const char* letters, int inputs);
+
+// What a gate type is: its rule and its pins (the inputs, pins 1..inputs, then the output).
+struct GateShape {
+    GateRule rule;
+    int inputs;
+    const fam::TerminalDef* in;  // `inputs` of them
+    const fam::TerminalDef* out;
+};
+// The shape of gate type `type` (10000-10041); false for any other type.
+bool GateShapeOf(int type, GateShape& shape);
 
 // The designation copy of a logic output (assign, set, reset) as its call makes it before
 // evaluating: its state into the contactors and logic contacts of its name, a set or reset

@@ -110,6 +110,7 @@ struct SweepLook {
     int pass = -1;
     bool fromPass7 = false;  // taken as a sweep 7 began
     bool startup = false;    // a sweep of the run up to and including its first sweep 7
+    bool first = false;      // the run's first sweep
     std::vector<char> letter;
     std::vector<std::uint8_t> one;
     // The live wires and direct-join sources (logic contacts, counters, bistables, dividers,
@@ -124,7 +125,7 @@ struct PinTable {
     std::vector<SlotEntry> slots = std::vector<SlotEntry>(kSlotCount);
     std::vector<int> pool;
     SweepLook look;
-    bool seenLastSweep = false;  // a sweep 7 has begun in this run
+    StartupState start;
 };
 
 }  // namespace pintable
@@ -170,19 +171,28 @@ PinTable* FindPinTable(const CZentorvikView& view) {
 
 constexpr int kLastPass = 7;
 
-// Before every sweep of a simulating paint: what the sweep begins with, for the blocks that
-// take their inputs so. Pass 0 follows the tick's reset of the letters, which leaves nothing to
-// see yet: it serves what sweep 7 of the last paint began with, while the slot count stands.
-// The first sweep of a run has no sweep 7 before it: it is served what it begins with (every
-// letter as Simulate left it).
+// Before every sweep of a simulating paint: the sweep's part of the run's start (the gates
+// settle before each sweep of the start but the first), then what the sweep begins with, for
+// the blocks that take their inputs so. Pass 0 follows the tick's reset of the letters, which
+// leaves nothing to see yet: it serves what sweep 7 of the last paint began with, while the
+// slot count stands. The first sweep of a run has no sweep 7 before it: it is served what it
+// begins with (every letter as Simulate left it).
 void TakeSweepLook(CZentorvikView& view) {
     PinTable* t = FindPinTable(view);
     if (!t) return;  // no logic block in this run
     SweepLook& look = t->look;
     const unsigned paint = PaintSerial();
     const int n = std::min(view.ScanCount(), kSlotCount);
-    look.startup = !t->seenLastSweep;
-    if (g_nPass == kLastPass) t->seenLastSweep = true;
+    StartupState& start = t->start;
+    look.startup = !start.lastSweepBegun;
+    look.first = !start.sweepBegun;
+    // A paint that waits for the next Step moves nothing: the start moves on with the paints
+    // that move the simulation on.
+    if (SimulationMovesOn(view)) {
+        start.sweepBegun = true;
+        if (g_nPass == kLastPass) start.lastSweepBegun = true;
+        if (look.startup && !look.first && !SettleGates(view)) return;
+    }
     if (g_nPass == 0 && look.fromPass7 && look.paint != 0 && look.letter.size() == static_cast<std::size_t>(n)) {
         look.paint = paint;
         look.pass = 0;
@@ -512,10 +522,21 @@ bool SweepPassesOne(const CZentorvikView& view, int source) {
     return PassedOneAsBegan(view, t ? LookNow(*t) : nullptr, source, view.m_nType[source]);
 }
 
+StartupState* StartupStateOf(const CZentorvikView& view) {
+    PinTable* t = FindPinTable(view);
+    return t ? &t->start : nullptr;
+}
+
 bool StartupSweep(const CZentorvikView& view) {
     const PinTable* t = FindPinTable(view);
     const SweepLook* look = t ? LookNow(*t) : nullptr;
     return look && look->startup;
+}
+
+bool FirstSweep(const CZentorvikView& view) {
+    const PinTable* t = FindPinTable(view);
+    const SweepLook* look = t ? LookNow(*t) : nullptr;
+    return look && look->first;
 }
 
 bool InputIsOne(const CZentorvikView& view, int k) {
@@ -569,8 +590,8 @@ void RegisterLogicHooks() {
     // Simulate gives every pin record of a logic block "no wire" and m_nValue 0 (the engine's
     // reset); what the pins met is dropped with the view's run.
     GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { ForgetPinTable(v); });
-    // The blocks that act at a fixed pass take their inputs as the sweep began; a new run
-    // starts with nothing seen.
+    // The gates settle before the sweeps of the run's start, and the blocks that act at a fixed
+    // pass take their inputs as the sweep began; a new run starts with nothing seen.
     GetSimulationHooks().beforeSweep.push_back(TakeSweepLook);
     // A sheet with logic blocks has its table from Simulate on, so the run's first sweep is
     // served what it begins with too.
@@ -583,7 +604,7 @@ void RegisterLogicHooks() {
             if (!t) return;
         }
         t->look = SweepLook{};
-        t->seenLastSweep = false;
+        t->start = StartupState{};
     });
 }
 

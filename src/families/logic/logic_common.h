@@ -52,9 +52,14 @@
 // and latch in slot order in every pass, as relay contacts and coils do; the displays and the
 // preselector read their pins as they stand.
 //
-// Start (StartupSweep). Up to the end of the run's first sweep 7 every gate samples all its pins
-// in every sweep, the divider steps at that sweep 7 and the counters take R and LD there only:
-// the gates settle on what their inputs give before a memory first takes its inputs.
+// Start (StartupState, StartupSweep). The run's start is its sweeps up to and including its
+// first sweep 7. In the first of them the gates sample their pins but drive nothing (their
+// outputs keep the '0' Simulate left, which sets, counts or latches nothing), while the sources
+// put their letters on the sheet. Before each of the others the gates settle (SettleGates) on
+// the sheet as the sweep begins, whatever their depth and slot order; in those sweeps every
+// gate samples all its pins, so it drives what it settled on. The divider steps at the run's
+// first sweep 7 instead of pass 3 and the counters take R and LD there only. So no memory,
+// edge or latching output ever meets a value the gates' start values gave.
 //
 // Driving (DriveOutput). A 1 is written as '+' into the one wire joined at the output pin; a
 // 0 writes '0' into that wire and into every wire and connection dot of its net. Nothing is
@@ -126,9 +131,30 @@ struct PinJoin {
 char SweepLetter(const CZentorvikView& view, int slot);
 bool SweepPassesOne(const CZentorvikView& view, int source);
 
+// What the logic blocks keep of the run's start, per view (see Start above): the one run state
+// of theirs outside the slot members. It moves on as the sweeps of paints that move the
+// simulation on begin; the flags each sweep serves (StartupSweep, FirstSweep) are read from it
+// then.
+struct StartupState {
+    bool sweepBegun = false;      // a sweep of the run has begun
+    bool lastSweepBegun = false;  // the run's first sweep 7 has begun
+};
+// The view's start-up state, or nullptr while it has none (no logic block in the run).
+StartupState* StartupStateOf(const CZentorvikView& view);
+
 // Whether the current sweep of a simulating paint is one of the run's start: a sweep up to and
 // including the run's first sweep 7 (see Start above). False outside a sweep.
 bool StartupSweep(const CZentorvikView& view);
+// Whether the current sweep is the run's first one (see Start above). False outside a sweep.
+bool FirstSweep(const CZentorvikView& view);
+
+// Lets the gates settle on the sheet as it stands (see Start above): each samples its pins as
+// the letters stand, evaluates and drives its output, the gates in the order their joins give
+// (those that feed another before it), a loop of gates in rounds until no output changes (at
+// most as many rounds as it has gates, fewer when it only swings back and forth), and then
+// every gate again until none changes. A gate writes only into an output wire that holds '0'
+// or '+'. Answers false when the simulation stopped.
+bool SettleGates(CZentorvikView& view);
 
 // The start of a logic block's call (after fam::BeginSymbol): the designation and function
 // texts, then while simulating the pin pen (red when m_nState is 1, else grey). Answers the

@@ -195,7 +195,8 @@ TEST(PassSchedule, EachGateSamplesAtItsPass) {
 }
 
 TEST(PassSchedule, OutputIsJoinedFromTheRunsFirstSweepAndKeepsItsWire) {
-    // In the run's first paint the gate samples its output pin from pass 0 on.
+    // In the run's first paint the gate samples its output pin from pass 0 on; it drives it
+    // from the second sweep on (the first is the sources'), and in every pass after.
     FamilyHarness h;
     const GateRig g = Gate(h, 10020, "  ");
     std::array<char, 8> seen{};
@@ -203,7 +204,7 @@ TEST(PassSchedule, OutputIsJoinedFromTheRunsFirstSweepAndKeepsItsWire) {
     Probe::Place(h);
     h.Simulate();
     h.Tick();
-    EXPECT_EQ(std::string(seen.begin(), seen.end()), "++++++++");
+    EXPECT_EQ(std::string(seen.begin(), seen.end()), "0+++++++");
     h.Tick();  // the tick reset clears the wire; pass 0 writes it again
     EXPECT_EQ(std::string(seen.begin(), seen.end()), "++++++++");
 }

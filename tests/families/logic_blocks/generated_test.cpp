@@ -4,16 +4,20 @@
 // by tick with a model of the project's timing: every gate, memory and indicator.
 //
 // A network: 2-5 test inputs, 3-12 gates of the eighteen kinds (inputs on earlier signals, with
-// fan-out, now and then an input left open; at most six gates deep), about half of them with an
-// RS bistable or a binary divider whose Q feeds later gates, some with rising or falling edges
-// (named like a test input, fed from a '+' supply) feeding later gates, and 1-4 indicators.
-// Every net has one driver.
+// fan-out, now and then an input left open; at most six gates deep; from seed 301 on a deep
+// network: 12-30 gates, mostly each on the one before, up to 30 deep), about half of them with
+// an RS bistable or a binary divider whose Q feeds later gates, some with rising or falling
+// edges (named like a test input, fed from a '+' supply) feeding later gates, and 1-4
+// indicators. Every net has one driver.
 //
 // The model, pass by pass: each tick the letters start at '0', then eight sweeps. A block that
 // reads "as the sweep began" reads the nets as the sweep before left them (sweep 0: as sweep 7
 // of the last tick began; in the run's first paint, every net '0'). A gate samples its pins at
 // its kind's passes (the table below), in the run's first paint in every pass, evaluates in
-// every pass and drives its net once its output was sampled. A test input drives '+' while
+// every pass and drives its net once its output was sampled; in the run's first sweep it
+// evaluates and drives nothing, and before each of the first paint's other sweeps the gates
+// settle on the nets as they stand (each gate evaluated on them, drivers first, and its net
+// set to its value) before the sweep's look is taken. A test input drives '+' while
 // pressed. The bistable steps at pass 7 (reset wins) and drives Q in every pass. The divider
 // steps at pass 3 (in the run's first paint at pass 7) and drives Q in every pass once it has
 // stepped. An edge drives '+' while it conducts: the rising edge from the press to its pass 7,
@@ -154,7 +158,7 @@ std::string Describe(const Network& n) {
 
 class Generator {
 public:
-    explicit Generator(unsigned seed) : rng_(seed) {}
+    Generator(unsigned seed, bool deep) : rng_(seed), deep_(deep) {}
 
     Network Make() {
         n_.tests = 2 + Pick(4);
@@ -164,7 +168,7 @@ public:
             b.name = "-I" + std::to_string(t + 1);
             Add(b);
         }
-        const int gates = 3 + Pick(10);
+        const int gates = deep_ ? 12 + Pick(19) : 3 + Pick(10);
         // About half of the networks hold a memory or two, placed among the gates.
         std::vector<int> memoryAfter;  // the number of gates built before each memory
         if (Chance(50)) {
@@ -215,12 +219,15 @@ private:
     int DepthOf(int net) const { return n_.blocks[static_cast<size_t>(n_.driver[static_cast<size_t>(net)])].depth; }
     bool IsEdgeNet(int net) const { return std::find(edgeNets_.begin(), edgeNets_.end(), net) != edgeNets_.end(); }
 
-    // A net for a gate input: mostly a recent one, at most five gates deep, an edge's only
-    // where the pin is sampled at a fixed pass.
+    // A net for a gate input: mostly a recent one, at most five gates deep (in a deep network
+    // mostly the last gate's or memory's, up to 29 deep), an edge's only where the pin is
+    // sampled at a fixed pass.
     int Source(bool everyPass) {
+        const int deepest = deep_ ? 29 : 5;
+        if (deep_ && !readable_.empty() && DepthOf(readable_.back()) <= deepest && Chance(75)) return readable_.back();
         std::vector<int> ok;
         for (int x = 0; x < static_cast<int>(n_.driver.size()); ++x)
-            if (DepthOf(x) <= 5 && !(everyPass && IsEdgeNet(x))) ok.push_back(x);
+            if (DepthOf(x) <= deepest && !(everyPass && IsEdgeNet(x))) ok.push_back(x);
         if (Chance(50)) {
             const size_t keep = std::min<size_t>(ok.size(), 4);
             ok.erase(ok.begin(), ok.end() - static_cast<std::ptrdiff_t>(keep));
@@ -260,6 +267,7 @@ private:
     }
 
     std::mt19937 rng_;
+    bool deep_;
     Network n_;
     std::vector<int> readable_;  // nets of gates and memories
     std::vector<int> edgeNets_;
@@ -290,12 +298,26 @@ public:
         std::fill(value_.begin(), value_.end(), 0);
         std::vector<int> look(value_.size()), drive(value_.size());
         for (int pass = 0; pass <= 7; ++pass) {
+            if (first && pass > 0) Settle();
             look = pass > 0 ? value_ : (first ? std::vector<int>(value_.size(), 0) : look7_);
             if (pass == 7) look7_ = look;
             std::fill(drive.begin(), drive.end(), -1);
             for (size_t b = 0; b < n_.blocks.size(); ++b) Act(b, pass, first, look, drive);
             for (size_t x = 0; x < drive.size(); ++x)
                 if (drive[x] >= 0) value_[x] = drive[x];
+        }
+    }
+
+    // The gates settled on the nets as they stand, drivers before their readers.
+    void Settle() {
+        for (size_t b = 0; b < n_.blocks.size(); ++b) {
+            const Block& k = n_.blocks[b];
+            if (k.kind != Kind::Gate) continue;
+            const GateKind& g = kGates[k.gate];
+            std::vector<int>& held = held_[b];
+            for (int p = 0; p < g.inputs; ++p) held[static_cast<size_t>(p)] = At(value_, k.in[static_cast<size_t>(p)]);
+            state_[b] = Evaluate(g.rule, held.data(), g.inputs) ? 1 : 0;
+            value_[static_cast<size_t>(k.out)] = state_[b];
         }
     }
 
@@ -321,6 +343,7 @@ private:
                 if (first || at == kEvery || at == pass) held[static_cast<size_t>(p)] = At(look, k.in[static_cast<size_t>(p)]);
             }
             if (first || pass == 3 || g.rule == Rule::Inv) joined_[b] = true;
+            if (first && pass == 0) break;  // the run's first sweep: nothing driven yet
             state = Evaluate(g.rule, held.data(), g.inputs) ? 1 : 0;
             if (joined_[b]) out(state);
             break;
@@ -458,8 +481,9 @@ std::vector<int> Draw(FamilyHarness& h, const Network& n) {
 }
 
 // Where to cut every wire into three pieces: near a third and two thirds of its length, at
-// points where no other wire ends (no terminal lies inside a wire of these drawings). A wire
-// too short keeps fewer pieces.
+// points where no other wire ends or is cut (no terminal lies inside a wire of these drawings;
+// two wires crossing are never both cut where they cross). A wire too short keeps fewer
+// pieces.
 std::vector<wiresegments::Cut> CutsInThree(const CZentorvikView& v) {
     std::set<std::pair<int, int>> ends;
     for (int i = 0; i < v.ScanCount(); ++i)
@@ -478,6 +502,7 @@ std::vector<wiresegments::Cut> CutsInThree(const CZentorvikView& v) {
             for (int at = std::max(last + 1, k * length / 3); at < length; ++at) {
                 const std::pair<int, int> p{v.m_nX[i] + at * dx, v.m_nY[i] + at * dy};
                 if (ends.count(p)) continue;
+                ends.insert(p);
                 cuts.push_back({i, p.first, p.second});
                 last = at;
                 break;
@@ -488,7 +513,8 @@ std::vector<wiresegments::Cut> CutsInThree(const CZentorvikView& v) {
 
 // ---- the runs -------------------------------------------------------------------------------------
 
-constexpr int kSeeds = 300;
+constexpr int kSeeds = 300;      // seeds 1..300: networks at most six gates deep
+constexpr int kDeepSeeds = 50;   // seeds 301..350: deep networks
 constexpr int kTicks = 30;
 
 enum class Layout { AsBuilt, Reversed, InPieces };
@@ -589,9 +615,9 @@ std::string RunDrawing(unsigned seed, const Network& n, Layout layout) {
 
 TEST(LogicGenerated, NetworksFollowTheModelHoweverDrawn) {
     const char* only = std::getenv("ZV_GEN_SEED");
-    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+    for (unsigned seed = 1; seed <= kSeeds + kDeepSeeds; ++seed) {
         if (only && std::to_string(seed) != only) continue;
-        const Network n = Generator(seed).Make();
+        const Network n = Generator(seed, seed > kSeeds).Make();
         std::string first;
         for (Layout l : {Layout::AsBuilt, Layout::Reversed, Layout::InPieces}) {
             first = RunDrawing(seed, n, l);

@@ -1,0 +1,259 @@
+// The gates settling at the run's start (logic::SettleGates, see logic_common.h): before each
+// sweep of the start but the first, every gate samples its pins as the letters stand,
+// evaluates and drives its output, in the order the joins between the gates give, until no
+// output changes.
+#include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/symbol_language.h"
+#include "families/common/terminals.h"
+#include "families/logic/logic.h"
+#include "families/logic/logic_common.h"
+#include "model/globals.h"
+
+namespace {
+
+using fam::TerminalDef;
+using fam::TermOf;
+
+// Pins sampled by the settling: the letters as they stand.
+constexpr logic::PinJoin kSettleInput{logic::PinRecord::Input, false, logic::kNoSources, false};
+constexpr logic::PinJoin kSettleOutput{logic::PinRecord::Output, false, logic::kNoSources, false};
+
+constexpr int kMaxInputs = 5;
+
+// A gate of the settling, with the wires its pins meet.
+struct SettleGate {
+    int slot;
+    logic::GateShape shape;
+    int in[kMaxInputs];
+    int out;  // -1: no wire at the output
+};
+
+// Samples pin k of the current slot at the point its command gives (nothing is drawn).
+// Answers the wire that joins it, or -1.
+int SampleAt(CZentorvikView& view, const FamilyIndex& ix, int k, const TerminalDef& pin, const logic::PinJoin& join) {
+    int x = 0, y = 0;
+    if (!symbol::TerminalModelPoint(view, view.m_nCur, pin.command, x, y)) return -1;
+    g_nPinModelX = x;
+    g_nPinModelY = y;
+    int wire = -1;
+    logic::SamplePin(view, ix, k, join, &wire);
+    return wire;
+}
+
+// One evaluation of a gate on its input wires' letters as they stand; it drives its output
+// where the wire holds '0' (for a 1) or '+' (for a 0), so no other letter is overwritten.
+// Answers whether its state changed or it wrote a letter.
+bool Evaluate(CZentorvikView& view, const FamilyIndex& ix, const SettleGate& g) {
+    const int n = g.shape.inputs;
+    char letters[kMaxInputs] = {};
+    for (int k = 1; k <= n; ++k) {
+        Letter2& term = TermOf(view, k)[g.slot];
+        if (g.in[k - 1] >= 0) SetLetter(term, view.m_szPotential[g.in[k - 1]][0]);
+        letters[k - 1] = term[0];
+    }
+    const int one = logic::GateOutput(g.shape.rule, letters, n) ? 1 : 0;
+    bool changed = view.m_nState[g.slot] != one;
+    view.m_nState[g.slot] = one;
+    if (g.out >= 0) {
+        const char held = view.m_szPotential[g.out][0];
+        if (one == 1 ? held == '0' : held == '+') {
+            view.m_nCur = g.slot;
+            logic::DriveOutput(view, ix, n + 1, one == 1);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// The gates in the order they settle in: a gate after those that feed it through the net at
+// one of its inputs, a loop of gates as a group; all else by place on the sheet (left to
+// right, then top to bottom), so the order does not depend on the slot order.
+class SettleOrder {
+public:
+    // A group: gates that feed one another in a loop, in the order a walk along their joins
+    // met them, or one gate alone.
+    struct Group {
+        std::size_t begin, end;  // in Members()
+        bool loop;
+    };
+
+    // `gates` ordered by place.
+    SettleOrder(const CZentorvikView& view, const std::vector<SettleGate>& gates) : n_(static_cast<int>(gates.size())) {
+        // The gates driving each net, then for each gate input on such a net a join from each
+        // of them.
+        std::vector<std::pair<int, int>> drivers;  // (net, gate)
+        for (int g = 0; g < n_; ++g) {
+            const int out = gates[g].out;
+            if (out >= 0 && view.m_nNet1[out] > 0) drivers.emplace_back(view.m_nNet1[out], g);
+        }
+        std::sort(drivers.begin(), drivers.end());
+        std::vector<std::pair<int, int>> joins;  // (feeding gate, fed gate)
+        for (int g = 0; g < n_; ++g)
+            for (int k = 0; k < gates[g].shape.inputs; ++k) {
+                const int wire = gates[g].in[k];
+                const int net = wire >= 0 ? view.m_nNet1[wire] : 0;
+                if (net <= 0) continue;
+                for (auto it = std::lower_bound(drivers.begin(), drivers.end(), std::pair<int, int>{net, -1});
+                     it != drivers.end() && it->first == net; ++it)
+                    joins.emplace_back(it->second, g);
+            }
+        std::sort(joins.begin(), joins.end());
+        joins.erase(std::unique(joins.begin(), joins.end()), joins.end());
+        first_.assign(n_ + 1, 0);
+        for (const auto& j : joins) ++first_[j.first + 1];
+        for (int g = 0; g < n_; ++g) first_[g + 1] += first_[g];
+        for (const auto& j : joins) fed_.push_back(j.second);
+        FindGroups();
+    }
+
+    // The groups, feeding groups first.
+    const std::vector<Group>& Groups() const { return groups_; }
+    const std::vector<int>& Members() const { return members_; }
+
+private:
+    std::span<const int> Fed(int g) const { return {fed_.data() + first_[g], first_[g + 1] - first_[g]}; }
+
+    // The strongly connected groups of the joins: Tarjan's walk, kept on a list of its own
+    // instead of the call stack.
+    void FindGroups() {
+        std::vector<int> index(n_, -1), low(n_, 0), stack;
+        std::vector<char> onStack(n_, 0);
+        std::vector<std::pair<int, std::size_t>> walk;  // (gate, the next of those it feeds)
+        std::vector<Group> closed;                      // in the order the walk closed them
+        std::vector<int> order;
+        int met = 0;
+        auto enter = [&](int g) {
+            index[g] = low[g] = met++;
+            stack.push_back(g);
+            onStack[g] = 1;
+            walk.emplace_back(g, 0);
+        };
+        for (int root = 0; root < n_; ++root) {
+            if (index[root] >= 0) continue;
+            enter(root);
+            while (!walk.empty()) {
+                const int g = walk.back().first;
+                const std::span<const int> fed = Fed(g);
+                if (walk.back().second < fed.size()) {
+                    const int f = fed[walk.back().second++];
+                    if (index[f] < 0)
+                        enter(f);
+                    else if (onStack[f])
+                        low[g] = std::min(low[g], index[f]);
+                    continue;
+                }
+                walk.pop_back();
+                if (!walk.empty()) low[walk.back().first] = std::min(low[walk.back().first], low[g]);
+                if (low[g] != index[g]) continue;
+                const std::size_t begin = order.size();
+                int m;
+                do {
+                    m = stack.back();
+                    stack.pop_back();
+                    onStack[m] = 0;
+                    order.push_back(m);
+                } while (m != g);
+                std::sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.end(),
+                          [&index](int a, int b) { return index[a] < index[b]; });
+                const bool loop = order.size() - begin > 1 || std::ranges::find(fed, g) != fed.end();
+                closed.push_back({begin, order.size(), loop});
+            }
+        }
+        // The walk closes a group after every group it feeds.
+        for (auto it = closed.rbegin(); it != closed.rend(); ++it) {
+            const std::size_t begin = members_.size();
+            members_.insert(members_.end(), order.begin() + static_cast<std::ptrdiff_t>(it->begin),
+                            order.begin() + static_cast<std::ptrdiff_t>(it->end));
+            groups_.push_back({begin, members_.size(), it->loop});
+        }
+    }
+
+    int n_;
+    std::vector<std::size_t> first_;
+    std::vector<int> fed_;
+    std::vector<Group> groups_;
+    std::vector<int> members_;
+};
+
+}  // namespace
+
+bool logic::SettleGates(CZentorvikView& view) {
+    if (view.m_bSimulating != 1) return false;
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    const int cur = view.m_nCur;
+    const int pinX = g_nPinModelX, pinY = g_nPinModelY;
+
+    // The gates and what their pins meet, sampled as a gate samples them.
+    std::vector<SettleGate> gates;
+    const int count = std::min(view.ScanCount(), kSlotCount);
+    for (int i = 0; i < count; ++i) {
+        if (view.m_nType[i] < 1 || view.m_bDeleted[i] != 0) continue;
+        SettleGate sg{i, {}, {-1, -1, -1, -1, -1}, -1};
+        if (!logic::GateShapeOf(view.m_nType[i], sg.shape)) continue;
+        view.m_nCur = i;
+        const int n = sg.shape.inputs;
+        for (int k = 1; k <= n; ++k) sg.in[k - 1] = SampleAt(view, ix, k, sg.shape.in[k - 1], kSettleInput);
+        sg.out = SampleAt(view, ix, n + 1, *sg.shape.out, kSettleOutput);
+        gates.push_back(sg);
+    }
+    std::sort(gates.begin(), gates.end(), [&view](const SettleGate& a, const SettleGate& b) {
+        const int ax = view.m_nX[a.slot], bx = view.m_nX[b.slot];
+        if (ax != bx) return ax < bx;
+        const int ay = view.m_nY[a.slot], by = view.m_nY[b.slot];
+        return ay != by ? ay < by : a.slot < b.slot;
+    });
+    const SettleOrder order(view, gates);
+    const std::vector<int>& members = order.Members();
+
+    // Each group once, feeding groups first; a loop in rounds until it holds still. A loop that
+    // swings back and forth, or has not settled after as many rounds as it has gates, is left
+    // as it stands, and the gates it feeds take it as it was left.
+    bool running = true;
+    std::vector<char> unsettled(gates.size(), 0);
+    auto evaluate = [&](int g) {
+        const bool changed = Evaluate(view, ix, gates[g]);
+        running = view.m_bSimulating == 1;
+        return changed;
+    };
+    for (const SettleOrder::Group& group : order.Groups()) {
+        if (!running) break;
+        const std::span<const int> loop(members.data() + group.begin, group.end - group.begin);
+        if (!group.loop) {
+            evaluate(loop[0]);
+            continue;
+        }
+        std::vector<int> before, twoBefore;  // the loop's states after the last two rounds
+        bool still = false;
+        for (std::size_t round = 0; round <= loop.size() && running && !still; ++round) {
+            still = true;
+            for (int g : loop)
+                if (running && evaluate(g)) still = false;
+            std::vector<int> now;
+            for (int g : loop) now.push_back(view.m_nState[gates[g].slot]);
+            if (!still && now == twoBefore) break;  // it swings back and forth
+            twoBefore = std::move(before);
+            before = std::move(now);
+        }
+        if (!still)
+            for (int g : loop) unsettled[g] = 1;
+    }
+    // Then every gate but those of a loop left swinging, until none changes: joins the order
+    // does not see (a run that holds several nets, a closed path between two nets) settle here.
+    for (std::size_t round = 0; round < gates.size() && running; ++round) {
+        bool still = true;
+        for (int g : members)
+            if (running && !unsettled[g] && evaluate(g)) still = false;
+        if (still) break;
+    }
+
+    // A stop left the sweep index where it ends every sweep.
+    if (running) view.m_nCur = cur;
+    g_nPinModelX = pinX;
+    g_nPinModelY = pinY;
+    return running;
+}
+
