@@ -151,27 +151,27 @@ void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
     for (int i = 0; i < n; ++i) {
         if (!IsLive(v, i)) continue;
         switch (v.m_nType[i]) {
-        case kLink: lines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, false}); break;
-        case kAndBar:
-        case kAndDivergence:
-        case kAndConvergence: barLines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, true}); break;
-        case kInitialStep:
-        case kStep:
+        case CT_GRAFCET_LINK: lines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, false}); break;
+        case CT_GRAFCET_AND_BAR:
+        case CT_GRAFCET_AND_DIVERGENCE:
+        case CT_GRAFCET_AND_CONVERGENCE: barLines.push_back({i, {v.m_nX[i], v.m_nY[i]}, {v.m_nX2[i], v.m_nY2[i]}, true}); break;
+        case CT_GRAFCET_INITIAL_STEP:
+        case CT_GRAFCET_STEP:
             pin(i, kTopPin, true);
             pin(i, kStepBottomPin, false);
             break;
-        case kMacroStep:
+        case CT_GRAFCET_MACRO_STEP:
             macros_.push_back(i);
             pin(i, kTopPin, true);
             pin(i, kMacroBottomPin, false);
             break;
-        case kTransition:
+        case CT_GRAFCET_TRANSITION:
             transitions_.push_back(i);
             pin(i, kTopPin, true);
             pin(i, kTransitionBottomPin, false);
             break;
-        case kOutputLink: pin(i, kTopPin, true); break;
-        case kInputLink:
+        case CT_GRAFCET_OUTPUT_LINK: pin(i, kTopPin, true); break;
+        case CT_GRAFCET_INPUT_LINK:
             inputs_.push_back(i);
             pin(i, kTopPin, false);
             break;
@@ -217,7 +217,7 @@ void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
                 if (terminals[k].top) topsOnBars.insert(Key(terminals[k].p));
             }
         for (size_t k = 0; k < terminals.size(); ++k)
-            if (sideOf[k] == kBarAbove && v.m_nType[terminals[k].slot] == kInputLink && topsOnBars.count(Key(terminals[k].p)))
+            if (sideOf[k] == kBarAbove && v.m_nType[terminals[k].slot] == CT_GRAFCET_INPUT_LINK && topsOnBars.count(Key(terminals[k].p)))
                 sideOf[k] = kBarBelow;
     }
     std::unordered_map<std::uint64_t, int> pointNode[3];
@@ -301,11 +301,11 @@ void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
         const int type = v.m_nType[t.slot];
         if (t.top) {
             top_[static_cast<size_t>(t.slot)] = j;
-            if (type == kTransition) {
+            if (type == CT_GRAFCET_TRANSITION) {
                 AddOnce(J.transitions, t.slot);
             } else {
                 AddOnce(J.places, t.slot);
-                J.outputLink = J.outputLink || type == kOutputLink;
+                J.outputLink = J.outputLink || type == CT_GRAFCET_OUTPUT_LINK;
             }
             continue;
         }
@@ -396,15 +396,15 @@ void SequenceIndex::Rebuild(const CZentorvikView& view, unsigned build) {
     for (int i = 0; i < n; ++i) {
         if (!IsLive(v, i) || v.m_strName[i].empty()) continue;
         const int t = v.m_nType[i];
-        if (t == kOutputLink) outputs[v.m_strName[i]].push_back(i);
-        if (t == kStep) steps[v.m_strName[i]].push_back(i);
+        if (t == CT_GRAFCET_OUTPUT_LINK) outputs[v.m_strName[i]].push_back(i);
+        if (t == CT_GRAFCET_STEP) steps[v.m_strName[i]].push_back(i);
     }
     for (int i = 0; i < n; ++i) {
         if (!IsLive(v, i) || v.m_strName[i].empty()) continue;
         const int t = v.m_nType[i];
         const std::unordered_map<std::string, std::vector<int>>* from = nullptr;
-        if (t == kInputLink || t == kOutputLink) from = &outputs;
-        if (t == kMacroStep) from = &steps;
+        if (t == CT_GRAFCET_INPUT_LINK || t == CT_GRAFCET_OUTPUT_LINK) from = &outputs;
+        if (t == CT_GRAFCET_MACRO_STEP) from = &steps;
         if (!from) continue;
         auto f = from->find(v.m_strName[i]);
         if (f != from->end()) coupled_[static_cast<size_t>(i)] = f->second;
