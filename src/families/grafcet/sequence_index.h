@@ -119,6 +119,7 @@ private:
 
     friend class ::FamilyIndex;  // makes it (Table)
     void Rebuild(const CZentorvikView& view, unsigned build);
+    struct Builder;  // the steps of Rebuild
 
     int rebuilds_ = 0;
     unsigned build_ = 0;
