@@ -21,7 +21,7 @@ void SelectDrawingTool(CZentorvikView& v, int tool) {
 // terminals and the GRAFCET links and bars).
 bool HasNoGuideLines(int tool) {
     return tool == 4000 || tool == 4002 || (tool >= 4005 && tool <= 4012) || (tool >= 4015 && tool <= 4019) ||
-           (tool >= 10104 && tool <= 10106) || tool == 10112;
+           IsSequenceLine(tool);
 }
 
 }  // namespace

@@ -413,35 +413,35 @@ void AppendBranch(Ctx& c, int L, const BranchRows& rows) {
 
 const BranchRows* BranchRowsFor(int tool, int variant) {
     static const BranchRows orDivergence = {{
-        {10101, "1", 1, 0, -12, {-45, -15, 75, 105}},
-        {10102, "1", 0, 1, 12, {-30, -15, 120, 75}},
-        {10102, "1", 0, 2, 0, {-30, -15, 120, 75}},
+        {CT_GRAFCET_STEP, "1", 1, 0, -12, {-45, -15, 75, 105}},
+        {CT_GRAFCET_TRANSITION, "1", 0, 1, 12, {-30, -15, 120, 75}},
+        {CT_GRAFCET_TRANSITION, "1", 0, 2, 0, {-30, -15, 120, 75}},
     }};
     static const BranchRows orConvergence = {{
-        {10101, "1", 1, 0, 0, {-45, -15, 75, 105}},
-        {10102, "1", 0, 1, -6, {-30, -15, 120, 75}},
-        {10102, "1", 0, 2, 0, {-35, -15, 120, 75}},
+        {CT_GRAFCET_STEP, "1", 1, 0, 0, {-45, -15, 75, 105}},
+        {CT_GRAFCET_TRANSITION, "1", 0, 1, -6, {-30, -15, 120, 75}},
+        {CT_GRAFCET_TRANSITION, "1", 0, 2, 0, {-35, -15, 120, 75}},
     }};
     static const BranchRows andDivergence = {{
-        {10102, "1", 0, 0, -6, {-30, -15, 120, 75}},
-        {10101, "1", 1, 1, 6, {-45, -15, 75, 105}},
-        {10101, "1", 1, 2, 0, {-45, -15, 75, 105}},
+        {CT_GRAFCET_TRANSITION, "1", 0, 0, -6, {-30, -15, 120, 75}},
+        {CT_GRAFCET_STEP, "1", 1, 1, 6, {-45, -15, 75, 105}},
+        {CT_GRAFCET_STEP, "1", 1, 2, 0, {-45, -15, 75, 105}},
     }};
     static const BranchRows andConvergence = {{
-        {10102, "=1", 0, 0, 0, {-30, -15, 120, 75}},
-        {10101, "1", 1, 1, -12, {-45, -15, 75, 105}},
-        {10101, "1", 1, 2, 0, {-45, -15, 75, 105}},
+        {CT_GRAFCET_TRANSITION, "=1", 0, 0, 0, {-30, -15, 120, 75}},
+        {CT_GRAFCET_STEP, "1", 1, 1, -12, {-45, -15, 75, 105}},
+        {CT_GRAFCET_STEP, "1", 1, 2, 0, {-45, -15, 75, 105}},
     }};
-    if (tool == 10106 && variant == 10109) return &orDivergence;
-    if (tool == 10106 && variant == 10110) return &orConvergence;
-    if (tool == 10104) return &andDivergence;
-    if (tool == 10105) return &andConvergence;
+    if (tool == CT_GRAFCET_LINK && variant == CT_GRAFCET_OR_DIVERGENCE) return &orDivergence;
+    if (tool == CT_GRAFCET_LINK && variant == CT_GRAFCET_OR_CONVERGENCE) return &orConvergence;
+    if (tool == CT_GRAFCET_AND_DIVERGENCE) return &andDivergence;
+    if (tool == CT_GRAFCET_AND_CONVERGENCE) return &andConvergence;
     return nullptr;
 }
 
 Outcome PlaceLinkOrBar(Ctx& c, int tool) {
     CZentorvikView& v = c.v;
-    if (tool == 10106) RemoveEndMarkers(c);
+    if (tool == CT_GRAFCET_LINK) RemoveEndMarkers(c);
     if (ZeroLength(v)) return Outcome::Abandon;
     const BranchRows* branch = BranchRowsFor(tool, g_nToolVariant);
     if (!v.CanAppend(branch ? 4 : 1)) return Refuse(), Outcome::Nothing;
@@ -449,10 +449,11 @@ Outcome PlaceLinkOrBar(Ctx& c, int tool) {
     const int i = TakeSlot(v);
     v.m_nType[i] = tool;
     SetOrderedEnds(c, i);
-    if (tool == 10112) {
+    if (tool == CT_GRAFCET_AND_BAR) {
         // A bar drawn on from the right end of a bar on the same row takes it in.
         for (int j = 0; j < i; ++j) {
-            if (v.m_nType[j] == 10112 && v.m_bDeleted[j] == 0 && v.m_nX2[j] == v.m_nX[i] && v.m_nY[j] == v.m_nY[i]) {
+            if (v.m_nType[j] == CT_GRAFCET_AND_BAR && v.m_bDeleted[j] == 0 && v.m_nX2[j] == v.m_nX[i] &&
+                v.m_nY[j] == v.m_nY[i]) {
                 v.m_bDeleted[j] = 1;
                 v.m_nX[i] = v.m_nX[j];
             }
@@ -533,10 +534,10 @@ Outcome PlaceTool(Ctx& c, int tool) {
     case CT_HOSE: return PlacePipe(c);
     case CT_HOSE_INLET_A:
     case CT_HOSE_INLET_B: return PlaceInlet(c, tool);
-    case 10104:
-    case 10105:
-    case 10106:
-    case 10112: return PlaceLinkOrBar(c, tool);
+    case CT_GRAFCET_AND_DIVERGENCE:
+    case CT_GRAFCET_AND_CONVERGENCE:
+    case CT_GRAFCET_LINK:
+    case CT_GRAFCET_AND_BAR: return PlaceLinkOrBar(c, tool);
     default: break;
     }
     if (IsWireType(tool)) return PlaceWire(c, tool);

@@ -47,13 +47,11 @@ void ClearLiveSelection(CZentorvikView& v) {
 
 // Tools drawn as lines from the press point.
 bool IsLineTool(int t) {
-    return t == 4000 || t == 4002 || (t >= 4005 && t <= 4010) || t == 4018 || t == 4019 ||
-           (t >= 10104 && t <= 10106) || t == 10112;
+    return t == 4000 || t == 4002 || (t >= 4005 && t <= 4010) || t == 4018 || t == 4019 || IsSequenceLine(t);
 }
 bool IsBundleTool(int t) { return t >= 4005 && t <= 4008; }
-bool IsDoubleBarTool(int t) { return t == 10104 || t == 10105 || t == 10112; }
 bool HasEndMarkers(int t) {
-    return t == 4000 || t == 4009 || t == 4010 || t == 4018 || t == 4019 || t == 10106;
+    return t == 4000 || t == 4009 || t == 4010 || t == 4018 || t == 4019 || t == CT_GRAFCET_LINK;
 }
 // Symbol tools, which get the guide lines: not wires, hoses, bundles, terminals, links, bars.
 bool IsComponentTool(int t) {
@@ -61,13 +59,13 @@ bool IsComponentTool(int t) {
     if (t == 4000 || t == 4002) return false;
     if (t >= 4005 && t <= 4012) return false;
     if (t >= 4015 && t <= 4019) return false;
-    if ((t >= 10104 && t <= 10106) || t == 10112) return false;
+    if (IsSequenceLine(t)) return false;
     return true;
 }
 
 // Pen of the rubber lines of a line tool.
 CPen FeedbackPen(CZentorvikView& v, int t) {
-    if (t >= 10104) return CPen{PenStyle::Solid, v.m_nPenWidth, kBlack};  // GRAFCET: width as it is
+    if (IsSequenceLine(t)) return CPen{PenStyle::Solid, v.m_nPenWidth, kBlack};  // GRAFCET: width as it is
     v.m_nPenWidth = g_nLineSize + 1;
     const int w = v.m_nPenWidth;
     switch (t) {
@@ -238,10 +236,10 @@ void RegisterGenericDeviceRules() {
 
 PickKind PickKindOf(int t) {
     if ((t >= 1 && t <= 9) || t == 4000 || t == 4002 || t == 4009 || t == 4010 || t == 4018 || t == 4019 ||
-        (t >= 10104 && t <= 10106) || t == 10112)
+        IsSequenceLine(t))
         return PickKind::Extent;
     if ((t >= 1000 && t <= 3999) || t == 4001 || t == 4003 || t == 4004 || (t >= 4011 && t <= 4017) ||
-        (t >= 4020 && t <= 10103) || (t >= 10107 && t <= 10111) || t >= 10113)
+        (t >= 4020 && !IsSequenceLine(t)))
         return PickKind::Box;
     return PickKind::None;
 }
@@ -478,7 +476,7 @@ void CZentorvikView::OnMouseMove(unsigned flags, CPoint point) {
                 }
                 rx = x - s.x;
                 ry = y - s.y;
-                if (IsDoubleBarTool(t)) {
+                if (IsGrafcetBar(t)) {
                     const int off = Trunc(z / 5 * 3);
                     for (int sign : {-1, 1}) {
                         Line(*dc, px, py + sign * off, m_nDragX, m_nDragY + sign * off);

@@ -47,7 +47,8 @@ constexpr DispatchRow kRows[] = {
     {7000, 7001, PropertyDialog::ContactGate},  {7500, 7549, PropertyDialog::Sensor},
     {7551, 7600, PropertyDialog::Sensor},       {1056, 1056, PropertyDialog::AcDrive},
     {1061, 1061, PropertyDialog::DcDrive},      {10000, 10033, PropertyDialog::ContactGate},
-    {10102, 10102, PropertyDialog::Transition}, {10103, 10103, PropertyDialog::Action},
+    {CT_GRAFCET_TRANSITION, CT_GRAFCET_TRANSITION, PropertyDialog::Transition},
+    {CT_GRAFCET_ACTION, CT_GRAFCET_ACTION, PropertyDialog::Action},
     {10063, 10063, PropertyDialog::Counter},    {10075, 10075, PropertyDialog::Counter},
     {10066, 10068, PropertyDialog::Timer},      {10069, 10069, PropertyDialog::PulseTimer},
     {9014, 9014, PropertyDialog::TimeSwitch},   {9016, 9016, PropertyDialog::Counter},
@@ -189,7 +190,7 @@ void FillComponent(CZentorvikView& v, int p, PropertyDialog d) {
             *kBufferNextParam[k - 1] = next ? v.Param(k)[p + 1] : 0;
         }
     }
-    if (type == 1061 || type == 10102 || type == 10103 || d == PropertyDialog::SoftStarter)
+    if (type == 1061 || type == CT_GRAFCET_TRANSITION || type == CT_GRAFCET_ACTION || d == PropertyDialog::SoftStarter)
         g_strEditContent = v.m_strContent[p];
     if (d == PropertyDialog::WireShape) {
         g_nEditVariant = v.m_nVariant[p];
@@ -254,7 +255,7 @@ double TextCellWidth(double z) {
 // from the transition's own box each time, so that confirming again does not widen it again.
 void ReceptivityBox(CZentorvikView& v, int p, double z) {
     int base[4];
-    if (!DefaultBox(10102, base)) return;
+    if (!DefaultBox(CT_GRAFCET_TRANSITION, base)) return;
     const int n = static_cast<int>(v.m_strContent[p].size());
     v.m_nBoxX2[p] = n >= 13 ? SaturateInt(base[2] + TextCellWidth(z) / 3 * n / z) : base[2];
 }
@@ -289,7 +290,8 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
                 v.Param(k)[p + 1] = *kBufferNextParam[k - 1];
             }
     }
-    if (newType == 1061 || newType == 10102 || newType == 10103 || d == PropertyDialog::SoftStarter)
+    if (newType == 1061 || newType == CT_GRAFCET_TRANSITION || newType == CT_GRAFCET_ACTION ||
+        d == PropertyDialog::SoftStarter)
         v.m_strContent[p] = g_strEditContent;
     if (d == PropertyDialog::WireShape) {
         v.m_nVariant[p] = g_nEditVariant;
@@ -348,7 +350,7 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
         v.m_nBoxY2[p] = flag < content.size() && content[flag] != '0' ? 36 : 33;
         boxChanged = true;
     }
-    if (newType == 10102) ReceptivityBox(v, p, z);
+    if (newType == CT_GRAFCET_TRANSITION) ReceptivityBox(v, p, z);
     v.Invalidate(true);
     if (boxChanged) {
         // The highlight follows the new box; the slot stays picked.

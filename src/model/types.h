@@ -247,6 +247,9 @@ inline constexpr int CT_VACUUM_SWITCH_NC_NPN = 7590;
 inline constexpr int CT_VACUUM_SWITCH_NC_2W_SIDE = 7591;
 inline constexpr int CT_VACUUM_SWITCH_NC_PNP_SIDE = 7592;
 inline constexpr int CT_VACUUM_SWITCH_NC_NPN_SIDE = 7593;
+// The last code of the block the sensors, barriers and switches above share (from 7500; the
+// codes between their groups name no element).
+inline constexpr int CT_SENSOR_BLOCK_LAST = 7600;
 
 // Push buttons, switches and manual controls.
 inline constexpr int CT_PUSHBUTTON_NO = 8000;

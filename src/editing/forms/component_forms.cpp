@@ -7,6 +7,7 @@
 #include "editing/forms/edit_buffer.h"
 #include "editing/forms/title_block_form.h"
 #include "model/globals.h"
+#include "model/types.h"
 #include "platform/cp1252.h"
 
 using namespace form;
@@ -167,13 +168,13 @@ constexpr GenericRow kGenericRows[] = {
     {10065, 3, "Bivisor Binario"},
     {10070, 0, "Prueba"},
     {10071, 0, "Visualiza"},
-    {10100, 0, "Etapa 0 GRAFCET"},
-    {10101, 0, "Etapa GRAFCET"},
-    {10106, 0, "Línea GRAFCET"},
-    {10107, 0, "Enlace de entrada GRAFCET"},
-    {10108, 0, "Enlace de Salida GRAFCET"},
-    {10111, 0, "Macro Etapa GRAFCET"},
-    {10112, 0, "Y GRAFCET"},
+    {CT_GRAFCET_INITIAL_STEP, 0, "Etapa 0 GRAFCET"},
+    {CT_GRAFCET_STEP, 0, "Etapa GRAFCET"},
+    {CT_GRAFCET_LINK, 0, "Línea GRAFCET"},
+    {CT_GRAFCET_INPUT_LINK, 0, "Enlace de entrada GRAFCET"},
+    {CT_GRAFCET_OUTPUT_LINK, 0, "Enlace de Salida GRAFCET"},
+    {CT_GRAFCET_MACRO_STEP, 0, "Macro Etapa GRAFCET"},
+    {CT_GRAFCET_AND_BAR, 0, "Y GRAFCET"},
 };
 
 const GenericRow* FindGenericRow(int type) {

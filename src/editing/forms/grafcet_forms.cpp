@@ -6,13 +6,12 @@
 #include "editing/forms/title_block_form.h"
 #include "families/grafcet/receptivity.h"
 #include "model/globals.h"
+#include "model/types.h"
 #include "platform/cp1252.h"
 
 using namespace form;
 
 namespace {
-
-constexpr int kActionType = 10103;
 
 // The buffer's bytes as a control shows them.
 
@@ -98,7 +97,7 @@ DialogRefusal TransitionDialogModel::Confirm() {
 
 // ---- action -------------------------------------------------------------------------------------
 
-std::string ActionDescription(int type) { return type == kActionType ? "Acción GRAFCET" : ""; }
+std::string ActionDescription(int type) { return type == CT_GRAFCET_ACTION ? "Acción GRAFCET" : ""; }
 
 void ActionDialogModel::Open() {
     m_strDescription = ActionDescription(g_nEditType);

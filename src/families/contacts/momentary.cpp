@@ -112,7 +112,10 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
 }
 
 void RegisterMomentaryRules() {
-    for (int type : {8000, 8001, 8002, 8003, 8004, 8005, 8006, 8007, 8012, 8013, 8014, 8015, 8023})
+    for (int type : {CT_PUSHBUTTON_NO, CT_PUSHBUTTON_NC, CT_PUSHBUTTON_NO_NC, CT_PUSHBUTTON_CHANGEOVER,
+                     CT_MUSHROOM_BUTTON_NO, CT_MUSHROOM_BUTTON_NC, CT_MUSHROOM_BUTTON_NO_NC,
+                     CT_MUSHROOM_BUTTON_CHANGEOVER, CT_LIMIT_SWITCH_NO, CT_LIMIT_SWITCH_NC, CT_LIMIT_SWITCH_NO_NC,
+                     CT_LIMIT_SWITCH_CHANGEOVER, CT_PUSHBUTTON_PANEL})
         RegisterHeldDevice(type);
 }
 

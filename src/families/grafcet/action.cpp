@@ -23,9 +23,6 @@ namespace grafcet {
 
 namespace {
 
-constexpr int kAction = 10103;
-constexpr int kInitialStep = 10100;
-constexpr int kStep = 10101;
 // Ticks of the pulse form's limit.
 constexpr int kPulseTicks = 4;
 // Value texts are read up to this many units, so that no tick count can overflow.
@@ -123,7 +120,7 @@ struct Attachments {
         std::unordered_map<std::string_view, int> ids;
         const int n = std::min(v.ScanCount(), static_cast<int>(of.size()));
         for (int i = 0; i < n; ++i) {
-            if (v.m_nType[i] != kAction || v.m_bDeleted[i] != 0) continue;
+            if (v.m_nType[i] != CT_GRAFCET_ACTION || v.m_bDeleted[i] != 0) continue;
             Sources& s = of[static_cast<size_t>(i)];
             s.condition = SlotsNamed(v, v.m_strContent[i]);
             s.group = -1;
@@ -179,8 +176,8 @@ Attachments::Sources& SourcesOf(Attachments& a, CZentorvikView& view, int cur, l
         if (view.m_bDeleted[j] != 0) continue;
         const long long x = view.m_nX[j];
         const long long y = view.m_nY[j];
-        if ((t == kInitialStep || t == kStep) && x + 9 == px && y + 6 == py) s.slots.push_back(j);
-        if (t == kAction && view.m_nId[j] != view.m_nId[cur] && x + 18 == px && y == py) s.slots.push_back(j);
+        if ((t == CT_GRAFCET_INITIAL_STEP || t == CT_GRAFCET_STEP) && x + 9 == px && y + 6 == py) s.slots.push_back(j);
+        if (t == CT_GRAFCET_ACTION && view.m_nId[j] != view.m_nId[cur] && x + 18 == px && y == py) s.slots.push_back(j);
     }
     return s;
 }
@@ -344,7 +341,7 @@ void PaintGrafcetAction(CZentorvikView& view, CDC& dc, double zoom, int x, int y
 }
 
 void RegisterGrafcetActions(FamilyTable& table) {
-    table.Add(10103, PaintGrafcetAction);
+    table.Add(CT_GRAFCET_ACTION, PaintGrafcetAction);
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
@@ -352,7 +349,7 @@ void RegisterGrafcetActions(FamilyTable& table) {
     // Every run starts with the actions inactive and their timers unloaded, so that an action
     // under an initial step loads its delay and limit at its first count like any other.
     hooks.resetSlot.push_back([](CZentorvikView& v, int i) {
-        if (v.m_nType[i] != grafcet::kAction) return;
+        if (v.m_nType[i] != CT_GRAFCET_ACTION) return;
         for (int k = 6; k <= 9; ++k) v.Net(k)[i] = 0;
         v.m_nValue[i] = 0;
     });

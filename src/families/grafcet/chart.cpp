@@ -84,7 +84,8 @@ struct Run {
             for (size_t k = 0; k < g.on.size() && g.junction < 0; ++k) {
                 const Given::On& o = g.on[k];
                 if (!InTable(v, o.slot) || v.m_nType[o.slot] != o.type) continue;
-                g.junction = o.type == kLink ? ix.LineJunction(o.slot) : o.top ? ix.Top(o.slot) : ix.Bottom(o.slot);
+                g.junction = o.type == CT_GRAFCET_LINK ? ix.LineJunction(o.slot)
+                                                       : (o.top ? ix.Top(o.slot) : ix.Bottom(o.slot));
             }
             if (g.junction >= 0) held[static_cast<size_t>(g.junction)] = 1;
         }
@@ -142,18 +143,18 @@ constexpr int kJunctionToken = 1 << 20;
 
 // Whether a step's or macro step's activity is its token (it stays active until a transition
 // takes it), rather than a token that moves on.
-bool IsActivity(int type) { return IsStepType(type) || type == kMacroStep; }
+bool IsActivity(int type) { return IsStepType(type) || type == CT_GRAFCET_MACRO_STEP; }
 
 // Whether source `p` of a junction holds a token: an active step, a macro step whose expansion
 // has finished (neither passed on by a bar already), an input link or a transition holding one.
 bool Holds(const CZentorvikView& v, Run& run, int p) {
     if (!InTable(v, p)) return false;
     switch (v.m_nType[p]) {
-    case kInitialStep:
-    case kStep: return v.m_nState[p] == 1 && !Run::Marked(run.handed, v, p);
-    case kMacroStep: return v.m_nState[p] == 3 && !Run::Marked(run.handed, v, p);
-    case kInputLink:
-    case kTransition: return Run::Marked(run.token, v, p);
+    case CT_GRAFCET_INITIAL_STEP:
+    case CT_GRAFCET_STEP: return v.m_nState[p] == 1 && !Run::Marked(run.handed, v, p);
+    case CT_GRAFCET_MACRO_STEP: return v.m_nState[p] == 3 && !Run::Marked(run.handed, v, p);
+    case CT_GRAFCET_INPUT_LINK:
+    case CT_GRAFCET_TRANSITION: return Run::Marked(run.token, v, p);
     default: return false;
     }
 }
@@ -166,14 +167,14 @@ void Leave(CZentorvikView& v, Run& run, int id) {
     const int p = id;
     if (!InTable(v, p)) return;
     switch (v.m_nType[p]) {
-    case kInitialStep:
-    case kStep: v.m_nState[p] = 0; break;
-    case kMacroStep:
+    case CT_GRAFCET_INITIAL_STEP:
+    case CT_GRAFCET_STEP: v.m_nState[p] = 0; break;
+    case CT_GRAFCET_MACRO_STEP:
         v.m_nState[p] = 0;
         v.m_nValue[p] = 0;
         break;
-    case kInputLink:
-    case kTransition: Run::Mark(run.token, v, p, false); break;
+    case CT_GRAFCET_INPUT_LINK:
+    case CT_GRAFCET_TRANSITION: Run::Mark(run.token, v, p, false); break;
     default: break;
     }
     run.Unhand(v, p);
@@ -185,10 +186,10 @@ void Enter(CZentorvikView& v, Run& run, int p) {
     // undone there is not its own).
     if (v.m_nState[p] == 0) run.Unhand(v, p);
     switch (v.m_nType[p]) {
-    case kInitialStep:
-    case kStep:
-    case kOutputLink: v.m_nState[p] = 1; break;
-    case kMacroStep:
+    case CT_GRAFCET_INITIAL_STEP:
+    case CT_GRAFCET_STEP:
+    case CT_GRAFCET_OUTPUT_LINK: v.m_nState[p] = 1; break;
+    case CT_GRAFCET_MACRO_STEP:
         if (v.m_nState[p] == 0) v.m_nState[p] = 1;
         break;
     default: break;
@@ -330,7 +331,7 @@ void LeaveExpansion(CZentorvikView& v, const SequenceIndex& ix, int m) {
 // link's token always, a step's activity only into an output link.
 bool Moves(const CZentorvikView& v, const Junction& J, int p) {
     const int type = v.m_nType[p];
-    return type == kTransition || type == kInputLink || (IsStepType(type) && J.outputLink);
+    return type == CT_GRAFCET_TRANSITION || type == CT_GRAFCET_INPUT_LINK || (IsStepType(type) && J.outputLink);
 }
 
 // A bar passes the tokens of its branches above on to its branches below, each its own, once

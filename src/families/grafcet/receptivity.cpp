@@ -307,7 +307,7 @@ void Collect(const CZentorvikView& v, const Memory& m, std::string_view key, For
                 add(j, form == Form::Rising ? 16 : 18, Source::State, 0, false);
             } else {
                 add(j, negated ? 9 : 1, Source::State, 0, negated);
-                if (!negated && v.m_nType[j] == 10103) add(j, 5, Source::ActionEffect, 0, false);
+                if (!negated && v.m_nType[j] == CT_GRAFCET_ACTION) add(j, 5, Source::ActionEffect, 0, false);
             }
         }
     }

@@ -15,29 +15,29 @@ void grafcet::KeyTableMembers() {
     static const bool keyed = [] {
         using FI = FamilyIndex;
         // The sequence index: where transitions and lines end, and the nets of the lines.
-        FI::KeyOn(kTransition, kTransition, FI::kKeyEnds);
-        FI::KeyOn(kAndDivergence, kLink, FI::kKeyEnds | FI::kKeyNet);
-        FI::KeyOn(kAndBar, kAndBar, FI::kKeyEnds | FI::kKeyNet);
+        FI::KeyOn(CT_GRAFCET_TRANSITION, CT_GRAFCET_TRANSITION, FI::kKeyEnds);
+        FI::KeyOn(CT_GRAFCET_AND_DIVERGENCE, CT_GRAFCET_LINK, FI::kKeyEnds | FI::kKeyNet);
+        FI::KeyOn(CT_GRAFCET_AND_BAR, CT_GRAFCET_AND_BAR, FI::kKeyEnds | FI::kKeyNet);
         // The attachments: an action's condition.
-        FI::KeyOn(10103, 10103, FI::kKeyContent);
+        FI::KeyOn(CT_GRAFCET_ACTION, CT_GRAFCET_ACTION, FI::kKeyContent);
         // The receptivities' labels: pneumatic actuators, the electric actuator, the input
         // exchange block.
         const std::uint32_t labels = FI::kKeyTexts(1, 9) | FI::kKeyParams(1, 9);
-        FI::KeyOn(10500, 10507, labels);
-        FI::KeyOn(10550, 10550, labels);
-        FI::KeyOn(10200, 10200, labels);
+        FI::KeyOn(CT_CYLINDER_SINGLE_ACTING, CT_SUCTION_CUP, labels);
+        FI::KeyOn(CT_ELECTRIC_ACTUATOR, CT_ELECTRIC_ACTUATOR, labels);
+        FI::KeyOn(CT_IO_EXCHANGE_IN, CT_IO_EXCHANGE_IN, labels);
         return true;
     }();
     (void)keyed;
 }
 
 void RegisterGrafcetFamilies(FamilyTable& table) {
-    table.Add(grafcet::kInitialStep, PaintGrafcetInitialStep);
-    table.Add(grafcet::kStep, PaintGrafcetStep);
-    table.Add(grafcet::kTransition, PaintGrafcetTransition);
-    table.Add(grafcet::kInputLink, PaintGrafcetInputLink);
-    table.Add(grafcet::kOutputLink, PaintGrafcetOutputLink);
-    table.Add(grafcet::kMacroStep, PaintGrafcetMacroStep);
+    table.Add(CT_GRAFCET_INITIAL_STEP, PaintGrafcetInitialStep);
+    table.Add(CT_GRAFCET_STEP, PaintGrafcetStep);
+    table.Add(CT_GRAFCET_TRANSITION, PaintGrafcetTransition);
+    table.Add(CT_GRAFCET_INPUT_LINK, PaintGrafcetInputLink);
+    table.Add(CT_GRAFCET_OUTPUT_LINK, PaintGrafcetOutputLink);
+    table.Add(CT_GRAFCET_MACRO_STEP, PaintGrafcetMacroStep);
     RegisterGrafcetActions(table);
     FamilyIndex::RegisterHooks();
     grafcet::KeyTableMembers();
@@ -53,7 +53,7 @@ void RegisterGrafcetFamilies(FamilyTable& table) {
     // Simulate: the initial steps hold the token from the start.
     GetSimulationHooks().startSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];
-        if (type == grafcet::kInitialStep) v.m_nState[i] = 1;
-        else if (type >= 10101 && type <= 10112) v.m_nState[i] = 0;
+        if (type == CT_GRAFCET_INITIAL_STEP) v.m_nState[i] = 1;
+        else if (type >= CT_GRAFCET_STEP && type <= CT_GRAFCET_AND_BAR) v.m_nState[i] = 0;
     });
 }

@@ -54,27 +54,13 @@
 
 namespace grafcet {
 
-constexpr int kInitialStep = 10100;
-constexpr int kStep = 10101;
-constexpr int kTransition = 10102;
-constexpr int kAndDivergence = 10104;
-constexpr int kAndConvergence = 10105;
-constexpr int kLink = 10106;
-constexpr int kInputLink = 10107;
-constexpr int kOutputLink = 10108;
-constexpr int kMacroStep = 10111;
-constexpr int kAndBar = 10112;
-
 constexpr char kToken = 'N';
 
 inline bool IsLive(const CZentorvikView& v, int i) {
     return i >= 0 && i < v.ScanCount() && v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0;
 }
 // A step or an initial step.
-constexpr bool IsStepType(int type) { return type == kInitialStep || type == kStep; }
-// An AND bar: the plain one and the double bars the divergence and convergence tools draw,
-// which mean the same to the chart.
-constexpr bool IsBarType(int type) { return type == kAndBar || type == kAndDivergence || type == kAndConvergence; }
+constexpr bool IsStepType(int type) { return type == CT_GRAFCET_INITIAL_STEP || type == CT_GRAFCET_STEP; }
 
 struct Junction {
     std::vector<int> sources;      // steps, macro steps, input links, transitions; slot order
@@ -116,7 +102,7 @@ public:
     int LineJunction(int slot) const { return At(line_, slot); }
     // Live output links named as the input or output link `link` (none for an empty name).
     std::span<const int> OutputLinksNamed(int link) const;
-    // The steps (10101) of a macro step's expansion: those of its name (none for an empty one).
+    // The steps (CT_GRAFCET_STEP) of a macro step's expansion: those of its name (none for an empty one).
     std::span<const int> Expansion(int macro) const;
     // Whether the sheet holds any GRAFCET element the chart moves or shows.
     bool Empty() const { return junctions_.empty() && macros_.empty() && inputs_.empty() && bars_.empty(); }
@@ -133,6 +119,7 @@ private:
 
     friend class ::FamilyIndex;  // makes it (Table)
     void Rebuild(const CZentorvikView& view, unsigned build);
+    struct Builder;  // the steps of Rebuild
 
     int rebuilds_ = 0;
     unsigned build_ = 0;

@@ -37,7 +37,7 @@ void RegisterSensorsFamilies(FamilyTable& table) {
         {9043, PaintPhaseSequenceRelay},
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
-    for (int type = 7500; type <= 7600; ++type)
+    for (int type = CT_SENSOR_INDUCTIVE_NO_2W; type <= CT_SENSOR_BLOCK_LAST; ++type)
         contacts::RegisterHeldDevice(type, contacts::HeldNamesakes::AlsoRemoved);
     FamilyIndex::RegisterHooks();
     // The phase relays write their state into the contacts of their designation.

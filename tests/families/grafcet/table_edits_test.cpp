@@ -12,6 +12,7 @@
 #include "../common/fixture_files.h"
 #include "../common/table_edits.h"
 #include "drive.h"
+#include "engine/simulation.h"
 #include "families/common/family_index.h"
 #include "families/grafcet/receptivity.h"
 #include "families/grafcet/sequence_index.h"
@@ -260,10 +261,80 @@ TEST(GrafcetTableEdits, AnEditDuringARunLeavesTheMarkingWhereItWas) {
     EXPECT_EQ(seen[0], seen[1]);
 }
 
+// What the edits made between two ticks leave alone of the marking the first tick left: every
+// step, macro step and input or output link that stands before and after them keeps its state,
+// and a line that stands keeps the token of its holder (the step, macro step, input link or
+// transition its state names) while the holder stands and is still a source of the line's
+// junction. Checked at the first sweep of the next tick's paint, once the charts have taken
+// the edits in and before they evolve. A fault that lost the marking when the tables are made
+// again would lose it as well whether they were made after every edit or once, at the tick,
+// where the comparison of the two cannot see it.
+class MarkingLeftAlone {
+public:
+    explicit MarkingLeftAlone(FamilyHarness& h) : h_(h), saved_(GetSimulationHooks()) {
+        // After the charts' own hook: the marking as the edited sheet shows it.
+        GetSimulationHooks().beforeSweep.push_back([this](CZentorvikView& v) {
+            if (&v == &h_.view && g_nPass == 0 && taken_) Check();
+        });
+    }
+    ~MarkingLeftAlone() { GetSimulationHooks() = saved_; }
+    MarkingLeftAlone(const MarkingLeftAlone&) = delete;
+    MarkingLeftAlone& operator=(const MarkingLeftAlone&) = delete;
+
+    // The marking a tick left, per live slot.
+    void Take() {
+        const CZentorvikView& v = h_.view;
+        type_.assign(static_cast<size_t>(v.m_nCount), 0);
+        state_.assign(type_.size(), 0);
+        letter_.assign(type_.size(), '\0');
+        for (int i = 0; i < v.m_nCount; ++i) {
+            if (v.m_bDeleted[i] != 0) continue;
+            type_[static_cast<size_t>(i)] = v.m_nType[i];
+            state_[static_cast<size_t>(i)] = v.m_nState[i];
+            letter_[static_cast<size_t>(i)] = h_.Letter(i);
+        }
+        taken_ = true;
+    }
+    int Checks() const { return checks_; }
+
+private:
+    // Slot i held its element when the marking was taken and holds it still.
+    bool Stands(int i) const {
+        const CZentorvikView& v = h_.view;
+        return i >= 0 && static_cast<size_t>(i) < type_.size() && i < v.m_nCount && v.m_bDeleted[i] == 0 &&
+               type_[static_cast<size_t>(i)] != 0 && v.m_nType[i] == type_[static_cast<size_t>(i)];
+    }
+    void Check() {
+        taken_ = false;
+        ++checks_;
+        const CZentorvikView& v = h_.view;
+        const grafcet::SequenceIndex& ix = grafcet::SequenceIndex::Of(h_.view);
+        for (int i = 0; static_cast<size_t>(i) < type_.size(); ++i) {
+            if (!Stands(i)) continue;
+            const int t = v.m_nType[i];
+            const int state = state_[static_cast<size_t>(i)];
+            if (t == kInitial || t == kStep || t == kMacro || t == kInputLink || t == kOutputLink) {
+                EXPECT_EQ(v.m_nState[i], state) << "the state of slot " << i;
+            }
+            if (t == kLink && letter_[static_cast<size_t>(i)] == 'N' && Stands(state) &&
+                ix.Bottom(state) == ix.LineJunction(i)) {
+                EXPECT_EQ(h_.Letter(i), 'N') << "line " << i << " lost the token of slot " << state;
+            }
+        }
+    }
+
+    FamilyHarness& h_;
+    const SimulationHooks saved_;
+    bool taken_ = false;
+    int checks_ = 0;
+    std::vector<int> type_, state_;
+    std::vector<char> letter_;
+};
+
 // The same for edits made at random between the ticks of charts that run: cuts of chart
 // elements, undo and redo, between clicks on the switches and push buttons. Made again after
 // every edit or kept until the next tick checks them, the tables give the same marking at
-// every tick.
+// every tick, and the edits leave the marking of what they leave alone where it was.
 TEST(GrafcetTableEdits, RandomEditsGiveTheSameMarkingWhenTheTablesAreMadeAgain) {
     const char* const files[] = {"grafcet_hand_parallel_standing.cad", "grafcet_and_hanging_transition.cad",
                                  "grafcet_and_nested_parallel.cad", "grafcet_and_tools_parallel.cad",
@@ -272,6 +343,7 @@ TEST(GrafcetTableEdits, RandomEditsGiveTheSameMarkingWhenTheTablesAreMadeAgain) 
         std::vector<std::string> seen;
         FamilyHarness h;
         LoadFixtureFile(h, file, 3.0);
+        MarkingLeftAlone leftAlone(h);
         std::mt19937 rng(seed);
         auto pick = [&rng](const std::vector<int>& from) { return from[rng() % from.size()]; };
         for (int op = 0; op < 40; ++op) {
@@ -286,6 +358,7 @@ TEST(GrafcetTableEdits, RandomEditsGiveTheSameMarkingWhenTheTablesAreMadeAgain) 
             bool edit = true;
             if (r < 4) {
                 h.Tick();
+                leftAlone.Take();
                 seen.push_back(Marking(h));
                 edit = false;
             } else if (r < 7 && !devices.empty()) {
@@ -306,6 +379,7 @@ TEST(GrafcetTableEdits, RandomEditsGiveTheSameMarkingWhenTheTablesAreMadeAgain) 
             }
             if (edit && rebuildEach) RebuildTables(h);
         }
+        EXPECT_GT(leftAlone.Checks(), 0) << "no tick's paint was checked";
         return seen;
     };
     for (const char* file : files)
