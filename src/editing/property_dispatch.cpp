@@ -11,6 +11,8 @@
 #include "editing/forms/drive_panel_form.h"
 #include "editing/forms/edit_buffer.h"
 #include "editing/ghost_boxes.h"
+#include "editing/pick.h"
+#include "editing/pointer.h"
 #include "editing/type_defaults.h"
 #include "engine/text_element.h"
 #include "model/dib.h"
@@ -363,6 +365,43 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
     return true;
 }
 
+// Moves the pick to the element drawn under the client point, as the press picks: the old
+// highlight goes, the element's comes, and the grab offset follows it unless a group moves.
+void PickElementDrawnAt(CZentorvikView& v, CPoint point) {
+    const CZentorvikDoc* doc = v.GetDocument();
+    if (!doc) return;
+    const double z = doc->m_dZoom;
+    const CPoint s = ScrollOf(v);
+    const int i = ElementDrawnAt(v, CPoint{SatAdd(point.x, s.x), SatAdd(point.y, s.y)}, z);
+    if (i < 0 || (g_bComponentPicked == 1 && v.m_nPicked == i)) return;
+    auto highlight = [&v, s] {
+        return CRect{SatSub(v.m_nHiliteX1, s.x), SatSub(v.m_nHiliteY1, s.y), SatSub(v.m_nHiliteX2, s.x),
+                     SatSub(v.m_nHiliteY2, s.y)};
+    };
+    v.InvalidateRect(highlight(), true);
+    // Where the press found nothing its click left an empty band behind; a hit ends it, as a
+    // press on an element does.
+    if (g_bComponentPicked == 0 && g_nSelectedCount == 0) {
+        v.m_bRubberBand = 0;
+        v.m_bGroupSelected = 0;
+        v.m_bSelectAll = 0;
+    }
+    g_bComponentPicked = 1;
+    v.m_nPicked = i;
+    const CRect r = ElementWindowRect(v, i, z, CPoint{});
+    v.m_nHiliteX1 = r.left;
+    v.m_nHiliteY1 = r.top;
+    v.m_nHiliteX2 = r.right;
+    v.m_nHiliteY2 = r.bottom;
+    v.InvalidateRect(highlight(), true);
+    if (v.m_bSelectAll == 0 && v.m_bGroupSelected == 0) {
+        int x = SatAdd(point.x, s.x), y = SatAdd(point.y, s.y);
+        if (v.m_bSnap == 1) SnapToGrid(x, y, z);
+        v.m_nGrabX = SatSub(SatSub(x, s.x), ScaleTrunc(v.m_nX[i], z));
+        v.m_nGrabY = SatSub(SatSub(y, s.y), ScaleTrunc(v.m_nY[i], z));
+    }
+}
+
 }  // namespace
 
 PropertyDialog PropertyDialogOf(int type) {
@@ -402,8 +441,11 @@ bool EditElementProperties(CZentorvikView& v, int p) {
 
 void CZentorvikView::OnLButtonDblClk(unsigned flags, CPoint point) {
     (void)flags;
-    // The press of the double click has picked the element. A pick left from before the
-    // simulation opens no dialog while it runs: a double click then opens the drive panels.
+    // The press of the double click has picked the highest element whose box holds the point;
+    // the dialog opens for the element drawn under the pointer, which the pick moves to. A
+    // pick left from before the simulation opens no dialog while it runs: a double click then
+    // opens the drive panels.
+    if (g_nCurrentTool == 0 && m_bZoomDragging == 0 && m_bSimulating != 1) PickElementDrawnAt(*this, point);
     if (g_bComponentPicked == 1 && m_bSimulating != 1) EditElementProperties(*this, m_nPicked);
     if (m_bSimulating == 1) {
         const CPoint s = ScrollOf(*this);

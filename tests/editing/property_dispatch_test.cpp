@@ -1,14 +1,20 @@
 // The double click: which dialog each type code opens, the round trip of the component edit
 // buffer through every dialog kind (the dialogs' models stand in for the widgets), the boxes
-// that change with a code, the text extent and the picture path.
+// that change with a code, the text extent and the picture path; and which element it opens
+// where the boxes of several hold the pointer (the charts of the GRAFCET branch tools at every
+// zoom, symbols in frames, texts and lines on symbols).
 #include "editing/property_dispatch.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "editing/forms/component_forms.h"
 #include "editing/forms/grafcet_forms.h"
@@ -16,6 +22,7 @@
 #include "editing/type_defaults.h"
 #include "model/dib.h"
 #include "model/types.h"
+#include "platform/saturate.h"
 #include "pointer_fixture.h"
 
 namespace {
@@ -731,6 +738,228 @@ TEST_F(PropertyDispatch, DriveLabelsOfTheContinuationSlotRoundTrip) {
     EXPECT_TRUE(EditElementProperties(view, d));
     EXPECT_EQ(view.m_strText2[c], "Q-");
     EXPECT_EQ(view.m_nParam3[c], 0);
+}
+
+// ---- which element the double click opens ----------------------------------------------------
+
+class DoubleClick : public PropertyDispatch {
+protected:
+    void SetUp() override {
+        PropertyDispatch::SetUp();
+        // Every dialog tells which element it was opened for and is cancelled.
+        for (int d = 1; d < static_cast<int>(PropertyDialog::Count); ++d)
+            PropertyDialogHook(static_cast<PropertyDialog>(d)) = [this, d] {
+                const auto dialog = static_cast<PropertyDialog>(d);
+                if (dialog == PropertyDialog::TextElement || dialog == PropertyDialog::Picture)
+                    opened = g_strEditContent;
+                else if (dialog == PropertyDialog::WireShape && g_nEditType < 1000)
+                    opened = "#" + std::to_string(g_nEditVariant);
+                else
+                    opened = g_strEditName;
+                return IDCANCEL;
+            };
+    }
+    // Gives every slot a tag its dialog shows: "#" and the slot number.
+    void Tag() {
+        for (int i = 0; i < view.m_nCount; ++i) {
+            const std::string tag = "#" + std::to_string(i);
+            const int t = view.m_nType[i];
+            if (t == CT_TEXT || t == CT_PICTURE) view.m_strContent[i] = tag;
+            else if (t >= 1 && t <= 7) view.m_nVariant[i] = i;
+            else view.m_strName[i] = tag;
+        }
+    }
+
+    // A double click as the pointer gives it (press, release, double click, release) at a
+    // client point; answers the slot whose dialog opened, -1 for none.
+    int DoubleClickAt(int x, int y) {
+        opened.clear();
+        Move(x, y);
+        Press(x, y);
+        Release(x, y);
+        view.OnLButtonDblClk(MK_LBUTTON, CPoint{x, y});
+        Release(x, y);
+        return opened.empty() ? -1 : std::stoi(opened.substr(1));
+    }
+
+    // A two-point element from (x, y) to (x2, y2).
+    int PutTwoPoint(int type, int x, int y, int x2, int y2) {
+        const int i = Put(type, x, y);
+        view.m_nX2[i] = x2;
+        view.m_nY2[i] = y2;
+        return i;
+    }
+
+    // The middle of what slot i draws, in device units: a step's square, a transition's mark,
+    // the middle of a line or bar.
+    CPoint SymbolCentre(int i) const {
+        const double z = doc.m_dZoom;
+        const int x = ScaleTrunc(view.m_nX[i], z), y = ScaleTrunc(view.m_nY[i], z);
+        switch (view.m_nType[i]) {
+        case CT_GRAFCET_STEP: return {x, y + static_cast<int>(z / 5 * 30)};
+        case CT_GRAFCET_TRANSITION: return {x, y + static_cast<int>(z / 5 * 15)};
+        default: return {(x + ScaleTrunc(view.m_nX2[i], z)) / 2, (y + ScaleTrunc(view.m_nY2[i], z)) / 2};
+        }
+    }
+
+    std::string opened;
+};
+
+struct BranchTool {
+    const char* name;
+    int tool, variant;
+};
+constexpr BranchTool kBranchTools[] = {
+    {"AND divergence", CT_GRAFCET_AND_DIVERGENCE, 0},
+    {"AND convergence", CT_GRAFCET_AND_CONVERGENCE, 0},
+    {"OR divergence", CT_GRAFCET_LINK, CT_GRAFCET_OR_DIVERGENCE},
+    {"OR convergence", CT_GRAFCET_LINK, CT_GRAFCET_OR_CONVERGENCE},
+};
+
+// Every element a branch tool places opens its own dialog from the middle of its symbol, at
+// zooms 2, 3 and 4 and the whole-sheet zoom of a portrait sheet (a zoom with a fraction),
+// for a hand-drawn bar and bars of lengths and places drawn from seeds. The press alone still
+// picks the highest slot whose box holds the point.
+TEST_F(DoubleClick, EveryElementOfTheBranchToolsOpensFromItsSymbol) {
+    struct Zoom {
+        const char* name;
+        double z;
+    };
+    for (const Zoom zoom : {Zoom{"2", 2}, Zoom{"3", 3}, Zoom{"4", 4}, Zoom{"whole sheet", 0}}) {
+        if (zoom.z > 0) {
+            doc.m_dZoom = zoom.z;
+        } else {
+            doc.m_nPageFormat = 0;
+            view.OnViewZoomAll();
+            ASSERT_NE(doc.m_dZoom, std::floor(doc.m_dZoom));
+        }
+        for (const BranchTool& bt : kBranchTools) {
+            for (int seed = 0; seed < 40; ++seed) {
+                // Seed 0 is the drawing of a user: a bar of 60 units.
+                std::mt19937 rng(static_cast<unsigned>(seed));
+                const int x1 = seed == 0 ? 30 : 24 + 3 * static_cast<int>(rng() % 12);
+                const int y = seed == 0 ? 60 : 45 + 3 * static_cast<int>(rng() % 12);
+                const int length = seed == 0 ? 60 : 15 + 3 * static_cast<int>(rng() % 30);
+                SCOPED_TRACE(std::string(bt.name) + " at zoom " + zoom.name + ", bar " + std::to_string(x1) + ".." +
+                             std::to_string(x1 + length) + " on row " + std::to_string(y));
+                view.ClearSlotTable();
+                g_bComponentPicked = 0;
+                g_nToolVariant = bt.variant;
+                DrawModel(bt.tool, x1, y, x1 + length, y);
+                g_nCurrentTool = 0;
+                ASSERT_EQ(view.m_nCount, 4);
+                Tag();
+                // Symbols drawn on one another (a bar too short for the two at its ends) have
+                // no middle of their own.
+                std::vector<CPoint> centres;
+                for (int i = 0; i < 4; ++i) centres.push_back(SymbolCentre(i));
+                bool apart = true;
+                for (int i = 0; i < 4; ++i)
+                    for (int j = i + 1; j < 4; ++j)
+                        if (std::hypot(centres[i].x - centres[j].x, centres[i].y - centres[j].y) < 2 * doc.m_dZoom)
+                            apart = false;
+                if (!apart) continue;
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(DoubleClickAt(centres[i].x, centres[i].y), i) << "type " << view.m_nType[i];
+                    EXPECT_EQ(g_bComponentPicked, 1);
+                    EXPECT_EQ(view.m_nPicked, i);
+                }
+            }
+        }
+    }
+}
+
+// The chart of the AND convergence tool as a user meets it: the transition's mark lies in the
+// box of the step beside it. A single press there still picks the step; the double click
+// opens the transition and the pick moves to it, with its highlight and grab offset; its
+// receptivity set and confirmed, which widens its box, the next double click finds it again.
+TEST_F(DoubleClick, TheMarkInAStepsBoxOpensTheTransition) {
+    g_nToolVariant = 0;
+    DrawModel(CT_GRAFCET_AND_CONVERGENCE, 30, 60, 66, 60);
+    g_nCurrentTool = 0;
+    Tag();
+    ASSERT_EQ(view.m_nType[1], CT_GRAFCET_TRANSITION);
+    const CPoint mark = SymbolCentre(1);
+    Click(mark.x, mark.y);
+    ASSERT_EQ(g_bComponentPicked, 1);
+    EXPECT_EQ(view.m_nType[view.m_nPicked], CT_GRAFCET_STEP);
+
+    EXPECT_EQ(DoubleClickAt(mark.x, mark.y), 1);
+    EXPECT_EQ(view.m_nPicked, 1);
+    EXPECT_EQ(view.m_nHiliteX1, D(view.m_nX[1] + view.m_nBoxX1[1]));
+    EXPECT_EQ(view.m_nHiliteY2, D(view.m_nY[1] + view.m_nBoxY2[1]));
+    EXPECT_EQ(view.m_nGrabX, mark.x - D(view.m_nX[1]));
+    EXPECT_EQ(view.m_nGrabY, mark.y - D(view.m_nY[1]));
+
+    const int widthBefore = view.m_nBoxX2[1];
+    PropertyDialogHook(PropertyDialog::Transition) = [] {
+        g_strEditContent = "S1*S2*S3*S4*S5*S6";
+        return IDOK;
+    };
+    EXPECT_EQ(DoubleClickAt(mark.x, mark.y), -1);  // the hook above tells nothing
+    EXPECT_EQ(view.m_strContent[1], "S1*S2*S3*S4*S5*S6");
+    ASSERT_GT(view.m_nBoxX2[1], widthBefore);
+    PropertyDialogHook(PropertyDialog::Transition) = [this] {
+        opened = g_strEditName;
+        return IDCANCEL;
+    };
+    EXPECT_EQ(DoubleClickAt(mark.x, mark.y), 1);
+}
+
+// Elements alone under the pointer open as the press picks them (components, a wire, a text,
+// a picture, a shape), whichever slot they hold; a component inside a frame drawn after it,
+// a text on a component and a wire ending in a component's box open themselves, and the
+// frame opens from its outline.
+TEST_F(DoubleClick, ElementsAloneOpenAsPickedAndInnerElementsWin) {
+    const int contactor = Put(2001, 60, 60);
+    const int coil = Put(9000, 120, 60);
+    const int wire = PutTwoPoint(CT_WIRE, 150, 90, 210, 90);
+    const int text = PutTwoPoint(CT_TEXT, 150, 120, 171, 124);
+    const int picture = PutTwoPoint(CT_PICTURE, 30, 120, 90, 150);
+    const int shape = PutTwoPoint(CT_FILLED_ELLIPSE, 120, 150, 141, 165);
+    Tag();
+    struct Case {
+        int slot, x, y;  // model point
+    };
+    const Case alone[] = {{contactor, 63, 66}, {coil, 120, 66}, {wire, 180, 90}, {text, 156, 123},
+                          {picture, 60, 135},  {shape, 129, 159}};
+    for (const Case& c : alone) {
+        Press(D(c.x), D(c.y));
+        Release(D(c.x), D(c.y));
+        ASSERT_EQ(g_bComponentPicked, 1);
+        EXPECT_EQ(view.m_nPicked, c.slot);
+        EXPECT_EQ(DoubleClickAt(D(c.x), D(c.y)), c.slot) << c.slot;
+    }
+
+    // Overlaps: a frame around both components, drawn after them; a text on the coil's
+    // symbol; a wire ending at the contactor's terminal inside its box.
+    const int frame = PutTwoPoint(CT_RECTANGLE, 42, 45, 150, 84);
+    const int label = PutTwoPoint(CT_TEXT, 117, 66, 126, 69);
+    const int lead = PutTwoPoint(CT_WIRE, 60, 72, 60, 102);
+    Tag();
+    const Case inner[] = {{contactor, 63, 66}, {coil, 120, 63}, {label, 120, 66}, {lead, 60, 75}, {frame, 99, 45}};
+    for (const Case& c : inner) EXPECT_EQ(DoubleClickAt(D(c.x), D(c.y)), c.slot) << c.slot;
+    // Where nothing lies under the pointer, nothing opens.
+    EXPECT_EQ(DoubleClickAt(D(300), D(20)), -1);
+}
+
+// At a zoom with a fraction the snapped point never lies on a line off the grid, and the
+// press finds nothing there; the double click reaches the line through the grid cell of the
+// pointer, and the pick it moves to the line ends the empty band of the click before.
+TEST_F(DoubleClick, ALineOffTheGridOpensFromTheCellOfThePointer) {
+    doc.m_dZoom = 1.7;
+    const int wire = PutTwoPoint(CT_WIRE, 40, 58, 100, 58);
+    Tag();
+    const int x = D(70), y = D(58);
+    Press(x, y);
+    Release(x, y);
+    ASSERT_EQ(g_bComponentPicked, 0);
+    EXPECT_EQ(DoubleClickAt(x, y), wire);
+    EXPECT_EQ(view.m_nPicked, wire);
+    EXPECT_EQ(view.m_bGroupSelected, 0);
+    EXPECT_EQ(view.m_bRubberBand, 0);
+    // A row off the line's cell reaches nothing.
+    EXPECT_EQ(DoubleClickAt(x, D(58) + 5), -1);
 }
 
 }  // namespace

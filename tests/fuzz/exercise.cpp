@@ -94,6 +94,11 @@ void ExerciseSchematic(std::string_view bytes, const std::function<void(CZentorv
         // The property dialog of every element, confirmed.
         InstallConfirmingDialogs();
         for (int i = 0; i < view.ScanCount(); ++i) EditElementProperties(view, i);
+        // And that of the element a double click finds under the pointer.
+        view.OnLButtonDown(MK_LBUTTON, CPoint{400, 300});
+        view.OnLButtonUp(0, CPoint{400, 300});
+        view.OnLButtonDblClk(MK_LBUTTON, CPoint{400, 300});
+        view.OnLButtonUp(0, CPoint{400, 300});
         ClearPropertyDialogHooks();
         draw();
 

@@ -8,8 +8,12 @@
 #include <array>
 #include <tuple>
 
+#include "dialogs/grafcet_dialogs.h"
+#include "dialog_test_util.h"
+#include "editing/property_dispatch.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/types.h"
 #include "model/view.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/surface_widget.h"
@@ -161,6 +165,40 @@ INSTANTIATE_TEST_SUITE_P(Directions, ZoomWindowGuiTest,
                                                               std::array<QPoint, 3>{{{300, 110}, {200, 160}, {100, 250}}},
                                                               std::array<QPoint, 3>{{{100, 250}, {200, 160}, {300, 110}}},
                                                               std::array<QPoint, 3>{{{300, 250}, {320, 260}, {100, 110}}})));
+
+// The AND convergence tool drawn with the mouse puts its transition's mark in the box of the
+// step beside it; a double click on the mark opens the transition's own dialog, and the
+// receptivity typed there is the transition's.
+TEST_F(PointerGuiTest, DoubleClickOnTheMarkSetsTheTransitionsReceptivity) {
+    InstallGrafcetDialogs();
+    g_nCurrentTool = CT_GRAFCET_AND_CONVERGENCE;
+    g_nToolVariant = 0;
+    MoveTo({120, 120});
+    Down({120, 120});
+    MoveTo({192, 120}, Qt::LeftButton);
+    Up({192, 120});
+    g_nCurrentTool = 0;
+    ASSERT_EQ(view.m_nCount, 4);
+    ASSERT_EQ(view.m_nType[1], CT_GRAFCET_TRANSITION);
+    const QPoint mark{view.m_nX[1] * 2, view.m_nY[1] * 2 + 6};
+    qttest::RunWithDialog<CTRANSICION_GRAFCET>(
+        [&] {
+            MoveTo(mark);
+            Down(mark);
+            Up(mark);
+            Mouse(QEvent::MouseButtonDblClick, mark, Qt::LeftButton, Qt::LeftButton);
+            Up(mark);
+            return true;
+        },
+        [](QDialog* d) {
+            qttest::Type(qttest::Field(d, 1115), QStringLiteral("S1"));
+            qttest::Button(d, 1)->click();
+        });
+    ClearPropertyDialogHooks();
+    EXPECT_EQ(view.m_strContent[1], "S1");
+    for (int i : {2, 3}) EXPECT_EQ(view.m_strContent[i], "") << i;
+    EXPECT_EQ(view.m_nPicked, 1);
+}
 
 TEST_F(PointerGuiTest, CtrlWheelZoomsTheView) {
     QWheelEvent e(QPointF(50, 50), widget.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
