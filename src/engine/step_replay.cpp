@@ -1,10 +1,12 @@
 #include "engine/step_replay.h"
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/pass_plan.h"
@@ -26,6 +28,7 @@ struct RunState {
     std::array<unsigned char, kSlotCount> starVoid{};
     int anyStarVoid = 0;
     int inByte[8]{}, outByte[8]{}, inBit[8][8]{}, outBit[8][8]{};
+    std::vector<std::any> families;  // what each keeper saved, in the order they registered
     int simulating = 0, paused = 0, stepMode = 0, stepPending = 0;
 };
 
@@ -52,6 +55,11 @@ constexpr SlotArray<int> V::*kInts[] = {
 constexpr SlotArray<Letter2> V::*kTerms[] = {&V::m_szTerm1, &V::m_szTerm2, &V::m_szTerm3, &V::m_szTerm4, &V::m_szTerm5,
                                              &V::m_szTerm6, &V::m_szTerm7, &V::m_szTerm8, &V::m_szTerm9};
 constexpr SlotArray<std::string> V::*kTexts[] = {&V::m_strText9, &V::m_strLogoOutBits};
+
+std::vector<RunStateKeeper>& Keepers() {
+    static std::vector<RunStateKeeper> keepers;
+    return keepers;
+}
 
 // Which parts a state carries besides the run members.
 enum Parts : unsigned { kRun = 0, kShown = 1, kFlags = 2, kAll = kShown | kFlags };
@@ -93,6 +101,9 @@ void Save(const V& v, RunState& s, unsigned parts) {
     std::memcpy(s.outByte, g_nOutByte, sizeof s.outByte);
     std::memcpy(s.inBit, g_nInBit, sizeof s.inBit);
     std::memcpy(s.outBit, g_nOutBit, sizeof s.outBit);
+    const std::vector<RunStateKeeper>& keepers = Keepers();
+    s.families.resize(keepers.size());
+    for (size_t k = 0; k < keepers.size(); ++k) s.families[k] = keepers[k].save(v);
     if (parts & kShown) {
         s.shown.resize(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) s.shown[static_cast<size_t>(i)] = v.m_nPrevState[i];
@@ -123,6 +134,9 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
     std::memcpy(g_nOutByte, s.outByte, sizeof s.outByte);
     std::memcpy(g_nInBit, s.inBit, sizeof s.inBit);
     std::memcpy(g_nOutBit, s.outBit, sizeof s.outBit);
+    const std::vector<RunStateKeeper>& keepers = Keepers();
+    for (size_t k = 0; k < keepers.size() && k < s.families.size(); ++k)
+        if (s.families[k].has_value()) keepers[k].load(v, s.families[k]);
     if (parts & kShown) {
         for (int i = 0; i < n; ++i) v.m_nPrevState[i] = s.shown[static_cast<size_t>(i)];
     } else if (shownAsHeld) {
@@ -148,6 +162,8 @@ StepRecording& RecordingOf(V& v) {
 }
 
 }  // namespace
+
+void KeepRunState(RunStateKeeper keeper) { Keepers().push_back(std::move(keeper)); }
 
 StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
     if (view.m_bSimulating != 1) return;

@@ -17,8 +17,37 @@
 // either way it puts every run member back when it ends.
 #pragma once
 
+#include <any>
+#include <functional>
+#include <optional>
+#include <utility>
+
 class CZentorvikView;
 struct RunState;
+
+// Run state a family keeps in tables of its own, beside the slot members (the logic blocks'
+// start of the run, say): the paint of a Step keeps it with the members as each sweep begins,
+// and a paint while the view waits (or is paused) puts it in place and back as it does the
+// members. A family registers its keeper once, from its registration function. `save` answers
+// an empty value while the view holds none; `load` is given only what `save` answered.
+struct RunStateKeeper {
+    std::function<std::any(const CZentorvikView&)> save;
+    std::function<void(CZentorvikView&, const std::any&)> load;
+};
+void KeepRunState(RunStateKeeper keeper);
+
+// The same for a state of type T: `save(view)` answers a std::optional<T>, `load(view, t)`
+// puts t in place.
+template <class T, class Save, class Load>
+void KeepRunStateOf(Save save, Load load) {
+    KeepRunState({[save](const CZentorvikView& v) -> std::any {
+                      std::optional<T> t = save(v);
+                      return t ? std::any(std::move(*t)) : std::any();
+                  },
+                  [load](CZentorvikView& v, const std::any& a) {
+                      if (const T* t = std::any_cast<T>(&a)) load(v, *t);
+                  }});
+}
 
 // The step-mode part of one paint, made as its evaluation passes begin.
 class StepPaint {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/simulation.h"
+#include "engine/step_replay.h"
 #include "families/common/poles.h"
 #include "families/common/terminals.h"
 #include "model/globals.h"
@@ -606,6 +607,26 @@ void RegisterLogicHooks() {
         t->look = SweepLook{};
         t->start = StartupState{};
     });
+    // The start of the run and the look of the sweep are run state: a Step keeps them, and a
+    // paint while the view waits for the next one runs the Step's sweeps on them and puts them
+    // back. A look put in place serves the paint in progress.
+    struct Kept {
+        SweepLook look;
+        StartupState start;
+    };
+    KeepRunStateOf<Kept>(
+        [](const CZentorvikView& v) -> std::optional<Kept> {
+            const PinTable* t = FindPinTable(v);
+            if (!t) return std::nullopt;
+            return Kept{t->look, t->start};
+        },
+        [](CZentorvikView& v, const Kept& k) {
+            PinTable* t = FindPinTable(v);
+            if (!t) return;
+            t->look = k.look;
+            if (t->look.paint != 0) t->look.paint = PaintSerial();
+            t->start = k.start;
+        });
 }
 
 }  // namespace logic

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "editing/pointer.h"
+#include "../logic_blocks/startup_sheets.h"
 #include "fixture_files.h"
 #include "platform/recording_dc.h"
 #include "slot_order.h"
@@ -354,10 +356,57 @@ TEST(StepRepaint, AShortDrawnBetweenStepsStopsTheNextStepNotARepaint) {
     EXPECT_EQ(h.Messages(), std::vector<std::string>{kShortCircuit});
 }
 
-// Every fixture sheet (the 999-slot bench sheets aside), driven by Steps with its named devices
-// pressed one after another and each held over a Step, beside a twin driven by ticks: each Step
-// is the twin's tick, and after it repaints of kinds chosen by the sheet and the Step show what
-// the Step left and move nothing.
+// A fixture sheet driven by Steps with its named devices pressed one after another and each
+// held over a Step, beside a twin driven by ticks: each Step is the twin's tick, and after it
+// repaints of kinds chosen by `f` and the Step show what the Step left and move nothing. The
+// first Step comes after a tick, or (`stepFirst`) right after Simulate, as the run's first paint.
+void DriveSheetBySteps(const std::function<void(FamilyHarness&)>& open, size_t f, bool stepFirst) {
+    FamilyHarness h, run;
+    for (FamilyHarness* x : {&h, &run}) open(*x);
+    std::vector<std::string> names;
+    for (int i = 0; i < h.view.m_nCount; ++i)
+        if (h.view.IsLive(i) && !h.view.m_strName[i].empty() &&
+            std::find(names.begin(), names.end(), h.view.m_strName[i]) == names.end())
+            names.push_back(h.view.m_strName[i]);
+    Screen screen;
+    if (!stepFirst) {
+        h.view.OnTimer(1);  // a tick, painted on the window
+        screen.Repaint(h);
+        run.Tick();
+    }
+    for (size_t k = 0; k < 4 && h.view.m_bSimulating == 1; ++k) {
+        SCOPED_TRACE("step " + std::to_string(k + 1));
+        if (!names.empty())
+            for (FamilyHarness* x : {&h, &run}) {
+                if (k > 0) OperateNamed(*x, names[(k - 1) % names.size()], DeviceEvent::Release);
+                OperateNamed(*x, names[k % names.size()], DeviceEvent::Press);
+            }
+        // Painted whole: the window then shows the Step alone, not what moving parts left
+        // on it in the paints before.
+        h.view.OnModeStep();
+        h.view.OnTimer(1);
+        screen.Repaint(h);
+        run.Tick();
+        ASSERT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), slotorder::SlotMembers(run.view)), "")
+            << "the Step is no tick";
+        if (h.view.m_bSimulating != 1) break;  // a sheet made to fault
+        const Screen stepped = screen;
+        const std::string members = slotorder::SlotMembers(h.view);
+        for (size_t r = 0; r < 2; ++r) {
+            const Repaint& repaint = kRepaints[(f + k + 3 * r) % std::size(kRepaints)];
+            SCOPED_TRACE(repaint.name);
+            repaint.act(h, screen);
+            EXPECT_EQ(screen.FirstDifference(stepped), "");
+            EXPECT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), members), "") << "moved between Steps";
+        }
+    }
+}
+
+void DriveFixtureBySteps(const std::string& file, size_t f, bool stepFirst) {
+    DriveSheetBySteps([&file](FamilyHarness& x) { LoadFixtureFile(x, file.c_str(), 3.0); }, f, stepFirst);
+}
+
+// Every fixture sheet (the 999-slot bench sheets aside), driven by Steps after a tick.
 TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(ZV_TEST_DATA)) {
@@ -367,45 +416,38 @@ TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
     std::sort(files.begin(), files.end());
     ASSERT_GT(files.size(), 50u);
     for (size_t f = 0; f < files.size(); ++f) {
-        const std::string& file = files[f];
-        SCOPED_TRACE(file);
-        FamilyHarness h, run;
-        for (FamilyHarness* x : {&h, &run}) LoadFixtureFile(*x, file.c_str(), 3.0);
-        std::vector<std::string> names;
-        for (int i = 0; i < h.view.m_nCount; ++i)
-            if (h.view.IsLive(i) && !h.view.m_strName[i].empty() &&
-                std::find(names.begin(), names.end(), h.view.m_strName[i]) == names.end())
-                names.push_back(h.view.m_strName[i]);
-        Screen screen;
-        h.view.OnTimer(1);  // a tick, painted on the window
-        screen.Repaint(h);
-        run.Tick();
-        for (size_t k = 0; k < 4 && h.view.m_bSimulating == 1; ++k) {
-            SCOPED_TRACE("step " + std::to_string(k + 1));
-            if (!names.empty())
-                for (FamilyHarness* x : {&h, &run}) {
-                    if (k > 0) OperateNamed(*x, names[(k - 1) % names.size()], DeviceEvent::Release);
-                    OperateNamed(*x, names[k % names.size()], DeviceEvent::Press);
-                }
-            // Painted whole: the window then shows the Step alone, not what moving parts left
-            // on it in the paints before.
-            h.view.OnModeStep();
-            h.view.OnTimer(1);
-            screen.Repaint(h);
-            run.Tick();
-            ASSERT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), slotorder::SlotMembers(run.view)), "") << "the Step is no tick";
-            if (h.view.m_bSimulating != 1) break;  // a sheet made to fault
-            const Screen stepped = screen;
-            const std::string members = slotorder::SlotMembers(h.view);
-            for (size_t r = 0; r < 2; ++r) {
-                const Repaint& repaint = kRepaints[(f + k + 3 * r) % std::size(kRepaints)];
-                SCOPED_TRACE(repaint.name);
-                repaint.act(h, screen);
-                EXPECT_EQ(screen.FirstDifference(stepped), "");
-                EXPECT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), members), "") << "moved between Steps";
-            }
-        }
+        SCOPED_TRACE(files[f]);
+        DriveFixtureBySteps(files[f], f, false);
     }
+}
+
+// The first Step right after Simulate, the run's first paint, on the sheets of gates, memories,
+// dividers and counters, whose run's start differs from the later ticks: what a repaint between
+// Steps draws and leaves is the Step's, from the first Step on.
+TEST(StepRepaint, TheRunsFirstPaintAsAStepIsDrawnAgainAsItWas) {
+    const char* const files[] = {"logic_blocks_start.cad", "logic_blocks_divider_fanout.cad",
+                                 "logic_blocks_counters.cad", "logic_blocks_chain.cad", "logic_gates.cad",
+                                 "logic_ladder.cad", "logic_blocks_storing.cad", "coils_relay_circuit.cad"};
+    for (size_t f = 0; f < std::size(files); ++f) {
+        SCOPED_TRACE(files[f]);
+        for (size_t kind = 0; kind < std::size(kRepaints); ++kind) DriveFixtureBySteps(files[f], f + kind, true);
+    }
+    // A chain of gates from the test input -I1, pressed at the first Step, into each kind of
+    // memory, odd and even, built and reversed.
+    for (const startupsheet::Memory m : startupsheet::kMemories)
+        for (const int depth : {1, 4, 9})
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(std::string(startupsheet::NameOf(m)) + ", " + std::to_string(depth) + " stages" +
+                             (reversed ? ", reversed" : ""));
+                auto open = [&](FamilyHarness& x) {
+                    x.doc.m_dZoom = 3.0;
+                    startupsheet::Build(x, depth, m);
+                    if (reversed) slotorder::Permute(x.view, slotorder::ReversedKeepingContinuations(x.view));
+                    x.Simulate();
+                };
+                for (size_t kind = 0; kind < std::size(kRepaints); ++kind)
+                    DriveSheetBySteps(open, static_cast<size_t>(depth) + kind, true);
+            }
 }
 
 }  // namespace

@@ -18,148 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "../coils/circuit.h"
+#include "startup_sheets.h"
 #include "../common/slot_order.h"
 #include "engine/device_rules.h"
+#include "engine/simulation.h"
+#include "families/logic/logic_common.h"
 #include "platform/null_dc.h"
 
 namespace {
 
-enum class Memory {
-    BistableS,    // the chain at S
-    BistableR,    // '+' at S, the chain at R
-    Divider,      // the chain at its input
-    PulseCounter, // the chain at C, on from a count of 1
-    UpDownLoad,   // the chain at LD, PV 5
-    UpDownReset,  // '+' at CU, the chain at R, PV 1
-    RisingEdge,   // the chain through a rising edge into a bistable's S
-    FallingEdge,  // the same through a falling edge
-    SetNo,        // the chain through a NO contact into a set output
-    SetNc,        // through an NC contact
-    ResetNo,      // the chain through a NO contact into a reset output
-    ResetNc,      // through an NC contact
-};
-
-const char* NameOf(Memory m) {
-    switch (m) {
-    case Memory::BistableS: return "bistable S";
-    case Memory::BistableR: return "bistable R";
-    case Memory::Divider: return "divider";
-    case Memory::PulseCounter: return "pulse counter";
-    case Memory::UpDownLoad: return "up/down counter LD";
-    case Memory::UpDownReset: return "up/down counter R";
-    case Memory::RisingEdge: return "rising edge into a bistable";
-    case Memory::FallingEdge: return "falling edge into a bistable";
-    case Memory::SetNo: return "set output through a NO contact";
-    case Memory::SetNc: return "set output through an NC contact";
-    case Memory::ResetNo: return "reset output through a NO contact";
-    case Memory::ResetNc: return "reset output through an NC contact";
-    }
-    return "";
-}
-
-constexpr Memory kMemories[] = {Memory::BistableS,  Memory::BistableR,   Memory::Divider,    Memory::PulseCounter,
-                                Memory::UpDownLoad, Memory::UpDownReset, Memory::RisingEdge, Memory::FallingEdge,
-                                Memory::SetNo,      Memory::SetNc,       Memory::ResetNo,    Memory::ResetNc};
-
-int Named(FamilyHarness& h, int type, int x, int y, const char* name) {
-    const int i = h.Place(type, x, y);
-    h.view.m_strName[i] = name;
-    return i;
-}
-
-// A '+' supply and a wire from it to the point (x, y).
-void Plus(FamilyHarness& h, int x, int y) {
-    coiltest::Supply(h, '+', x - 6, y);
-    h.Wire(x - 6, y, x, y);
-}
-
-// Wires tying the inputs at (x, y), (x, y + 6) .. (`inputs` of them) to a bus 5 units left of
-// them, in pieces that end at every tap; the bus takes its letter at (x - 5, feedY).
-void TiedInputs(FamilyHarness& h, int x, int y, int inputs) {
-    for (int k = 0; k < inputs; ++k) {
-        h.Wire(x - 5, y + 6 * k, x, y + 6 * k);
-        if (k > 0) h.Wire(x - 5, y + 6 * (k - 1), x - 5, y + 6 * k);
-    }
-}
-
-struct Sheet {
-    int memory = -1;             // the slot whose state (and count) is compared
-    std::vector<int> pressed;    // test inputs pressed between Simulate and the first paint
-    int letGo = -1;              // a test input let go before the first tick
-};
-
-// The chain of `depth` stages and the memory at its end.
-Sheet Build(FamilyHarness& h, int depth, Memory m) {
-    Sheet s;
-    Named(h, 10070, 30, 60, "-I1");
-    h.Wire(30, 60, 35, 60);
-    int ox = 0, oy = 0;
-    for (int k = 1; k <= depth; ++k) {
-        const int x = 40 + 30 * (k - 1);
-        const int inputs = k == 1 ? 2 : 3;
-        Named(h, k == 1 ? 10020 : 10031, x, 60, ("-U" + std::to_string(k)).c_str());
-        TiedInputs(h, x, 60, inputs);
-        if (k > 1) h.Wire(ox, oy, x - 5, oy);
-        ox = x + 15;
-        oy = 60 + 6 * (inputs - 1);
-    }
-    // The chain's end reaches the memory's pin at (px, oy).
-    const int px = ox + 10;
-    h.Wire(ox, oy, px, oy);
-    auto operand = [&](const char* name, int y) {
-        const int t = Named(h, 10070, 30, y, name);
-        s.pressed.push_back(t);
-        return t;
-    };
-    switch (m) {
-    case Memory::BistableS:
-    case Memory::Divider:
-        s.memory = Named(h, m == Memory::Divider ? 10065 : 10064, px, oy, "-F");
-        h.Wire(px + 15, oy + 6, px + 25, oy + 6);
-        break;
-    case Memory::BistableR:
-        s.memory = Named(h, 10064, px, oy - 6, "-F");
-        Plus(h, px, oy - 6);
-        h.Wire(px + 15, oy, px + 25, oy);
-        break;
-    case Memory::PulseCounter:
-        s.memory = Named(h, 10063, px, oy - 6, "-C");
-        h.view.m_strText5[s.memory] = "1";
-        h.view.m_strText6[s.memory] = "1";
-        break;
-    case Memory::UpDownLoad:
-        s.memory = Named(h, 10075, px, oy - 18, "-C");
-        h.view.m_strText5[s.memory] = "5";
-        break;
-    case Memory::UpDownReset:
-        s.memory = Named(h, 10075, px, oy - 12, "-C");
-        h.view.m_strText5[s.memory] = "1";
-        Plus(h, px, oy - 12);
-        break;
-    case Memory::RisingEdge:
-    case Memory::FallingEdge: {
-        Named(h, m == Memory::RisingEdge ? 10052 : 10053, px, oy, "-E");
-        s.memory = Named(h, 10064, px + 12, oy, "-F");
-        const int t = operand("-E", 150);
-        if (m == Memory::FallingEdge) s.letGo = t;
-        break;
-    }
-    case Memory::SetNo:
-    case Memory::SetNc:
-    case Memory::ResetNo:
-    case Memory::ResetNc: {
-        const bool no = m == Memory::SetNo || m == Memory::ResetNo;
-        const bool set = m == Memory::SetNo || m == Memory::SetNc;
-        Named(h, no ? 10050 : 10051, px, oy, "-K");
-        s.memory = Named(h, set ? 10061 : 10062, px + 12, oy, "M");
-        if (no) operand("-K", 150);
-        if (!set) operand("M", 170);
-        break;
-    }
-    }
-    return s;
-}
+using namespace startupsheet;
 
 struct Seen {
     int state;
@@ -230,6 +98,39 @@ TEST(LogicStartup, MemoriesTakeTheSettledChainAtAnyDepthInEitherSlotOrder) {
                                      << " (state/count after the first paint and each tick)";
                 EXPECT_TRUE(h.Messages().empty());
             }
+}
+
+// A Step right after Simulate is the run's first paint, whose sweeps are the run's start. A
+// paint while the view waits for the next Step (the timer's, an uncovered window) runs that Step
+// again with the start as the Step saw it, sweep by sweep: the same start-of-run flags, and the
+// same states when it ends.
+TEST(LogicStartup, AStepRightAfterSimulateIsRunAgainAsTheRunsStart) {
+    FamilyHarness h;
+    const Sheet s = Build(h, 9, Memory::Divider);
+    std::vector<std::string> seen;  // per paint: the flags of each sweep
+    const SimulationHooks saved = GetSimulationHooks();
+    // After the logic blocks' own hook, which serves the flags of the sweep.
+    GetSimulationHooks().beforeSweep.push_back([&seen](CZentorvikView& v) {
+        if (seen.empty() || v.m_bSimulating != 1) return;
+        seen.back() += std::to_string(g_nPass) + (logic::StartupSweep(v) ? "s" : "-") + (logic::FirstSweep(v) ? "f " : "- ");
+    });
+    h.Simulate();
+    OperateDevicesAt(h.view, DeviceEvent::Press, h.view.m_nX[0] - 10, h.view.m_nY[0]);  // -I1
+    h.view.OnModeStep();
+    seen.emplace_back();
+    h.Paint(h.dc);
+    const int divider = h.view.m_nState[s.memory];
+    for (int k = 0; k < 2; ++k) {
+        h.view.OnTimer(1);
+        seen.emplace_back();
+        h.Paint(h.dc);
+    }
+    GetSimulationHooks() = saved;
+    EXPECT_EQ(seen[0], "0sf 1s- 2s- 3s- 4s- 5s- 6s- 7s- ");
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[2], seen[0]);
+    EXPECT_EQ(h.view.m_nState[s.memory], divider);
+    EXPECT_TRUE(h.Messages().empty());
 }
 
 }  // namespace
