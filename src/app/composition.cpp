@@ -2,7 +2,6 @@
 
 #include "editing/pointer.h"
 #include "engine/dispatch.h"
-#include "families/contacts/momentary.h"
 #include "families/registry.h"
 
 void ComposeProgram() {
@@ -10,8 +9,6 @@ void ComposeProgram() {
         // The families come second: a family may replace a generic rule for its own codes.
         RegisterGenericDeviceRules();
         RegisterAllFamilies(Families());
-        // What the pointer let go between two paints goes before anything a paint takes in.
-        contacts::ServeHeldDevicesFirst();
         return true;
     }();
     (void)composed;

@@ -53,16 +53,6 @@ bool IsBundleTool(int t) { return t >= 4005 && t <= 4008; }
 bool HasEndMarkers(int t) {
     return t == 4000 || t == 4009 || t == 4010 || t == 4018 || t == 4019 || t == CT_GRAFCET_LINK;
 }
-// Symbol tools, which get the guide lines: not wires, hoses, bundles, terminals, links, bars.
-bool IsComponentTool(int t) {
-    if (t < 1000) return false;
-    if (t == 4000 || t == 4002) return false;
-    if (t >= 4005 && t <= 4012) return false;
-    if (t >= 4015 && t <= 4019) return false;
-    if (IsSequenceLine(t)) return false;
-    return true;
-}
-
 // Pen of the rubber lines of a line tool.
 CPen FeedbackPen(CZentorvikView& v, int t) {
     if (IsSequenceLine(t)) return CPen{PenStyle::Solid, v.m_nPenWidth, kBlack};  // GRAFCET: width as it is
@@ -410,7 +400,7 @@ void CZentorvikView::OnMouseMove(unsigned flags, CPoint point) {
 
     // Guide lines: the paint draws them; here their old and new strips are invalidated.
     if (m_bZoomWindow == 0 && m_bPlacing == 0 && doc->m_bCrossHair == 1) {
-        if (IsComponentTool(g_nCurrentTool)) {
+        if (IsSymbolTool(g_nCurrentTool)) {
             const CRect c = m_pWindow ? m_pWindow->GetClientRect() : CRect{};
             const int w = c.Width() + s.x, h = c.Height() + s.y;
             Inval(*this, m_nMarkerX - 1 - s.x, -s.y, m_nMarkerX + 1 - s.x, h - s.y, true);

@@ -14,12 +14,6 @@
 namespace {
 
 constexpr const char* kLogoName = "LOGO";
-constexpr int kLogicTestInput = 10070;
-constexpr int kLogicIndicator = 10071;
-constexpr int kLogoModule = 10202;
-constexpr int kInputConnector = 4014;
-constexpr int kOutputConnector = 4013;
-constexpr int kGrafcetAction = 10103;
 
 // Types that take their state by designation from the table.
 bool IsImporter(int type) {
@@ -29,8 +23,8 @@ bool IsImporter(int type) {
     switch (type) {
     case 2000: case 2001: case 2002: case 2006: case 2008:  // contactors
     case 2003: case 2004: case 2005: case 2007:             // power switches
-    case kLogicTestInput:
-    case kInputConnector:
+    case CT_LOGIC_TEST:
+    case CT_CONNECTOR_IN:
         return true;
     default:
         return false;
@@ -43,15 +37,15 @@ bool IsPublisher(int type) {
     if (type >= 6007 && type <= 6012) return true;
     switch (type) {
     case 2003: case 2004: case 2005: case 2007:
-    case kOutputConnector:
-    case kGrafcetAction:
+    case CT_CONNECTOR_OUT:
+    case CT_GRAFCET_ACTION:
         return true;
     default:
         return false;
     }
 }
 
-bool IsPneumatic(int type) { return type >= 10500 && type <= 10550; }
+bool IsPneumatic(int type) { return type >= CT_CYLINDER_SINGLE_ACTING && type <= CT_ELECTRIC_ACTUATOR; }
 
 // "I1".."I8" -> 1..8, "Q1".."Q4" -> 1..4 (with the letter given); 0 otherwise.
 int PinNumber(const std::string& name, char letter, int last) {
@@ -126,7 +120,7 @@ void CZentorvikView::AllFilesImport() {
         if (type == 0 || m_bDeleted[i] != 0) continue;
         const std::string& name = m_strName[i];
         if (name.empty()) continue;
-        if (type == kLogicTestInput && lastLogo >= 0) {
+        if (type == CT_LOGIC_TEST && lastLogo >= 0) {
             if (const int k = PinNumber(name, 'I', 8)) {
                 const std::string& bits = g_strSharedInBits[static_cast<size_t>(lastLogo)];
                 // A bit missing from a short function text counts as off.
@@ -157,7 +151,7 @@ void CZentorvikView::AllFilesPublish() {
         const int type = m_nType[i];
         if (type == 0 || m_bDeleted[i] != 0) continue;
         const std::string& name = m_strName[i];
-        if (type == kLogicIndicator) {
+        if (type == CT_LOGIC_INDICATOR) {
             if (const int k = PinNumber(name, 'Q', 4)) {
                 q[k - 1] = m_nState[i] == 1 ? '1' : '0';
                 indicators = true;
@@ -168,7 +162,7 @@ void CZentorvikView::AllFilesPublish() {
     for (int i = 0; i < n; ++i) {
         const int type = m_nType[i];
         if (type == 0 || m_bDeleted[i] != 0) continue;
-        if (type == kLogoModule) {
+        if (type == CT_PLC_LOGO) {
             out.push_back({kLogoName, 0, true, i});
         } else if (IsPneumatic(type)) {
             // The electric actuator's sensors are labels 3..7; its label 8 is its parameter

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/pass_plan.h"
 #include "model/globals.h"
@@ -12,8 +15,6 @@ namespace conduction {
 namespace {
 
 using RecordedPath = WireJoinTable::Path;
-
-constexpr int kLastPass = 7;
 
 // The view's table, checked against the slot table once per paint (and at every call outside
 // a paint).
@@ -155,13 +156,7 @@ public:
     }
 
 private:
-    SlotArray<Letter2>& TermMember(int k) {
-        static constexpr SlotArray<Letter2> CZentorvikView::*kTerm[9] = {
-            &CZentorvikView::m_szTerm1, &CZentorvikView::m_szTerm2, &CZentorvikView::m_szTerm3,
-            &CZentorvikView::m_szTerm4, &CZentorvikView::m_szTerm5, &CZentorvikView::m_szTerm6,
-            &CZentorvikView::m_szTerm7, &CZentorvikView::m_szTerm8, &CZentorvikView::m_szTerm9};
-        return v_.*kTerm[k - 1];
-    }
+    SlotArray<Letter2>& TermMember(int k) { return v_.*kTermMembers[k - 1]; }
 
     void Forget(int k) { t_.runStamp[static_cast<size_t>(k)] = 0; }
     void ForgetAll() { NewStamp(t_); }
@@ -261,11 +256,7 @@ void TakeBack(CZentorvikView& v, WireJoinTable& t, const RecordedPath& p) {
     const unsigned stamp = t.carryStamp;
     std::vector<int>& reached = t.reached;
     reached.clear();
-    auto reach = [&](int k) {
-        if (k < 0 || t.runStamp[static_cast<size_t>(k)] == stamp) return;
-        t.runStamp[static_cast<size_t>(k)] = stamp;
-        reached.push_back(k);
-    };
+    auto reach = [&](int k) { MarkOnce(t.runStamp, stamp, reached, k); };
     reach(fed);
     for (size_t i = 0; i < reached.size(); ++i) {
         const int k = reached[i];
@@ -284,11 +275,6 @@ void TakeBack(CZentorvikView& v, WireJoinTable& t, const RecordedPath& p) {
         for (const int* m = t.runs.First(k); m != t.runs.Last(k); ++m) SetLetter(v.m_szPotential[*m], POT_NONE);
         for (const int* i = t.runInlets.First(k); i != t.runInlets.Last(k); ++i) SetLetter(v.m_szPotential[*i], POT_NONE);
     }
-}
-
-bool SamePath(const RecordedPath& p, const Path& q) {
-    return p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB && p.star == q.star &&
-           p.clash == q.clash;
 }
 
 // The recorded form of path q: its runs found, nothing crossed yet.
@@ -311,6 +297,33 @@ bool CarryFrom(CZentorvikView& v, WireJoinTable& t, int k) {
     c.Push(k);
     return c.Run();
 }
+
+#ifdef ZV_VERIFY_SHORTCUTS
+// Built with the checks: a run that settled without a change and found every run across its
+// paths holding its letter at their first members is carried on all the same, and the program
+// stops where that changes a letter or a fed mark.
+void CheckNothingToCarry(CZentorvikView& v, WireJoinTable& t, int k, char top) {
+    const int n = v.ScanCount();
+    auto look = [&v, n] {
+        std::string s;
+        s.reserve(static_cast<size_t>(n) * 10);
+        for (int i = 0; i < n; ++i) {
+            s += v.m_szPotential[i][0];
+            for (const auto member : kTermMembers) s += (v.*member)[i][0];
+        }
+        return s;
+    };
+    const std::string before = look();
+    Carry c(v, t);
+    c.Known(k, top);
+    c.Push(k);
+    c.Run();
+    if (v.m_bSimulating == 1 && look() != before) {
+        std::fprintf(stderr, "a run found nothing to carry that the carry changes (run %d, pass %d)\n", k, g_nPass);
+        std::abort();
+    }
+}
+#endif
 
 }  // namespace
 
@@ -452,7 +465,12 @@ bool SettleRunAt(CZentorvikView& v, WireJoinTable& t, int k) {
                 break;
             }
         }
-        if (!differs) return true;
+        if (!differs) {
+#ifdef ZV_VERIFY_SHORTCUTS
+            CheckNothingToCarry(v, t, k, top);
+#endif
+            return true;
+        }
     }
     Carry c(v, t);
     c.Known(k, top);

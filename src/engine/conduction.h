@@ -16,7 +16,8 @@
 //
 // A path that opens during the tick takes back what crossed it: the letters of the runs on the
 // side it last fed, now cut off from the other side, are cleared, and whatever feeds those
-// runs on its own writes them again at its next visit.
+// runs on its own writes them again at its next visit. A path that opens in the last pass, where
+// the loads decide in slot order, takes nothing back: it is open from the next tick on.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +37,13 @@ struct Path {
     std::uint8_t termA, termB;
     bool star;   // carries the star point: 'Y' onto 'y'
     bool clash;  // letters that give way to none meeting across it are checked
-
-    bool operator==(const Path&) const = default;
 };
+
+// Whether the recorded path `p` is path `q`.
+inline bool SamePath(const WireJoinTable::Path& p, const Path& q) {
+    return p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB && p.star == q.star &&
+           p.clash == q.clash;
+}
 
 // A new tick: every recorded path is forgotten.
 void BeginTick(CZentorvikView& v);
@@ -71,13 +76,8 @@ inline void Record(CZentorvikView& v, int slot, int n, std::uint64_t shape, cons
             const int e = t->pathsOf[static_cast<size_t>(slot)];
             const WireJoinTable::SlotPaths* sp = e >= 0 ? &t->paths[static_cast<size_t>(e)] : nullptr;
             if ((sp != nullptr && sp->tick == t->tick ? sp->count : 0) != n) std::abort();
-            for (int i = 0; i < n; ++i) {
-                const Path q = pathOf(i);
-                const WireJoinTable::Path& p = sp->path[i];
-                if (!(p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB &&
-                      p.star == q.star && p.clash == q.clash))
-                    std::abort();
-            }
+            for (int i = 0; i < n; ++i)
+                if (!SamePath(sp->path[i], pathOf(i))) std::abort();
 #endif
             return;
         }

@@ -1,5 +1,7 @@
 // The paint routine: draws the whole sheet and, while the view simulates, runs one
 // simulation tick of evaluation passes over all slots.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/conduction.h"
@@ -21,21 +23,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kCrossHair = RGB(0, 128, 128);
 
-// Evaluation passes of a full tick, and lamp passes after them.
-constexpr int kLastPass = 7;
-constexpr int kLampPasses = 5;
-
-// Tools that get the placement cross-hair: symbols, not wires, hoses, bundles, terminals
-// or GRAFCET links and bars.
-bool IsCrossHairTool(int tool) {
-    if (tool < 1000) return false;
-    if (tool == 4000 || tool == 4002) return false;
-    if (tool >= 4005 && tool <= 4012) return false;
-    if (tool >= 4015 && tool <= 4019) return false;
-    if (tool >= 10104 && tool <= 10106) return false;
-    if (tool == 10112) return false;
-    return true;
-}
 
 // Keeps the document's stored print offsets aside for the paint and puts them back when the
 // paint ends, whatever happened; when printing it also puts back the pen the device context
@@ -99,6 +86,29 @@ private:
 }  // namespace
 
 unsigned paint_detail::g_serial = 0;
+
+#ifdef ZV_VERIFY_SHORTCUTS
+namespace {
+// Built with the checks: the second wire pass of a sweep, left out, is run all the same, and the
+// program stops where it changes a letter.
+void CheckPassLeftOut(CZentorvikView& v, CDC& dc) {
+    const int n = v.ScanCount();
+    std::string before(static_cast<size_t>(n) * 2, '\0');
+    for (int i = 0; i < n; ++i) {
+        before[static_cast<size_t>(2 * i)] = v.m_szPotential[i][0];
+        before[static_cast<size_t>(2 * i + 1)] = v.m_szPotential[i][1];
+    }
+    v.RunWirePass(dc);
+    for (int i = 0; i < n && v.m_bSimulating == 1; ++i) {
+        if (before[static_cast<size_t>(2 * i)] == v.m_szPotential[i][0] &&
+            before[static_cast<size_t>(2 * i + 1)] == v.m_szPotential[i][1])
+            continue;
+        std::fprintf(stderr, "the second wire pass left out would have changed slot %d (pass %d)\n", i, g_nPass);
+        std::abort();
+    }
+}
+}  // namespace
+#endif
 
 namespace {
 // FirstColourRule, inline for the sweeps.
@@ -225,7 +235,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // 3. Placement cross-hair.
     if (m_bZoomWindow == 0 && m_bPlacing == 0 && doc->m_bCrossHair == 1) {
         const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, 1, kCrossHair});
-        if (IsCrossHairTool(g_nCurrentTool)) {
+        if (IsSymbolTool(g_nCurrentTool)) {
             const CRect client = m_pWindow ? m_pWindow->GetClientRect() : dc.GetClipBox();
             dc.MoveTo(scroll.x, m_nCursorY);
             dc.LineTo(scroll.x + client.Width(), m_nCursorY);
@@ -290,7 +300,6 @@ void CZentorvikView::OnDraw(CDC& dc) {
         m_crPen = (this->*rule)();
         m_nCur = end;
     };
-    const auto& beforeSweep = GetSimulationHooks().beforeSweep;
     // In step mode: a Step's paint keeps the states its sweeps begin with; a paint while the
     // view waits for the next Step runs that Step again from them, and puts back what it found.
     StepPaint step(*this);
@@ -302,7 +311,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
         CDC& sdc = step.Replays() && g_nPass == 0 ? static_cast<CDC&>(quiet) : dc;
         step.BeforeHooks();
         if (m_bSimulating == 1)
-            for (const auto& hook : beforeSweep) hook(*this);
+            RunBeforeSweep(*this);
         step.AfterHooks();
         m_bDrawPlaced = 1;
         plan.reset();
@@ -362,6 +371,10 @@ void CZentorvikView::OnDraw(CDC& dc) {
         const WireJoinTable* joins = m_pWireJoins.get();
         if (!(m_bSimulating == 1 && sdc.DrawsNothing() && joins != nullptr && joins->lastQuiet && joins->linkedRuns.empty()))
             RunWirePass(sdc);
+#ifdef ZV_VERIFY_SHORTCUTS
+        else
+            CheckPassLeftOut(*this, sdc);
+#endif
         m_bDrawPlaced = 0;
         if (m_bSimulating == 1 && step.RunsEveryPass() && g_nPass < kLastPass) {
             ++g_nPass;

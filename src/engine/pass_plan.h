@@ -4,8 +4,8 @@
 //
 // The table is a pure function of the slot table (types, removal flags, end points, numbers,
 // inlet designations, styles of codes with a picture form). It is checked against the slot
-// table at the first pass of a tick and rebuilt when anything it depends on changed; within a
-// tick only letters and states change.
+// table once per paint, the first time the paint asks for it (CurrentJoins), and rebuilt when
+// anything it depends on changed; within a paint only letters and states change.
 #pragma once
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 
 class CZentorvikView;
 
-// The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
 // Moves `stamp` on to a value no entry of `marks` holds, so that every entry counts as unmarked
 // again; answers it.
 inline unsigned NextStamp(std::vector<unsigned>& marks, unsigned& stamp) {
@@ -27,6 +26,16 @@ inline unsigned NextStamp(std::vector<unsigned>& marks, unsigned& stamp) {
     return stamp;
 }
 
+// Adds k (a run, say) to `list` once: unless k is negative or `marks` holds `stamp` for it
+// already, which it then does. Answers whether it was added.
+inline bool MarkOnce(std::vector<unsigned>& marks, unsigned stamp, std::vector<int>& list, int k) {
+    if (k < 0 || marks[static_cast<size_t>(k)] == stamp) return false;
+    marks[static_cast<size_t>(k)] = stamp;
+    list.push_back(k);
+    return true;
+}
+
+// The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
 struct WireJoinTable {
     struct Lists {
         std::vector<int> begin;  // slot i's entries are items[begin[i] .. begin[i + 1])
@@ -174,8 +183,9 @@ struct WireJoinTable {
 };
 
 
-// The table of the view's slot table, rebuilt when missing or when the count differs, and
-// with verify (the first pass of a tick) also when the schematic has changed.
+// The table of the view's slot table, rebuilt when missing or when the count differs, and,
+// asked with verify (the paint's first pass asks so), also when the schematic has changed;
+// checked so once per paint.
 const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify);
 
 namespace paint_detail {
@@ -183,6 +193,6 @@ extern unsigned g_serial;  // the number of the paint in progress (PaintSerial)
 }
 
 // A number for the paint in progress, new for every paint; 0 outside a paint. A check
-// against the slot table that is due at the first pass of a tick is made once per paint:
-// within a paint only letters and states change.
+// against the slot table is made once per paint: within a paint only letters and states
+// change.
 inline unsigned PaintSerial() { return paint_detail::g_serial; }

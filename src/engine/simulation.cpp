@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kLine = 1;
-constexpr int kText = 8;
-
 // Status texts (Windows-1252).
 constexpr const char* kPaneEdit = "Edici\xF3n";
 constexpr const char* kPaneSimulation = "Simulaci\xF3n";
@@ -57,6 +54,12 @@ SimulationHooks& GetSimulationHooks() {
     return hooks;
 }
 
+void RunBeforeSweep(CZentorvikView& view) {
+    const SimulationHooks::SweepStages& stages = GetSimulationHooks().beforeSweep;
+    for (const auto* stage : {&stages.heldInputs, &stages.sensors, &stages.rest})
+        for (const auto& hook : *stage) hook(view);
+}
+
 void CZentorvikView::OnModeSimulate() {
     const SimulationHooks& hooks = GetSimulationHooks();
 
@@ -83,7 +86,7 @@ void CZentorvikView::OnModeSimulate() {
     for (m_nCur = 0; m_nCur < ScanCount(); ++m_nCur) {
         const int i = m_nCur;
         const int type = m_nType[i];
-        if (type < 1 || m_bDeleted[i] != 0 || type == kText) continue;
+        if (type < 1 || m_bDeleted[i] != 0 || type == CT_TEXT) continue;
         m_bSelected[i] = 0;
         SetLetter(m_szPotential[i], POT_NONE);
         m_nState[i] = 0;
@@ -93,15 +96,15 @@ void CZentorvikView::OnModeSimulate() {
             SetLetter(m_szTerm9[i], POT_NONE);
             for (int k = 1; k <= 9; ++k) Net(k)[i] = kNoWire;
         } else {
-            if (type != kLine) m_nNet1[i] = 0;  // a line keeps its direction there
+            if (type != CT_LINE) m_nNet1[i] = 0;  // a line keeps its direction there
             m_nNet2[i] = 0;
             m_nNet7[i] = 0;
             m_nNet8[i] = 0;
             m_nNet9[i] = 0;
         }
         m_nValue[i] = 0;
-        if (type >= 10500 && type <= 10509) m_fPosition[i] = 0.0f;
-        if (type == 10550 && g_bAllFilesMode == 1) {
+        if (type >= CT_CYLINDER_SINGLE_ACTING && type <= CT_AIR_MOTOR_REVERSIBLE) m_fPosition[i] = 0.0f;
+        if (type == CT_ELECTRIC_ACTUATOR && g_bAllFilesMode == 1) {
             const int start = m_nParam8[i];
             if (start == 0 || start == 1 || start == 2) {
                 m_fPosition[i] = start == 1 ? 222.0f : (start == 0 ? 352.0f : 483.0f);

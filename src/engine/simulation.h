@@ -46,10 +46,20 @@ struct SimulationHooks {
     // clipboard exchange blocks).
     std::vector<std::function<void(CZentorvikView&, int slot)>> startSlot;
     // Before every evaluation sweep of a simulating paint: what every slot must see before the
-    // first of them is evaluated in the sweep (the designation coupling of the coils, timers,
-    // counters and logic outputs, so a state changed in one sweep reaches every slot of its
-    // designation by the next, whatever the slot order).
-    std::vector<std::function<void(CZentorvikView&)>> beforeSweep;
+    // first of them is evaluated in the sweep, in three stages run in this order, each in the
+    // order its hooks were added (engine/paint.cpp, RunBeforeSweep):
+    struct SweepStages {
+        // the held inputs: what the pointer let go between two paints (the momentary devices);
+        std::vector<std::function<void(CZentorvikView&)>> heldInputs;
+        // the sensors, switched from where their moving parts stand as the paint begins, so that
+        // what reads them before a sweep reads them so (the pneumatic components' and the
+        // electric actuator's);
+        std::vector<std::function<void(CZentorvikView&)>> sensors;
+        // the rest: the designation coupling of the coils, timers, counters and logic outputs (a
+        // state changed in one sweep reaches every slot of its designation by the next, whatever
+        // the slot order), the logic blocks' look of the sweep, the PLC inputs, the charts ...
+        std::vector<std::function<void(CZentorvikView&)>> rest;
+    } beforeSweep;
     // A tick of the simulation's own, after its letter reset: a timer tick of a running
     // simulation (not paused) and a Step. What must change with these ticks only, never with
     // a paint (GRAFCET marks its charts for evolving in the paint the tick asks for).
@@ -64,3 +74,6 @@ struct SimulationHooks {
     std::vector<std::function<void(CZentorvikView&, int slot)>> stopSlot;
 };
 SimulationHooks& GetSimulationHooks();
+
+// Runs the beforeSweep hooks, stage after stage.
+void RunBeforeSweep(CZentorvikView& view);

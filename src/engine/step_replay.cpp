@@ -52,8 +52,7 @@ constexpr SlotArray<int> V::*kInts[] = {
     &V::m_nState, &V::m_nValue, &V::m_nVariant, &V::m_nHoldCount, &V::m_nNet1, &V::m_nNet2, &V::m_nNet3,
     &V::m_nNet4,  &V::m_nNet5,  &V::m_nNet6,    &V::m_nNet7,      &V::m_nNet8, &V::m_nNet9, &V::m_nAux1,
     &V::m_nAux2,  &V::m_nAux3,  &V::m_nAux4,    &V::m_nAux5,      &V::m_nAux6, &V::m_nAux7, &V::m_nAux8};
-constexpr SlotArray<Letter2> V::*kTerms[] = {&V::m_szTerm1, &V::m_szTerm2, &V::m_szTerm3, &V::m_szTerm4, &V::m_szTerm5,
-                                             &V::m_szTerm6, &V::m_szTerm7, &V::m_szTerm8, &V::m_szTerm9};
+constexpr const auto& kTerms = kTermMembers;
 constexpr SlotArray<std::string> V::*kTexts[] = {&V::m_strText9, &V::m_strLogoOutBits};
 
 std::vector<RunStateKeeper>& Keepers() {

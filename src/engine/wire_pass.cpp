@@ -8,7 +8,7 @@
 //
 // Which slots join which cannot change while the view simulates (editing is off), so the joins
 // and the runs are listed once per build of the pass's tables (BuildWireJoins), rebuilt when
-// the schematic they were made from has changed (checked at the first pass of every tick).
+// the schematic they were made from has changed (checked once per paint).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -310,8 +310,9 @@ void CZentorvikView::BuildWireJoins() {
     m_pWireJoins = std::move(table);
 }
 
-// The join table, rebuilt when missing, when the count differs, or (checked at the first pass
-// of a tick only, to keep the later passes cheap) when the schematic has changed.
+// The join table, rebuilt when missing, when the count differs, or (checked once per paint, the
+// first time it is asked with verify, to keep the later passes cheap) when the schematic has
+// changed.
 const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
     const WireJoinTable* t = v.m_pWireJoins.get();
     const unsigned paint = PaintSerial();
@@ -322,26 +323,25 @@ const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
     return *v.m_pWireJoins;
 }
 
+// A slot's letter, both bytes, as one number.
+static inline std::uint16_t PackedLetter(const Letter15& l) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8);
+}
+
 // The letters (both bytes) of the slots whose letters the pass reads and writes: the wires,
 // connection points and hose inlets.
 static void GatherLetters(const CZentorvikView& v, const WireJoinTable& t, std::vector<std::uint16_t>& out) {
     out.resize(t.letterSlots.size());
     std::uint16_t* o = out.data();
-    for (const int i : t.letterSlots) {
-        const Letter15& l = v.m_szPotential[i];
-        *o++ = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8);
-    }
+    for (const int i : t.letterSlots) *o++ = PackedLetter(v.m_szPotential[i]);
 }
 
 // Whether the letters of those slots are the ones gathered in `letters`.
 static bool LettersAre(const CZentorvikView& v, const WireJoinTable& t, const std::vector<std::uint16_t>& letters) {
     if (letters.size() != t.letterSlots.size()) return false;
     const std::uint16_t* o = letters.data();
-    for (const int i : t.letterSlots) {
-        const Letter15& l = v.m_szPotential[i];
-        if (*o++ != static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8))
-            return false;
-    }
+    for (const int i : t.letterSlots)
+        if (*o++ != PackedLetter(v.m_szPotential[i])) return false;
     return true;
 }
 
@@ -353,17 +353,12 @@ static void MarkDueRuns(const CZentorvikView& v, WireJoinTable& t) {
     const unsigned stamp = NextStamp(t.runDue, t.dueStamp);
     std::vector<int>& due = t.dueRuns;
     due.clear();
-    auto mark = [&](int k) {
-        if (k < 0 || t.runDue[static_cast<size_t>(k)] == stamp) return;
-        t.runDue[static_cast<size_t>(k)] = stamp;
-        due.push_back(k);
-    };
+    auto mark = [&](int k) { MarkOnce(t.runDue, stamp, due, k); };
     t.scratch.resize(t.letterSlots.size());
     const std::uint16_t* before = t.lettersAfter.data();
     std::uint16_t* o = t.scratch.data();
     for (const int i : t.letterSlots) {
-        const Letter15& l = v.m_szPotential[i];
-        const auto now = static_cast<std::uint16_t>(static_cast<unsigned char>(l[0]) | static_cast<unsigned char>(l[1]) << 8);
+        const std::uint16_t now = PackedLetter(v.m_szPotential[i]);
         *o++ = now;
         if (now != *before++) mark(t.node[static_cast<size_t>(i)] >= 0 ? t.node[static_cast<size_t>(i)] : t.NodeOfNet(v.m_nNet1[i]));
     }
@@ -378,6 +373,34 @@ static void MarkDueRuns(const CZentorvikView& v, WireJoinTable& t) {
     }
     for (const int k : t.linkedRuns) mark(k);
     std::sort(due.begin(), due.end());
+}
+
+// The labels of the wire-like slot or hose `w` in `colour`: up to three rows beside the middle of
+// its line, each 3 units further from it (under a horizontal line, right of a vertical one, its
+// text turned upward), an empty row left out.
+static void DrawLineLabels(const CZentorvikView& v, CDC& dc, double z, int ox, int oy, int w, COLORREF colour,
+                           const std::array<const std::string*, 3>& rows) {
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(colour);
+    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    CFontSpec font;
+    font.face = "Arial";
+    if (v.m_nY[w] == v.m_nY2[w]) {
+        font.height = static_cast<int>(z / 5 * 15);
+        const CFontSpec oldFont = dc.SelectFont(font);
+        const int rx = SaturateInt(v.m_nX[w] * z + ox) + ScaleTrunc((v.m_nX2[w] - v.m_nX[w]) / 2, z);
+        for (int k = 0; k < 3; ++k)
+            if (rows[static_cast<size_t>(k)]) dc.TextOut(rx, ScaleTrunc(v.m_nY[w] + 3 * k, z) + oy, *rows[static_cast<size_t>(k)]);
+        dc.SelectFont(oldFont);
+    } else {
+        font.height = static_cast<int>(z / 5 * 14);
+        font.escapement = 900;
+        const CFontSpec oldFont = dc.SelectFont(font);
+        const int ry = SaturateInt((v.m_nY[w] + 1.0) * z + oy) + ScaleTrunc((v.m_nY2[w] - v.m_nY[w]) / 2, z);
+        for (int k = 0; k < 3; ++k)
+            if (rows[static_cast<size_t>(k)]) dc.TextOut(ScaleTrunc(v.m_nX[w] + 3 * k, z) + ox, ry, *rows[static_cast<size_t>(k)]);
+        dc.SelectFont(oldFont);
+    }
 }
 
 void CZentorvikView::VoidStarMarks(int net) {
@@ -428,24 +451,30 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     }
     WireJoinTable* joins = held.get();
     // On a context that draws nothing a pass that would change nothing is left out: the last
-    // pass changed no letter, and the letters are still what it left.
+    // pass changed no letter, no path was linked since, and the letters are still what it left.
     const bool mayLeaveOut = joins != nullptr && dc.DrawsNothing();
     if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
-    if (mayLeaveOut) {
-        if (joins->lastQuiet && joins->linkedRuns.empty() && LettersAre(*this, *joins, joins->lettersAfter)) {
-            if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
-            m_nCur = caller;
-            return;
-        }
+    const bool leftOut =
+        mayLeaveOut && joins->lastQuiet && joins->linkedRuns.empty() && LettersAre(*this, *joins, joins->lettersAfter);
+#ifndef ZV_VERIFY_SHORTCUTS
+    if (leftOut) {
+        if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
+        m_nCur = caller;
+        return;
     }
+#endif
+    // Built with the checks, a pass left out runs whole all the same (below: every run settled,
+    // the letters gathered as it begins), and the program stops where it changes a letter or
+    // leaves another pen width than the last pass left.
     const FamilyTable& families = Families();
     const bool moves = LettersMoveInPaint(*this);
     // After a pass that changed nothing only the runs it would not find as it left them are
     // settled; a void star mark, which reaches across nets, has every run settled. Only in a
     // paint that moves the simulation on: one that runs the last Step again loads the letters
     // each sweep began with, which the last pass's record of them no longer describes.
-    const bool onlyDue = mayLeaveOut && m_bSimulating == 1 && SimulationMovesOn(*this) && joins->lastQuiet &&
-                         m_bAnyStarVoid == 0 && joins->lettersAfter.size() == joins->letterSlots.size();
+    const bool onlyDue = mayLeaveOut && !leftOut && m_bSimulating == 1 && SimulationMovesOn(*this) &&
+                         joins->lastQuiet && m_bAnyStarVoid == 0 &&
+                         joins->lettersAfter.size() == joins->letterSlots.size();
     if (onlyDue)
         MarkDueRuns(*this, *joins);
     else if (mayLeaveOut)
@@ -479,7 +508,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         return true;
     };
 
-    // 8, 9. The inlet takes the letter of its wire's net (once it holds a letter the rest of the
+    // The inlet takes the letter of its wire's net (once it holds a letter the rest of the
     // net has nothing to give it).
     auto takeNetLetter = [this, joins, anyVoid](int w) {
         for (const int* c = joins->inletNet.First(w); c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE;
@@ -489,7 +518,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                 ++joins->letterWrites;
             }
     };
-    // 10. Same-named inlets on one hose are one conductor, and each feeds its net; a letter the
+    // Same-named inlets on one hose are one conductor, and each feeds its net; a letter the
     // inlet gives its net goes on across the paths closed there. False when a fault stopped
     // the simulation.
     auto joinInlet = [this, joins, &exchange](int w) {
@@ -557,8 +586,8 @@ void CZentorvikView::RunWirePass(CDC& dc) {
 
                 if (joins != nullptr && settling() && !settleRun(w)) break;
                 if (IsWireLikeType(type)) {
-                    // 1. Width, colour and style; the wire itself is drawn only by the passes that
-                    // do not merely join.
+                    // Width, colour and style; the wire itself is drawn only by the passes that do
+                    // not merely join.
                     m_nPenWidth = LineWidth(w);
                     if (m_bDrawPlaced == 0 && draws) {
                         COLORREF colour = kBlack;
@@ -598,51 +627,26 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                         }
                         dc.SelectPen(oldPen);
 
-                        // 2. Labels: net number, designation, function text.
+                        // Labels: net number, designation, function text.
                         if (doc->m_bShowWireNumbers == 1 || m_bShowName[w] == 1 || m_bShowFunction[w] == 1) {
                             COLORREF text = picked ? kRed : static_cast<COLORREF>(m_nVariant[w]);
                             if (m_bSelected[w] == 1 || m_bSelectAll == 1) text = kRed;
-                            dc.SetBkMode(TRANSPARENT);
-                            dc.SetTextColor(text);
-                            dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-                            CFontSpec font;
-                            font.face = "Arial";
-                            const bool horizontal = m_nY[w] == m_nY2[w];
-                            if (horizontal) {
-                                font.height = static_cast<int>(z / 5 * 15);
-                                const CFontSpec oldFont = dc.SelectFont(font);
-                                const int h = (m_nX2[w] - m_nX[w]) / 2;
-                                const int rx = SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z);
-                                if (doc->m_bShowWireNumbers == 1)
-                                    dc.TextOut(rx, ScaleTrunc(m_nY[w], z) + oy, std::to_string(m_nNet1[w]));
-                                if (m_bShowName[w] == 1) dc.TextOut(rx, ScaleTrunc(m_nY[w] + 3, z) + oy, m_strName[w]);
-                                if (m_bShowFunction[w] == 1)
-                                    dc.TextOut(rx, ScaleTrunc(m_nY[w] + 6, z) + oy, m_strFunction[w]);
-                                dc.SelectFont(oldFont);
-                            } else {
-                                font.height = static_cast<int>(z / 5 * 14);
-                                font.escapement = 900;
-                                const CFontSpec oldFont = dc.SelectFont(font);
-                                const int h = (m_nY2[w] - m_nY[w]) / 2;
-                                const int ry = SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z);
-                                if (doc->m_bShowWireNumbers == 1)
-                                    dc.TextOut(ScaleTrunc(m_nX[w], z) + ox, ry, std::to_string(m_nNet1[w]));
-                                if (m_bShowName[w] == 1) dc.TextOut(ScaleTrunc(m_nX[w] + 3, z) + ox, ry, m_strName[w]);
-                                if (m_bShowFunction[w] == 1)
-                                    dc.TextOut(ScaleTrunc(m_nX[w] + 6, z) + ox, ry, m_strFunction[w]);
-                                dc.SelectFont(oldFont);
-                            }
+                            const std::string number = doc->m_bShowWireNumbers == 1 ? std::to_string(m_nNet1[w]) : "";
+                            DrawLineLabels(*this, dc, z, ox, oy, w, text,
+                                           {doc->m_bShowWireNumbers == 1 ? &number : nullptr,
+                                            m_bShowName[w] == 1 ? &m_strName[w] : nullptr,
+                                            m_bShowFunction[w] == 1 ? &m_strFunction[w] : nullptr});
                         }
                     }
 
                 } else if (IsConnectionPoint(type)) {
-                    // 6. Connection point and round terminal: the dot (its run settled above).
+                    // Connection point and round terminal: the dot (its run settled above).
                     if (FamilyFn dot = families.At(CT_JUNCTION_DOT).family)
                         dot(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
                 } else if (type == CT_HOSE && !draws) {
                     m_nPenWidth = LineWidth(w);
                 } else if (type == CT_HOSE) {
-                    // 7. A hose is drawn by every pass: a double-width line, and its number.
+                    // A hose is drawn by every pass: a double-width line, and its number.
                     const int x = ScaleTrunc(m_nX[w], z) + ox;
                     const int y = ScaleTrunc(m_nY[w], z) + oy;
                     COLORREF colour = picked ? kRed : kBlue;
@@ -657,26 +661,8 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                     dc.SelectPen(oldPen);
                     if (doc->m_bShowWireNumbers == 1) {
                         const COLORREF text = (picked || m_bSelected[w] == 1 || m_bSelectAll == 1) ? kRed : kBlue;
-                        dc.SetBkMode(TRANSPARENT);
-                        dc.SetTextColor(text);
-                        dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-                        CFontSpec font;
-                        font.face = "Arial";
                         const std::string number = std::to_string(m_nNet1[w]);
-                        if (m_nY[w] == m_nY2[w]) {
-                            font.height = static_cast<int>(z / 5 * 15);
-                            const CFontSpec oldFont = dc.SelectFont(font);
-                            const int h = (m_nX2[w] - m_nX[w]) / 2;
-                            dc.TextOut(SaturateInt(m_nX[w] * z + ox) + ScaleTrunc(h, z), y, number);
-                            dc.SelectFont(oldFont);
-                        } else {
-                            font.height = static_cast<int>(z / 5 * 14);
-                            font.escapement = 900;
-                            const CFontSpec oldFont = dc.SelectFont(font);
-                            const int h = (m_nY2[w] - m_nY[w]) / 2;
-                            dc.TextOut(x, SaturateInt((m_nY[w] + 1.0) * z + oy) + ScaleTrunc(h, z), number);
-                            dc.SelectFont(oldFont);
-                        }
+                        DrawLineLabels(*this, dc, z, ox, oy, w, text, {&number, nullptr, nullptr});
                     }
                 } else if (IsHoseInlet(type)) {
                     if (joins != nullptr && settling()) takeNetLetter(w);
@@ -705,6 +691,19 @@ void CZentorvikView::RunWirePass(CDC& dc) {
             const int slot = joins->letterSlots[j];
             std::fprintf(stderr, "a run left unsettled: slot %d (type %d, run %d) in pass %d\n", slot, m_nType[slot],
                          joins->node[static_cast<size_t>(slot)], g_nPass);
+            std::abort();
+        }
+    }
+#endif
+#ifdef ZV_VERIFY_SHORTCUTS
+    if (leftOut && m_bSimulating == 1) {
+        if (!LettersAre(*this, *joins, joins->scratch)) {
+            std::fprintf(stderr, "a wire pass left out would have changed letters (pass %d)\n", g_nPass);
+            std::abort();
+        }
+        if (joins->setsPenWidth && m_nPenWidth != joins->penWidth) {
+            std::fprintf(stderr, "a wire pass left out would have left pen width %d, not %d\n", m_nPenWidth,
+                         joins->penWidth);
             std::abort();
         }
     }

@@ -14,11 +14,16 @@ extern int g_nPinY;
 extern int g_nPinModelX;
 extern int g_nPinModelY;
 
+// The evaluation passes of a tick, 0 .. kLastPass (the loads decide at the last one), and the
+// lamp passes after them.
+inline constexpr int kLastPass = 7;
+inline constexpr int kLampPasses = 5;
+
 extern int g_bComponentPicked;  // an element is picked (m_nPicked)
 extern int g_nCurrentTool;      // tool of the next placement, 0 none
 extern int g_nSimSpeed;         // simulation speed 1..100
-extern int g_nPass;             // evaluation pass 0..7
-extern int g_nLampPass;         // lamp pass 0..4
+extern int g_nPass;             // evaluation pass 0..kLastPass
+extern int g_nLampPass;         // lamp pass 0..kLampPasses - 1
 extern int g_bGridDrawn;        // no longer read: each view keeps its own m_bGridDrawn
 extern int g_nBitmapSlot;       // picture-table entry the next new picture takes, 0..999
 extern int g_bIncrementalPaint;  // a simulation tick paints: families redraw only what changed

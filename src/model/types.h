@@ -386,6 +386,13 @@ constexpr bool IsGrafcetBar(int t) {
 constexpr bool IsSequenceLine(int t) { return IsGrafcetBar(t) || t == CT_GRAFCET_LINK; }
 // Slots drawn as lines that join end to end: the wires and the GRAFCET lines.
 constexpr bool IsWireLikeType(int t) { return IsWireType(t) || IsSequenceLine(t); }
+// Tools that place a symbol, which get the placement cross-hair and guide lines: not the wires,
+// hoses, wire bundles, terminals and GRAFCET lines.
+constexpr bool IsSymbolTool(int t) {
+    if (t < 1000 || IsWireLikeType(t) || t == CT_HOSE) return false;
+    if (t >= CT_WIRE_BUNDLE_V && t <= CT_TERMINAL_ROUND) return false;  // bundles, wires, terminals
+    return !(t >= CT_TERMINAL_ROUND_2 && t <= CT_TERMINAL_ROUND_4);
+}
 // What joins the wires through or ending at it: the connection dot and the round terminal.
 constexpr bool IsConnectionPoint(int t) { return t == CT_JUNCTION_DOT || t == CT_TERMINAL_ROUND; }
 // The two hose inlets.

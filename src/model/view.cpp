@@ -10,17 +10,10 @@ CZentorvikView::~CZentorvikView() = default;
 // accessors run for every slot whenever the table is cleared).
 namespace {
 using V = CZentorvikView;
-constexpr SlotArray<int> V::*kNets[] = {&V::m_nNet1, &V::m_nNet2, &V::m_nNet3, &V::m_nNet4, &V::m_nNet5,
-                                        &V::m_nNet6, &V::m_nNet7, &V::m_nNet8, &V::m_nNet9};
-constexpr SlotArray<std::string> V::*kTexts[] = {&V::m_strText1, &V::m_strText2, &V::m_strText3,
-                                                 &V::m_strText4, &V::m_strText5, &V::m_strText6,
-                                                 &V::m_strText7, &V::m_strText8, &V::m_strText9};
-constexpr SlotArray<int> V::*kParams[] = {&V::m_nParam1, &V::m_nParam2, &V::m_nParam3,
-                                          &V::m_nParam4, &V::m_nParam5, &V::m_nParam6,
-                                          &V::m_nParam7, &V::m_nParam8, &V::m_nParam9};
-constexpr SlotArray<Letter2> V::*kTerms[] = {&V::m_szTerm1, &V::m_szTerm2, &V::m_szTerm3,
-                                             &V::m_szTerm4, &V::m_szTerm5, &V::m_szTerm6,
-                                             &V::m_szTerm7, &V::m_szTerm8, &V::m_szTerm9};
+constexpr const auto& kNets = kNetMembers;
+constexpr const auto& kTexts = kTextMembers;
+constexpr const auto& kParams = kParamMembers;
+constexpr const auto& kTerms = kTermMembers;
 constexpr int Index(int k) { return (k >= 1 && k <= 9) ? k - 1 : 0; }
 }  // namespace
 

@@ -420,6 +420,26 @@ private:
     WindowHost* m_pWindow = nullptr;
 };
 
+// The terminal-indexed members by number, k = 1..9 at index k - 1: the terminal letters
+// (m_szTerm1 ..), the net records (m_nNet1 ..), the labels (m_strText1 ..) and the flags
+// (m_nParam1 ..). Term(k), Net(k), Text(k) and Param(k) read them.
+inline constexpr SlotArray<Letter2> CZentorvikView::*kTermMembers[9] = {
+    &CZentorvikView::m_szTerm1, &CZentorvikView::m_szTerm2, &CZentorvikView::m_szTerm3,
+    &CZentorvikView::m_szTerm4, &CZentorvikView::m_szTerm5, &CZentorvikView::m_szTerm6,
+    &CZentorvikView::m_szTerm7, &CZentorvikView::m_szTerm8, &CZentorvikView::m_szTerm9};
+inline constexpr SlotArray<int> CZentorvikView::*kNetMembers[9] = {
+    &CZentorvikView::m_nNet1, &CZentorvikView::m_nNet2, &CZentorvikView::m_nNet3,
+    &CZentorvikView::m_nNet4, &CZentorvikView::m_nNet5, &CZentorvikView::m_nNet6,
+    &CZentorvikView::m_nNet7, &CZentorvikView::m_nNet8, &CZentorvikView::m_nNet9};
+inline constexpr SlotArray<std::string> CZentorvikView::*kTextMembers[9] = {
+    &CZentorvikView::m_strText1, &CZentorvikView::m_strText2, &CZentorvikView::m_strText3,
+    &CZentorvikView::m_strText4, &CZentorvikView::m_strText5, &CZentorvikView::m_strText6,
+    &CZentorvikView::m_strText7, &CZentorvikView::m_strText8, &CZentorvikView::m_strText9};
+inline constexpr SlotArray<int> CZentorvikView::*kParamMembers[9] = {
+    &CZentorvikView::m_nParam1, &CZentorvikView::m_nParam2, &CZentorvikView::m_nParam3,
+    &CZentorvikView::m_nParam4, &CZentorvikView::m_nParam5, &CZentorvikView::m_nParam6,
+    &CZentorvikView::m_nParam7, &CZentorvikView::m_nParam8, &CZentorvikView::m_nParam9};
+
 // Sets a one-letter potential string.
 inline void SetLetter(Letter2& l, char c) { l[0] = c; l[1] = 0; }
 inline void SetLetter(Letter15& l, char c) { l[0] = c; l[1] = 0; }

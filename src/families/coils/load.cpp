@@ -161,7 +161,7 @@ void RegisterCoupler(int type, Coupler coupler) {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
-        GetSimulationHooks().beforeSweep.push_back(CoupleAll);
+        GetSimulationHooks().beforeSweep.rest.push_back(CoupleAll);
     }
     for (CouplerEntry& e : g_couplers)
         if (e.type == type) {

@@ -25,7 +25,7 @@ void RegisterCoilFamilies(FamilyTable& table) {
     hooked = true;
     for (int type : {9000, 9001, 9002}) coils::RegisterCoupler(type, coils::CoupleOwnState);
     SimulationHooks& hooks = GetSimulationHooks();
-    hooks.beforeSweep.push_back(TakeBistableLetters);
+    hooks.beforeSweep.rest.push_back(TakeBistableLetters);
     // The lamps and sounders keep a counter or a wire in their first net members, which the
     // start of a run gives "no wire" like every terminal record: they start from 0.
     hooks.resetSlot.push_back([](CZentorvikView& v, int i) {

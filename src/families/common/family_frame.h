@@ -127,18 +127,8 @@ std::string_view DrawTextsOn(CZentorvikView& view, CDC& dc, double s, int x, int
 }
 
 namespace detail {
-using TextMember = SlotArray<std::string> CZentorvikView::*;
-using ParamMember = SlotArray<int> CZentorvikView::*;
-inline constexpr TextMember kText[9] = {&CZentorvikView::m_strText1, &CZentorvikView::m_strText2,
-                                        &CZentorvikView::m_strText3, &CZentorvikView::m_strText4,
-                                        &CZentorvikView::m_strText5, &CZentorvikView::m_strText6,
-                                        &CZentorvikView::m_strText7, &CZentorvikView::m_strText8,
-                                        &CZentorvikView::m_strText9};
-inline constexpr ParamMember kParam[9] = {&CZentorvikView::m_nParam1, &CZentorvikView::m_nParam2,
-                                          &CZentorvikView::m_nParam3, &CZentorvikView::m_nParam4,
-                                          &CZentorvikView::m_nParam5, &CZentorvikView::m_nParam6,
-                                          &CZentorvikView::m_nParam7, &CZentorvikView::m_nParam8,
-                                          &CZentorvikView::m_nParam9};
+inline constexpr const auto& kText = kTextMembers;
+inline constexpr const auto& kParam = kParamMembers;
 }  // namespace detail
 
 // The label text of terminal k: the preview's default, else the slot's label when shown,

@@ -35,13 +35,15 @@ struct PoleRule {
     std::uint8_t markA = 0, markB = 0;
 };
 
+// ConductPoles for at least one pole: records the paths of the poles by one number that packs
+// the poles and the rule (the shape, engine/conduction.h), then feeds and checks them.
+bool ConductClosedPoles(CZentorvikView& view, std::span<const Pole> poles, PoleRule rule);
+
 // Applies the rule to the poles of the current slot (m_nCur) that conduct now (at most four): the caller
 // passes every visit, with no pole when none conducts, so that an element that opened drops
 // its paths (and takes back what crossed them). Nothing happens when no wire or dot exists at
 // all. A dead side whose terminal touches no wire (net record 0) is fed nothing. Answers false
 // when a clash stopped the simulation; the call must then end.
-// ConductPoles for at least one pole.
-bool ConductClosedPoles(CZentorvikView& view, std::span<const Pole> poles, PoleRule rule);
 inline bool ConductPoles(CZentorvikView& view, const FamilyIndex& ix, std::span<const Pole> poles, PoleRule rule = {}) {
     // The rule runs once per wire or dot of the slot table; without any, nothing happens.
     if (!ix.HasTargets()) return true;

@@ -20,16 +20,8 @@ enum class LinkRecord {
 };
 
 namespace detail {
-using TermMember = SlotArray<Letter2> CZentorvikView::*;
-using NetMember = SlotArray<int> CZentorvikView::*;
-inline constexpr TermMember kTerm[9] = {&CZentorvikView::m_szTerm1, &CZentorvikView::m_szTerm2,
-                                        &CZentorvikView::m_szTerm3, &CZentorvikView::m_szTerm4,
-                                        &CZentorvikView::m_szTerm5, &CZentorvikView::m_szTerm6,
-                                        &CZentorvikView::m_szTerm7, &CZentorvikView::m_szTerm8,
-                                        &CZentorvikView::m_szTerm9};
-inline constexpr NetMember kNet[9] = {&CZentorvikView::m_nNet1, &CZentorvikView::m_nNet2, &CZentorvikView::m_nNet3,
-                                      &CZentorvikView::m_nNet4, &CZentorvikView::m_nNet5, &CZentorvikView::m_nNet6,
-                                      &CZentorvikView::m_nNet7, &CZentorvikView::m_nNet8, &CZentorvikView::m_nNet9};
+inline constexpr const auto& kTerm = kTermMembers;
+inline constexpr const auto& kNet = kNetMembers;
 inline int MemberIndex(int k) { return k >= 1 && k <= 9 ? k - 1 : 0; }
 }  // namespace detail
 

@@ -105,6 +105,7 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
         SimulationHooks& hooks = GetSimulationHooks();
         hooks.afterReset.push_back(Forget);
         hooks.onStop.push_back(Forget);
+        hooks.beforeSweep.heldInputs.push_back(ServeHeldDevices);
     }
     g_pressesRemoved[static_cast<size_t>(type)] = namesakes == HeldNamesakes::AlsoRemoved;
     RegisterPressRule(type, PressHeld, topMargin);
@@ -117,14 +118,6 @@ void RegisterMomentaryRules() {
                      CT_MUSHROOM_BUTTON_CHANGEOVER, CT_LIMIT_SWITCH_NO, CT_LIMIT_SWITCH_NC, CT_LIMIT_SWITCH_NO_NC,
                      CT_LIMIT_SWITCH_CHANGEOVER, CT_PUSHBUTTON_PANEL})
         RegisterHeldDevice(type);
-}
-
-void ServeHeldDevicesFirst() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    auto& beforeSweep = GetSimulationHooks().beforeSweep;
-    beforeSweep.insert(beforeSweep.begin(), ServeHeldDevices);
 }
 
 }  // namespace contacts

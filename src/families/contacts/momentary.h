@@ -19,22 +19,19 @@ enum class HeldNamesakes {
 
 // Makes `type` a held device: its press and release rules of the pointer table, with
 // topMargin as the top margin of its box test. The first call also adds the hooks that drop
-// the memory at the start and stop of a run.
+// the memory at the start and stop of a run, and ServeHeldDevices to the held-inputs stage of
+// the beforeSweep hooks, which runs ahead of every other.
 void RegisterHeldDevice(int type, HeldNamesakes namesakes = HeldNamesakes::Live, int topMargin = 1);
 
 // Registers the held devices of this folder: push buttons, mushroom buttons, limit switches
 // and the panel button.
 void RegisterMomentaryRules();
 
-// Serves the held devices of every view as each simulating paint begins, ahead of every other
-// hook of the sweeps, so that whatever a paint takes in at its start (sensors switched by a
-// moving part, designations coupled) already sees what the pointer let go. The program's
-// composition calls it once every family has added its hooks.
-void ServeHeldDevicesFirst();
-
-// The beforeSweep hook ServeHeldDevicesFirst adds: at its first call in a new paint, releases
-// whose press a whole paint has seen are carried out and the presses still held are marked as
-// seen.
+// The hook of the held inputs, served as each simulating paint begins, ahead of every other hook
+// of the sweeps, so that whatever a paint takes in at its start (sensors switched by a moving
+// part, designations coupled) already sees what the pointer let go: at its first call in a new
+// paint, releases whose press a whole paint has seen are carried out and the presses still
+// held are marked as seen.
 void ServeHeldDevices(CZentorvikView& view);
 
 }  // namespace contacts

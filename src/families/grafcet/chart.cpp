@@ -21,7 +21,6 @@ namespace {
 // the tick began with, whatever the slot order. Receptivities are read there as the last pass
 // of a paint reads them.
 constexpr int kEvolvingPass = 4;
-constexpr int kLastPass = 7;
 // Hand-overs without a transition (a token reaching the places of a junction, an output link
 // to its input link, a step to an output link under it, a macro step to its entry step) that
 // one evolution follows in a row at most: a chart of links that pass the token round among

@@ -49,7 +49,7 @@ void RegisterGrafcetFamilies(FamilyTable& table) {
     for (auto* list : {&GetSimulationHooks().afterReset, &GetSimulationHooks().onStop})
         list->push_back(grafcet::ForgetChartRun);
     GetSimulationHooks().onTick.push_back(grafcet::ChartTick);
-    GetSimulationHooks().beforeSweep.push_back(grafcet::ChartBeforeSweep);
+    GetSimulationHooks().beforeSweep.rest.push_back(grafcet::ChartBeforeSweep);
     // Simulate: the initial steps hold the token from the start.
     GetSimulationHooks().startSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];

@@ -170,8 +170,6 @@ PinTable* FindPinTable(const CZentorvikView& view) {
     return nullptr;
 }
 
-constexpr int kLastPass = 7;
-
 // Before every sweep of a simulating paint: the sweep's part of the run's start (the gates
 // settle before each sweep of the start but the first), then what the sweep begins with, for
 // the blocks that take their inputs so. Pass 0 follows the tick's reset of the letters, which
@@ -593,7 +591,7 @@ void RegisterLogicHooks() {
     GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { ForgetPinTable(v); });
     // The gates settle before the sweeps of the run's start, and the blocks that act at a fixed
     // pass take their inputs as the sweep began; a new run starts with nothing seen.
-    GetSimulationHooks().beforeSweep.push_back(TakeSweepLook);
+    GetSimulationHooks().beforeSweep.rest.push_back(TakeSweepLook);
     // A sheet with logic blocks has its table from Simulate on, so the run's first sweep is
     // served what it begins with too.
     GetSimulationHooks().afterReset.push_back([](CZentorvikView& v) {

@@ -22,5 +22,5 @@ void RegisterLogoFamilies(FamilyTable& table) {
         for (int k = 1; k <= 9; ++k) v.Net(k)[i] = kNoWire;
         v.m_nAux2[i] = v.m_nAux3[i] = 0;
     });
-    hooks.beforeSweep.push_back(logo::HandOverInputs);
+    hooks.beforeSweep.rest.push_back(logo::HandOverInputs);
 }

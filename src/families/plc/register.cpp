@@ -40,5 +40,5 @@ void RegisterPlcFamilies(FamilyTable& table) {
         v.m_nValue[i] = 0;
         forgetInputs(v, i);
     });
-    hooks.beforeSweep.push_back(plc::HandOverInputs);
+    hooks.beforeSweep.rest.push_back(plc::HandOverInputs);
 }

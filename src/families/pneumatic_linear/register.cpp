@@ -20,8 +20,6 @@ void RegisterPneumaticLinearFamilies(FamilyTable& table) {
     if (hooked) return;
     hooked = true;
     auto& beforeSweep = GetSimulationHooks().beforeSweep;
-    beforeSweep.push_back(pneumatic::TakeCoilsBeforeSweep);
-    // The sensors ahead of every other step, so that what reads them before a sweep reads
-    // them as the paint begins.
-    beforeSweep.insert(beforeSweep.begin(), pneumatic::SwitchSensorsBeforeSweep);
+    beforeSweep.rest.push_back(pneumatic::TakeCoilsBeforeSweep);
+    beforeSweep.sensors.push_back(pneumatic::SwitchSensorsBeforeSweep);
 }

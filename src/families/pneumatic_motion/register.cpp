@@ -16,8 +16,6 @@ void RegisterPneumaticMotionFamilies(FamilyTable& table) {
     if (hooked) return;
     hooked = true;
     auto& beforeSweep = GetSimulationHooks().beforeSweep;
-    beforeSweep.push_back(FindElectricActuatorDrivers);
-    // The sensors ahead of every other step, so that what reads them before a sweep reads
-    // them as the paint begins.
-    beforeSweep.insert(beforeSweep.begin(), SwitchElectricActuatorSensors);
+    beforeSweep.rest.push_back(FindElectricActuatorDrivers);
+    beforeSweep.sensors.push_back(SwitchElectricActuatorSensors);
 }

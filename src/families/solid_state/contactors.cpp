@@ -47,8 +47,6 @@ constexpr Command kReversingBody[] = {
     "LINE,+090,+045,+090,+060", "LINE,-015,+015,+135,+015", "LINE,+135,+015,+135,+045", "LINE,+135,+045,-015,+045",
     "LINE,-015,+045,-015,+015", "TEXT,+048,+022,SSR  ,0"};
 
-constexpr int kLastPass = 7;
-
 char Letter(CZentorvikView& view, int k) { return TermOf(view, k)[view.m_nCur][0]; }
 
 }  // namespace

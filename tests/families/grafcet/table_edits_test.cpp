@@ -273,7 +273,7 @@ class MarkingLeftAlone {
 public:
     explicit MarkingLeftAlone(FamilyHarness& h) : h_(h), saved_(GetSimulationHooks()) {
         // After the charts' own hook: the marking as the edited sheet shows it.
-        GetSimulationHooks().beforeSweep.push_back([this](CZentorvikView& v) {
+        GetSimulationHooks().beforeSweep.rest.push_back([this](CZentorvikView& v) {
             if (&v == &h_.view && g_nPass == 0 && taken_) Check();
         });
     }

@@ -110,7 +110,7 @@ TEST(LogicStartup, AStepRightAfterSimulateIsRunAgainAsTheRunsStart) {
     std::vector<std::string> seen;  // per paint: the flags of each sweep
     const SimulationHooks saved = GetSimulationHooks();
     // After the logic blocks' own hook, which serves the flags of the sweep.
-    GetSimulationHooks().beforeSweep.push_back([&seen](CZentorvikView& v) {
+    GetSimulationHooks().beforeSweep.rest.push_back([&seen](CZentorvikView& v) {
         if (seen.empty() || v.m_bSimulating != 1) return;
         seen.back() += std::to_string(g_nPass) + (logic::StartupSweep(v) ? "s" : "-") + (logic::FirstSweep(v) ? "f " : "- ");
     });
