@@ -72,21 +72,28 @@ enum class Kind { OnDelay, OffDelay, OnOffDelay, Flasher, Pulse };
 constexpr bool Pulses(Kind k) { return k == Kind::Flasher || k == Kind::Pulse; }
 
 // The body shows the supply: filled light grey while energised (pen red after), else erased
-// and the idle display box drawn (pen grey after).
+// (pen grey after).
 void ShowSupply(CZentorvikView& view, CDC& dc, double s, int x, int y, bool energised) {
     view.m_crPen = energised ? kLightGrey : kWhite;
     Draw(view, dc, s, x, y, coils::kCoilBody);
-    if (energised) {
-        view.m_crPen = kRed;
-        return;
-    }
+    view.m_crPen = energised ? kRed : kGrey;
+}
+
+// The display box of a tick in which no delay or phase runs: the idle box. The running box
+// is one unit wider, so its place is cleared first: whatever the box showed before (a count,
+// the idle box, nothing after an erase), it shows the same. The pen is kept.
+void ShowIdle(CZentorvikView& view, CDC& dc, double s, int x, int y) {
+    if (dc.DrawsNothing()) return;
+    const COLORREF pen = view.m_crPen;
+    view.m_crPen = kWhite;
+    Draw(view, dc, s, x, y, kRunBox);
     view.m_crPen = kGrey;
     Draw(view, dc, s, x, y, kIdleBox);
     view.m_crPen = kLightGrey;
     DrawCommands(view, dc, s, x, y, kIdleLight);
     view.m_crPen = kBlack;
     DrawCommands(view, dc, s, x, y, kIdleDark);
-    view.m_crPen = kGrey;
+    view.m_crPen = pen;
 }
 
 // The remaining ticks in units of the (ON) time base, in the display box; the pen is kept.
@@ -110,7 +117,10 @@ bool CountDown(CZentorvikView& view, int cur) {
     return true;
 }
 
-// One tick of a timer: edges of the supply, then the delay or the phases.
+// One tick of a timer: edges of the supply, then the delay or the phases. The display box
+// shows the remaining time in a tick in which a delay or a phase runs, the idle box in any
+// other: it is drawn at every tick from the states alone, so a repaint after an erase shows
+// what the ticks before it left.
 void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool energised) {
     const int cur = view.m_nCur;
     const int unit = timers::TicksPerUnit(view.m_strText3[cur]);
@@ -136,10 +146,12 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
         ShowSupply(view, dc, s, x, y, energised);
         view.m_nPrevState[cur] = e;
     }
+    bool runs = false;  // a delay or a phase ran in this tick
     switch (kind) {
     case Kind::OnDelay:
         if (state != 1) break;
         out = CountDown(view, cur) ? 1 : 0;
+        runs = true;
         ShowRemaining(view, dc, s, x, y, unit);
         break;
     case Kind::OffDelay:
@@ -147,12 +159,14 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
         if (kind == Kind::OnOffDelay && state == 1) {
             if (out == 0) {
                 if (CountDown(view, cur)) out = 1;
+                runs = true;
                 ShowRemaining(view, dc, s, x, y, unit);
             }
             if (out == 1) left = p;  // the off delay starts from the full preset
         }
         if (state == 0 && out == 1) {
             if (CountDown(view, cur)) out = 0;
+            runs = true;
             ShowRemaining(view, dc, s, x, y, unit);
         }
         break;
@@ -162,6 +176,7 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
             const bool ended = CountDown(view, cur);
             out = ended ? 1 : 0;
             if (ended) state = 0;
+            runs = true;
             ShowRemaining(view, dc, s, x, y, unit);
         }
         if (energised && state == 0) {
@@ -174,10 +189,12 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
             } else {
                 out = 0;
             }
+            runs = true;
             ShowRemaining(view, dc, s, x, y, unit);
         }
         break;
     }
+    if (!runs) ShowIdle(view, dc, s, x, y);
 }
 
 void CoupleDelayed(CZentorvikView& view, int slot, Kind kind) {
