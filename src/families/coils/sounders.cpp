@@ -77,6 +77,7 @@ void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, cons
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, d.texts);
     const int cur = view.m_nCur;
+    const bool wasOn = view.m_nState[cur] == 1;
     const char x1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kX1, ix);
     const char x2 = DrawAndReadTerminal(view, dc, s, x, y, 2, kX2, ix);
     if (ix) {
@@ -98,6 +99,7 @@ void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, cons
                 Fill(view, dc, s, x, y, d, false);
             }
             view.m_nPrevState[cur] = energised ? 1 : 0;
+            coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
         }
     }
     DrawCommands(view, dc, s, x, y, d.leads);

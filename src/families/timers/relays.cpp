@@ -31,16 +31,24 @@ int BoundedValue(std::string_view text, int lo, int hi) {
     return static_cast<int>(v < lo ? lo : (v > hi ? hi : v));
 }
 
+namespace {
+constexpr fam::TerminalDef kA1{"NUME,+005,+000,", "A1"};
+constexpr fam::TerminalDef kA2{"NUME,+005,+045,", "A2"};
+}  // namespace
+
 RelayStart BeginRelay(CZentorvikView& view, CDC& dc, double s, int x, int y) {
-    static constexpr fam::TerminalDef kA1{"NUME,+005,+000,", "A1"};
-    static constexpr fam::TerminalDef kA2{"NUME,+005,+045,", "A2"};
     static constexpr fam::FamilyTexts kTexts{"-K", {"-030", "+022", '2'}, {"-030", "+037", '2'}};
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kTexts);
+    const bool wasOn = view.m_nState[view.m_nCur] == 1;
     const char a1 = coils::DrawAndReadTerminal(view, dc, s, x, y, 1, kA1, ix);
     const char a2 = coils::DrawAndReadTerminal(view, dc, s, x, y, 2, kA2, ix);
     if (!ix) return {};
-    coils::CoupleState(view, view.m_nState[view.m_nCur] == 1);
-    return {true, coils::Energises(a1, a2)};
+    coils::CoupleState(view, wasOn);
+    return {true, coils::Energises(a1, a2), wasOn};
+}
+
+void ShowRelayLabels(CZentorvikView& view, CDC& dc, double s, int x, int y, const RelayStart& start) {
+    coils::ShowLabelsInState(view, dc, s, x, y, start.wasOn, {{1, kA1}, {2, kA2}});
 }
 
 }  // namespace timers
@@ -208,7 +216,10 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind k
     const int cur = view.m_nCur;
     if (start.evaluates) {
         CoupleDelayed(view, cur, kind);
-        if (g_nPass == 7) Tick(view, dc, s, x, y, kind, start.fed);
+        if (g_nPass == 7) {
+            Tick(view, dc, s, x, y, kind, start.fed);
+            timers::ShowRelayLabels(view, dc, s, x, y, start);
+        }
         if (Pulses(kind) && view.m_nValue[cur] == 1) view.m_crPen = kRed;
     }
     DrawCommands(view, dc, s, x, y, coils::kCoilOutline);
