@@ -21,8 +21,8 @@ constexpr TerminalDef kX1{"NUME,+005,+000,", "X1"};
 constexpr TerminalDef kX2{"NUME,+005,+045,", "X2"};
 
 enum class FillKind {
-    Brush,  // a chord filled by a brush; the pen stays
-    Pen,    // polygons filled in the pen colour; the pen then takes the state colour
+    Brush,  // a chord filled by a brush
+    Pen,    // polygons filled in the pen colour
 };
 
 struct SounderDef {
@@ -62,14 +62,16 @@ constexpr SounderDef kBuzzer{Texts("-015"), FillKind::Brush, kBuzzerFill, kLeads
 constexpr SounderDef kSiren{Texts("-015"), FillKind::Pen, kSirenFill, kLeads, kSirenSymbol};
 constexpr SounderDef kHorn{Texts("-025"), FillKind::Pen, kHornFill, {}, kHornSymbol};
 
+// Fills the body (energised) or erases it; the pen then takes the colour of the new state, so
+// that the outline drawn after it shows the same state as the fill.
 void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const SounderDef& d, bool energised) {
     const COLORREF colour = energised ? kLightGrey : kWhite;
     if (d.kind == FillKind::Brush) {
         for (const Command& c : d.fill) coils::DrawFilled(view, dc, s, x, y, c, colour);
-        return;
+    } else {
+        view.m_crPen = colour;
+        DrawCommands(view, dc, s, x, y, d.fill);
     }
-    view.m_crPen = colour;
-    DrawCommands(view, dc, s, x, y, d.fill);
     view.m_crPen = energised ? kRed : kGrey;
 }
 
