@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "../families/common/slot_order.h"
+#include "device_clicks.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -71,18 +71,7 @@ protected:
         Settle();
     }
     // The left button going down or up on the device, at the middle of its hit box.
-    void Operate(const char* name, bool press) {
-        const int i = view_.FindByName(name);
-        ASSERT_GE(i, 0) << name;
-        const double z = doc_.m_dZoom;
-        const double mx = view_.m_nX[i] + (view_.m_nBoxX1[i] + 3 + view_.m_nBoxX2[i] - 1) / 2.0;
-        const double my = view_.m_nY[i] + (view_.m_nBoxY1[i] + 1 + view_.m_nBoxY2[i] - 1) / 2.0;
-        const CPoint pt{static_cast<int>(std::ceil(std::floor(mx) * z)), static_cast<int>(std::ceil(std::floor(my) * z))};
-        if (press)
-            view_.OnLButtonDown(MK_LBUTTON, pt);
-        else
-            view_.OnLButtonUp(0, pt);
-    }
+    void Operate(const char* name, bool press) { ASSERT_TRUE(qttest::OperateDevice(view_, doc_.m_dZoom, name, press)) << name; }
     // Pixels where a and b differ.
     static int Differences(const QImage& a, const QImage& b) {
         int n = 0;

@@ -54,12 +54,14 @@ constexpr Command kBistableOutline[] = {
 // terminal). Answers false when the call does not evaluate.
 struct Supply {
     char a = coils::kNoLetter, b = coils::kNoLetter;
+    bool wasOn = false;  // the state the labels were drawn in
 };
 
 bool Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyTexts& texts, bool couples,
            Supply& supply) {
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, texts);
     const int cur = view.m_nCur;
+    supply.wasOn = view.m_nState[cur] == 1;
     supply.a = DrawAndReadTerminal(view, dc, s, x, y, 1, kA1, ix);
     supply.b = DrawAndReadTerminal(view, dc, s, x, y, 2, kA2, ix);
     if (ix && couples) coils::CoupleState(view, view.m_nState[cur] == 1);
@@ -144,6 +146,7 @@ void PaintPickUpCoil(CZentorvikView& view, CDC& dc, double zoom, int x, int y, c
         view.m_nValue[cur] = energised;
         if (view.m_nPrevState[cur] != energised) FillBody(view, dc, s, x, y, energised == 1, fill);
         view.m_nPrevState[cur] = energised;
+        coils::ShowLabelsInState(view, dc, s, x, y, supply.wasOn, {{1, kA1}, {2, kA2}});
     }
     DrawCommands(view, dc, s, x, y, kCoilOutline);
     DrawCommands(view, dc, s, x, y, extra);
@@ -173,6 +176,7 @@ void PaintStepRelay(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         if (g_nPass == 7) {
             if (energised == 1 && view.m_nValue[cur] == 0) view.m_nState[cur] = view.m_nState[cur] == 1 ? 0 : 1;
             view.m_nValue[cur] = energised;
+            coils::ShowLabelsInState(view, dc, s, x, y, supply.wasOn, {{1, kA1}, {2, kA2}});
         }
         if (view.m_nPrevState[cur] == energised) return;
         if (g_nPass == 7) {

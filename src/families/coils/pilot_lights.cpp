@@ -103,6 +103,7 @@ void PaintPilotLight(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kLampTexts);
     const int cur = view.m_nCur;
+    const bool wasOn = view.m_nState[cur] == 1;
     int w1 = -1, w2 = -1;
     const char x1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kX1, ix, &w1);
     if (w1 >= 0) view.m_nNet1[cur] = w1;
@@ -125,6 +126,7 @@ void PaintPilotLight(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
             }
             view.m_nPrevState[cur] = lit ? 1 : 0;
             view.m_nValue[cur] = dim ? 1 : 0;
+            coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
         }
     }
     DrawLamp(view, dc, s, x, y);
@@ -136,6 +138,7 @@ void PaintPilotLightFlashing(CZentorvikView& view, CDC& dc, double zoom, int x, 
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kLampTexts);
     const int cur = view.m_nCur;
+    const bool wasOn = view.m_nState[cur] == 1;
     const char x1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kX1, ix);
     const char x2 = DrawAndReadTerminal(view, dc, s, x, y, 2, kX2, ix);
     if (ix && g_nPass == 7) {
@@ -155,6 +158,7 @@ void PaintPilotLightFlashing(CZentorvikView& view, CDC& dc, double zoom, int x, 
         }
         counter = fed && counter >= 0 && counter < 6 ? counter + 1 : 0;
         view.m_nPrevState[cur] = fed ? 1 : 0;
+        coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
     }
     DrawCommands(view, dc, s, x, y, kBlinkMark);
     DrawLamp(view, dc, s, x, y);

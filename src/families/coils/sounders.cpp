@@ -21,8 +21,8 @@ constexpr TerminalDef kX1{"NUME,+005,+000,", "X1"};
 constexpr TerminalDef kX2{"NUME,+005,+045,", "X2"};
 
 enum class FillKind {
-    Brush,  // a chord filled by a brush; the pen stays
-    Pen,    // polygons filled in the pen colour; the pen then takes the state colour
+    Brush,  // a chord filled by a brush
+    Pen,    // polygons filled in the pen colour
 };
 
 struct SounderDef {
@@ -62,14 +62,16 @@ constexpr SounderDef kBuzzer{Texts("-015"), FillKind::Brush, kBuzzerFill, kLeads
 constexpr SounderDef kSiren{Texts("-015"), FillKind::Pen, kSirenFill, kLeads, kSirenSymbol};
 constexpr SounderDef kHorn{Texts("-025"), FillKind::Pen, kHornFill, {}, kHornSymbol};
 
+// Fills the body (energised) or erases it; the pen then takes the colour of the new state, so
+// that the outline drawn after it shows the same state as the fill.
 void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const SounderDef& d, bool energised) {
     const COLORREF colour = energised ? kLightGrey : kWhite;
     if (d.kind == FillKind::Brush) {
         for (const Command& c : d.fill) coils::DrawFilled(view, dc, s, x, y, c, colour);
-        return;
+    } else {
+        view.m_crPen = colour;
+        DrawCommands(view, dc, s, x, y, d.fill);
     }
-    view.m_crPen = colour;
-    DrawCommands(view, dc, s, x, y, d.fill);
     view.m_crPen = energised ? kRed : kGrey;
 }
 
@@ -77,6 +79,7 @@ void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, cons
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, d.texts);
     const int cur = view.m_nCur;
+    const bool wasOn = view.m_nState[cur] == 1;
     const char x1 = DrawAndReadTerminal(view, dc, s, x, y, 1, kX1, ix);
     const char x2 = DrawAndReadTerminal(view, dc, s, x, y, 2, kX2, ix);
     if (ix) {
@@ -98,6 +101,7 @@ void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, cons
                 Fill(view, dc, s, x, y, d, false);
             }
             view.m_nPrevState[cur] = energised ? 1 : 0;
+            coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
         }
     }
     DrawCommands(view, dc, s, x, y, d.leads);

@@ -87,6 +87,7 @@ void PaintPulseCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
+    const bool wasOn = view.m_nState[cur] == 1;
     const char a1 = coils::DrawAndReadTerminal(view, dc, s, x, y, 1, kA1, ix);
     const char c = coils::DrawAndReadTerminal(view, dc, s, x, y, 2, kCount, ix);
     const char d = coils::DrawAndReadTerminal(view, dc, s, x, y, 3, kDown, ix);
@@ -107,6 +108,13 @@ void PaintPulseCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
             else view.m_nNet6[cur] = 0;
             Compare(view, cur, in.fed);
             ShowCount(view, dc, s, x, y, in.fed);
+            // The output switched shows at once in the labels and the outline, as in the box.
+            const bool on = view.m_nState[cur] == 1;
+            if (on != wasOn) {
+                coils::ShowLabelsInState(view, dc, s, x, y, wasOn,
+                                         {{1, kA1}, {2, kCount}, {3, kDown}, {4, kReset}, {7, kA2}});
+                view.m_crPen = on ? kRed : kGrey;
+            }
         }
     }
     DrawCommands(view, dc, s, x, y, kOutline);

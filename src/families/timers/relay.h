@@ -11,8 +11,12 @@ namespace timers {
 // its state into the contacts of its designation.
 struct RelayStart {
     bool evaluates = false;
-    bool fed = false;  // A1/A2 see a supply pair
+    bool fed = false;    // A1/A2 see a supply pair
+    bool wasOn = false;  // the state the labels were drawn in
 };
 RelayStart BeginRelay(CZentorvikView& view, CDC& dc, double s, int x, int y);
+// After the call decided its state: A1 and A2 again in the colour of the state it leaves,
+// where it changed (coils::ShowLabelsInState).
+void ShowRelayLabels(CZentorvikView& view, CDC& dc, double s, int x, int y, const RelayStart& start);
 
 }  // namespace timers

@@ -31,16 +31,24 @@ int BoundedValue(std::string_view text, int lo, int hi) {
     return static_cast<int>(v < lo ? lo : (v > hi ? hi : v));
 }
 
+namespace {
+constexpr fam::TerminalDef kA1{"NUME,+005,+000,", "A1"};
+constexpr fam::TerminalDef kA2{"NUME,+005,+045,", "A2"};
+}  // namespace
+
 RelayStart BeginRelay(CZentorvikView& view, CDC& dc, double s, int x, int y) {
-    static constexpr fam::TerminalDef kA1{"NUME,+005,+000,", "A1"};
-    static constexpr fam::TerminalDef kA2{"NUME,+005,+045,", "A2"};
     static constexpr fam::FamilyTexts kTexts{"-K", {"-030", "+022", '2'}, {"-030", "+037", '2'}};
     const FamilyIndex* ix = coils::BeginLoad(view, dc, s, x, y, kTexts);
+    const bool wasOn = view.m_nState[view.m_nCur] == 1;
     const char a1 = coils::DrawAndReadTerminal(view, dc, s, x, y, 1, kA1, ix);
     const char a2 = coils::DrawAndReadTerminal(view, dc, s, x, y, 2, kA2, ix);
     if (!ix) return {};
-    coils::CoupleState(view, view.m_nState[view.m_nCur] == 1);
-    return {true, coils::Energises(a1, a2)};
+    coils::CoupleState(view, wasOn);
+    return {true, coils::Energises(a1, a2), wasOn};
+}
+
+void ShowRelayLabels(CZentorvikView& view, CDC& dc, double s, int x, int y, const RelayStart& start) {
+    coils::ShowLabelsInState(view, dc, s, x, y, start.wasOn, {{1, kA1}, {2, kA2}});
 }
 
 }  // namespace timers
@@ -72,21 +80,28 @@ enum class Kind { OnDelay, OffDelay, OnOffDelay, Flasher, Pulse };
 constexpr bool Pulses(Kind k) { return k == Kind::Flasher || k == Kind::Pulse; }
 
 // The body shows the supply: filled light grey while energised (pen red after), else erased
-// and the idle display box drawn (pen grey after).
+// (pen grey after).
 void ShowSupply(CZentorvikView& view, CDC& dc, double s, int x, int y, bool energised) {
     view.m_crPen = energised ? kLightGrey : kWhite;
     Draw(view, dc, s, x, y, coils::kCoilBody);
-    if (energised) {
-        view.m_crPen = kRed;
-        return;
-    }
+    view.m_crPen = energised ? kRed : kGrey;
+}
+
+// The display box of a tick in which no delay or phase runs: the idle box. The running box
+// is one unit wider, so its place is cleared first: whatever the box showed before (a count,
+// the idle box, nothing after an erase), it shows the same. The pen is kept.
+void ShowIdle(CZentorvikView& view, CDC& dc, double s, int x, int y) {
+    if (dc.DrawsNothing()) return;
+    const COLORREF pen = view.m_crPen;
+    view.m_crPen = kWhite;
+    Draw(view, dc, s, x, y, kRunBox);
     view.m_crPen = kGrey;
     Draw(view, dc, s, x, y, kIdleBox);
     view.m_crPen = kLightGrey;
     DrawCommands(view, dc, s, x, y, kIdleLight);
     view.m_crPen = kBlack;
     DrawCommands(view, dc, s, x, y, kIdleDark);
-    view.m_crPen = kGrey;
+    view.m_crPen = pen;
 }
 
 // The remaining ticks in units of the (ON) time base, in the display box; the pen is kept.
@@ -110,7 +125,10 @@ bool CountDown(CZentorvikView& view, int cur) {
     return true;
 }
 
-// One tick of a timer: edges of the supply, then the delay or the phases.
+// One tick of a timer: edges of the supply, then the delay or the phases. The display box
+// shows the remaining time in a tick in which a delay or a phase runs, the idle box in any
+// other: it is drawn at every tick from the states alone, so a repaint after an erase shows
+// what the ticks before it left.
 void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool energised) {
     const int cur = view.m_nCur;
     const int unit = timers::TicksPerUnit(view.m_strText3[cur]);
@@ -136,10 +154,12 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
         ShowSupply(view, dc, s, x, y, energised);
         view.m_nPrevState[cur] = e;
     }
+    bool runs = false;  // a delay or a phase ran in this tick
     switch (kind) {
     case Kind::OnDelay:
         if (state != 1) break;
         out = CountDown(view, cur) ? 1 : 0;
+        runs = true;
         ShowRemaining(view, dc, s, x, y, unit);
         break;
     case Kind::OffDelay:
@@ -147,12 +167,14 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
         if (kind == Kind::OnOffDelay && state == 1) {
             if (out == 0) {
                 if (CountDown(view, cur)) out = 1;
+                runs = true;
                 ShowRemaining(view, dc, s, x, y, unit);
             }
             if (out == 1) left = p;  // the off delay starts from the full preset
         }
         if (state == 0 && out == 1) {
             if (CountDown(view, cur)) out = 0;
+            runs = true;
             ShowRemaining(view, dc, s, x, y, unit);
         }
         break;
@@ -162,6 +184,7 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
             const bool ended = CountDown(view, cur);
             out = ended ? 1 : 0;
             if (ended) state = 0;
+            runs = true;
             ShowRemaining(view, dc, s, x, y, unit);
         }
         if (energised && state == 0) {
@@ -174,10 +197,12 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
             } else {
                 out = 0;
             }
+            runs = true;
             ShowRemaining(view, dc, s, x, y, unit);
         }
         break;
     }
+    if (!runs) ShowIdle(view, dc, s, x, y);
 }
 
 void CoupleDelayed(CZentorvikView& view, int slot, Kind kind) {
@@ -191,7 +216,10 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind k
     const int cur = view.m_nCur;
     if (start.evaluates) {
         CoupleDelayed(view, cur, kind);
-        if (g_nPass == 7) Tick(view, dc, s, x, y, kind, start.fed);
+        if (g_nPass == 7) {
+            Tick(view, dc, s, x, y, kind, start.fed);
+            timers::ShowRelayLabels(view, dc, s, x, y, start);
+        }
         if (Pulses(kind) && view.m_nValue[cur] == 1) view.m_crPen = kRed;
     }
     DrawCommands(view, dc, s, x, y, coils::kCoilOutline);

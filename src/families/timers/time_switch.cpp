@@ -75,6 +75,7 @@ void PaintTimeSwitch(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         now.minute = now.minute < 0 || now.minute > 59 ? 0 : now.minute;
         if (start.fed && DayEnabled(view, view.m_nCur, now.weekday)) Switch(view, view.m_nCur, now);
         ShowClock(view, dc, s, x, y, now, start.fed);
+        timers::ShowRelayLabels(view, dc, s, x, y, start);
     }
     DrawCommands(view, dc, s, x, y, coils::kCoilOutline);
     DrawCommands(view, dc, s, x, y, kClockFace);

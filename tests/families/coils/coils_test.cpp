@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../common/preview_check.h"
+#include "../common/symbol_parts.h"
 #include "circuit.h"
 #include "families/coils/load.h"
 #include "platform/recording_dc.h"
@@ -299,6 +300,31 @@ TEST(Sounders, BeepEverySecondFedPassAndFillWhileFed) {
             h.Tick();
             EXPECT_EQ(h.view.m_nState[s], 0);
             EXPECT_EQ(h.view.m_nNet1[s], 0);
+        }
+    }
+}
+
+// The tick that fills a sounder's body draws its outline and its labels red, the tick that
+// erases it grey: bell and buzzer, whose fill leaves the pen alone, as siren and horn.
+TEST(Sounders, OutlineAndLabelsTurnWithTheFill) {
+    for (int type : {9010, 9011, 9012, 9013}) {
+        SCOPED_TRACE(type);
+        FamilyHarness h;
+        const int sw = Switched(h, '1', 40, 40);
+        const int s = h.Place(type, 40, 40);
+        FedBelow(h, 'N', 40, 52);
+        const std::vector<SymbolPart> parts = SymbolParts(h, s, true, true);
+        ASSERT_GT(parts.size(), 2u);
+        h.Simulate();
+        h.Tick();
+        for (int fed : {1, 0}) {
+            h.view.m_nState[sw] = fed;
+            RecordingDC rec;
+            h.view.OnTimer(1);
+            h.Paint(rec);
+            ASSERT_EQ(h.view.m_nState[s], fed);
+            for (const SymbolPart& p : parts)
+                EXPECT_EQ(LastColour(rec, p), fed ? "0000FF" : "808080") << p.where << p.text;
         }
     }
 }

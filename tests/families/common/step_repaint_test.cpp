@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "fixture_files.h"
 #include "platform/recording_dc.h"
 #include "slot_order.h"
+#include "symbol_parts.h"
 #include "table_edits.h"
 
 namespace {
@@ -64,6 +66,13 @@ public:
         for (const auto& [what, state] : shown_)
             if (want.shown_.count(what) == 0 && !White(state)) return "new: " + what + " | " + state;
         return "";
+    }
+
+    // What the window shows at a primitive ("text X Y ALIGN ESC" for a text: its text and
+    // look), "" where nothing was drawn since the last erase.
+    std::string Shown(const std::string& what) const {
+        const auto it = shown_.find(what);
+        return it == shown_.end() ? "" : it->second;
     }
 
 private:
@@ -448,6 +457,105 @@ TEST(StepRepaint, TheRunsFirstPaintAsAStepIsDrawnAgainAsItWas) {
                 for (size_t kind = 0; kind < std::size(kRepaints); ++kind)
                     DriveSheetBySteps(open, static_cast<size_t>(depth) + kind, true);
             }
+}
+
+// The terminal labels of the loads whose labels show their state (coils, timer relays, lamps,
+// sounders, time switch, pulse counter: types 9000 to 9016), with their slots.
+std::vector<std::pair<int, SymbolPart>> StateLabels(FamilyHarness& h) {
+    std::vector<std::pair<int, SymbolPart>> labels;
+    for (int i = 0; i < h.view.m_nCount; ++i)
+        if (h.view.IsLive(i) && h.view.m_nType[i] >= 9000 && h.view.m_nType[i] <= 9016)
+            for (const SymbolPart& p : SymbolParts(h, i, false, true)) labels.emplace_back(i, p);
+    return labels;
+}
+
+// The labels the screen shows in another colour than their load's state (red while m_nState
+// is 1, grey otherwise), or "".
+std::string LabelsOutOfState(const Screen& screen, const CZentorvikView& v,
+                             const std::vector<std::pair<int, SymbolPart>>& labels) {
+    std::string out;
+    for (const auto& [slot, label] : labels) {
+        const std::string look = screen.Shown(label.where);
+        if (look.empty()) continue;
+        const bool on = v.m_nState[slot] == 1;
+        const std::string colour = "textcolor=" + RecordingDC::ColourText(on ? RGB(255, 0, 0) : RGB(128, 128, 128));
+        if (look.rfind(label.text + " ", 0) != 0 || look.find(colour) == std::string::npos)
+            out += "\n" + v.m_strName[slot] + " (type " + std::to_string(v.m_nType[slot]) + ", state " +
+                   std::to_string(v.m_nState[slot]) + "): " + look;
+    }
+    return out;
+}
+
+// The loads' sheets driven by Steps and, beside them, by timer ticks, in three slot orders,
+// their devices held over Steps and clicked between them as a seed gives: when a paint ends,
+// every terminal label of a coil, timer relay, lamp, sounder, time switch or counter shows the
+// state the picture shows beside it, the one its slot holds, the Step after a change as the
+// tick after it and every repaint between Steps.
+TEST(StepRepaint, LoadLabelsShowTheStateTheirSymbolShows) {
+    struct Sheet {
+        const char* file;
+        std::vector<std::string> names;  // the devices operated (none listed: every button and switch)
+    };
+    const Sheet sheets[] = {{"coils_relay_circuit.cad", {}},
+                            {"coils_kinds.cad", {}},
+                            {"coils_signals.cad", {}},
+                            {"timers_relays.cad", {}},
+                            {"timers_clock_counter.cad", {"-S1", "-SA", "-SC"}},  // the counter counts up
+                            {"timers_relay_sheet.cad", {}}};
+    for (const auto& [file, operated] : sheets)
+        for (int order = 0; order < 3; ++order) {
+            SCOPED_TRACE(std::string(file) + (order == 0 ? ", as saved" : order == 1 ? ", reversed" : ", shuffled"));
+            FamilyHarness h, run;
+            for (FamilyHarness* f : {&h, &run}) {
+                LoadFixtureFile(*f, file, 3.0);
+                if (order == 0) continue;
+                slotorder::Permute(f->view, order == 1 ? slotorder::Reversed(f->view.m_nCount)
+                                                       : slotorder::ShuffledKeepingContinuations(f->view, 56));
+                f->Simulate();
+            }
+            const auto labels = StateLabels(h);
+            ASSERT_FALSE(labels.empty());
+            std::vector<std::string> names = operated;
+            for (int i = 0; i < h.view.m_nCount && operated.empty(); ++i)
+                if (h.view.IsLive(i) && h.view.m_nType[i] >= 8000 && h.view.m_nType[i] < 9000 &&
+                    std::find(names.begin(), names.end(), h.view.m_strName[i]) == names.end())
+                    names.push_back(h.view.m_strName[i]);
+            ASSERT_FALSE(names.empty());
+            Screen screen, ticked;
+            h.view.OnTimer(1);
+            screen.Repaint(h);
+            run.view.OnTimer(1);
+            ticked.Repaint(run);
+            std::mt19937 rng(static_cast<unsigned>(order * 100 + names.size()));
+            std::string held;  // the device the pointer holds
+            for (size_t k = 0; k < 8 * names.size() + 8; ++k) {
+                // Nothing, a device pressed and held, or one clicked, before the Step.
+                std::string actions;
+                const unsigned act = rng() % 4;
+                if ((act == 1 || act == 2) && !held.empty()) {
+                    actions = "^" + held;
+                    held.clear();
+                }
+                if (act == 1) held = names[rng() % names.size()];
+                if (act == 1) actions += " +" + held;
+                if (act == 2) actions += " " + names[rng() % names.size()];
+                SCOPED_TRACE("step " + std::to_string(k + 1) + " after \"" + actions + "\"");
+                Act(h, actions);
+                Act(run, actions);
+                h.view.OnModeStep();
+                h.view.OnTimer(1);
+                screen.Paint(h);
+                run.view.OnTimer(1);
+                ticked.Paint(run);
+                EXPECT_EQ(LabelsOutOfState(screen, h.view, labels), "") << "after the Step";
+                EXPECT_EQ(LabelsOutOfState(ticked, run.view, labels), "") << "after the tick";
+                const Repaint& repaint = kRepaints[k % std::size(kRepaints)];
+                repaint.act(h, screen);
+                EXPECT_EQ(LabelsOutOfState(screen, h.view, labels), "") << "after a " << repaint.name;
+            }
+            EXPECT_EQ(h.view.m_bSimulating, 1);
+            EXPECT_TRUE(h.Messages().empty());
+        }
 }
 
 }  // namespace

@@ -54,6 +54,24 @@ void BuildClockAndCounter(FamilyHarness& h) {
     ContactToWire(h, 7000, "-C1", 150, out);
 }
 
+// A relay sheet as a user draws one: the stop button -S0 (normally closed) over the start
+// buttons -S1 and -S2, each with the hold contact of its relay beside it and the NC contact of
+// the other relay below (-K1 and -K2 lock each other out); an NO contact of -K1 feeds the
+// on-delay timer -KT1 (3 ticks); its timed contact lights -H2, NO contacts of -K1 and -K2
+// light -H1 and -H3.
+void BuildRelaySheet(FamilyHarness& h) {
+    using coiltest::Column;
+    Column(h, 40, 20, {{8001, "-S0"}, {8000, "-S1", "-K1"}, {7001, "-K2"}}, {{9000, "-K1"}});
+    Column(h, 100, 20, {{8001, "-S0"}, {8000, "-S2", "-K2"}, {7001, "-K1"}}, {{9000, "-K2"}});
+    Column(h, 160, 20, {{7000, "-K1"}}, {{9004, "-KT1"}});
+    Column(h, 210, 20, {{7004, "-KT1"}}, {{9008, "-H2"}});
+    Column(h, 250, 20, {{7000, "-K1"}}, {{9008, "-H1"}});
+    Column(h, 290, 20, {{7000, "-K2"}}, {{9008, "-H3"}});
+    const int timer = h.view.FindByName("-KT1");
+    h.view.m_strText3[timer] = "3";
+    h.view.m_strText4[timer] = "3";
+}
+
 // 999 slots for the timing of ticks (zvsim bench): cells of each timer kind, the time switch
 // and the counter, fed straight or through a closed switch, each with a contact of its
 // designation; wires fill the rest.
@@ -98,6 +116,7 @@ const std::vector<FixtureFile>& TimersFixtureFiles() {
     static const std::vector<FixtureFile> f = {
         {"timers_relays.cad", BuildTimerRelays},
         {"timers_clock_counter.cad", BuildClockAndCounter},
+        {"timers_relay_sheet.cad", BuildRelaySheet},
         {"timers_bench_999.cad", BuildBenchSheet},
     };
     return f;

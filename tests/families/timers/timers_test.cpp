@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../common/preview_check.h"
+#include "../common/symbol_parts.h"
 #include "circuit.h"
 #include "families/timers/timers.h"
 #include "model/globals.h"
@@ -290,6 +291,35 @@ TEST(PulseCounter, CountsResetsAndSwitchesByItsLimits) {
             EXPECT_EQ(h.view.m_nState[counter], s.state) << t;
         }
         EXPECT_TRUE(h.Messages().empty());
+    }
+}
+
+// The tick that switches the counter's output draws its outline and its labels in the colour
+// of the new state, as its display box shows it: red from the switch-on limit, grey from the
+// switch-off limit and unfed.
+TEST(PulseCounter, OutlineAndLabelsShowTheOutputOfTheTick) {
+    FamilyHarness h;
+    int sw[4];
+    const int counter = FedCounter(h, sw);
+    h.view.m_strText5[counter] = "2";
+    h.view.m_strText6[counter] = "3";
+    const std::vector<SymbolPart> parts = SymbolParts(h, counter, true, true);
+    ASSERT_GT(parts.size(), 5u);
+    h.Simulate();
+    h.view.m_nState[sw[0]] = 1;
+    // The count input's level tick by tick (counts 1, 2, 3), then the supply cut.
+    const int count[] = {1, 0, 1, 0, 1, 1};
+    const int output[] = {0, 0, 1, 1, 0, 0};
+    for (size_t t = 0; t < std::size(count); ++t) {
+        SCOPED_TRACE("tick " + std::to_string(t + 1));
+        h.view.m_nState[sw[1]] = count[t];
+        if (t + 1 == std::size(count)) h.view.m_nState[sw[0]] = 0;
+        RecordingDC rec;
+        h.view.OnTimer(1);
+        h.Paint(rec);
+        ASSERT_EQ(h.view.m_nState[counter], output[t]);
+        for (const SymbolPart& p : parts)
+            EXPECT_EQ(LastColour(rec, p), output[t] ? "0000FF" : "808080") << p.where << p.text;
     }
 }
 
