@@ -1,5 +1,6 @@
-// The shortcut checks themselves, in the build that has them on: where a shortcut would not stand
-// for the full work, the program stops, naming it. Each case makes by hand the state a shortcut
+// The shortcut checks themselves, in the test program linked to the core built with them on
+// (zv_checked_tests only): where a shortcut would not stand for the full work, the program
+// stops, naming it. Each case makes by hand the state a shortcut
 // takes on trust (a run whose members hold different letters although the last pass left it
 // settled), which no circuit reaches.
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include "engine/pass_plan.h"
 
 namespace {
-
-#ifdef ZV_VERIFY_SHORTCUTS
 
 // Two runs: the wire `a`, and the wires `b1` and `b2` joined end to end; a closed path of the
 // element `k` joins them (Join). `a` and `b1` hold '1', `b2` holds nothing: run b is not settled.
@@ -63,7 +62,5 @@ TEST_F(ShortcutChecksDeathTest, AWirePassLeftOutIsCheckedAgainstTheWholePass) {
     s.view.m_bDrawPlaced = 1;
     EXPECT_DEATH(s.view.RunWirePass(s.dc), "left out would have changed");
 }
-
-#endif
 
 }  // namespace
