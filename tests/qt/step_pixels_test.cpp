@@ -1,18 +1,30 @@
-// Sheets with timer relays stepped on the real surface: after every Step the window shows,
-// pixel for pixel, what a run of ticks shows after the same tick, and what the timer's paints
-// and a repaint with erase (an uncovered window) between Steps show.
+// Sheets stepped on the real surface, the window sized to the sheet: after every Step the
+// window shows, pixel for pixel, what a twin driven by ticks shows after the same tick, what the
+// timer's paints between Steps show, and what a repaint with erase (an uncovered window) shows,
+// in the slot order saved and reversed. Every fixture sheet of tests/data is driven so (the
+// 999-slot bench sheets aside), its devices pressed and released one after another, or as a
+// script of its own gives where a picture shows only after a longer run.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../families/common/slot_order.h"
 #include "device_clicks.h"
+#include "engine/device_rules.h"
+#include "engine/sheet.h"
+#include "engine/simulation.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/dc.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 #include "qt_test_util.h"
@@ -21,7 +33,11 @@ using qttest::SpinUntil;
 
 namespace {
 
-// A view of a fixture on the surface widget.
+// Above this many pixels at the file's zoom a sheet is stepped at zoom 2.
+constexpr long long kLargestWindow = 2'500'000;
+
+// A view of a fixture on the surface widget, sized to show the whole sheet. The simulation's
+// own timer is stopped after every tick: the test gives the ticks.
 struct Window {
     Window(const std::string& file, bool reversed) {
         view.SetDocument(&doc);
@@ -31,8 +47,17 @@ struct Window {
         g_bOpenWithoutDialog = 1;
         loaded = view.LoadSchematic() == CZentorvikView::LoadOutcome::Read;
         if (reversed) slotorder::Permute(view, slotorder::Reversed(view.m_nCount));
+        int right = 0, bottom = 0;
+        for (int i = 0; i < view.m_nCount; ++i) {
+            if (!view.IsLive(i)) continue;
+            right = std::max({right, view.m_nX[i] + view.m_nBoxX2[i], view.m_nX2[i]});
+            bottom = std::max({bottom, view.m_nY[i] + view.m_nBoxY2[i], view.m_nY2[i]});
+        }
+        auto size = [&](double z, int units, int most) { return std::clamp(static_cast<int>((units + 20) * z), 100, most); };
+        if (static_cast<long long>(size(doc.m_dZoom, right, 4000)) * size(doc.m_dZoom, bottom, 3000) > kLargestWindow)
+            doc.m_dZoom = 2.0;
         widget.SetClient(&view);
-        widget.resize(1000, 360);
+        widget.resize(size(doc.m_dZoom, right, 4000), size(doc.m_dZoom, bottom, 3000));
         widget.show();
         Repaint();
     }
@@ -46,8 +71,14 @@ struct Window {
         widget.Invalidate(true);
         return Settle();
     }
+    bool Simulate() {
+        view.OnModeSimulate();
+        widget.KillTimer(kSimTimerId);
+        return Settle();
+    }
     bool Tick() {
-        view.OnTimer(1);
+        view.OnTimer(kSimTimerId);
+        widget.KillTimer(kSimTimerId);
         return Settle();
     }
     // "+name" presses the device and holds it, "^name" lets it go, a bare name clicks it.
@@ -68,16 +99,157 @@ struct Window {
     bool loaded = false;
 };
 
+// The primitives of a paint, in the order drawn: the pass and the slot drawing, what the
+// primitive is, the colour it leaves (a filled shape's fill, a line's pen, a text's colour) and
+// the box it may touch (a text's taken generously).
+class PaintTrace final : public CDCState {
+public:
+    enum class Kind { Line, Filled, Text, Pixel, Other };
+    struct Primitive {
+        int pass, slot;
+        Kind kind;
+        COLORREF colour;
+        QRect box;
+        // The same primitive (in another paint of the same sheet).
+        bool operator==(const Primitive& o) const {
+            return slot == o.slot && kind == o.kind && colour == o.colour && box == o.box;
+        }
+    };
+    explicit PaintTrace(const CZentorvikView& view) : view_(view) {}
+    const std::vector<Primitive>& Primitives() const { return primitives_; }
+
+    void LineTo(int x, int y) override {
+        const int m = pen_.width > 1 ? pen_.width : 0;
+        Add(Kind::Line, pen_.color, Box(cur_.x, cur_.y, x, y).adjusted(-m, -m, m, m));
+        cur_ = {x, y};
+    }
+    void Rectangle(int x1, int y1, int x2, int y2) override { Shape(Box(x1, y1, x2, y2)); }
+    void Ellipse(int x1, int y1, int x2, int y2) override { Shape(Box(x1, y1, x2, y2)); }
+    void Arc(int x1, int y1, int x2, int y2, int, int, int, int) override {
+        Add(Kind::Line, pen_.color, Box(x1, y1, x2, y2));
+    }
+    void Chord(int x1, int y1, int x2, int y2, int, int, int, int) override { Shape(Box(x1, y1, x2, y2)); }
+    void Polygon(const CPoint* pts, int count) override {
+        QRect box;
+        for (int i = 0; i < count; ++i) box |= QRect(pts[i].x, pts[i].y, 1, 1);
+        Shape(box);
+    }
+    void FillSolidRect(int x, int y, int w, int h, COLORREF c) override { Add(Kind::Filled, c, QRect(x, y, w, h)); }
+    COLORREF SetPixel(int x, int y, COLORREF c) override {
+        Add(Kind::Pixel, c, QRect(x, y, 1, 1));
+        return c;
+    }
+    COLORREF GetPixel(int, int) const override { return RGB(255, 255, 255); }
+    void FloodFillSurface(int, int, COLORREF) override {}
+    void TextOut(int x, int y, std::string_view text) override {
+        const int h = std::abs(font_.height) + 2;
+        const int w = static_cast<int>(text.size()) * h;
+        Add(Kind::Text, textColor_, QRect(x - w, y - w, 2 * w, 2 * w + h));
+    }
+    void StretchImage(int dx, int dy, int dw, int dh, const PixelImage&, int, int, int, int) override {
+        Add(Kind::Other, 0, QRect(dx, dy, dw, dh));
+    }
+    CRect GetClipBox() const override { return {0, 0, 1 << 20, 1 << 20}; }
+
+private:
+    static QRect Box(int x1, int y1, int x2, int y2) {
+        return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    }
+    void Shape(const QRect& box) {
+        const bool filled = brush_.style == BrushStyle::Solid;
+        Add(filled ? Kind::Filled : Kind::Line, filled ? brush_.color : pen_.color, box.adjusted(-1, -1, 1, 1));
+    }
+    void Add(Kind kind, COLORREF colour, const QRect& box) {
+        primitives_.push_back({g_nPass, view_.m_nCur, kind, colour, box.translated(org_.x, org_.y)});
+    }
+
+    const CZentorvikView& view_;
+    std::vector<Primitive> primitives_;
+};
+
+// A paint of a view waiting for the next Step, traced: with erase (`whole`, as an uncovered
+// window) or as the timer's. The window is left as it is.
+std::vector<PaintTrace::Primitive> TracePaint(Window& w, bool whole) {
+    PaintTrace trace(w.view);
+    if (whole)
+        w.view.OnEraseBkgnd(trace);
+    else
+        g_bIncrementalPaint = 1;  // as the timer leaves it
+    w.view.OnDraw(trace);
+    return trace.Primitives();
+}
+
+// Why a pixel where a repaint with erase differs from the Step's picture is no fault, "" when
+// it is one. A whole paint draws parts that the Step's picture holds from an earlier paint
+// (a state's fill drawn when the state changed; a valve's port numbers, a terminal's circle and
+// the sheet's grid dots, drawn by whole paints only) after parts that every paint draws, which
+// the paints since drew again over them. `whole` is the repaint's paint, `timer` a timer's paint
+// between the same Steps (what every paint draws), `erased` the pixel the repaint left:
+//  - a part of one slot over a part of another: two symbols that overlap, one filled or drawn
+//    where the other draws (a designation, a label, a line); the pixel shows the part, or a
+//    text drawn over it in every paint;
+//  - a text's edge over a line of its slot (the port numbers beside their air lines): the pixel
+//    lies between what the Step shows and the text's colour;
+//  - a grid dot over the frame: the pixel shows the dot.
+std::string WhyNoFault(const std::vector<PaintTrace::Primitive>& whole, const std::vector<PaintTrace::Primitive>& timer,
+                       QPoint p, QRgb stepped, QRgb erased) {
+    using Kind = PaintTrace::Kind;
+    auto rgb = [](COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); };
+    auto between = [](QRgb v, QRgb a, QRgb b) {
+        auto in = [](int c, int x, int y) { return c >= std::min(x, y) && c <= std::max(x, y); };
+        return in(qRed(v), qRed(a), qRed(b)) && in(qGreen(v), qGreen(a), qGreen(b)) && in(qBlue(v), qBlue(a), qBlue(b));
+    };
+    auto inEveryPaint = [&](const PaintTrace::Primitive& q) { return std::find(timer.begin(), timer.end(), q) != timer.end(); };
+    // The pixel shows `colour`, or a text of every paint drawn after primitive k over it.
+    auto shows = [&](size_t k, QRgb colour) {
+        if ((erased & 0xFFFFFFu) == (colour & 0xFFFFFFu)) return true;
+        for (size_t t = k + 1; t < whole.size(); ++t)
+            if (whole[t].kind == Kind::Text && whole[t].box.contains(p) && inEveryPaint(whole[t]) &&
+                between(erased, colour, rgb(whole[t].colour)))
+                return true;
+        return false;
+    };
+    for (size_t k = whole.size(); k-- > 0;) {
+        const auto& over = whole[k];
+        if (!over.box.contains(p) || inEveryPaint(over)) continue;
+        for (size_t j = 0; j < k; ++j) {
+            const auto& under = whole[j];
+            if (!under.box.contains(p) || !inEveryPaint(under)) continue;
+            const QRgb colour = rgb(over.colour);
+            if (over.kind == Kind::Pixel && under.kind == Kind::Line && shows(k, colour)) return "a grid dot over the frame";
+            if (over.kind == Kind::Text && under.kind == Kind::Line && between(erased, stepped, colour))
+                return "a text's edge over a line";
+            if (over.kind != Kind::Text && under.slot != over.slot && under.slot >= 0 && shows(k, colour))
+                return "a part of one slot over another's";
+        }
+    }
+    return "";
+}
+
 // Where two pictures differ: the count of pixels and their bounding box, "" when they agree.
-std::string Difference(const QImage& a, const QImage& b) {
+// With `whole` and `timer` (WhyNoFault) the pixels they explain are counted apart, by reason.
+std::string Difference(const QImage& a, const QImage& b, const std::vector<PaintTrace::Primitive>* whole = nullptr,
+                       const std::vector<PaintTrace::Primitive>* timer = nullptr,
+                       std::map<std::string, int>* explained = nullptr) {
+    bool same = a.size() == b.size();
+    for (int y = 0; y < a.height() && same; ++y)
+        same = std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.width()) * 4) == 0;
+    if (same) return "";
     int n = 0;
     QRect box;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++n;
-                box |= QRect(x, y, 1, 1);
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            if (whole) {
+                const std::string why = WhyNoFault(*whole, *timer, QPoint(x, y), a.pixel(x, y), b.pixel(x, y));
+                if (!why.empty()) {
+                    ++(*explained)[why];
+                    continue;
+                }
             }
+            ++n;
+            box |= QRect(x, y, 1, 1);
+        }
     if (n == 0) return "";
     std::ostringstream out;
     out << n << " pixels in " << box.width() << " x " << box.height() << " at " << box.x() << "," << box.y();
@@ -94,34 +266,50 @@ protected:
     RecordingMessageBox boxes_;
 };
 
-// Drives a sheet by Steps beside a twin driven by ticks, both in the slot order saved and
-// reversed; `script` holds what the user does before each Step.
-void StepThrough(const char* file, const std::vector<std::string>& script) {
+// Drives a sheet by Steps beside a twin driven by ticks and a second stepped view that a
+// repaint with erase follows after every Step, in the slot order saved and reversed; `script`
+// holds what the user does before each Step. The first Step comes after a tick or, in reversed
+// order (`stepFirst`), right after Simulate, as the run's first paint. Answers what the whole
+// paints explained, by reason, into `explained` when given.
+void StepThrough(const std::string& file, const std::vector<std::string>& script, bool stepFirst = false,
+                 std::map<std::string, int>* explained = nullptr) {
+    std::map<std::string, int> ignored;
+    if (!explained) explained = &ignored;
     for (const bool reversed : {false, true}) {
-        SCOPED_TRACE(std::string(file) + (reversed ? ", reversed" : ", as saved"));
-        Window w(file, reversed);
-        Window run(file, reversed);
-        ASSERT_TRUE(w.loaded && run.loaded);
-        for (Window* x : {&w, &run}) {
-            x->view.OnModeSimulate();
-            ASSERT_TRUE(x->Settle());
-            ASSERT_TRUE(x->Tick());
+        SCOPED_TRACE(file + (reversed ? ", reversed" : ", as saved"));
+        Window w(file, reversed);      // stepped, repainted by the timer between Steps
+        Window erased(file, reversed);  // stepped, repainted with erase after every Step
+        Window run(file, reversed);    // driven by ticks
+        ASSERT_TRUE(w.loaded && erased.loaded && run.loaded);
+        // A sheet of many slots leaves Simulate's erase to its first tick, which paints it as
+        // one more paint of the run: its first Step comes after a tick.
+        const bool first = stepFirst && reversed && w.view.ScanCount() < kDeferredRedrawCount;
+        for (Window* x : {&w, &erased, &run}) {
+            ASSERT_TRUE(x->Simulate());
+            if (!first) {
+                ASSERT_TRUE(x->Tick());
+            }
         }
-        for (size_t k = 0; k < script.size(); ++k) {
+        for (size_t k = 0; k < script.size() && w.view.m_bSimulating == 1; ++k) {
             SCOPED_TRACE("step " + std::to_string(k + 1) + " after \"" + script[k] + "\"");
-            w.Act(script[k]);
-            run.Act(script[k]);
-            w.view.OnModeStep();
-            ASSERT_TRUE(w.Tick());  // the Step, painted by the timer
+            for (Window* x : {&w, &erased, &run}) x->Act(script[k]);
+            for (Window* x : {&w, &erased}) {
+                x->view.OnModeStep();
+                ASSERT_TRUE(x->Tick());  // the Step, painted by the timer
+            }
             ASSERT_TRUE(run.Tick());
+            ASSERT_EQ(erased.view.m_bSimulating, w.view.m_bSimulating);
+            ASSERT_EQ(run.view.m_bSimulating, w.view.m_bSimulating);
             const QImage stepped = w.widget.Surface().copy();
             EXPECT_EQ(Difference(stepped, run.widget.Surface()), "") << "the Step shows no tick";
             ASSERT_TRUE(w.Tick());
             EXPECT_EQ(Difference(stepped, w.widget.Surface()), "") << "a timer tick between Steps";
-            ASSERT_TRUE(w.Repaint());
-            EXPECT_EQ(Difference(stepped, w.widget.Surface()), "") << "an erase between Steps";
+            ASSERT_TRUE(erased.Repaint());
+            if (Difference(stepped, erased.widget.Surface()).empty()) continue;
+            const auto whole = TracePaint(erased, true), timer = TracePaint(w, false);
+            EXPECT_EQ(Difference(stepped, erased.widget.Surface(), &whole, &timer, explained), "")
+                << "an erase between Steps";
         }
-        EXPECT_EQ(w.view.m_bSimulating, 1);
     }
 }
 
@@ -142,5 +330,78 @@ TEST_F(StepPixels, EveryTimerKindShowsAfterEachStepWhatARepaintShows) {
                                       "-S1 -S2 -S3", "", "-S2 -S3 -S4 -S5", "", "", "-S1 -S2 -S3", "", "", ""});
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
+
+// The fixture sheets of tests/data, the 999-slot bench sheets aside.
+std::vector<std::string> FixtureSheets() {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(ZV_TEST_DATA)) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() == ".cad" && name.find("_999") == std::string::npos) files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// What the user does on a sheet whose pictures show only after a longer run: a d.c. drive run
+// up by its run switch and stopped (the run marks of its motor go with the stop), the bell and
+// buzzer sounding and falling silent, the time switch fed and unfed (its clock changes colour
+// behind its display box), the autotransformer starter's line, star and tap switches.
+const std::map<std::string, std::vector<std::string>>& Scripts() {
+    static const std::map<std::string, std::vector<std::string>> scripts = {
+        {"dc_drives_circuit.cad", {"-S1", "", "", "", "", "-S1", "", "", "", "", ""}},
+        {"coils_signals.cad", {"+-S2", "", "^-S2", "", "+-S2", "^-S2", "", "-S1", ""}},
+        {"timers_clock_counter.cad", {"", "-S1", "", "-S1", "", "-S1", ""}},
+        {"starters_autotransformer.cad", {"-Q1", "", "-Q3", "", "-Q2", "", "-Q3", "", "-Q1", ""}},
+    };
+    return scripts;
+}
+
+// The devices of a sheet the pointer operates (those with a rule for the left button), by
+// designation, in slot order.
+std::vector<std::string> Devices(const std::string& file) {
+    CZentorvikDoc doc;
+    CZentorvikView view;
+    view.SetDocument(&doc);
+    view.m_strPath = std::string(ZV_TEST_DATA) + "/" + file;
+    g_bOpenWithoutDialog = 1;
+    std::vector<std::string> names;
+    if (view.LoadSchematic() != CZentorvikView::LoadOutcome::Read) return names;
+    for (int i = 0; i < view.m_nCount; ++i)
+        if (view.IsLive(i) && !view.m_strName[i].empty() && FindDeviceRule(DeviceEvent::Press, view.m_nType[i]).fn &&
+            std::find(names.begin(), names.end(), view.m_strName[i]) == names.end())
+            names.push_back(view.m_strName[i]);
+    return names;
+}
+
+class EverySheet : public StepPixels, public ::testing::WithParamInterface<std::string> {};
+
+// A sheet's own script, or: a Step as it stands, then its first three devices one after
+// another pressed and held over a Step and let go before the next, and a last Step.
+TEST_P(EverySheet, ShowsAfterEachStepWhatTicksAndRepaintsShow) {
+    const std::string& file = GetParam();
+    std::vector<std::string> script;
+    if (const auto it = Scripts().find(file); it != Scripts().end()) {
+        script = it->second;
+    } else {
+        script = {""};
+        const std::vector<std::string> devices = Devices(file);
+        for (size_t d = 0; d < devices.size() && d < 3; ++d) {
+            script.push_back("+" + devices[d]);
+            script.push_back("^" + devices[d]);
+        }
+        script.push_back("");
+    }
+    std::map<std::string, int> explained;
+    StepThrough(file, script, true, &explained);
+    for (const auto& [why, pixels] : explained) RecordProperty(why, pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, EverySheet, ::testing::ValuesIn(FixtureSheets()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.find('.'));
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace

@@ -59,10 +59,13 @@ struct LoadTerminal {
 // the labels were drawn in. The pen is kept; a context that draws nothing draws nothing.
 void ShowLabelsInStateDrawn(CZentorvikView& view, CDC& dc, double s, int x, int y,
                             std::initializer_list<LoadTerminal> terminals);
+// Whether the call's labels, drawn in the state `wasOn`, now show another state than its slot's.
+inline bool LabelsOutOfState(const CZentorvikView& view, const CDC& dc, bool wasOn) {
+    return view.m_bSimulating == 1 && (view.m_nState[view.m_nCur] == 1) != wasOn && !dc.DrawsNothing();
+}
 inline void ShowLabelsInState(CZentorvikView& view, CDC& dc, double s, int x, int y, bool wasOn,
                               std::initializer_list<LoadTerminal> terminals) {
-    if (dc.DrawsNothing() || view.m_bSimulating != 1 || (view.m_nState[view.m_nCur] == 1) == wasOn) return;
-    ShowLabelsInStateDrawn(view, dc, s, x, y, terminals);
+    if (LabelsOutOfState(view, dc, wasOn)) ShowLabelsInStateDrawn(view, dc, s, x, y, terminals);
 }
 
 // What a driver writes into the slots of its designation: its state (contactors 2000, 2001,

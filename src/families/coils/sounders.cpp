@@ -63,10 +63,12 @@ constexpr SounderDef kSiren{Texts("-015"), FillKind::Pen, kSirenFill, kLeads, kS
 constexpr SounderDef kHorn{Texts("-025"), FillKind::Pen, kHornFill, {}, kHornSymbol};
 
 // Fills the body (energised) or erases it; the pen then takes the colour of the new state, so
-// that the outline drawn after it shows the same state as the fill.
+// that the outline drawn after it shows the same state as the fill. A chord filled by a brush
+// is drawn in that pen too: the arc drawn over it does not cover every pixel of its edge.
 void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const SounderDef& d, bool energised) {
     const COLORREF colour = energised ? kLightGrey : kWhite;
     if (d.kind == FillKind::Brush) {
+        view.m_crPen = energised ? kRed : kGrey;
         for (const Command& c : d.fill) coils::DrawFilled(view, dc, s, x, y, c, colour);
     } else {
         view.m_crPen = colour;

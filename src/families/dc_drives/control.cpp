@@ -137,8 +137,27 @@ const std::string& ContentOf(const CZentorvikView& view) {
     return view.m_bDrawPlaced == 1 && cur >= 0 && cur < kSlotCount ? view.m_strContent[cur] : none;
 }
 
-// The work of one evaluating call up to the symbol. False when a fault stopped the simulation.
-bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIndex& ix, unsigned touched) {
+// At pass 7, when the unit's fed state differs from what it shows: the housing filled in the
+// state's colour and the ready contact drawn closed or open. Answers whether it drew them.
+bool ShowFedState(CZentorvikView& view, CDC& dc, double s, int x, int y) {
+    const int cur = view.m_nCur;
+    const int state = view.m_nState[cur];
+    if (state == view.m_nPrevState[cur]) return false;
+    view.m_nPrevState[cur] = state;
+    view.m_crPen = state == 1 ? kLightGrey : kWhite;
+    Draw(view, dc, s, x, y, kFill);
+    view.m_crPen = kBlack;
+    if (state == 1)
+        DrawCommands(view, dc, s, x, y, kContactClosed);
+    else
+        Draw(view, dc, s, x, y, kContactOpen);
+    return true;
+}
+
+// The work of one evaluating call up to the symbol; at pass 7 `shown` tells whether the fed
+// state was drawn anew (ShowFedState). False when a fault stopped the simulation.
+bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIndex& ix, unsigned touched,
+              bool* shown) {
     const int cur = view.m_nCur;
     // The ready contact conducts by the state of the previous call.
     const bool ready = view.m_nState[cur] == 1;
@@ -185,6 +204,8 @@ bool Evaluate(CZentorvikView& view, CDC& dc, double s, int x, int y, const Famil
         // Without a maximum voltage the speed has no scale: it shows 0.
         if (p.maxVolts > 0 && p.maxSpeed > 0) speed = p.maxSpeed * output / p.maxVolts;
     }
+    // The fill of a changed state first: the displays of the pass lie on it.
+    *shown = ShowFedState(view, dc, s, x, y);
     DrawDisplays(view, dc, s, x, y, fed == 1, set, output, speed);
     return true;
 }
@@ -201,20 +222,9 @@ void PaintDcDriveControl(CZentorvikView& view, CDC& dc, double zoom, int x, int 
 
     const bool simulating = view.m_bSimulating == 1;
     if (ix) {
-        if (!Evaluate(view, dc, s, x, y, *ix, touched)) return;
-        const int cur = view.m_nCur;
-        if (g_nPass == 7) {
-            const int state = view.m_nState[cur];
-            if (state == view.m_nPrevState[cur]) return;
-            view.m_nPrevState[cur] = state;
-            view.m_crPen = state == 1 ? kLightGrey : kWhite;
-            Draw(view, dc, s, x, y, kFill);
-            view.m_crPen = kBlack;
-            if (state == 1)
-                DrawCommands(view, dc, s, x, y, kContactClosed);
-            else
-                Draw(view, dc, s, x, y, kContactOpen);
-        }
+        bool shown = false;
+        if (!Evaluate(view, dc, s, x, y, *ix, touched, &shown)) return;
+        if (g_nPass == 7 && !shown) return;
     }
     DrawCommands(view, dc, s, x, y, kHousing);
     if (!simulating) Draw(view, dc, s, x, y, kContactOpen);

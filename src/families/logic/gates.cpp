@@ -6,6 +6,7 @@
 // start the gates settle together (SettleGates).
 #include <utility>
 
+#include "families/coils/load.h"
 #include "families/common/terminals.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -232,7 +233,13 @@ void PaintGate(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const G
             if (!logic::Clash(view, letters[k - 1], out)) return;
         }
         const bool one = logic::GateOutput(g.rule, letters, n);
+        const bool wasOn = view.m_nState[cur] == 1;
         view.m_nState[cur] = one ? 1 : 0;
+        // The pins were drawn above in the colour of the state the call began with.
+        if (coils::LabelsOutOfState(view, dc, wasOn)) {
+            for (int k = 1; k <= n; ++k) coils::ShowLabelsInStateDrawn(view, dc, s, x, y, {{k, sh.in[k - 1]}});
+            coils::ShowLabelsInStateDrawn(view, dc, s, x, y, {{n + 1, sh.out}});
+        }
         logic::DriveOutput(view, *ix, n + 1, one);
     }
     if (logic::IsDrawingPass(view)) {

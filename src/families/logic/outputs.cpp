@@ -115,6 +115,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = logic::Begin(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
+    const bool wasOn = view.m_nState[cur] == 1;
     const unsigned sources = kind == Kind::Assign ? (logic::kFromContacts | logic::kFromBlocks) : logic::kFromContacts;
 
     // The input's letter lives for this call only: none when no wire ends on the pin. The
@@ -164,6 +165,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
             view.m_nPrevState[cur] = view.m_nState[cur];
         }
     }
+    coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kIn}, {2, kOut}});
     // On a context that draws nothing the coil would only set the pen width the texts set.
     if (!dc.DrawsNothing()) DrawCommands(view, dc, s, x, y, kCoil);
 }

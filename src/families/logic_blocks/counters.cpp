@@ -11,6 +11,7 @@
 // else the pin's link.
 #include <cstdio>
 
+#include "families/coils/load.h"
 #include "families/common/state_paint.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -193,6 +194,7 @@ void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     const bool simulating = view.m_bSimulating == 1;
+    const bool wasOn = view.m_nState[cur] == 1;
     bool wireAtC = false;
     for (int k = 1; k <= 4; ++k) {
         logic::DrawPin(view, dc, s, x, y, k, kPulsePins[k - 1], ix);
@@ -213,6 +215,8 @@ void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     lblk::CoupleBlockOutput(view, cur);
     const bool pass7 = g_nPass == 7;
     lblk::PulseCounterStep(view, cur, pass7, wireAtC);
+    coils::ShowLabelsInState(view, dc, s, x, y, wasOn,
+                             {{1, kPulsePins[0]}, {2, kPulsePins[1]}, {3, kPulsePins[2]}, {4, kPulsePins[3]}});
     Drive(view, *ix, cur);
     if (!pass7) return;
     DrawSymbol(view, dc, s, x, y, kSymbol, true, view.m_nState[cur] == 1);
@@ -225,6 +229,7 @@ void PaintLogicUpDownCounter(CZentorvikView& view, CDC& dc, double zoom, int x, 
     const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     const bool simulating = view.m_bSimulating == 1;
+    const bool wasOn = view.m_nState[cur] == 1;
     bool wireAt[3] = {false, false, false};
     for (int k = 1; k <= 5; ++k) {
         const int pin = k == 5 ? kLd : k;
@@ -249,6 +254,9 @@ void PaintLogicUpDownCounter(CZentorvikView& view, CDC& dc, double zoom, int x, 
     lblk::CoupleBlockOutput(view, cur);
     const bool pass7 = g_nPass == 7;
     lblk::UpDownCounterStep(view, cur, pass7, wireAt[1], wireAt[2]);
+    coils::ShowLabelsInState(
+        view, dc, s, x, y, wasOn,
+        {{1, kUpDownPins[0]}, {2, kUpDownPins[1]}, {3, kUpDownPins[2]}, {kQ, kUpDownPins[3]}, {kLd, kLoadPin}});
     Drive(view, *ix, cur);
     if (!pass7) return;
     DrawSymbol(view, dc, s, x, y, kSymbol, true, view.m_nState[cur] == 1);

@@ -9,6 +9,7 @@
 // the pulse generator.
 #include <cstdio>
 
+#include "families/coils/load.h"
 #include "families/common/state_paint.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -83,6 +84,7 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
     const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     const bool simulating = view.m_bSimulating == 1;
+    const bool wasOn = view.m_nState[cur] == 1;
     logic::DrawPin(view, dc, s, x, y, 1, kInput, ix);
     // The input level is taken at pass 7 only, so the input pin is joined in that pass.
     if (ix && g_nPass == 7) lblk::JoinInput(view, *ix, 1, lblk::Sources::NoAndNc, true);
@@ -111,6 +113,7 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
     // The output drive, in every pass.
     const bool on = OutputOn(view, cur, kind);
     if (!on && kind == kOnDelay) view.m_nState[cur] = 0;
+    coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kInput}, {2, kOutput}});
     logic::DriveOutput(view, *ix, 2, on);
     if (!pass7) return;
     const bool q = view.m_nState[cur] == 1;

@@ -3,6 +3,7 @@
 // of its input (the low phase copies Q into the toggle memory m_nValue), is cleared by its
 // reset and draws; in the run's start it takes that step at the first pass 7 instead. It drives
 // its whole output net with Q in every pass. Neither couples by designation.
+#include "families/coils/load.h"
 #include "families/common/poles.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -58,6 +59,11 @@ bool Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIn
     return wireAtInput;
 }
 
+// After a step that changed Q: the pins' labels again in the colour of the new state.
+void ShowPinsInState(CZentorvikView& view, CDC& dc, double s, int x, int y, bool wasOn) {
+    coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kPins[0]}, {2, kPins[1]}, {kQ, kPins[2]}});
+}
+
 }  // namespace
 
 namespace lblk {
@@ -103,14 +109,18 @@ void DividerStep(CZentorvikView& view, int cur, bool wireAtInput) {
 void PaintLogicBistableRS(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
-    Begin(view, dc, s, x, y, ix, true);
     const int cur = view.m_nCur;
+    const bool wasOn = view.m_nState[cur] == 1;
+    Begin(view, dc, s, x, y, ix, true);
     if (!ix) {
         if (view.m_bSimulating != 1) DrawSymbol(view, dc, s, x, y, kBistableMarks, false);
         return;
     }
     const bool pass7 = g_nPass == 7;
-    if (pass7) lblk::BistableStep(view, cur);
+    if (pass7) {
+        lblk::BistableStep(view, cur);
+        ShowPinsInState(view, dc, s, x, y, wasOn);
+    }
     logic::DriveOutput(view, *ix, kQ, view.m_nState[cur] == 1);
     if (pass7) DrawSymbol(view, dc, s, x, y, kBistableMarks, true);
 }
@@ -121,13 +131,17 @@ void PaintLogicBinaryDivider(CZentorvikView& view, CDC& dc, double zoom, int x, 
     // The step at pass 3; in the run's start at its first pass 7, when the network before the
     // divider has settled.
     const bool step = ix && (logic::StartupSweep(view) ? g_nPass == 7 : g_nPass == 3);
-    const bool wireAtInput = Begin(view, dc, s, x, y, ix, step);
     const int cur = view.m_nCur;
+    const bool wasOn = view.m_nState[cur] == 1;
+    const bool wireAtInput = Begin(view, dc, s, x, y, ix, step);
     if (!ix) {
         if (view.m_bSimulating != 1) DrawSymbol(view, dc, s, x, y, kDividerMarks, false);
         return;
     }
-    if (step) lblk::DividerStep(view, cur, wireAtInput);
+    if (step) {
+        lblk::DividerStep(view, cur, wireAtInput);
+        ShowPinsInState(view, dc, s, x, y, wasOn);
+    }
     // The whole output net takes the letter of Q in every pass, so a block reads Q whatever
     // its pass.
     const char letter = view.m_nState[cur] == 1 ? '+' : '0';

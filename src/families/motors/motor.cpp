@@ -53,6 +53,17 @@ void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::C
 void ShowRunState(CZentorvikView& view, CDC& dc, double s, int x, int y, const MotorDef& d, int run) {
     const int cur = view.m_nCur;
     const int prev = view.m_nPrevState[cur];
+    // The marks the window may show of another state go first, in white: those of the state
+    // shown until now, or of every other state where that is not known (-1, after an erase).
+    // Those that reach beyond the body (the arc and head of a d.c. motor) are not covered by
+    // its fill.
+    if (prev != run && !dc.DrawsNothing()) {
+        const COLORREF pen = view.m_crPen;
+        view.m_crPen = kWhite;
+        for (int k = 1; k <= 4; ++k)
+            if (k != run && (k == prev || prev < 0)) DrawCommands(view, dc, s, x, y, d.marks[k]);
+        view.m_crPen = pen;
+    }
     if (run > 0) {
         // A motor that starts makes the rest of this paint a full one: its fill covers lines
         // drawn before it.

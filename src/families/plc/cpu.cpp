@@ -35,10 +35,12 @@ constexpr Command kSymbol[] = {
     "LINE,+120,-005,+120,+000",
     // box, terminal strip and its divider, the two sides again
     "LINE,-015,+000,+135,+000", "LINE,+135,+000,+135,+120", "LINE,+135,+120,-015,+120", "LINE,-015,+120,-015,+000",
-    "LINE,-015,+030,+135,+030", "LINE,+075,+000,+075,+030", "LINE,-015,+000,-015,+120", "LINE,+135,+000,+135,+120",
-    // the square
-    "LINE,+052,+090,+068,+090", "LINE,+068,+090,+068,+106", "LINE,+068,+106,+052,+106", "LINE,+052,+106,+052,+090",
-    // the arrow down under the supply terminals and the arrow up under the outputs
+    "LINE,-015,+030,+135,+030", "LINE,+075,+000,+075,+030", "LINE,-015,+000,-015,+120", "LINE,+135,+000,+135,+120"};
+// The square that shows the run state, and its fill.
+constexpr Command kSquare[] = {"LINE,+052,+090,+068,+090", "LINE,+068,+090,+068,+106", "LINE,+068,+106,+052,+106",
+                               "LINE,+052,+106,+052,+090"};
+// The arrow down under the supply terminals and the arrow up under the outputs.
+constexpr Command kArrows[] = {
     "LINE,+025,+060,+035,+060", "LINE,+035,+060,+035,+070", "LINE,+035,+070,+040,+070", "LINE,+040,+070,+030,+080",
     "LINE,+030,+080,+020,+070", "LINE,+020,+070,+025,+070", "LINE,+025,+070,+025,+060",
     "LINE,+095,+080,+105,+080", "LINE,+105,+080,+105,+070", "LINE,+105,+070,+110,+070", "LINE,+110,+070,+100,+060",
@@ -134,8 +136,11 @@ void PaintPlcCpu(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         }
     }
 
+    const COLORREF pen = view.m_crPen;
     if (!dc.DrawsNothing()) {
         DrawCommands(view, dc, s, x, y, kSymbol);
+        DrawCommands(view, dc, s, x, y, kSquare);
+        DrawCommands(view, dc, s, x, y, kArrows);
         if (view.m_nVariant[cur] == 0)
             DrawCommands(view, dc, s, x, y, kInsideAc);
         else
@@ -145,8 +150,13 @@ void PaintPlcCpu(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     if (!eval || g_nPass != 7) return;
     const int state = view.m_nState[cur];
     if ((state != view.m_nPrevState[cur] || g_bIncrementalPaint == 0) && !dc.DrawsNothing()) {
-        view.m_crPen = state == 1 ? kGreen : kWhite;
+        const COLORREF fill = state == 1 ? kGreen : kWhite;
+        view.m_crPen = fill;
         Draw(view, dc, s, x, y, kFill);
+        // The fill's edge lies on the square: its outline again, as every call draws it.
+        view.m_crPen = pen;
+        DrawCommands(view, dc, s, x, y, kSquare);
+        view.m_crPen = fill;
     }
     view.m_nPrevState[cur] = state;
 }

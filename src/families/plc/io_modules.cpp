@@ -102,14 +102,20 @@ void UpdatePowered(CZentorvikView& view, const plc::Reach* reach) {
 }
 
 // The square of an I/O module: filled green while on, white while off, drawn when the state
-// changed since it was last drawn and on every full repaint.
-void DrawSquare(CZentorvikView& view, CDC& dc, double s, int x, int y, const Command& fill) {
+// changed since it was last drawn and on every full repaint. The fill's edge lies on the
+// square's outline, which the call drew before in `pen`: it is drawn again over the fill.
+void DrawSquare(CZentorvikView& view, CDC& dc, double s, int x, int y, const Command& fill,
+                std::span<const Command> outline, COLORREF pen) {
     const int cur = view.m_nCur;
     const int state = view.m_nState[cur];
     if (state != view.m_nPrevState[cur] || g_bIncrementalPaint == 0) {
         if (!dc.DrawsNothing()) {
-            view.m_crPen = state == 1 ? kGreen : kWhite;
+            const COLORREF colour = state == 1 ? kGreen : kWhite;
+            view.m_crPen = colour;
             Draw(view, dc, s, x, y, fill);
+            view.m_crPen = pen;
+            DrawCommands(view, dc, s, x, y, outline);
+            view.m_crPen = colour;
         }
     }
     view.m_nPrevState[cur] = state;
@@ -132,6 +138,7 @@ void PaintPlcDigitalInput(CZentorvikView& view, CDC& dc, double zoom, int x, int
         view.m_nState[cur] = on && view.m_nAux1[cur] == 1 ? 1 : 0;
     }
     DrawBox(view, dc, s, x, y, true);
+    const COLORREF pen = view.m_crPen;
     if (!dc.DrawsNothing()) DrawCommands(view, dc, s, x, y, kInputSquare);
     DrawName(view, dc, s, x, y, kInputTexts);
     if (!dc.DrawsNothing()) Draw(view, dc, s * 1.4, x, y, kDiLabel);
@@ -144,7 +151,7 @@ void PaintPlcDigitalInput(CZentorvikView& view, CDC& dc, double zoom, int x, int
         if (reach->bit >= 0) g_nInBit[reach->bit / 8][reach->bit % 8] = state;
         view.m_nAux2[cur] = state;
     }
-    DrawSquare(view, dc, s, x, y, kInputFill);
+    DrawSquare(view, dc, s, x, y, kInputFill, kInputSquare, pen);
 }
 
 void PaintPlcDigitalOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
@@ -159,12 +166,13 @@ void PaintPlcDigitalOutput(CZentorvikView& view, CDC& dc, double zoom, int x, in
         for (int j : reach->ladder) view.m_nState[cur] = view.m_nState[j];
     UpdatePowered(view, reach);
     DrawBox(view, dc, s, x, y, false);
+    const COLORREF pen = view.m_crPen;
     if (!dc.DrawsNothing()) DrawCommands(view, dc, s, x, y, kOutputSquare);
     DrawName(view, dc, s, x, y, kOutputTexts);
     if (!dc.DrawsNothing()) Draw(view, dc, s * 1.4, x, y, kDoLabel);
     plc::DrawFreeTexts(view, dc, zoom, kBottomTextRows);
     if (!eval) return;
-    DrawSquare(view, dc, s, x, y, kOutputFill);
+    DrawSquare(view, dc, s, x, y, kOutputFill, kOutputSquare, pen);
     // The drive: an output that is on and powered feeds the net of the wire joined in this
     // call, through the clash check; an output that is off writes nothing.
     if (view.m_nState[cur] == 1 && view.m_nAux1[cur] == 1 && !wires.empty())

@@ -185,6 +185,7 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
     const double s = BeginSymbol(dc, zoom);
     DrawTexts(view, dc, s, x, y, kTransformerTexts);
     const int cur = view.m_nCur;
+    const COLORREF labelPen = view.m_crPen;
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
     const unsigned touched = DrawAndSampleTerminals(view, dc, s, x, y, kTermsTransformer, ix, LinkRecord::WireSlot);
 
@@ -243,4 +244,9 @@ void PaintAutotransformer3P(CZentorvikView& view, CDC& dc, double zoom, int x, i
     for (const Command& w : kWindings) FillIn(view, dc, s, x, y, w, view.m_nState[cur] == 1 ? kLightGrey : kWhite);
     view.m_crPen = kBlack;
     DrawCommands(view, dc, s, x, y, kTransformerBody);
+    // The tap labels 3 and 6 lie over the windings beside them: drawn again over the fill, as
+    // the next paints draw them.
+    view.m_crPen = labelPen;
+    for (int k = 7; k <= 8; ++k) DrawTerminal(view, dc, s, x, y, k, kTermsTransformer[k - 1], nullptr);
+    view.m_crPen = kBlack;
 }

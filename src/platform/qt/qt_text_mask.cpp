@@ -279,12 +279,34 @@ void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize 
     Placement& place = placements.At(PlacementKey{bits, anchor.x(), anchor.y(), m.serial});
     const size_t n = static_cast<size_t>(m.width) * m.height;
     const size_t probeAt = static_cast<size_t>(m.probe.y()) * m.width + m.probe.x();
+    // Whether any other strongly covered pixel of the text still shows it as drawn in its old
+    // ink: a box drawn since over part of the text (the display box that a clock's text
+    // spills out of) covers the pixel tested first but leaves the rest of the text showing.
+    auto partlyShows = [&] {
+        const int strong = (m.probeCoverage * 3 + 3) / 4;
+        const InkBounds& b = BoundsFor(place.ink);
+        const QRect on = QRect(o, QSize(m.width, m.height)) & surface;
+        for (int y = on.top(); y <= on.bottom(); ++y) {
+            const int my = y - o.y();
+            const auto [first, end] = m.rows[static_cast<size_t>(my)];
+            const int xa = std::max(on.left(), o.x() + first), xb = std::min(on.right() + 1, o.x() + end);
+            const size_t row = static_cast<size_t>(my) * m.width;
+            for (int x = xa; x < xb; ++x) {
+                const size_t k = row + static_cast<size_t>(x - o.x());
+                const uint8_t a = m.coverage[k];
+                if (a >= strong && pixel(x, y) == Clamp(place.under[k], b.upper[a], b.lower[a])) return true;
+            }
+        }
+        return false;
+    };
     // Drawn here before, and still showing as drawn then in its old ink where it is most
-    // covered (or that pixel is off the surface): the text changes colour. Otherwise (first
-    // drawn here, or the place was erased or painted over since) what the box shows now lies
-    // under the text.
+    // covered (or that pixel is off the surface) or, that pixel drawn over, at another
+    // strongly covered pixel: the text changes colour, pixel by pixel where it still shows.
+    // Otherwise (first drawn here, or the place was erased or painted over since) what the box
+    // shows now lies under the text.
     const bool shown = place.under.size() == n &&
-                       (!probeOn || shows(pixel(probe.x(), probe.y()), place.ink, place.under[probeAt]));
+                       (!probeOn || shows(pixel(probe.x(), probe.y()), place.ink, place.under[probeAt]) ||
+                        partlyShows());
     if (!shown) {
         if (place.under.size() != n) {
             place.under.assign(n, 0);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -459,14 +460,48 @@ TEST(StepRepaint, TheRunsFirstPaintAsAStepIsDrawnAgainAsItWas) {
             }
 }
 
+// The logic blocks whose pins show their state: gates, contacts and edges, outputs, counters,
+// bistable, divider and timers.
+bool IsLogicBlock(int type) { return (type >= 10000 && type <= 10069) || type == 10075; }
+
 // The terminal labels of the loads whose labels show their state (coils, timer relays, lamps,
-// sounders, time switch, pulse counter: types 9000 to 9016), with their slots.
+// sounders, time switch, pulse counter: types 9000 to 9016) and of the logic blocks, with
+// their slots; a label drawn where another slot draws one (the pins of two ladder contacts
+// joined end to end) is left out.
 std::vector<std::pair<int, SymbolPart>> StateLabels(FamilyHarness& h) {
     std::vector<std::pair<int, SymbolPart>> labels;
     for (int i = 0; i < h.view.m_nCount; ++i)
-        if (h.view.IsLive(i) && h.view.m_nType[i] >= 9000 && h.view.m_nType[i] <= 9016)
+        if (h.view.IsLive(i) && ((h.view.m_nType[i] >= 9000 && h.view.m_nType[i] <= 9016) || IsLogicBlock(h.view.m_nType[i])))
             for (const SymbolPart& p : SymbolParts(h, i, false, true)) labels.emplace_back(i, p);
+    std::map<std::string, std::set<int>> slotsAt;
+    for (const auto& [slot, part] : labels) slotsAt[part.where].insert(slot);
+    std::erase_if(labels, [&](const std::pair<int, SymbolPart>& l) { return slotsAt[l.second.where].size() > 1; });
     return labels;
+}
+
+// Gives every pin of the logic blocks a label ("P1", "P2", ...), as the block's dialog does:
+// the texts of the pins the block draws; the others keep what they hold.
+void LabelLogicPins(FamilyHarness& h) {
+    CZentorvikView& v = h.view;
+    for (int i = 0; i < v.m_nCount; ++i) {
+        if (!v.IsLive(i) || !IsLogicBlock(v.m_nType[i])) continue;
+        int params[10] = {};
+        std::string texts[10];
+        for (int k = 1; k <= 9; ++k) {
+            params[k] = v.Param(k)[i];
+            texts[k] = v.Text(k)[i];
+            v.Param(k)[i] = 1;
+            v.Text(k)[i] = "P" + std::to_string(k);
+        }
+        const std::vector<SymbolPart> parts = SymbolParts(h, i, false, true);
+        for (int k = 1; k <= 9; ++k) {
+            const bool pin = std::any_of(parts.begin(), parts.end(),
+                                         [&](const SymbolPart& p) { return p.text == '"' + v.Text(k)[i] + '"'; });
+            if (pin && params[k] != 1) continue;
+            v.Param(k)[i] = params[k];
+            v.Text(k)[i] = texts[k];
+        }
+    }
 }
 
 // The labels the screen shows in another colour than their load's state (red while m_nState
@@ -480,28 +515,35 @@ std::string LabelsOutOfState(const Screen& screen, const CZentorvikView& v,
         const bool on = v.m_nState[slot] == 1;
         const std::string colour = "textcolor=" + RecordingDC::ColourText(on ? RGB(255, 0, 0) : RGB(128, 128, 128));
         if (look.rfind(label.text + " ", 0) != 0 || look.find(colour) == std::string::npos)
-            out += "\n" + v.m_strName[slot] + " (type " + std::to_string(v.m_nType[slot]) + ", state " +
+            out += "\n" + v.m_strName[slot] + " " + label.text + " at " + label.where + " (type " + std::to_string(v.m_nType[slot]) + ", state " +
                    std::to_string(v.m_nState[slot]) + "): " + look;
     }
     return out;
 }
 
-// The loads' sheets driven by Steps and, beside them, by timer ticks, in three slot orders,
-// their devices held over Steps and clicked between them as a seed gives: when a paint ends,
-// every terminal label of a coil, timer relay, lamp, sounder, time switch or counter shows the
-// state the picture shows beside it, the one its slot holds, the Step after a change as the
-// tick after it and every repaint between Steps.
+// The loads' sheets and the logic sheets (every pin of a logic block labelled) driven by Steps
+// and, beside them, by timer ticks, in three slot orders, their devices held over Steps and
+// clicked between them as a seed gives: when a paint ends, every terminal label of a coil,
+// timer relay, lamp, sounder, time switch or counter, and every pin label of a logic block,
+// shows the state the picture shows beside it, the one its slot holds, the Step after a change
+// as the tick after it and every repaint between Steps.
 TEST(StepRepaint, LoadLabelsShowTheStateTheirSymbolShows) {
     struct Sheet {
         const char* file;
-        std::vector<std::string> names;  // the devices operated (none listed: every button and switch)
+        std::vector<std::string> names;  // the devices operated (none listed: every button, switch and test input)
     };
     const Sheet sheets[] = {{"coils_relay_circuit.cad", {}},
                             {"coils_kinds.cad", {}},
                             {"coils_signals.cad", {}},
                             {"timers_relays.cad", {}},
                             {"timers_clock_counter.cad", {"-S1", "-SA", "-SC"}},  // the counter counts up
-                            {"timers_relay_sheet.cad", {}}};
+                            {"timers_relay_sheet.cad", {}},
+                            {"logic_gates.cad", {}},
+                            {"logic_ladder.cad", {}},
+                            {"logic_blocks_storing.cad", {}},
+                            {"logic_blocks_counters.cad", {}},
+                            {"logic_blocks_timers.cad", {}},
+                            {"logic_blocks_start.cad", {}}};
     for (const auto& [file, operated] : sheets)
         for (int order = 0; order < 3; ++order) {
             SCOPED_TRACE(std::string(file) + (order == 0 ? ", as saved" : order == 1 ? ", reversed" : ", shuffled"));
@@ -513,11 +555,13 @@ TEST(StepRepaint, LoadLabelsShowTheStateTheirSymbolShows) {
                                                        : slotorder::ShuffledKeepingContinuations(f->view, 56));
                 f->Simulate();
             }
+            for (FamilyHarness* f : {&h, &run}) LabelLogicPins(*f);
             const auto labels = StateLabels(h);
             ASSERT_FALSE(labels.empty());
             std::vector<std::string> names = operated;
             for (int i = 0; i < h.view.m_nCount && operated.empty(); ++i)
-                if (h.view.IsLive(i) && h.view.m_nType[i] >= 8000 && h.view.m_nType[i] < 9000 &&
+                if (h.view.IsLive(i) &&
+                    ((h.view.m_nType[i] >= 8000 && h.view.m_nType[i] < 9000) || h.view.m_nType[i] == 10070) &&
                     std::find(names.begin(), names.end(), h.view.m_strName[i]) == names.end())
                     names.push_back(h.view.m_strName[i]);
             ASSERT_FALSE(names.empty());
