@@ -18,6 +18,24 @@ namespace {
 // Beyond this many pixels a text is not kept as a mask.
 constexpr qint64 kLargestMask = 1 << 22;
 
+// Calls `f(x, y, k, a)` for every pixel of the text's rows inside `area` (the text's box at `o`,
+// within the surface): k is the pixel's place in the mask, a its coverage. Stops where `f`
+// answers true, and answers whether it did.
+template <typename F>
+bool AnyInRows(const TextMask& m, QPoint o, const QRect& area, F f) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int my = y - o.y();
+        const auto [first, end] = m.rows[static_cast<size_t>(my)];
+        const int xa = std::max(area.left(), o.x() + first), xb = std::min(area.right() + 1, o.x() + end);
+        const size_t row = static_cast<size_t>(my) * m.width;
+        for (int x = xa; x < xb; ++x) {
+            const size_t k = row + static_cast<size_t>(x - o.x());
+            if (f(x, y, k, m.coverage[k])) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TextMask RenderTextMask(const QtDC::ResolvedFont& font, int escapement, unsigned align, std::string_view text) {
@@ -285,19 +303,9 @@ void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize 
     auto partlyShows = [&] {
         const int strong = (m.probeCoverage * 3 + 3) / 4;
         const InkBounds& b = BoundsFor(place.ink);
-        const QRect on = QRect(o, QSize(m.width, m.height)) & surface;
-        for (int y = on.top(); y <= on.bottom(); ++y) {
-            const int my = y - o.y();
-            const auto [first, end] = m.rows[static_cast<size_t>(my)];
-            const int xa = std::max(on.left(), o.x() + first), xb = std::min(on.right() + 1, o.x() + end);
-            const size_t row = static_cast<size_t>(my) * m.width;
-            for (int x = xa; x < xb; ++x) {
-                const size_t k = row + static_cast<size_t>(x - o.x());
-                const uint8_t a = m.coverage[k];
-                if (a >= strong && pixel(x, y) == Clamp(place.under[k], b.upper[a], b.lower[a])) return true;
-            }
-        }
-        return false;
+        return AnyInRows(m, o, QRect(o, QSize(m.width, m.height)) & surface, [&](int x, int y, size_t k, uint8_t a) {
+            return a >= strong && pixel(x, y) == Clamp(place.under[k], b.upper[a], b.lower[a]);
+        });
     };
     // Drawn here before, and still showing as drawn then in its old ink where it is most
     // covered (or that pixel is off the surface) or, that pixel drawn over, at another
@@ -322,24 +330,16 @@ void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize 
     }
     const InkBounds& before = BoundsFor(place.ink);
     const InkBounds& after = BoundsFor(ink, &before);
-    for (const QRect& area : areas) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const int my = y - o.y();
-            const auto [first, end] = m.rows[static_cast<size_t>(my)];
-            const int xa = std::max(area.left(), o.x() + first), xb = std::min(area.right() + 1, o.x() + end);
-            const size_t row = static_cast<size_t>(my) * m.width;
-            for (int x = xa; x < xb; ++x) {
-                const size_t k = row + static_cast<size_t>(x - o.x());
-                const uint8_t a = m.coverage[k];
-                QRgb& p = pixel(x, y);
-                QRgb& u = place.under[k];
-                // A pixel that no longer shows the text in its old ink was drawn over: that lies
-                // under the text now.
-                if (p != Clamp(u, before.upper[a], before.lower[a])) u = p;
-                p = Clamp(u, after.upper[a], after.lower[a]);
-            }
-        }
-    }
+    for (const QRect& area : areas)
+        AnyInRows(m, o, area, [&](int x, int y, size_t k, uint8_t a) {
+            QRgb& p = pixel(x, y);
+            QRgb& u = place.under[k];
+            // A pixel that no longer shows the text in its old ink was drawn over: that lies
+            // under the text now.
+            if (p != Clamp(u, before.upper[a], before.lower[a])) u = p;
+            p = Clamp(u, after.upper[a], after.lower[a]);
+            return false;
+        });
     place.ink = ink;
 }
 
