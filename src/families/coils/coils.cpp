@@ -14,6 +14,7 @@
 
 #include "families/coils/coils.h"
 #include "families/coils/load.h"
+#include "families/common/terminals.h"
 #include "model/globals.h"
 #include "model/view.h"
 
@@ -146,7 +147,7 @@ void PaintPickUpCoil(CZentorvikView& view, CDC& dc, double zoom, int x, int y, c
         view.m_nValue[cur] = energised;
         if (view.m_nPrevState[cur] != energised) FillBody(view, dc, s, x, y, energised == 1, fill);
         view.m_nPrevState[cur] = energised;
-        coils::ShowLabelsInState(view, dc, s, x, y, supply.wasOn, {{1, kA1}, {2, kA2}});
+        fam::ShowLabelsInState(view, dc, s, x, y, supply.wasOn, {{1, kA1}, {2, kA2}});
     }
     DrawCommands(view, dc, s, x, y, kCoilOutline);
     DrawCommands(view, dc, s, x, y, extra);
@@ -176,7 +177,7 @@ void PaintStepRelay(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         if (g_nPass == 7) {
             if (energised == 1 && view.m_nValue[cur] == 0) view.m_nState[cur] = view.m_nState[cur] == 1 ? 0 : 1;
             view.m_nValue[cur] = energised;
-            coils::ShowLabelsInState(view, dc, s, x, y, supply.wasOn, {{1, kA1}, {2, kA2}});
+            fam::ShowLabelsInState(view, dc, s, x, y, supply.wasOn, {{1, kA1}, {2, kA2}});
         }
         if (view.m_nPrevState[cur] == energised) return;
         if (g_nPass == 7) {

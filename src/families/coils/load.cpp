@@ -130,14 +130,6 @@ char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, 
     return view.m_szPotential[wires.back()][0];
 }
 
-void ShowLabelsInStateDrawn(CZentorvikView& view, CDC& dc, double s, int x, int y,
-                            std::initializer_list<LoadTerminal> terminals) {
-    const COLORREF pen = view.m_crPen;
-    view.m_crPen = view.m_nState[view.m_nCur] == 1 ? fam::kRed : fam::kGrey;
-    for (const LoadTerminal& t : terminals) fam::DrawTerminal(view, dc, s, x, y, t.k, t.t);
-    view.m_crPen = pen;
-}
-
 namespace {
 
 // The view's table for the lookup tables as they are (checked against the slot table once

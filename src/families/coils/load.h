@@ -3,7 +3,6 @@
 // fills through a brush selected for one command.
 #pragma once
 
-#include <initializer_list>
 #include <span>
 
 #include "engine/symbol_language.h"
@@ -44,29 +43,6 @@ const FamilyIndex* BeginLoad(CZentorvikView& view, CDC& dc, double s, int x, int
 // is recorded in the slot. wire, when given, receives that wire's slot (-1 for none).
 char DrawAndReadTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, int k, const fam::TerminalDef& t,
                          const FamilyIndex* ix, int* wire = nullptr);
-
-// A terminal of a load as its call draws it: its number and its table entry.
-struct LoadTerminal {
-    int k;
-    const fam::TerminalDef& t;
-};
-
-// A load draws its terminal labels in the colour of its state as its call begins (BeginLoad),
-// before it decides that state (a coil at pass 7, a lamp at its last lamp pass), and that
-// decision is the last of the paint for it. So that the picture a paint leaves never shows an
-// energised body beside grey labels, nor the reverse, a call that changed the state draws the
-// labels again in the colour of the state it leaves (red on, grey off). `wasOn` is the state
-// the labels were drawn in. The pen is kept; a context that draws nothing draws nothing.
-void ShowLabelsInStateDrawn(CZentorvikView& view, CDC& dc, double s, int x, int y,
-                            std::initializer_list<LoadTerminal> terminals);
-// Whether the call's labels, drawn in the state `wasOn`, now show another state than its slot's.
-inline bool LabelsOutOfState(const CZentorvikView& view, const CDC& dc, bool wasOn) {
-    return view.m_bSimulating == 1 && (view.m_nState[view.m_nCur] == 1) != wasOn && !dc.DrawsNothing();
-}
-inline void ShowLabelsInState(CZentorvikView& view, CDC& dc, double s, int x, int y, bool wasOn,
-                              std::initializer_list<LoadTerminal> terminals) {
-    if (LabelsOutOfState(view, dc, wasOn)) ShowLabelsInStateDrawn(view, dc, s, x, y, terminals);
-}
 
 // What a driver writes into the slots of its designation: its state (contactors 2000, 2001,
 // 2002, 2006, 2008 and auxiliary contacts 7000-7003; the time switch, the pulse counter and the

@@ -9,6 +9,7 @@
 #include "families/coils/coils.h"
 #include "families/coils/load.h"
 #include "families/common/poles.h"
+#include "families/common/terminals.h"
 #include "model/globals.h"
 #include "model/view.h"
 
@@ -126,7 +127,7 @@ void PaintPilotLight(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
             }
             view.m_nPrevState[cur] = lit ? 1 : 0;
             view.m_nValue[cur] = dim ? 1 : 0;
-            coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
+            fam::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
         }
     }
     DrawLamp(view, dc, s, x, y);
@@ -158,7 +159,7 @@ void PaintPilotLightFlashing(CZentorvikView& view, CDC& dc, double zoom, int x, 
         }
         counter = fed && counter >= 0 && counter < 6 ? counter + 1 : 0;
         view.m_nPrevState[cur] = fed ? 1 : 0;
-        coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
+        fam::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
     }
     DrawCommands(view, dc, s, x, y, kBlinkMark);
     DrawLamp(view, dc, s, x, y);

@@ -7,6 +7,7 @@
 #include "engine/simulation.h"
 #include "families/coils/coils.h"
 #include "families/coils/load.h"
+#include "families/common/terminals.h"
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/services.h"
@@ -103,7 +104,7 @@ void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, cons
                 Fill(view, dc, s, x, y, d, false);
             }
             view.m_nPrevState[cur] = energised ? 1 : 0;
-            coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
+            fam::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kX1}, {2, kX2}});
         }
     }
     DrawCommands(view, dc, s, x, y, d.leads);

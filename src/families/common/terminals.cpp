@@ -169,4 +169,12 @@ unsigned DrawAndSampleTerminals(CZentorvikView& view, CDC& dc, double s, int x, 
     return found;
 }
 
+void ShowLabelsInStateDrawn(CZentorvikView& view, CDC& dc, double s, int x, int y,
+                            std::initializer_list<TerminalLabel> terminals) {
+    const COLORREF pen = view.m_crPen;
+    view.m_crPen = view.m_nState[view.m_nCur] == 1 ? kRed : kGrey;
+    for (const TerminalLabel& t : terminals) DrawTerminal(view, dc, s, x, y, t.k, t.t);
+    view.m_crPen = pen;
+}
+
 }  // namespace fam

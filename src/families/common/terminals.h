@@ -4,6 +4,7 @@
 // circuit joins the same way at every zoom, and while printing.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
 #include "families/common/family_frame.h"
@@ -80,5 +81,29 @@ inline void DrawTerminal(CZentorvikView& view, CDC& dc, double s, int x, int y, 
 unsigned DrawAndSampleTerminals(CZentorvikView& view, CDC& dc, double s, int x, int y,
                                 std::span<const TerminalDef> terminals, const FamilyIndex* ix,
                                 LinkRecord record = LinkRecord::NetNumber, int first = 1);
+
+// A terminal a call draws with its state's colour: its number and its table entry.
+struct TerminalLabel {
+    int k;
+    const TerminalDef& t;
+};
+
+// A load or logic block draws its terminal labels in the colour of its state as its call
+// begins (red while m_nState is 1, grey otherwise), before it decides that state (a coil at
+// pass 7, a lamp at its last lamp pass, a gate as it samples), and that decision is the last of
+// the paint for it. So that the picture a paint leaves never shows an energised body beside
+// grey labels, nor the reverse, a call that changed the state draws the labels again in the
+// colour of the state it leaves. `wasOn` is the state the labels were drawn in. The pen is
+// kept; a context that draws nothing draws nothing.
+void ShowLabelsInStateDrawn(CZentorvikView& view, CDC& dc, double s, int x, int y,
+                            std::initializer_list<TerminalLabel> terminals);
+// Whether the call's labels, drawn in the state `wasOn`, now show another state than its slot's.
+inline bool LabelsOutOfState(const CZentorvikView& view, const CDC& dc, bool wasOn) {
+    return view.m_bSimulating == 1 && (view.m_nState[view.m_nCur] == 1) != wasOn && !dc.DrawsNothing();
+}
+inline void ShowLabelsInState(CZentorvikView& view, CDC& dc, double s, int x, int y, bool wasOn,
+                              std::initializer_list<TerminalLabel> terminals) {
+    if (LabelsOutOfState(view, dc, wasOn)) ShowLabelsInStateDrawn(view, dc, s, x, y, terminals);
+}
 
 }  // namespace fam

@@ -3,7 +3,7 @@
 // (its own state, written by same-named devices and outputs) lets it conduct, and marks itself
 // powered (m_nNet3 = -1) for the blocks that join its output directly. The falling edge's
 // memory (operand seen at 1 and not fallen since) is m_nValue, never the redraw memory.
-#include "families/coils/load.h"
+#include "families/common/terminals.h"
 #include "families/common/poles.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -132,7 +132,7 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind
         break;
     }
     }
-    coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kIn}, {2, kOut}});
+    fam::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kIn}, {2, kOut}});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // start the gates settle together (SettleGates).
 #include <utility>
 
-#include "families/coils/load.h"
 #include "families/common/terminals.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -236,9 +235,9 @@ void PaintGate(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const G
         const bool wasOn = view.m_nState[cur] == 1;
         view.m_nState[cur] = one ? 1 : 0;
         // The pins were drawn above in the colour of the state the call began with.
-        if (coils::LabelsOutOfState(view, dc, wasOn)) {
-            for (int k = 1; k <= n; ++k) coils::ShowLabelsInStateDrawn(view, dc, s, x, y, {{k, sh.in[k - 1]}});
-            coils::ShowLabelsInStateDrawn(view, dc, s, x, y, {{n + 1, sh.out}});
+        if (fam::LabelsOutOfState(view, dc, wasOn)) {
+            for (int k = 1; k <= n; ++k) fam::ShowLabelsInStateDrawn(view, dc, s, x, y, {{k, sh.in[k - 1]}});
+            fam::ShowLabelsInStateDrawn(view, dc, s, x, y, {{n + 1, sh.out}});
         }
         logic::DriveOutput(view, *ix, n + 1, one);
     }

@@ -11,6 +11,7 @@
 #include "engine/pass_plan.h"
 #include "families/coils/load.h"
 #include "families/common/family_index.h"
+#include "families/common/terminals.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
 #include "model/globals.h"
@@ -165,7 +166,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
             view.m_nPrevState[cur] = view.m_nState[cur];
         }
     }
-    coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kIn}, {2, kOut}});
+    fam::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kIn}, {2, kOut}});
     // On a context that draws nothing the coil would only set the pen width the texts set.
     if (!dc.DrawsNothing()) DrawCommands(view, dc, s, x, y, kCoil);
 }

@@ -11,7 +11,7 @@
 // else the pin's link.
 #include <cstdio>
 
-#include "families/coils/load.h"
+#include "families/common/terminals.h"
 #include "families/common/state_paint.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -215,7 +215,7 @@ void PaintLogicCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     lblk::CoupleBlockOutput(view, cur);
     const bool pass7 = g_nPass == 7;
     lblk::PulseCounterStep(view, cur, pass7, wireAtC);
-    coils::ShowLabelsInState(view, dc, s, x, y, wasOn,
+    fam::ShowLabelsInState(view, dc, s, x, y, wasOn,
                              {{1, kPulsePins[0]}, {2, kPulsePins[1]}, {3, kPulsePins[2]}, {4, kPulsePins[3]}});
     Drive(view, *ix, cur);
     if (!pass7) return;
@@ -254,7 +254,7 @@ void PaintLogicUpDownCounter(CZentorvikView& view, CDC& dc, double zoom, int x, 
     lblk::CoupleBlockOutput(view, cur);
     const bool pass7 = g_nPass == 7;
     lblk::UpDownCounterStep(view, cur, pass7, wireAt[1], wireAt[2]);
-    coils::ShowLabelsInState(
+    fam::ShowLabelsInState(
         view, dc, s, x, y, wasOn,
         {{1, kUpDownPins[0]}, {2, kUpDownPins[1]}, {3, kUpDownPins[2]}, {kQ, kUpDownPins[3]}, {kLd, kLoadPin}});
     Drive(view, *ix, cur);

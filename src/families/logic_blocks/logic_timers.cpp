@@ -9,7 +9,7 @@
 // the pulse generator.
 #include <cstdio>
 
-#include "families/coils/load.h"
+#include "families/common/terminals.h"
 #include "families/common/state_paint.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -113,7 +113,7 @@ void PaintTimer(CZentorvikView& view, CDC& dc, double zoom, int x, int y, int ki
     // The output drive, in every pass.
     const bool on = OutputOn(view, cur, kind);
     if (!on && kind == kOnDelay) view.m_nState[cur] = 0;
-    coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kInput}, {2, kOutput}});
+    fam::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kInput}, {2, kOutput}});
     logic::DriveOutput(view, *ix, 2, on);
     if (!pass7) return;
     const bool q = view.m_nState[cur] == 1;

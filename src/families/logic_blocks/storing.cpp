@@ -3,7 +3,7 @@
 // of its input (the low phase copies Q into the toggle memory m_nValue), is cleared by its
 // reset and draws; in the run's start it takes that step at the first pass 7 instead. It drives
 // its whole output net with Q in every pass. Neither couples by designation.
-#include "families/coils/load.h"
+#include "families/common/terminals.h"
 #include "families/common/poles.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
@@ -61,7 +61,7 @@ bool Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIn
 
 // After a step that changed Q: the pins' labels again in the colour of the new state.
 void ShowPinsInState(CZentorvikView& view, CDC& dc, double s, int x, int y, bool wasOn) {
-    coils::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kPins[0]}, {2, kPins[1]}, {kQ, kPins[2]}});
+    fam::ShowLabelsInState(view, dc, s, x, y, wasOn, {{1, kPins[0]}, {2, kPins[1]}, {kQ, kPins[2]}});
 }
 
 }  // namespace

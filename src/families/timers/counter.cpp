@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "families/coils/load.h"
+#include "families/common/terminals.h"
 #include "families/timers/timers.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -111,7 +112,7 @@ void PaintPulseCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
             // The output switched shows at once in the labels and the outline, as in the box.
             const bool on = view.m_nState[cur] == 1;
             if (on != wasOn) {
-                coils::ShowLabelsInState(view, dc, s, x, y, wasOn,
+                fam::ShowLabelsInState(view, dc, s, x, y, wasOn,
                                          {{1, kA1}, {2, kCount}, {3, kDown}, {4, kReset}, {7, kA2}});
                 view.m_crPen = on ? kRed : kGrey;
             }

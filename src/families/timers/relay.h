@@ -16,7 +16,7 @@ struct RelayStart {
 };
 RelayStart BeginRelay(CZentorvikView& view, CDC& dc, double s, int x, int y);
 // After the call decided its state: A1 and A2 again in the colour of the state it leaves,
-// where it changed (coils::ShowLabelsInState).
+// where it changed (fam::ShowLabelsInState).
 void ShowRelayLabels(CZentorvikView& view, CDC& dc, double s, int x, int y, const RelayStart& start);
 
 }  // namespace timers

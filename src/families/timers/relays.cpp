@@ -4,6 +4,7 @@
 #include <span>
 
 #include "families/coils/load.h"
+#include "families/common/terminals.h"
 #include "families/timers/relay.h"
 #include "families/timers/timers.h"
 #include "model/globals.h"
@@ -48,7 +49,7 @@ RelayStart BeginRelay(CZentorvikView& view, CDC& dc, double s, int x, int y) {
 }
 
 void ShowRelayLabels(CZentorvikView& view, CDC& dc, double s, int x, int y, const RelayStart& start) {
-    coils::ShowLabelsInState(view, dc, s, x, y, start.wasOn, {{1, kA1}, {2, kA2}});
+    fam::ShowLabelsInState(view, dc, s, x, y, start.wasOn, {{1, kA1}, {2, kA2}});
 }
 
 }  // namespace timers
