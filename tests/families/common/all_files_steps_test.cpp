@@ -5,6 +5,8 @@
 // Steps, Steps then ticks, a pause with or without clicks), the receiver's contact and lamp
 // follow the sender's coil in the same round; a paused sender stands still and runs on from
 // where it stood when it resumes.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -16,6 +16,8 @@
 // controller fails at once (the test program never connects beyond this machine, and nothing
 // answers here), the clipboard exchange blocks read and write a clipboard of their own run,
 // all-files mode is off.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -5,6 +5,8 @@
 //
 // mixed_fixtures.cpp builds them; to write them again after a change of a family's bench sheet:
 //   make fixtures
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -5,6 +5,8 @@
 // clicked within a tick, several rounds) and must show, tick for tick, what the same circuit
 // with whole wires shows: drawn with whole wires in the order built, reversed and shuffled, and
 // in pieces as saved, reversed and shuffled again.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <cstdint>

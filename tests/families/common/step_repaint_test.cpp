@@ -1,6 +1,8 @@
 // Step mode as a user meets it: between Steps nothing moves and the window shows what the last
 // Step left, whatever repaints it (an uncovered window or a resize, a zoom in and back, the
 // timer's ticks meanwhile); each Step is a tick.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>

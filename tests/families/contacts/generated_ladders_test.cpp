@@ -13,6 +13,8 @@
 // model races (a single input change leaves it more than one stable state, or none) is left
 // out. A failing seed prints the ladder and the first tick that differs; ZV_LADDER_SEED=n runs
 // seed n alone.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>

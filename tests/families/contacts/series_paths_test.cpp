@@ -6,6 +6,8 @@
 // at set and reset at once, whose open contact passes nothing. Each is driven through the
 // pointer over several rounds, with clicks, switches and a button held, and every tick is
 // compared with what the user must see, written out by hand.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -15,6 +15,8 @@
 // shared place; a macro step's exit step, active for a tick, ends its expansion as the next
 // tick begins. A button is down at a tick while the pointer holds it, and at the tick after a
 // click; the pointer holds one button at most, and lets it go wherever it comes up.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -27,6 +27,8 @@
 // An edge's output reaches the nets only in the sweep it conducts in, which depends on where its
 // supply lies in slot order (sweep 0 or 1); so only gate inputs sampled at fixed passes (not the
 // inverter's, nor the second input of the two-input NOR, both sampled in every pass) read it.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -10,6 +10,8 @@
 // conduct only with their operand: their test input is pressed between Simulate and the first
 // paint (the falling edge's let go before the first tick). A reset output starts from a latch
 // set by pressing the test input of its name in the same way.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <array>

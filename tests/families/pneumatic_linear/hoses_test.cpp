@@ -5,6 +5,8 @@
 // (tests/data/pneumatic_hoses_dragged.cad, pneumatic_hose_in_pieces.cad.) Hoses generated from
 // seeds, cut at random points into pieces each dragged either way, the inlets anywhere along
 // them, follow the same rule: the coil is on in every tick its switch is.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>

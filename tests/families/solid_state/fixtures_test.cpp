@@ -4,6 +4,8 @@
 //
 // To write the fixtures again after a change of their circuits (fixtures.cpp):
 //   make fixtures
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <string>

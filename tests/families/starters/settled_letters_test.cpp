@@ -2,6 +2,8 @@
 // motor's side of -Q2): once the switches are set the sheet settles, and it settles on the same
 // letters, not only the same states, whatever the slot order and however many pieces each wire
 // was drawn in, at 20 ticks as at 80; and the letters its key slots hold are written out below.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <cstdint>

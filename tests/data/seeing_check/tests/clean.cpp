@@ -1,0 +1,2 @@
+#include "model/clean.h"
+#include "missing/elsewhere.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "model/clean.h"
+#include "engine/wrap.h"

@@ -1,0 +1,2 @@
+#ifdef ZV_VERIFY_SHORTCUTS
+#endif
