@@ -301,8 +301,10 @@ bool CarryFrom(CZentorvikView& v, WireJoinTable& t, int k) {
 #ifdef ZV_VERIFY_SHORTCUTS
 // Built with the checks: a run that settled without a change and found every run across its
 // paths holding its letter at their first members is carried on all the same, and the program
-// stops where that changes a letter or a fed mark.
+// stops where that changes a letter or a fed mark, or stops the run (a clash the run left
+// alone would not have met).
 void CheckNothingToCarry(CZentorvikView& v, WireJoinTable& t, int k, char top) {
+    if (v.m_bSimulating != 1) return;
     const int n = v.ScanCount();
     auto look = [&v, n] {
         std::string s;
@@ -317,8 +319,11 @@ void CheckNothingToCarry(CZentorvikView& v, WireJoinTable& t, int k, char top) {
     Carry c(v, t);
     c.Known(k, top);
     c.Push(k);
-    c.Run();
-    if (v.m_bSimulating == 1 && look() != before) {
+    if (!c.Run() || v.m_bSimulating != 1) {
+        std::fprintf(stderr, "a run found nothing to carry where the carry stops the run (run %d, pass %d)\n", k, g_nPass);
+        std::abort();
+    }
+    if (look() != before) {
         std::fprintf(stderr, "a run found nothing to carry that the carry changes (run %d, pass %d)\n", k, g_nPass);
         std::abort();
     }

@@ -23,6 +23,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#ifdef ZV_VERIFY_SHORTCUTS
+#include <cstdio>
+#endif
 
 #include "engine/pass_plan.h"
 #include "model/view.h"
@@ -75,9 +78,12 @@ inline void Record(CZentorvikView& v, int slot, int n, std::uint64_t shape, cons
             // Built with this, the shape is checked against the paths it stands for.
             const int e = t->pathsOf[static_cast<size_t>(slot)];
             const WireJoinTable::SlotPaths* sp = e >= 0 ? &t->paths[static_cast<size_t>(e)] : nullptr;
-            if ((sp != nullptr && sp->tick == t->tick ? sp->count : 0) != n) std::abort();
-            for (int i = 0; i < n; ++i)
-                if (!SamePath(sp->path[i], pathOf(i))) std::abort();
+            bool same = (sp != nullptr && sp->tick == t->tick ? sp->count : 0) == n;
+            for (int i = 0; i < n && same; ++i) same = SamePath(sp->path[i], pathOf(i));
+            if (!same) {
+                std::fprintf(stderr, "a standing record of slot %d does not hold the paths its shape names\n", slot);
+                std::abort();
+            }
 #endif
             return;
         }

@@ -88,9 +88,10 @@ private:
 unsigned paint_detail::g_serial = 0;
 
 #ifdef ZV_VERIFY_SHORTCUTS
-namespace {
+namespace paint_detail {
 // Built with the checks: the second wire pass of a sweep, left out, is run all the same, and the
-// program stops where it changes a letter.
+// program stops where it changes a letter or stops the run (a fault the pass left out would not
+// have met). Outside the anonymous namespace for the checks' own tests (tests/checked).
 void CheckPassLeftOut(CZentorvikView& v, CDC& dc) {
     const int n = v.ScanCount();
     std::string before(static_cast<size_t>(n) * 2, '\0');
@@ -99,7 +100,11 @@ void CheckPassLeftOut(CZentorvikView& v, CDC& dc) {
         before[static_cast<size_t>(2 * i + 1)] = v.m_szPotential[i][1];
     }
     v.RunWirePass(dc);
-    for (int i = 0; i < n && v.m_bSimulating == 1; ++i) {
+    if (v.m_bSimulating != 1) {
+        std::fprintf(stderr, "the second wire pass left out would have stopped the run (pass %d)\n", g_nPass);
+        std::abort();
+    }
+    for (int i = 0; i < n; ++i) {
         if (before[static_cast<size_t>(2 * i)] == v.m_szPotential[i][0] &&
             before[static_cast<size_t>(2 * i + 1)] == v.m_szPotential[i][1])
             continue;
@@ -107,7 +112,7 @@ void CheckPassLeftOut(CZentorvikView& v, CDC& dc) {
         std::abort();
     }
 }
-}  // namespace
+}  // namespace paint_detail
 #endif
 
 namespace {
@@ -373,7 +378,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
             RunWirePass(sdc);
 #ifdef ZV_VERIFY_SHORTCUTS
         else
-            CheckPassLeftOut(*this, sdc);
+            paint_detail::CheckPassLeftOut(*this, sdc);
 #endif
         m_bDrawPlaced = 0;
         if (m_bSimulating == 1 && step.RunsEveryPass() && g_nPass < kLastPass) {

@@ -680,11 +680,15 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     if (!stopped) m_nCur = caller;
 #ifdef ZV_VERIFY_SHORTCUTS
     // Built with this, a pass that settled only the due runs settles every run again and stops
-    // the program where that changes a letter.
+    // the program where that changes a letter or stops the run (a clash in a run it left alone).
     if (onlyDue && m_bSimulating == 1 && settling()) {
         std::vector<std::uint16_t> settled, again;
         GatherLetters(*this, *joins, settled);
         for (int k = 0; k < joins->RunCount() && m_bSimulating == 1; ++k) conduction::SettleRunAt(*this, *joins, k);
+        if (m_bSimulating != 1) {
+            std::fprintf(stderr, "settling every run stops the run where the due runs did not (pass %d)\n", g_nPass);
+            std::abort();
+        }
         GatherLetters(*this, *joins, again);
         for (size_t j = 0; j < settled.size(); ++j) {
             if (settled[j] == again[j]) continue;
@@ -696,7 +700,11 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     }
 #endif
 #ifdef ZV_VERIFY_SHORTCUTS
-    if (leftOut && m_bSimulating == 1) {
+    if (leftOut) {
+        if (m_bSimulating != 1) {
+            std::fprintf(stderr, "a wire pass left out would have stopped the run (pass %d)\n", g_nPass);
+            std::abort();
+        }
         if (!LettersAre(*this, *joins, joins->scratch)) {
             std::fprintf(stderr, "a wire pass left out would have changed letters (pass %d)\n", g_nPass);
             std::abort();
@@ -713,9 +721,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         std::swap(joins->lettersAfter, joins->scratch);
         joins->lastQuiet = m_bSimulating == 1;
 #ifdef ZV_VERIFY_SHORTCUTS
+        // (A fault stop clears the letters itself.)
         std::vector<std::uint16_t> now;
         GatherLetters(*this, *joins, now);
-        if (now != joins->lettersAfter) {
+        if (m_bSimulating == 1 && now != joins->lettersAfter) {
             std::fprintf(stderr, "a pass changed letters it did not count\n");
             std::abort();
         }
