@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_text_mask.h"
 #include "qt_test_util.h"
 
 using qttest::DarkBox;
@@ -640,21 +641,61 @@ TEST(QtDC, TextDrawnAgainInAnotherColourShowsOnlyThatColour) {
             if (c.between) c.between(dc);
             text(dc, grey);
         }
+        // Across the contexts of a surface that keeps its texts' places.
+        platform::TextPlacements places;
         for (COLORREF first : {kBlue, kRed}) {
             {
-                QtDC dc(redrawn, c.clip);
+                QtDC dc(redrawn, c.clip, &places);
                 text(dc, first);
                 if (c.between) c.between(dc);
             }
-            QtDC dc(redrawn, c.clip);
+            QtDC dc(redrawn, c.clip, &places);
             text(dc, grey);
             EXPECT_TRUE(redrawn == fresh);
         }
-        // Back and forth within one paint.
+        // Back and forth within one paint, on a context without them.
         QtDC dc(redrawn, c.clip);
         for (COLORREF ink : {kBlue, grey, kRed, grey, kGreen, kBlue, grey}) text(dc, ink);
         EXPECT_TRUE(redrawn == fresh);
     }
+}
+
+// The places of texts kept for a surface are of that surface alone: drawn through on another
+// surface (or one of another size), they are forgotten; a context given none keeps its own.
+TEST(QtDC, TextPlacesFollowOneSurface) {
+    auto text = [](QtDC& dc, int x, COLORREF ink) {
+        dc.SelectFont(Arial(18));
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(ink);
+        dc.TextOut(x, 40, "-K1 0");
+    };
+    QImage a(160, 60, QImage::Format_RGB32), b(160, 60, QImage::Format_RGB32), wider(200, 60, QImage::Format_RGB32);
+    for (QImage* im : {&a, &b, &wider}) im->fill(Qt::white);
+    platform::TextPlacements places;
+    {
+        QtDC dc(a, QRegion(a.rect()), &places);
+        text(dc, 10, kBlue);
+        text(dc, 80, kBlue);
+    }
+    EXPECT_EQ(places.Count(), 2u);
+    {
+        QtDC dc(b, QRegion(b.rect()), &places);
+        text(dc, 10, kBlue);
+    }
+    EXPECT_EQ(places.Count(), 1u);
+    {
+        QtDC dc(wider, QRegion(wider.rect()), &places);
+        text(dc, 80, kBlue);
+        text(dc, 120, kBlue);
+    }
+    EXPECT_EQ(places.Count(), 2u);
+    places.Clear();
+    EXPECT_EQ(places.Count(), 0u);
+    {
+        QtDC dc(a);
+        text(dc, 10, kRed);
+    }
+    EXPECT_EQ(places.Count(), 0u);
 }
 
 TEST(QtDC, TextKeepsInsideAComplexClip) {

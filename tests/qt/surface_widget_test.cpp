@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_text_mask.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 #include "qt_test_util.h"
@@ -218,3 +219,42 @@ TEST_F(SurfaceTest, ClientDeviceContextDrawsOnTheSurface) {
     }
     EXPECT_EQ(view.draws, 0);  // no paint involved
 }
+
+// Where texts were drawn on the surface is run state of that surface: the surface a resize
+// makes starts without it, and a text drawn again there in another colour, by another context,
+// shows only that colour, as on the surface before.
+TEST_F(SurfaceTest, TextPlacesGoWithTheSurface) {
+    auto text = [&](COLORREF ink) {
+        auto dc = widget.GetClientDC();
+        CFontSpec font;
+        font.face = "Arial";
+        font.height = 18;
+        dc->SelectFont(font);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(ink);
+        dc->TextOut(20, 30, "-K1 0");
+    };
+    const COLORREF grey = RGB(128, 128, 128);
+    text(RGB(0, 0, 255));
+    EXPECT_EQ(widget.TextPlaces().Count(), 1u);
+    widget.resize(300, 220);
+    ASSERT_TRUE(SpinUntil([&] { return view.draws > 0 && !widget.PaintPending(); }));
+    EXPECT_EQ(widget.TextPlaces().Count(), 0u);
+    text(RGB(0, 0, 255));
+    text(grey);
+    EXPECT_EQ(widget.TextPlaces().Count(), 1u);
+    QImage fresh(widget.Surface().size(), QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    {
+        QtDC dc(fresh);
+        CFontSpec font;
+        font.face = "Arial";
+        font.height = 18;
+        dc.SelectFont(font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(grey);
+        dc.TextOut(20, 30, "-K1 0");
+    }
+    EXPECT_TRUE(widget.Surface() == fresh);
+}
+

@@ -106,7 +106,8 @@ const QtDC::ResolvedFont& QtDC::ResolveFont(const CFontSpec& spec) {
 
 QtDC::QtDC(QImage& image) : QtDC(image, QRegion(image.rect())) {}
 
-QtDC::QtDC(QImage& image, const QRegion& clip) : image_(&image), clip_(clip.intersected(image.rect())) {
+QtDC::QtDC(QImage& image, const QRegion& clip, platform::TextPlacements* placements)
+    : image_(&image), clip_(clip.intersected(image.rect())), placements_(placements) {
     if (image.isNull()) return;
     QImage::Format fmt = image.format();
     if (fmt != QImage::Format_RGB32 && fmt != QImage::Format_ARGB32 && fmt != QImage::Format_ARGB32_Premultiplied)
@@ -581,8 +582,12 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
         for (const QRect& r : clip_)
             if (r.intersects(box)) areas.append(box & r);
     }
+    if (!placements_) {
+        ownPlacements_ = std::make_unique<platform::TextPlacements>();
+        placements_ = ownPlacements_.get();
+    }
     platform::DrawTextMask(m, bits_, bytesPerLine_, image_->size(), anchor,
-                           std::span<const QRect>(areas.data(), areas.size()), ink);
+                           std::span<const QRect>(areas.data(), areas.size()), ink, *placements_);
 }
 
 namespace {

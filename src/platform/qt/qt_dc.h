@@ -5,23 +5,32 @@
 // The raster mode governs pens and brushes; texts, pixels, fills and pictures are copied.
 // Texts are rendered once per font, alignment and string and kept; drawing a text again over
 // itself leaves the pixels as they are, and drawing it again in another colour gives the
-// pixels that colour gives on what lay under the text, with no edge of the old colour left.
+// pixels that colour gives on what lay under the text, with no edge of the old colour left:
+// within the context, and across the contexts of a surface that keeps its texts' places
+// (platform::TextPlacements, the window's surface).
 #pragma once
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <memory>
 
 #include "platform/dc.h"
 #include "platform/saturate.h"
+
+namespace platform {
+class TextPlacements;
+}
 
 class QtDC : public CDCState {
 public:
     // Draws on image, clipped to the whole image.
     explicit QtDC(QImage& image);
-    // Draws on image, clipped to clip (device units).
-    QtDC(QImage& image, const QRegion& clip);
+    // Draws on image, clipped to clip (device units). The places of the texts drawn are kept in
+    // placements, which the holder of the image keeps as long as the image, or, without them,
+    // by the context for as long as it lives.
+    QtDC(QImage& image, const QRegion& clip, platform::TextPlacements* placements = nullptr);
     ~QtDC() override;
     QtDC(const QtDC&) = delete;
     QtDC& operator=(const QtDC&) = delete;
@@ -98,4 +107,6 @@ private:
     QRect clipRect_;
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
+    platform::TextPlacements* placements_;
+    std::unique_ptr<platform::TextPlacements> ownPlacements_;  // without the holder's
 };

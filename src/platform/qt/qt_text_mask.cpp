@@ -209,7 +209,6 @@ struct Placement {
 };
 
 struct PlacementKey {
-    const uchar* surface;
     int x, y;
     std::uint64_t mask;
     friend bool operator==(const PlacementKey&, const PlacementKey&) = default;
@@ -217,7 +216,7 @@ struct PlacementKey {
 
 struct PlacementHash {
     size_t operator()(const PlacementKey& k) const {
-        size_t h = std::hash<const void*>()(k.surface);
+        size_t h = 0;
         for (std::uint64_t v : {static_cast<std::uint64_t>(static_cast<unsigned>(k.x)),
                                 static_cast<std::uint64_t>(static_cast<unsigned>(k.y)), k.mask})
             h = (h ^ std::hash<std::uint64_t>()(v)) * 0x9E3779B97F4A7C15ull;
@@ -225,46 +224,64 @@ struct PlacementHash {
     }
 };
 
-// The places of texts, in two generations: when the recent one holds more than its bound it
-// becomes the older one, and a place found there moves back. So the places of the texts a
-// paint draws stay, while those of texts no longer drawn there (after a scroll, a zoom or a
-// closed view) go after a while.
-class Placements {
-public:
+}  // namespace
+
+// The places of the texts of one surface, in two generations: when the recent one holds more
+// than its bound it becomes the older one, and a place found there moves back. So the places of
+// the texts a paint draws stay, while those of texts no longer drawn there (after a scroll or a
+// zoom) go after a while.
+struct TextPlacements::Places {
     // The place of key; a new one has no pixels under it yet.
     Placement& At(const PlacementKey& key) {
-        if (auto it = recent_.find(key); it != recent_.end()) return it->second;
-        if (recent_.size() >= kMaxCount || recentBytes_ >= kMaxBytes) {
-            older_ = std::move(recent_);
-            recent_.clear();
-            recentBytes_ = 0;
+        if (auto it = recent.find(key); it != recent.end()) return it->second;
+        if (recent.size() >= kMaxCount || recentBytes >= kMaxBytes) {
+            older = std::move(recent);
+            recent.clear();
+            recentBytes = 0;
         }
-        Placement& place = recent_[key];
-        if (auto it = older_.find(key); it != older_.end()) {
+        Placement& place = recent[key];
+        if (auto it = older.find(key); it != older.end()) {
             place = std::move(it->second);
-            older_.erase(it);
+            older.erase(it);
             Count(place);
         }
         return place;
     }
     // Counts the pixels kept under a place against the bound.
-    void Count(const Placement& place) { recentBytes_ += place.under.size() * sizeof(QRgb); }
+    void Count(const Placement& place) { recentBytes += place.under.size() * sizeof(QRgb); }
 
-private:
     static constexpr size_t kMaxCount = 1 << 14;
     static constexpr size_t kMaxBytes = 8u << 20;
-    std::unordered_map<PlacementKey, Placement, PlacementHash> recent_, older_;
-    size_t recentBytes_ = 0;
+    std::unordered_map<PlacementKey, Placement, PlacementHash> recent, older;
+    size_t recentBytes = 0;
+    // The surface drawn on, by its pixels' address and size.
+    const uchar* surface = nullptr;
+    QSize size;
 };
 
-}  // namespace
+TextPlacements::TextPlacements() = default;
+TextPlacements::~TextPlacements() = default;
+
+void TextPlacements::Clear() { places_.reset(); }
+
+size_t TextPlacements::Count() const { return places_ ? places_->recent.size() + places_->older.size() : 0; }
+
+TextPlacements::Places& TextPlacements::On(const uchar* surface, QSize size) {
+    if (places_ && (places_->surface != surface || places_->size != size)) places_.reset();
+    if (!places_) {
+        places_ = std::make_unique<Places>();
+        places_->surface = surface;
+        places_->size = size;
+    }
+    return *places_;
+}
 
 void TextMask::Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const {
     BlendWith(*this, bits, bytesPerLine, anchor, area, BoundsFor(ink & 0x00FFFFFFu));
 }
 
 void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize size, QPoint anchor,
-                  std::span<const QRect> areas, QRgb ink) {
+                  std::span<const QRect> areas, QRgb ink, TextPlacements& placements) {
     if (m.probeCoverage == 0) return;  // no ink
     ink &= 0x00FFFFFFu;
     const QPoint o = anchor + m.origin;
@@ -293,8 +310,8 @@ void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize 
         }
     }
 
-    thread_local Placements placements;
-    Placement& place = placements.At(PlacementKey{bits, anchor.x(), anchor.y(), m.serial});
+    TextPlacements::Places& places = placements.On(bits, size);
+    Placement& place = places.At(PlacementKey{anchor.x(), anchor.y(), m.serial});
     const size_t n = static_cast<size_t>(m.width) * m.height;
     const size_t probeAt = static_cast<size_t>(m.probe.y()) * m.width + m.probe.x();
     // Whether any other strongly covered pixel of the text still shows it as drawn in its old
@@ -318,7 +335,7 @@ void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize 
     if (!shown) {
         if (place.under.size() != n) {
             place.under.assign(n, 0);
-            placements.Count(place);
+            places.Count(place);
         }
         const QRect on = QRect(o, QSize(m.width, m.height)) & surface;
         for (int y = on.top(); y <= on.bottom(); ++y)

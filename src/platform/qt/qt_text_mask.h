@@ -6,6 +6,7 @@
 #include <QRect>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,15 +48,39 @@ struct TextMask {
     void Blend(uchar* bits, qsizetype bytesPerLine, QPoint anchor, const QRect& area, QRgb ink) const;
 };
 
+// Where texts were drawn on one surface, with their ink and the pixels that lay under them
+// (DrawTextMask). Run state of that surface, held by whoever holds the surface and dropped with
+// it: a surface made later, perhaps at the same address, finds none of it. Drawn through on
+// another surface (other pixels or another size), it forgets the places of the one before.
+class TextPlacements {
+public:
+    TextPlacements();
+    ~TextPlacements();
+    TextPlacements(const TextPlacements&) = delete;
+    TextPlacements& operator=(const TextPlacements&) = delete;
+
+    // Forgets every place (the surface goes or is replaced).
+    void Clear();
+    // The places kept.
+    size_t Count() const;
+
+    struct Places;
+    // The places of the surface whose pixels start at surface, size pixels.
+    Places& On(const uchar* surface, QSize size);
+
+private:
+    std::unique_ptr<Places> places_;
+};
+
 // Draws the text of m with its anchor at anchor on the 32-bit surface bits (size pixels), on
 // each of areas (inside the surface and the text's box), in ink, as Blend does, but drawing the
 // text again at the same place in another ink leaves no edge of the old ink: the surface's
-// texts are remembered with their ink and the pixels that lay under them, and a text's pixels
-// that still show it in the old ink take the new ink over what lay under them. Pixels drawn
-// over by anything else since take the new ink over what they show. The usual draw, a text
-// again in the ink it shows, costs one pixel test more than Blend.
+// texts are remembered in placements with their ink and the pixels that lay under them, and a
+// text's pixels that still show it in the old ink take the new ink over what lay under them.
+// Pixels drawn over by anything else since take the new ink over what they show. The usual
+// draw, a text again in the ink it shows, costs one pixel test more than Blend.
 void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize size, QPoint anchor,
-                  std::span<const QRect> areas, QRgb ink);
+                  std::span<const QRect> areas, QRgb ink, TextPlacements& placements);
 
 // Masks by font, alignment and text, the least recently used dropped beyond a bound.
 class TextMaskCache {

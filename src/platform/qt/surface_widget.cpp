@@ -11,6 +11,7 @@
 #include <new>
 
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_text_mask.h"
 #include "platform/services.h"
 
 namespace {
@@ -18,7 +19,8 @@ namespace {
 // A device context on the surface outside a paint; what it drew is shown when it goes.
 class SurfaceClientDC final : public QtDC {
 public:
-    SurfaceClientDC(QImage& image, QWidget* screen) : QtDC(image), screen_(screen) {}
+    SurfaceClientDC(QImage& image, platform::TextPlacements& places, QWidget* screen)
+        : QtDC(image, QRegion(image.rect()), &places), screen_(screen) {}
     ~SurfaceClientDC() override {
         if (screen_) screen_->update();
     }
@@ -29,7 +31,8 @@ private:
 
 }  // namespace
 
-SurfaceWidget::SurfaceWidget(QWidget* parent) : QAbstractScrollArea(parent) {
+SurfaceWidget::SurfaceWidget(QWidget* parent)
+    : QAbstractScrollArea(parent), textPlaces_(std::make_unique<platform::TextPlacements>()) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -101,7 +104,7 @@ void SurfaceWidget::PaintPendingNow() {
         // A paint that runs out of memory ends there: what it drew so far is shown, the
         // shortage is reported after the paint and the next paint runs as usual.
         try {
-            QtDC dc(surface_, region);
+            QtDC dc(surface_, region, textPlaces_.get());
             if (erase) {
                 client_->OnEraseBkgnd(dc);
                 dc.SetViewportOrg(0, 0);
@@ -132,7 +135,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
 }
 
 std::unique_ptr<CDC> SurfaceWidget::GetClientDC() {
-    return std::make_unique<SurfaceClientDC>(surface_, viewport());
+    return std::make_unique<SurfaceClientDC>(surface_, *textPlaces_, viewport());
 }
 
 CRect SurfaceWidget::GetClientRect() const {
@@ -145,6 +148,8 @@ CRect SurfaceWidget::GetClientRect() const {
 void SurfaceWidget::ResizeSurface() {
     QSize s = viewport()->size().expandedTo(QSize(1, 1));
     if (surface_.size() == s) return;
+    // The texts of the surface go with it.
+    textPlaces_->Clear();
     surface_ = QImage(s, QImage::Format_RGB32);
     surface_.fill(Qt::white);
     region_ = QRegion();

@@ -14,6 +14,9 @@
 #include "platform/window.h"
 
 class QTimer;
+namespace platform {
+class TextPlacements;
+}
 
 class SurfaceWidget : public QAbstractScrollArea, public WindowHost {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
 
     // ---- inspection ------------------------------------------------------------------
     const QImage& Surface() const { return surface_; }
+    // Where texts were drawn on the surface (run state of the surface: replaced with it).
+    const platform::TextPlacements& TextPlaces() const { return *textPlaces_; }
     bool PaintPending() const { return pending_; }
     bool EraseRequested() const { return erase_; }
     const QRegion& PendingRegion() const { return region_; }
@@ -83,6 +88,7 @@ private:
 
     WindowClient* client_ = nullptr;
     QImage surface_;
+    std::unique_ptr<platform::TextPlacements> textPlaces_;
     QRegion region_;
     bool pending_ = false;
     bool erase_ = false;
