@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +28,8 @@
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/dc.h"
+#include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_text_mask.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 #include "qt_test_util.h"
@@ -101,7 +106,8 @@ struct Window {
 
 // The primitives of a paint, in the order drawn: the pass and the slot drawing, what the
 // primitive is, the colour it leaves (a filled shape's fill, a line's pen, a text's colour) and
-// the box it may touch (a text's taken generously).
+// the box it may touch; a text with its ink, as the surface draws it (an opaque text's cell is a
+// filled box before it).
 class PaintTrace final : public CDCState {
 public:
     enum class Kind { Line, Filled, Text, Pixel, Other };
@@ -110,9 +116,23 @@ public:
         Kind kind;
         COLORREF colour;
         QRect box;
+        // A text: its string, and its mask with the anchor in device units (no mask for a text
+        // too large to keep).
+        std::string text;
+        std::shared_ptr<const platform::TextMask> mask;
+        QPoint anchor;
         // The same primitive (in another paint of the same sheet).
         bool operator==(const Primitive& o) const {
-            return slot == o.slot && kind == o.kind && colour == o.colour && box == o.box;
+            return slot == o.slot && kind == o.kind && colour == o.colour && box == o.box && text == o.text;
+        }
+        // Whether the primitive may leave pixel p: a text only where its mask holds ink.
+        bool Reaches(QPoint p) const {
+            if (!box.contains(p)) return false;
+            if (kind != Kind::Text) return true;
+            if (!mask || mask->direct) return false;
+            const QPoint q = p - anchor - mask->origin;
+            return q.x() >= 0 && q.y() >= 0 && q.x() < mask->width && q.y() < mask->height &&
+                   mask->coverage[static_cast<size_t>(q.y()) * mask->width + q.x()] != 0;
         }
     };
     explicit PaintTrace(const CZentorvikView& view) : view_(view) {}
@@ -142,9 +162,25 @@ public:
     COLORREF GetPixel(int, int) const override { return RGB(255, 255, 255); }
     void FloodFillSurface(int, int, COLORREF) override {}
     void TextOut(int x, int y, std::string_view text) override {
-        const int h = std::abs(font_.height) + 2;
-        const int w = static_cast<int>(text.size()) * h;
-        Add(Kind::Text, textColor_, QRect(x - w, y - w, 2 * w, 2 * w + h));
+        if (text.empty()) return;
+        const platform::TextMask& m =
+            platform::TextMasks().Get(QtDC::ResolveFont(font_), font_.escapement, align_, text);
+        const QPoint anchor(x, y);
+        if (bkMode_ == OPAQUE && m.cell.width() > 0) {
+            QTransform turn;
+            turn.rotate(-m.escapement / 10.0);
+            const QRect cell =
+                m.escapement == 0 ? m.cell : turn.mapRect(QRectF(m.cell)).toAlignedRect().adjusted(-1, -1, 1, 1);
+            Add(Kind::Filled, bkColor_, cell.translated(anchor));
+        }
+        // (A text too large to keep as a mask has its turned cell's box, and no ink known.)
+        Add(Kind::Text, textColor_, m.Box().translated(anchor));
+        Primitive& t = primitives_.back();
+        t.text = text;
+        t.anchor = t.box.topLeft() - m.Box().topLeft();
+        auto& kept = masks_[m.serial];
+        if (!kept) kept = std::make_shared<const platform::TextMask>(m);
+        t.mask = kept;
     }
     void StretchImage(int dx, int dy, int dw, int dh, const PixelImage&, int, int, int, int) override {
         Add(Kind::Other, 0, QRect(dx, dy, dw, dh));
@@ -160,11 +196,12 @@ private:
         Add(filled ? Kind::Filled : Kind::Line, filled ? brush_.color : pen_.color, box.adjusted(-1, -1, 1, 1));
     }
     void Add(Kind kind, COLORREF colour, const QRect& box) {
-        primitives_.push_back({g_nPass, view_.m_nCur, kind, colour, box.translated(org_.x, org_.y)});
+        primitives_.push_back({g_nPass, view_.m_nCur, kind, colour, box.translated(org_.x, org_.y), {}, nullptr, {}});
     }
 
     const CZentorvikView& view_;
     std::vector<Primitive> primitives_;
+    std::map<std::uint64_t, std::shared_ptr<const platform::TextMask>> masks_;
 };
 
 // A paint of a view waiting for the next Step, traced: with erase (`whole`, as an uncovered
@@ -184,15 +221,19 @@ std::vector<PaintTrace::Primitive> TracePaint(Window& w, bool whole) {
 // (a state's fill drawn when the state changed; a valve's port numbers, a terminal's circle and
 // the sheet's grid dots, drawn by whole paints only) after parts that every paint draws, which
 // the paints since drew again over them. `whole` is the repaint's paint, `timer` a timer's paint
-// between the same Steps (what every paint draws), `erased` the pixel the repaint left:
+// between the same Steps (what every paint draws), `erased` the pixel the repaint left. The
+// part of the whole paint only must reach the pixel, and the part under it, of every paint,
+// must be one that covers what lay there: a shape, a line or a pixel, or a text where it leaves
+// ink (never the rest of a text's box, where a stale fill or display box would show):
 //  - a part of one slot over a part of another: two symbols that overlap, one filled or drawn
 //    where the other draws (a designation, a label, a line); the pixel shows the part, or a
 //    text drawn over it in every paint;
-//  - a text's edge over a line of its slot (the port numbers beside their air lines): the pixel
-//    lies between what the Step shows and the text's colour;
+//  - a text's edge over a line of its own slot (the port numbers beside their air lines): the
+//    pixel lies between what the Step shows and the text's colour;
 //  - a grid dot over the frame: the pixel shows the dot.
-std::string WhyNoFault(const std::vector<PaintTrace::Primitive>& whole, const std::vector<PaintTrace::Primitive>& timer,
-                       QPoint p, QRgb stepped, QRgb erased) {
+// The name says which, and the types of the two slots (the sheet's own parts have none).
+std::string WhyNoFault(const CZentorvikView& view, const std::vector<PaintTrace::Primitive>& whole,
+                       const std::vector<PaintTrace::Primitive>& timer, QPoint p, QRgb stepped, QRgb erased) {
     using Kind = PaintTrace::Kind;
     auto rgb = [](COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); };
     auto between = [](QRgb v, QRgb a, QRgb b) {
@@ -200,27 +241,33 @@ std::string WhyNoFault(const std::vector<PaintTrace::Primitive>& whole, const st
         return in(qRed(v), qRed(a), qRed(b)) && in(qGreen(v), qGreen(a), qGreen(b)) && in(qBlue(v), qBlue(a), qBlue(b));
     };
     auto inEveryPaint = [&](const PaintTrace::Primitive& q) { return std::find(timer.begin(), timer.end(), q) != timer.end(); };
-    // The pixel shows `colour`, or a text of every paint drawn after primitive k over it.
+    // The pixel shows `colour`, or the ink of a text of every paint drawn after primitive k over it.
     auto shows = [&](size_t k, QRgb colour) {
         if ((erased & 0xFFFFFFu) == (colour & 0xFFFFFFu)) return true;
         for (size_t t = k + 1; t < whole.size(); ++t)
-            if (whole[t].kind == Kind::Text && whole[t].box.contains(p) && inEveryPaint(whole[t]) &&
+            if (whole[t].kind == Kind::Text && whole[t].Reaches(p) && inEveryPaint(whole[t]) &&
                 between(erased, colour, rgb(whole[t].colour)))
                 return true;
         return false;
     };
+    auto type = [&](int slot) { return slot >= 0 && slot < view.m_nCount ? std::to_string(view.m_nType[slot]) : "sheet"; };
+    auto named = [&](const char* why, const PaintTrace::Primitive& over, const PaintTrace::Primitive& under) {
+        return std::string(why) + ": " + type(over.slot) + " over " + type(under.slot);
+    };
     for (size_t k = whole.size(); k-- > 0;) {
         const auto& over = whole[k];
-        if (!over.box.contains(p) || inEveryPaint(over)) continue;
+        if (!over.Reaches(p) || inEveryPaint(over)) continue;
         for (size_t j = 0; j < k; ++j) {
             const auto& under = whole[j];
-            if (!under.box.contains(p) || !inEveryPaint(under)) continue;
+            if (!under.Reaches(p) || !inEveryPaint(under)) continue;
             const QRgb colour = rgb(over.colour);
-            if (over.kind == Kind::Pixel && under.kind == Kind::Line && shows(k, colour)) return "a grid dot over the frame";
-            if (over.kind == Kind::Text && under.kind == Kind::Line && between(erased, stepped, colour))
-                return "a text's edge over a line";
+            if (over.kind == Kind::Pixel && under.kind == Kind::Line && shows(k, colour))
+                return named("a grid dot over the frame", over, under);
+            if (over.kind == Kind::Text && under.kind == Kind::Line && under.slot == over.slot &&
+                between(erased, stepped, colour))
+                return named("a text's edge over a line of its slot", over, under);
             if (over.kind != Kind::Text && under.slot != over.slot && under.slot >= 0 && shows(k, colour))
-                return "a part of one slot over another's";
+                return named("a part of one slot over another's", over, under);
         }
     }
     return "";
@@ -228,7 +275,8 @@ std::string WhyNoFault(const std::vector<PaintTrace::Primitive>& whole, const st
 
 // Where two pictures differ: the count of pixels and their bounding box, "" when they agree.
 // With `whole` and `timer` (WhyNoFault) the pixels they explain are counted apart, by reason.
-std::string Difference(const QImage& a, const QImage& b, const std::vector<PaintTrace::Primitive>* whole = nullptr,
+std::string Difference(const QImage& a, const QImage& b, const CZentorvikView* view = nullptr,
+                       const std::vector<PaintTrace::Primitive>* whole = nullptr,
                        const std::vector<PaintTrace::Primitive>* timer = nullptr,
                        std::map<std::string, int>* explained = nullptr) {
     bool same = a.size() == b.size();
@@ -241,7 +289,7 @@ std::string Difference(const QImage& a, const QImage& b, const std::vector<Paint
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) == b.pixel(x, y)) continue;
             if (whole) {
-                const std::string why = WhyNoFault(*whole, *timer, QPoint(x, y), a.pixel(x, y), b.pixel(x, y));
+                const std::string why = WhyNoFault(*view, *whole, *timer, QPoint(x, y), a.pixel(x, y), b.pixel(x, y));
                 if (!why.empty()) {
                     ++(*explained)[why];
                     continue;
@@ -269,12 +317,10 @@ protected:
 // Drives a sheet by Steps beside a twin driven by ticks and a second stepped view that a
 // repaint with erase follows after every Step, in the slot order saved and reversed; `script`
 // holds what the user does before each Step. The first Step comes after a tick or, in reversed
-// order (`stepFirst`), right after Simulate, as the run's first paint. Answers what the whole
-// paints explained, by reason, into `explained` when given.
-void StepThrough(const std::string& file, const std::vector<std::string>& script, bool stepFirst = false,
-                 std::map<std::string, int>* explained = nullptr) {
-    std::map<std::string, int> ignored;
-    if (!explained) explained = &ignored;
+// order (`stepFirst`), right after Simulate, as the run's first paint. Adds what the whole paints
+// explained, by name, to `explained`.
+void StepBothOrders(const std::string& file, const std::vector<std::string>& script, bool stepFirst,
+                    std::map<std::string, int>& explained) {
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(file + (reversed ? ", reversed" : ", as saved"));
         Window w(file, reversed);      // stepped, repainted by the timer between Steps
@@ -307,9 +353,84 @@ void StepThrough(const std::string& file, const std::vector<std::string>& script
             ASSERT_TRUE(erased.Repaint());
             if (Difference(stepped, erased.widget.Surface()).empty()) continue;
             const auto whole = TracePaint(erased, true), timer = TracePaint(w, false);
-            EXPECT_EQ(Difference(stepped, erased.widget.Surface(), &whole, &timer, explained), "")
+            EXPECT_EQ(Difference(stepped, erased.widget.Surface(), &erased.view, &whole, &timer, &explained), "")
                 << "an erase between Steps";
         }
+    }
+}
+
+// The pixels a repaint with erase may show otherwise than the Step's picture (WhyNoFault), by
+// sheet: each excuse by its name (the types of its two slots, model/types.h), with the most
+// pixels it may explain in a sheet's run (both slot orders, every Step, each script that steps
+// the sheet). A sheet not named here, and an excuse not named for its sheet, explain none.
+const std::map<std::string, std::map<std::string, int>>& ExcusedPixels() {
+    static const std::map<std::string, std::map<std::string, int>> excused = {
+        // Port numbers beside their air lines: air motors, clamps, rotary actuators, cylinders.
+        {"airmotor_turning.cad", {{"a text's edge over a line of its slot: 10509 over 10509", 12}}},
+        {"clamp_double.cad", {{"a text's edge over a line of its slot: 10506 over 10506", 24}}},
+        {"clamp_rotate_sequence.cad",
+         {{"a text's edge over a line of its slot: 10504 over 10504", 12},
+          {"a text's edge over a line of its slot: 10506 over 10506", 12}}},
+        // A d.c. motor over the earth supply.
+        {"dc_drives_field_bypass_in_pieces.cad", {{"a part of one slot over another's: 1007 over 3002", 265}}},
+        // Resistors that overlap, a valve coil over a suction cup, port numbers.
+        {"mixed_all_bench_250.cad",
+         {{"a part of one slot over another's: 1050 over 1050", 96},
+          {"a part of one slot over another's: 9003 over 10507", 144},
+          {"a text's edge over a line of its slot: 10500 over 10500", 48},
+          {"a text's edge over a line of its slot: 10501 over 10501", 32},
+          {"a text's edge over a line of its slot: 10502 over 10502", 32},
+          {"a text's edge over a line of its slot: 10504 over 10504", 32},
+          {"a text's edge over a line of its slot: 10507 over 10507", 48},
+          {"a text's edge over a line of its slot: 10508 over 10508", 48}}},
+        // The grid dots over the sheet's frame.
+        {"motor.cad", {{"a grid dot over the frame: sheet over sheet", 360}}},
+        // Coils over coils and timers.
+        {"motors_dahlander_in_pieces.cad", {{"a part of one slot over another's: 9000 over 9000", 263}}},
+        {"motors_long_power_path_motor_first.cad", {{"a part of one slot over another's: 9000 over 9000", 257}}},
+        {"motors_star_delta_reversing_in_pieces.cad", {{"a part of one slot over another's: 9000 over 9004", 215}}},
+        // The grid dots, a round terminal over an earth wire.
+        {"nets.cad",
+         {{"a grid dot over the frame: sheet over sheet", 836},
+          {"a part of one slot over another's: 4012 over 4010", 4}}},
+        // Port numbers.
+        {"pneumatic_double_acting.cad", {{"a text's edge over a line of its slot: 10501 over 10501", 14}}},
+        {"pneumatic_grafcet.cad", {{"a text's edge over a line of its slot: 10501 over 10501", 8}}},
+        {"pneumatic_hoses_dragged.cad", {{"a text's edge over a line of its slot: 10500 over 10500", 240}}},
+        {"pneumatic_rodless.cad", {{"a text's edge over a line of its slot: 10502 over 10502", 14}}},
+        {"pneumatic_rodless_magnetic.cad", {{"a text's edge over a line of its slot: 10503 over 10503", 14}}},
+        {"pneumatic_rotary_swing.cad", {{"a text's edge over a line of its slot: 10504 over 10504", 24}}},
+        // An a.c. drive's control and a pilot light over a cylinder, a text and each other.
+        {"rich.cad",
+         {{"a part of one slot over another's: 1056 over 10501", 1764},
+          {"a part of one slot over another's: 1056 over 8", 1854},
+          {"a part of one slot over another's: 9008 over 10501", 204},
+          {"a part of one slot over another's: 9008 over 1056", 198},
+          {"a part of one slot over another's: 9008 over 8", 416}}},
+        // A motor over the neutral supply.
+        {"solid_state_relays.cad", {{"a part of one slot over another's: 1002 over 3001", 257}}},
+        // Coils over coils, resistors that overlap.
+        {"starters_autotransformer_in_pieces.cad", {{"a part of one slot over another's: 9000 over 9000", 289}}},
+        {"starters_resistors.cad", {{"a part of one slot over another's: 1050 over 1050", 384}}},
+        {"starters_resistors_joined.cad", {{"a part of one slot over another's: 1050 over 1050", 192}}},
+    };
+    return excused;
+}
+
+// StepBothOrders, then what the whole paints explained checked against the sheet's list.
+void StepThrough(const std::string& file, const std::vector<std::string>& script, bool stepFirst = false) {
+    std::map<std::string, int> explained;
+    StepBothOrders(file, script, stepFirst, explained);
+    static const std::map<std::string, int> none;
+    const auto listed = ExcusedPixels().find(file);
+    const std::map<std::string, int>& allowed = listed != ExcusedPixels().end() ? listed->second : none;
+    for (const auto& [why, pixels] : explained) {
+        const auto it = allowed.find(why);
+        if (it == allowed.end())
+            ADD_FAILURE() << pixels << " pixels excused as \"" << why << "\", which the list of " << file
+                          << " does not name";
+        else
+            EXPECT_LE(pixels, it->second) << "pixels excused as \"" << why << "\"";
     }
 }
 
@@ -391,9 +512,7 @@ TEST_P(EverySheet, ShowsAfterEachStepWhatTicksAndRepaintsShow) {
         }
         script.push_back("");
     }
-    std::map<std::string, int> explained;
-    StepThrough(file, script, true, &explained);
-    for (const auto& [why, pixels] : explained) RecordProperty(why, pixels);
+    StepThrough(file, script, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, EverySheet, ::testing::ValuesIn(FixtureSheets()),
