@@ -14,6 +14,7 @@
 
 #include "families/coils/coils.h"
 #include "families/coils/load.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -132,7 +133,7 @@ void FillBody(CZentorvikView& view, CDC& dc, double s, int x, int y, bool energi
               std::span<const Command> parts) {
     view.m_crPen = energised ? kLightGrey : kWhite;
     DrawCommands(view, dc, s, x, y, parts);
-    view.m_crPen = energised ? kRed : kGrey;
+    view.m_crPen = StatePen(energised);
 }
 
 // Coil and solenoid-valve coil: the state follows the supply at pass 7.

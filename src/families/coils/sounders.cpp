@@ -7,6 +7,7 @@
 #include "engine/simulation.h"
 #include "families/coils/coils.h"
 #include "families/coils/load.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -69,13 +70,13 @@ constexpr SounderDef kHorn{Texts("-025"), FillKind::Pen, kHornFill, {}, kHornSym
 void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const SounderDef& d, bool energised) {
     const COLORREF colour = energised ? kLightGrey : kWhite;
     if (d.kind == FillKind::Brush) {
-        view.m_crPen = energised ? kRed : kGrey;
+        view.m_crPen = StatePen(energised);
         for (const Command& c : d.fill) coils::DrawFilled(view, dc, s, x, y, c, colour);
     } else {
         view.m_crPen = colour;
         DrawCommands(view, dc, s, x, y, d.fill);
     }
-    view.m_crPen = energised ? kRed : kGrey;
+    view.m_crPen = StatePen(energised);
 }
 
 void PaintSounder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const SounderDef& d) {

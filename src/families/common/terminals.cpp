@@ -1,6 +1,7 @@
 #include "families/common/terminals.h"
 
 #include "engine/pass_plan.h"
+#include "families/common/state_paint.h"
 
 namespace fam {
 
@@ -172,7 +173,7 @@ unsigned DrawAndSampleTerminals(CZentorvikView& view, CDC& dc, double s, int x, 
 void ShowLabelsInStateDrawn(CZentorvikView& view, CDC& dc, double s, int x, int y,
                             std::initializer_list<TerminalLabel> terminals) {
     const COLORREF pen = view.m_crPen;
-    view.m_crPen = view.m_nState[view.m_nCur] == 1 ? kRed : kGrey;
+    view.m_crPen = StatePenOfSlot(view);
     for (const TerminalLabel& t : terminals) DrawTerminal(view, dc, s, x, y, t.k, t.t);
     view.m_crPen = pen;
 }

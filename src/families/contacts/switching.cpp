@@ -1,6 +1,7 @@
 #include "families/contacts/switching.h"
 
 #include "families/common/family_index.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "model/view.h"
 
@@ -32,7 +33,7 @@ void PaintSwitch(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const
     const bool simulating = view.m_bSimulating == 1;
     const int state = simulating ? view.m_nState[cur] : 0;
     const bool red = def.redFromOne ? state >= 1 : state == 1;
-    if (simulating) view.m_crPen = red ? kRed : kGrey;
+    if (simulating) view.m_crPen = StatePen(red);
     DrawCommands(view, dc, s, x, y, def.marks);
 
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;
@@ -58,7 +59,7 @@ void PaintSwitch(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const
     for (int p = 0; p < static_cast<int>(def.pictures.size()); ++p)
         if (p != shown) DrawPicture(view, dc, s, x, y, def.pictures[static_cast<std::size_t>(p)]);
     if (shown < 0) return;
-    view.m_crPen = shown > 0 || def.restPictureRed ? kRed : kGrey;
+    view.m_crPen = StatePen(shown > 0 || def.restPictureRed);
     DrawPicture(view, dc, s, x, y, def.pictures[static_cast<std::size_t>(shown)]);
 }
 

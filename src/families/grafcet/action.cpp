@@ -13,6 +13,7 @@
 #include "engine/simulation.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "families/common/state_paint.h"
 #include "families/grafcet/grafcet.h"
 #include "families/grafcet/receptivity.h"
 #include "model/doc.h"
@@ -207,7 +208,7 @@ void Drive(CZentorvikView& view, int cur, bool t, const Attachments::Group& grou
     } else if (kind == "1" || kind == "2") {
         if (view.m_nState[cur] == 1 && inEffect && t)
             for (const int w : group.targets) view.m_nState[w] = kind == "1" ? 1 : 0;
-        view.m_crPen = kind == "1" ? kRed : kGrey;
+        view.m_crPen = StatePen(kind == "1");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -117,7 +118,7 @@ void PaintMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const 
         if (g_nPass == 7) {
             if (d.indicator) {
                 const COLORREF pen = view.m_crPen;
-                view.m_crPen = d.indicator(r) ? kRed : kGrey;
+                view.m_crPen = StatePen(d.indicator(r));
                 DrawCommands(view, dc, s, x, y, d.indicatorLines);
                 view.m_crPen = pen;
             }

@@ -9,6 +9,7 @@
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/motors/motors.h"
 #include "model/doc.h"
@@ -97,7 +98,7 @@ void Paint(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const Membe
     const int cur = view.m_nCur;
     const bool simulating = view.m_bSimulating == 1;
     const int state = simulating && view.m_nState[cur] == 1 ? 1 : 0;
-    const COLORREF stateColour = state == 1 ? kRed : kGrey;
+    const COLORREF stateColour = StatePen(state == 1);
     if (simulating) view.m_crPen = stateColour;
 
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;

@@ -8,6 +8,7 @@
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/power/power.h"
 #include "model/globals.h"
@@ -217,7 +218,7 @@ void PaintConverter(CZentorvikView& view, CDC& dc, double zoom, int x, int y, co
         DrawCommands(view, dc, s, x, y, def.staticList);
         if (state != view.m_nPrevState[cur]) {
             view.m_nPrevState[cur] = state;
-            view.m_crPen = state == 1 ? kRed : kGrey;
+            view.m_crPen = StatePen(state == 1);
             DrawCommands(view, dc, s, x, y, def.stateList);
         }
     } else if (state != view.m_nPrevState[cur]) {
@@ -317,6 +318,6 @@ void PaintDiode(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         return;
     }
     if (g_nPass != 7 || cur < 0 || cur >= view.m_nCount) return;
-    view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
+    view.m_crPen = StatePenOfSlot(view);
     DrawCommands(view, dc, s, x, y, kDiodeSymbol);
 }

@@ -1,6 +1,7 @@
 #include "families/protection/device.h"
 
 #include "families/common/family_index.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "model/view.h"
 
@@ -93,7 +94,7 @@ void PaintDevice(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const
     }
     const bool simulating = view.m_bSimulating == 1;
     const int state = simulating ? view.m_nState[cur] : 0;
-    const COLORREF stateColour = state == 1 ? kRed : kGrey;
+    const COLORREF stateColour = StatePen(state == 1);
     if (simulating && def.labelsInStateColour) view.m_crPen = stateColour;
 
     const FamilyIndex* ix = Evaluates(view) ? &FamilyIndex::Of(view) : nullptr;

@@ -1,6 +1,7 @@
 #include "engine/conduction.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/sensors/sensors.h"
 #include "model/view.h"
@@ -33,7 +34,7 @@ bool Switch(CZentorvikView& view, const FamilyIndex& ix, Wiring wiring, bool swi
 void FillBody(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& body, int state) {
     view.m_crPen = state == 1 ? kLightGrey : kWhite;
     Draw(view, dc, s, x, y, body);
-    view.m_crPen = state == 1 ? kRed : kGrey;
+    view.m_crPen = StatePen(state == 1);
 }
 
 bool RedrawOnChange(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::Command& body) {

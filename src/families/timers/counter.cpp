@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "families/coils/load.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/timers/timers.h"
 #include "model/globals.h"
@@ -93,7 +94,7 @@ void PaintPulseCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
     const char c = coils::DrawAndReadTerminal(view, dc, s, x, y, 2, kCount, ix);
     const char d = coils::DrawAndReadTerminal(view, dc, s, x, y, 3, kDown, ix);
     const char r = coils::DrawAndReadTerminal(view, dc, s, x, y, 4, kReset, ix);
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
+    if (view.m_bSimulating == 1) view.m_crPen = StatePenOfSlot(view);
     const char a2 = coils::DrawAndReadTerminal(view, dc, s, x, y, 7, kA2, ix);
     if (ix) {
         coils::CoupleState(view, view.m_nState[cur] == 1);
@@ -114,7 +115,7 @@ void PaintPulseCounter(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
             if (on != wasOn) {
                 fam::ShowLabelsInState(view, dc, s, x, y, wasOn,
                                          {{1, kA1}, {2, kCount}, {3, kDown}, {4, kReset}, {7, kA2}});
-                view.m_crPen = on ? kRed : kGrey;
+                view.m_crPen = StatePen(on);
             }
         }
     }

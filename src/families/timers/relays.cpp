@@ -4,6 +4,7 @@
 #include <span>
 
 #include "families/coils/load.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/timers/relay.h"
 #include "families/timers/timers.h"
@@ -85,7 +86,7 @@ constexpr bool Pulses(Kind k) { return k == Kind::Flasher || k == Kind::Pulse; }
 void ShowSupply(CZentorvikView& view, CDC& dc, double s, int x, int y, bool energised) {
     view.m_crPen = energised ? kLightGrey : kWhite;
     Draw(view, dc, s, x, y, coils::kCoilBody);
-    view.m_crPen = energised ? kRed : kGrey;
+    view.m_crPen = StatePen(energised);
 }
 
 // The display box of a tick in which no delay or phase runs: the idle box. The running box
