@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct Case {
     void (*run)(TestSheet&);  // makes the state and meets the check
     const char* message;      // what the program says as it stops
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
     // A visit that names the shape recorded last finds its record standing, without asking for
