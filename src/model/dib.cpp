@@ -551,14 +551,21 @@ bool PlaceImportedPicture(CZentorvikView& v, CZentorvikDoc& doc, int entry, cons
     return true;
 }
 
+// The colour of the frame of picture element i, its lines and its file's name alike: black,
+// red while the element is picked or selected (or everything is), black on a page printed
+// without colours.
+COLORREF PictureFrameColour(const CZentorvikView& v, const CZentorvikDoc& doc, int i) {
+    if (v.m_bPrinting == 1 && doc.m_bColorPrint == 0) return RGB(0, 0, 0);
+    const bool marked =
+        (g_bComponentPicked == 1 && v.m_nPicked == i) || v.m_bSelected[i] == 1 || v.m_bSelectAll == 1;
+    return marked ? RGB(255, 0, 0) : RGB(0, 0, 0);
+}
+
 // A picture element whose picture is not held: its frame, and its file's name inside.
 void DrawPictureFrame(const CZentorvikView& v, const CZentorvikDoc& doc, CDC& dc, int i, int x, int y, int x2,
                       int y2) {
     const bool printing = v.m_bPrinting == 1;
-    COLORREF c = RGB(0, 0, 0);
-    if ((g_bComponentPicked == 1 && v.m_nPicked == i) || v.m_bSelected[i] == 1 || v.m_bSelectAll == 1)
-        c = RGB(255, 0, 0);
-    if (printing && doc.m_bColorPrint == 0) c = RGB(0, 0, 0);
+    const COLORREF c = PictureFrameColour(v, doc, i);
     const int width = printing ? SaturateInt(2LL * doc.m_nPrintLineWidth + 2) : 1;
     const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, width, c});
     dc.MoveTo(x, y);
