@@ -80,10 +80,10 @@ void BuildActuatorMotors(FamilyHarness& h) {
 
 // The magnetic sensor -B1 named by a double-acting cylinder and by the electric actuator, with
 // the lamp -H1 on it. The cylinder -A (5/2 bistable, 20 % both ways) names -B1 as its sensor at
-// the start end, -A+ (5, switch -S1 at 3) strokes it out, -A- (12, -S3 at 10) back; the actuator
+// the start end, -A+ (4, switch -S1 at 2) strokes it out, -A- (11, -S3 at 9) back; the actuator
 // -M (magnetic sensors, starting at the left end) names it as sensor 1, at 0 %, -MD (19, -S2 at
-// 17) drives it right, -MI (26, -S4 at 24) back. -B1 is slot 31, -H1 33; the cylinder is the
-// first slot and the actuator the last (36), or the other way round.
+// 17) drives it right, -MI (26, -S4 at 24) back. -B1 is slot 31, -H1 33; the cylinder is slot 14
+// and the actuator the last (36), or the other way round.
 void BuildSharedSensor(FamilyHarness& h, bool cylinderFirst) {
     CZentorvikView& v = h.view;
     const auto cylinder = [&] {
@@ -108,10 +108,10 @@ void BuildSharedSensor(FamilyHarness& h, bool cylinderFirst) {
         v.m_nParam3[a] = 1;
         v.m_strText3[a] = "-B1";
     };
-    if (cylinderFirst) cylinder();
-    else actuator();
     SwitchedCoil(h, 40, "-S1", "-A+");
     SwitchedCoil(h, 70, "-S3", "-A-");
+    if (cylinderFirst) cylinder();
+    else actuator();
     SwitchedCoil(h, 100, "-S2", "-MD", 9000);
     SwitchedCoil(h, 130, "-S4", "-MI", 9000);
     coiltest::Supply(h, '1', 160, 12);

@@ -67,7 +67,7 @@ TEST_P(PneumaticMotionFixtureRun, ASensorOfTheCylinderAndTheActuatorFollowsTheCy
             ASSERT_GE(i, 0) << name;
             OperateDevicesAt(sheet.view, DeviceEvent::Press, sheet.view.m_nX[i] + 1, sheet.view.m_nY[i] + 5);
         };
-        const int cylinder = cylinderFirst ? 0 : 36, actuator = cylinderFirst ? 36 : 0;
+        const int cylinder = cylinderFirst ? 14 : 36, actuator = cylinderFirst ? 36 : 14;
         ASSERT_EQ(sheet.view.m_nType[cylinder], 10501);
         ASSERT_EQ(sheet.view.m_nType[actuator], 10550);
         ASSERT_EQ(sheet.view.m_strName[kSensor], "-B1");
