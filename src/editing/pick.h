@@ -9,16 +9,17 @@ class CZentorvikView;
 // zoom z, or -1 when the pointer reaches none.
 //
 // The pointer reaches a symbol whose pick box holds the pointer or the point the grid snaps it
-// to, and a two-point element (line, wire, hose, GRAFCET line or bar, shape, text, picture)
-// that passes through the grid cell the pointer lies in: the snapped point reaches a line
-// only where it lies on the grid, which at a zoom with a fraction may be nowhere.
+// to; a line (drawing line, wire, hose, GRAFCET line or bar) where the line it draws passes
+// through the grid cell the pointer lies in, not elsewhere in the box of its two points; and
+// a shape, text or picture whose two points' box meets that cell. The snapped point reaches a
+// line only where it lies on the grid, which at a zoom with a fraction may be nowhere.
 //
 // A symbol's box holds room for its texts beside it, so a larger box may reach over a
 // smaller symbol (the branch tools of GRAFCET place a transition's mark in the box of the
 // step beside it, and a step under a bar in the box of the transition above it). Among the
 // symbols reached, the one drawn from the point nearest the pointer stands for them (then
-// the smaller box); it and the two-point elements reached count by the size of their box,
-// the smallest winning, so that a line or a text on a symbol, or a symbol inside a frame or
-// on a picture, is the one opened. Where that leaves a tie, the highest slot wins, as the
-// press's pick does.
+// the smaller box); it and the two-point elements reached count by the size of their box, a
+// line's none, the smallest winning, so that a line or a text on a symbol, or a symbol inside
+// a frame or on a picture, is the one opened. Where that leaves a tie, the highest slot wins,
+// as the press's pick does.
 int ElementDrawnAt(const CZentorvikView& view, CPoint point, double z);

@@ -213,7 +213,9 @@ void CZentorvikView::DrawDrawingElement(CDC& dc, int i, double z) {
         break;
     }
     case CT_PICTURE:
-        // An entry outside the document's picture table, or one without a picture, draws nothing.
+        // The document's picture of the element, stretched; one the document does not hold (an
+        // entry outside its picture table, a file that could not be read, pixels beyond the
+        // budget) draws the element's frame with its file's name.
         DrawPictureElement(dc, i, x, y, x2, y2);
         break;
     default: break;

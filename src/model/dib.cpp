@@ -41,6 +41,7 @@ struct Layout {
     std::uint32_t bitsOffset = 0;
     std::uint32_t bitsEnd = 0;  // end of the pixel data
     std::uint32_t masks[3] = {0, 0, 0};
+    std::uint64_t needed = 0;   // the bytes from the file's start that hold all of the above
 };
 
 enum class Fault { None, NotBitmap, Malformed, TooLarge };
@@ -49,9 +50,17 @@ std::int32_t S32(std::string_view b, size_t at) { return static_cast<std::int32_
 
 std::int64_t RowStride(std::int64_t width, int bitCount) { return ((width * bitCount + 31) / 32) * 4; }
 
-Fault Parse(std::string_view b, Layout& out) {
-    const std::uint64_t n = b.size();
-    if (n < 2 || b[0] != 'B' || b[1] != 'M') return Fault::NotBitmap;
+// The most bytes a bitmap of w x h pixels needs: its headers, colour table and a gap before
+// its pixels within kHeaderRoom, and at most four bytes a pixel and four a row for its pixels
+// (32 bits a pixel; run lengths coded a pixel at a time, two bytes a pixel and an end of line
+// a row).
+constexpr std::int64_t kHeaderRoom = std::int64_t{1} << 20;
+std::int64_t NeededAtMost(std::int64_t w, std::int64_t h) { return kHeaderRoom + 4 * w * h + 4 * h + 4; }
+
+// What the headers in `b` say, checked against the file's length n (b holds the file's first
+// bytes, at least its headers, or all of it).
+Fault Parse(std::string_view b, std::uint64_t n, Layout& out) {
+    if (n < 2 || b.size() < 2 || b[0] != 'B' || b[1] != 'M') return Fault::NotBitmap;
     if (n < kFileHeaderSize + kInfoHeaderSize) return Fault::Malformed;
     // The size field of the file header is not trusted either way: many writers fill it in
     // wrongly, and every read below is bounded by the real length.
@@ -111,6 +120,12 @@ Fault Parse(std::string_view b, Layout& out) {
     if (bitsEnd > n) return Fault::Malformed;  // pixel data past the end
     // A sound bitmap, but more pixels than any picture may decode to.
     if (width * height > kMaxPixels) return Fault::TooLarge;
+    // Or bytes far beyond what its pixels need (a gap before them, run lengths that run on):
+    // holding them would cost more than the pixels themselves.
+    const std::uint64_t needed =
+        std::max({bitsEnd, std::uint64_t{kFileHeaderSize + std::uint64_t{headerSize}},
+                  std::uint64_t{tableStart + 4 * static_cast<std::uint64_t>(entries)}});
+    if (needed > static_cast<std::uint64_t>(NeededAtMost(width, height))) return Fault::TooLarge;
 
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
@@ -121,6 +136,7 @@ Fault Parse(std::string_view b, Layout& out) {
     out.paletteEntries = entries;
     out.bitsOffset = bitsOffset;
     out.bitsEnd = static_cast<std::uint32_t>(bitsEnd);
+    out.needed = needed;
     return Fault::None;
 }
 
@@ -182,6 +198,14 @@ void CDIB::Clear() {
 }
 
 bool CDIB::Read(std::string_view fileBytes, std::int64_t maxPixels) {
+    return ReadBytes(fileBytes, fileBytes.size(), maxPixels);
+}
+
+bool CDIB::Read(const BitmapFileStart& file, std::int64_t maxPixels) {
+    return ReadBytes(file.bytes, file.length, maxPixels);
+}
+
+bool CDIB::ReadBytes(std::string_view bytes, std::uint64_t fileLength, std::int64_t maxPixels) {
     Clear();
     m_bRefusedForMemory = false;
     const auto noMemory = [this] {
@@ -191,7 +215,7 @@ bool CDIB::Read(std::string_view fileBytes, std::int64_t maxPixels) {
         return false;
     };
     Layout layout;
-    switch (Parse(fileBytes, layout)) {
+    switch (Parse(bytes, fileLength, layout)) {
     case Fault::NotBitmap: msgbox::Show(kMsgNotBitmap); return false;
     case Fault::Malformed: msgbox::Show(kMsgReadError); return false;
     case Fault::TooLarge: return noMemory();
@@ -199,8 +223,13 @@ bool CDIB::Read(std::string_view fileBytes, std::int64_t maxPixels) {
     }
     // A sound bitmap whose pixels have no room left is refused as one without memory would be.
     if (std::int64_t{layout.width} * layout.height > maxPixels) return noMemory();
+    // The start of a file that changed since its headers were read may end short of its pixels.
+    if (bytes.size() < layout.needed) {
+        msgbox::Show(kMsgReadError);
+        return false;
+    }
     try {
-        m_image.assign(fileBytes);
+        m_image.assign(bytes);
     } catch (const std::bad_alloc&) {
         return noMemory();
     }
@@ -212,13 +241,41 @@ bool CDIB::Read(std::string_view fileBytes, std::int64_t maxPixels) {
     return true;
 }
 
-bool CDIB::Oversized(std::string_view fileBytes, std::int64_t maxPixels) {
+namespace {
+bool IsOversized(std::string_view bytes, std::uint64_t fileLength, std::int64_t maxPixels) {
     Layout layout;
-    switch (Parse(fileBytes, layout)) {
+    switch (Parse(bytes, fileLength, layout)) {
     case Fault::TooLarge: return true;
     case Fault::None: return std::int64_t{layout.width} * layout.height > maxPixels;
     default: return false;
     }
+}
+}  // namespace
+
+bool CDIB::Oversized(std::string_view fileBytes, std::int64_t maxPixels) {
+    return IsOversized(fileBytes, fileBytes.size(), maxPixels);
+}
+
+bool CDIB::Oversized(const BitmapFileStart& file, std::int64_t maxPixels) {
+    return IsOversized(file.bytes, file.length, maxPixels);
+}
+
+bool ReadBitmapFile(const std::string& path, std::int64_t maxPixels, BitmapFileStart& out) {
+    out = {};
+    // Enough for every field the headers are judged by.
+    constexpr std::uint64_t kHead = 4096;
+    if (!ReadFileStart(path, kHead, out.bytes, out.length)) return false;
+    Layout layout;
+    if (Parse(out.bytes, out.length, layout) != Fault::None || std::int64_t{layout.width} * layout.height > maxPixels)
+        return true;
+    // A sound bitmap within maxPixels: up to the end of its pixels, which Parse has bounded by
+    // the pixels themselves.
+    if (layout.needed <= out.bytes.size()) {
+        out.bytes.resize(static_cast<size_t>(layout.needed));
+        return true;
+    }
+    std::uint64_t length = 0;
+    return ReadFileStart(path, layout.needed, out.bytes, length);
 }
 
 CDIB::CDIB(const PixelImage& image, int bitCount) {
@@ -350,7 +407,7 @@ const PixelImage& CDIB::GetImage() const {
 
 void CDIB::Decode() const {
     Layout L;
-    if (Parse(m_image, L) != Fault::None) {
+    if (Parse(m_image, m_image.size(), L) != Fault::None) {
         m_pixels = std::make_shared<PixelImage>();
         return;
     }
@@ -464,20 +521,51 @@ constexpr int kBitmapEntries = 1000;
 // Reads a picture being imported into the document's entry `entry`. A file that is no usable
 // picture gets "No se puede leer el archivo" after the picture's own message; one refused for
 // want of memory was read, and its own message says all there is to say.
-bool ReadImportedPicture(CDIB& dib, std::string_view bytes, const CZentorvikDoc& doc, int entry) {
-    if (dib.Read(bytes, PicturePixelsLeft(doc, entry))) return true;
+bool ReadImportedPicture(CDIB& dib, const BitmapFileStart& file, const CZentorvikDoc& doc, int entry) {
+    if (dib.Read(file, PicturePixelsLeft(doc, entry))) return true;
     if (!dib.RefusedForMemory()) msgbox::Show(kMsgCannotRead);
     return false;
+}
+
+// Places the picture of `file` (read for the document's entry `entry`) as a new element at the
+// sheet's origin, the file `name` (Windows-1252).
+bool PlaceImportedPicture(CZentorvikView& v, CZentorvikDoc& doc, int entry, const BitmapFileStart& file,
+                          const std::string& name) {
+    auto dib = std::make_shared<CDIB>();
+    if (!ReadImportedPicture(*dib, file, doc, entry)) return false;
+    const int n = v.m_nCount;
+    v.ClearSlot(n);
+    v.AppendSlot();
+    const double z = doc.m_dZoom > 0 ? doc.m_dZoom : 1.0;
+    v.m_nType[n] = CT_PICTURE;
+    v.m_nX[n] = 0;
+    v.m_nY[n] = 0;
+    v.m_nX2[n] = static_cast<int>(dib->Width() / z);
+    v.m_nY2[n] = static_cast<int>(dib->Height() / z);
+    v.m_strContent[n] = name;
+    v.m_nVariant[n] = entry;
+    doc.m_pBitmap[static_cast<size_t>(entry)] = std::move(dib);
+    g_nBitmapSlot = entry + 1;
+    doc.SetModifiedFlag();
+    if (WindowHost* w = v.Window()) w->Invalidate(true);
+    return true;
+}
+
+// The colour of the frame of picture element i, its lines and its file's name alike: black,
+// red while the element is picked or selected (or everything is), black on a page printed
+// without colours.
+COLORREF PictureFrameColour(const CZentorvikView& v, const CZentorvikDoc& doc, int i) {
+    if (v.m_bPrinting == 1 && doc.m_bColorPrint == 0) return RGB(0, 0, 0);
+    const bool marked =
+        (g_bComponentPicked == 1 && v.m_nPicked == i) || v.m_bSelected[i] == 1 || v.m_bSelectAll == 1;
+    return marked ? RGB(255, 0, 0) : RGB(0, 0, 0);
 }
 
 // A picture element whose picture is not held: its frame, and its file's name inside.
 void DrawPictureFrame(const CZentorvikView& v, const CZentorvikDoc& doc, CDC& dc, int i, int x, int y, int x2,
                       int y2) {
     const bool printing = v.m_bPrinting == 1;
-    COLORREF c = RGB(0, 0, 0);
-    if ((g_bComponentPicked == 1 && v.m_nPicked == i) || v.m_bSelected[i] == 1 || v.m_bSelectAll == 1)
-        c = RGB(255, 0, 0);
-    if (printing && doc.m_bColorPrint == 0) c = RGB(0, 0, 0);
+    const COLORREF c = PictureFrameColour(v, doc, i);
     const int width = printing ? SaturateInt(2LL * doc.m_nPrintLineWidth + 2) : 1;
     const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, width, c});
     dc.MoveTo(x, y);
@@ -549,38 +637,24 @@ bool CZentorvikView::ImportPicture(std::string_view fileBytes, const std::string
         msgbox::Show(kMsgTableFull);
         return false;
     }
-    auto dib = std::make_shared<CDIB>();
-    if (!ReadImportedPicture(*dib, fileBytes, *doc, entry)) return false;
-    const int n = m_nCount;
-    ClearSlot(n);
-    AppendSlot();
-    const double z = doc->m_dZoom > 0 ? doc->m_dZoom : 1.0;
-    m_nType[n] = CT_PICTURE;
-    m_nX[n] = 0;
-    m_nY[n] = 0;
-    m_nX2[n] = static_cast<int>(dib->Width() / z);
-    m_nY2[n] = static_cast<int>(dib->Height() / z);
-    m_strContent[n] = name;
-    m_nVariant[n] = entry;
-    doc->m_pBitmap[static_cast<size_t>(entry)] = std::move(dib);
-    g_nBitmapSlot = entry + 1;
-    doc->SetModifiedFlag();
-    if (WindowHost* w = Window()) w->Invalidate(true);
-    return true;
+    return PlaceImportedPicture(*this, *doc, entry, BitmapFileStart{std::string(fileBytes), fileBytes.size()}, name);
 }
 
 bool CZentorvikView::ImportPictureFile(const std::string& path, const std::string& name) {
-    if (GetDocument() == nullptr) return false;
-    if (!CanAppend()) {
+    CZentorvikDoc* doc = GetDocument();
+    if (doc == nullptr) return false;
+    const int entry = NextFreeBitmapEntry();
+    if (!CanAppend() || entry < 0) {
         msgbox::Show(kMsgTableFull);
         return false;
     }
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    // The file is judged against the room its entry has before more than its headers is read.
+    BitmapFileStart file;
+    if (!ReadBitmapFile(path, PicturePixelsLeft(*doc, entry), file)) {
         msgbox::Show(kMsgCannotRead);
         return false;
     }
-    return ImportPicture(bytes, name);
+    return PlaceImportedPicture(*this, *doc, entry, file, name);
 }
 
 bool CZentorvikView::ExportSheetImage(const std::string& path, const PixelImage& shown) {
@@ -613,16 +687,16 @@ bool BitmapFile::Open(const std::string& path) {
     if (path.empty() || !std::filesystem::is_regular_file(p, ec)) return false;
     const auto size = std::filesystem::file_size(p, ec);
     if (ec || size > static_cast<std::uintmax_t>(kMaxBytes)) return false;
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
-    m_bytes = std::move(bytes);
+    BitmapFileStart file;
+    if (!ReadBitmapFile(path, kDocumentPicturePixels, file)) return false;
+    m_file = std::move(file);
     m_bOpen = true;
     return true;
 }
 
 void BitmapFile::Close() {
     m_bOpen = false;
-    std::string().swap(m_bytes);
+    m_file = {};
 }
 
 bool ReplacePictureFromBitmapFile(CZentorvikView& v, int i, const std::string& path) {
@@ -647,7 +721,7 @@ bool ReplacePictureFromBitmapFile(CZentorvikView& v, int i, const std::string& p
         msgbox::Show(kMsgCannotRead);
         return false;
     }
-    if (!ReadImportedPicture(*dib, g_fileBitmap.Bytes(), *doc, entry)) return false;
+    if (!ReadImportedPicture(*dib, g_fileBitmap.Start(), *doc, entry)) return false;
     const double z = doc->m_dZoom > 0 ? doc->m_dZoom : 1.0;
     v.m_nX2[i] = SatAdd(v.m_nX[i], SaturateInt(dib->Width() / z));
     v.m_nY2[i] = SatAdd(v.m_nY[i], SaturateInt(dib->Height() / z));

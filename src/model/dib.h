@@ -1,6 +1,6 @@
-// A picture held as the complete bytes of a Windows bitmap file (.bmp): file header,
-// info header, colour table and pixel rows. The bytes are kept as they came; the pixels
-// are decoded on first use for drawing.
+// A picture held as the bytes of a Windows bitmap file (.bmp): file header, info header,
+// colour table and pixel rows (read from a file, up to the end of its pixels). The bytes are
+// kept as they came; the pixels are decoded on first use for drawing.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,12 @@ inline const char* const kMsgDibNoMemory = "Insuficiente memoria para el DIB";
 // held there now is being replaced and does not count).
 std::int64_t PicturePixelsLeft(const CZentorvikDoc& doc, int entry);
 
+// The start of a bitmap file as ReadBitmapFile leaves it, and the file's whole length.
+struct BitmapFileStart {
+    std::string bytes;
+    std::uint64_t length = 0;
+};
+
 class CDIB {
 public:
     // An empty picture.
@@ -46,12 +52,17 @@ public:
     // the bytes are not a bitmap it can use, or (kMsgDibNoMemory) when they are one whose
     // pixels would number more than maxPixels or 2^25; the picture is then empty.
     bool Read(std::string_view fileBytes, std::int64_t maxPixels = std::int64_t{1} << 25);
+    // The same for the start of a file that ReadBitmapFile read: judged by the file's whole
+    // length, as the whole file would be.
+    bool Read(const BitmapFileStart& file, std::int64_t maxPixels);
     // True when the last Read refused the bytes for want of memory (kMsgDibNoMemory): a sound
     // bitmap over maxPixels or 2^25 pixels, or no memory for its bytes.
     bool RefusedForMemory() const { return m_bRefusedForMemory; }
     // True when the bytes are a sound bitmap that Read refuses only for its size: more pixels
-    // than maxPixels or 2^25. Shows nothing.
+    // than maxPixels or 2^25, or far more bytes before or among its pixels than pixels so many
+    // need. Shows nothing.
     static bool Oversized(std::string_view fileBytes, std::int64_t maxPixels);
+    static bool Oversized(const BitmapFileStart& file, std::int64_t maxPixels);
     // Writes the file's bytes to path (whole, through a temporary file). Shows
     // "Error al escribir el fichero en el disco" and answers false when that fails or the
     // picture is empty.
@@ -88,6 +99,7 @@ public:
     static std::uint16_t U16(std::string_view b, size_t at);
 
 private:
+    bool ReadBytes(std::string_view bytes, std::uint64_t fileLength, std::int64_t maxPixels);
     void Clear();
     void Decode() const;
 
@@ -101,6 +113,14 @@ private:
     bool m_bRefusedForMemory = false;
 };
 
+// Reads the bitmap file at path (as the file system spells it) as far as a picture of at most
+// maxPixels pixels needs it, judged from its headers and its length before the rest is read:
+// a sound bitmap within maxPixels up to the end of its pixels, any other file no further than
+// its headers (a few kilobytes), whatever its length. What was read, with the file's length,
+// is what CDIB::Read and CDIB::Oversized take to tell a picture from a file they refuse and
+// why. False, showing nothing, when the file cannot be opened or read.
+bool ReadBitmapFile(const std::string& path, std::int64_t maxPixels, BitmapFileStart& out);
+
 // The shared bitmap file: the .bmp file that the picture dialog opened for reading, held whole
 // until the caller that reads the picture from it closes it. One for the whole program.
 class BitmapFile {
@@ -109,18 +129,21 @@ public:
     // with room for its headers and colour table.
     static constexpr std::int64_t kMaxBytes = (std::int64_t{1} << 27) + (std::int64_t{1} << 20);
 
-    // Opens the regular file at path (as the file system spells it) and reads it. False when
-    // it cannot be opened or read or is larger than kMaxBytes; the file held before stays
-    // open then.
+    // Opens the regular file at path (as the file system spells it) and reads it as far as a
+    // picture within the document's pixel budget needs it (ReadBitmapFile). False when it
+    // cannot be opened or read or is larger than kMaxBytes; the file held before stays open
+    // then.
     bool Open(const std::string& path);
     bool IsOpen() const { return m_bOpen; }
-    // The file's bytes; empty while no file is open.
-    const std::string& Bytes() const { return m_bytes; }
+    // The bytes read; empty while no file is open.
+    const std::string& Bytes() const { return m_file.bytes; }
+    // Those bytes and the file's length, as CDIB::Read takes them.
+    const BitmapFileStart& Start() const { return m_file; }
     void Close();
 
 private:
     bool m_bOpen = false;
-    std::string m_bytes;
+    BitmapFileStart m_file;
 };
 extern BitmapFile g_fileBitmap;
 

@@ -88,12 +88,13 @@ std::string StoredPicturePath(const std::string& whole, const std::filesystem::p
     return relative;
 }
 
-// Reads the picture file a record names (Windows-1252): a whole path as it stands, a relative
-// one in the schematic's folder first, then in the folder the program started in (what files
-// of older versions mean), never in whatever folder a dialog made current since. On success
+// Reads the picture file a record names (Windows-1252) as far as a picture of at most
+// maxPixels pixels needs it (ReadBitmapFile): a whole path as it stands, a relative one in
+// the schematic's folder first, then in the folder the program started in (what files of
+// older versions mean), never in whatever folder a dialog made current since. On success
 // `whole` is the file's whole path (Windows-1252; the stored text when it cannot be spelt so).
-bool ReadPictureFile(const std::string& stored, const std::filesystem::path& folder, std::string& bytes,
-                     std::string& whole) {
+bool ReadPictureFile(const std::string& stored, const std::filesystem::path& folder, std::int64_t maxPixels,
+                     BitmapFileStart& file, std::string& whole) {
     if (stored.empty()) return false;
     const std::filesystem::path named(cp1252::ToUtf8(stored));
     std::vector<std::filesystem::path> candidates;
@@ -104,9 +105,9 @@ bool ReadPictureFile(const std::string& stored, const std::filesystem::path& fol
             if (!dir.empty()) candidates.push_back(dir / named);
     }
     for (const std::filesystem::path& candidate : candidates) {
-        const std::filesystem::path file = candidate.lexically_normal();
-        if (!ReadWholeFile(file.string(), bytes)) continue;
-        if (!cp1252::FromUtf8(file.string(), whole)) whole = stored;
+        const std::filesystem::path path = candidate.lexically_normal();
+        if (!ReadBitmapFile(path.string(), maxPixels, file)) continue;
+        if (!cp1252::FromUtf8(path.string(), whole)) whole = stored;
         return true;
     }
     return false;
@@ -240,15 +241,20 @@ bool ReadRecord(Cursor& c, Record& r) {
     return c.Until("*$", r.content);
 }
 
-// The path a picture record holds: a picture that was read (its table entry holds it, shown
-// or not) in the form StoredPicturePath gives its whole path; one whose file could not be
-// read as the record held it when it was loaded.
-std::string PictureField(const CZentorvikView& v, int i, const std::filesystem::path& folder) {
+// Whether picture element i was read: its table entry holds its picture (shown or not). One
+// whose file could not be read keeps its path as the record held it, relative to the folder of
+// the view's file.
+bool PictureRead(const CZentorvikView& v, int i) {
     const CZentorvikDoc* doc = v.GetDocument();
     const int entry = v.m_nVariant[i];
-    const bool read = doc && entry >= 0 && entry < static_cast<int>(doc->m_pBitmap.size()) &&
-                      doc->m_pBitmap[static_cast<size_t>(entry)] != nullptr;
-    return read ? StoredPicturePath(v.m_strContent[i], folder) : v.m_strContent[i];
+    return doc && entry >= 0 && entry < static_cast<int>(doc->m_pBitmap.size()) &&
+           doc->m_pBitmap[static_cast<size_t>(entry)] != nullptr;
+}
+
+// The path a picture record holds: a picture that was read in the form StoredPicturePath
+// gives its whole path; one whose file could not be read as the element keeps it.
+std::string PictureField(const CZentorvikView& v, int i, const std::filesystem::path& folder) {
+    return PictureRead(v, i) ? StoredPicturePath(v.m_strContent[i], folder) : v.m_strContent[i];
 }
 
 void AppendRecord(const CZentorvikView& v, int i, const std::filesystem::path& folder, std::string& out) {
@@ -351,9 +357,11 @@ struct PictureNotes {
 // The picture of a picture record: the .bmp file named by its content goes into the
 // document's picture entry m_nVariant, and the content becomes the file's whole path. A
 // sound bitmap for which the document's pixel budget has no room gets an empty picture:
-// kMsgDibNoMemory says so once a load. A file that cannot be opened or is no usable bitmap
-// says so once a file; its entry stays empty and the content stays as the record held it, so
-// that it is saved so. Either way the element stays, drawn as its frame.
+// kMsgDibNoMemory says so once a load. Both are told from the file's headers and length
+// before its pixels are read, so a file of any length costs no more than its headers. A file
+// that cannot be opened or is no usable bitmap says so once a file; its entry stays empty and
+// the content stays as the record held it, so that it is saved so (re-based by Save As into
+// another folder: RebaseUnreadPictures). Either way the element stays, drawn as its frame.
 void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i, const std::filesystem::path& folder,
                        PictureNotes& notes) {
     const int entry = v.m_nVariant[i];
@@ -365,18 +373,21 @@ void LoadRecordPicture(CZentorvikView& v, CZentorvikDoc* doc, int i, const std::
     }
     const std::string stored = v.m_strContent[i];
     if (notes.unread.count(stored) != 0) return;
-    std::string bytes, whole;
-    if (!ReadPictureFile(stored, folder, bytes, whole)) {
+    // The file is judged from its headers and its length against the room the budget has
+    // left before its pixels are read.
+    const std::int64_t room = PicturePixelsLeft(*doc, entry);
+    BitmapFileStart file;
+    std::string whole;
+    if (!ReadPictureFile(stored, folder, room, file, whole)) {
         msgbox::Show(kMsgCannotOpenFile);
         notes.unread.insert(stored);
         return;
     }
     auto dib = std::make_shared<CDIB>();
-    const std::int64_t room = PicturePixelsLeft(*doc, entry);
-    if (CDIB::Oversized(bytes, room)) {
+    if (CDIB::Oversized(file, room)) {
         if (!notes.tooLargeShown) msgbox::Show(kMsgDibNoMemory);
         notes.tooLargeShown = true;
-    } else if (!dib->Read(bytes, room)) {
+    } else if (!dib->Read(file, room)) {
         msgbox::Show(kMsgCannotReadFile);
         notes.unread.insert(stored);
         return;
@@ -490,6 +501,22 @@ std::string WholeFilePath(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(path), ec);
     return ec ? path : p.lexically_normal().string();
+}
+
+void RebaseUnreadPictures(CZentorvikView& v, const std::string& oldPath) {
+    if (oldPath.empty() || oldPath == "*.cad" || v.m_strPath.empty()) return;
+    const std::filesystem::path from = SchematicFolder(oldPath), to = SchematicFolder(v.m_strPath);
+    if (from.empty() || to.empty() || from == to) return;
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (v.m_nType[i] != CT_PICTURE || PictureRead(v, i)) continue;
+        std::string& path = v.m_strContent[i];
+        if (path.empty()) continue;
+        const std::filesystem::path named(cp1252::ToUtf8(path));
+        if (named.is_absolute()) continue;
+        std::string whole;
+        if (!cp1252::FromUtf8((from / named).lexically_normal().string(), whole)) continue;
+        path = StoredPicturePath(whole, to);
+    }
 }
 
 std::string DocumentTitleOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }

@@ -44,6 +44,12 @@ const SchematicLoadHooks& GetSchematicLoadHooks();
 // a relative one) and without "." or ".." steps, so that the binding does not follow later
 // changes of the current directory. Empty stays empty.
 std::string WholeFilePath(const std::string& path);
+// After Save As moved the view's file from oldPath to its m_strPath in another folder: every
+// picture element whose file could not be read, whose path the file stores as the record held
+// it, names the same file as before: a relative path is re-based on the new folder (with ".."
+// steps where that fits a picture's path, whole otherwise). A whole path, and every path when
+// the folder stays the same or oldPath named no file, stays as it is.
+void RebaseUnreadPictures(CZentorvikView& view, const std::string& oldPath);
 // The name of the file at path without its folder: what a document's title shows.
 std::string DocumentTitleOf(const std::string& path);
 // The width of the title block's file row, as the title-block dialog and the reader hold it.

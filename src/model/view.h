@@ -111,7 +111,8 @@ public:
     // Draws picture element i (type 9) into the device rectangle (x, y)-(x2, y2): the
     // document's picture of table entry m_nVariant[i], stretched. A picture that is not held
     // (its file could not be read, or its pixels have no room in the document's budget) is
-    // drawn as its frame with its file's name inside, in the colours of a rectangle.
+    // drawn as its frame with its file's name inside (its colour: PictureFrameColour in
+    // model/dib.cpp).
     void DrawPictureElement(CDC& dc, int i, int x, int y, int x2, int y2);
     // Places the bitmap file's bytes as a new picture element at the sheet's origin, one
     // picture pixel per device unit at the current zoom; name is the file's full path

@@ -227,8 +227,10 @@ bool CZentorvikView::OnFileSaveAs() {
     std::string name = m_strPath;
     if (!g_hooks.saveAsDialog || !g_hooks.saveAsDialog(*this, name)) return false;
     // Kept whole, as a read keeps it: later saves go to this file wherever the current
-    // directory is then.
+    // directory is then. The pictures whose files could not be read go on naming them.
+    const std::string before = m_strPath;
     m_strPath = WholeFilePath(name);
+    RebaseUnreadPictures(*this, before);
     if (!WriteSchematic()) return false;
     doc->SetTitle(DocumentTitleOf(m_strPath));
     doc->m_strFile = TitleBlockFileName(m_strPath);

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <utility>
 
@@ -99,6 +101,40 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
         if (n == 0) break;
         bytes.append(buf, static_cast<size_t>(n));
     }
+    return true;
+}
+
+bool ReadFileStart(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::uint64_t& length) {
+    bytes.clear();
+    length = 0;
+    if (path.empty()) return false;
+    Fd f;
+    do {
+        f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (f.fd < 0 && errno == EINTR);
+    if (f.fd < 0) return false;
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return false;
+    length = static_cast<std::uint64_t>(st.st_size);
+    const std::uint64_t want = std::min(maxBytes, length);
+    try {
+        bytes.resize(static_cast<size_t>(want));
+    } catch (const std::exception&) {
+        bytes.clear();
+        return false;
+    }
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(f.fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            bytes.clear();
+            return false;
+        }
+        if (n == 0) break;  // shorter than it was a moment ago
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // rename, so the target holds either its old text or the complete new one.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 // Reads the whole regular file at path (relative names go through the current directory).
 // Answers false, with bytes emptied, when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Reads at most the first maxBytes bytes of the regular file at path, so that a file of any
+// length costs no more than that; `length` is the file's whole length. Answers false, with
+// bytes emptied, when it cannot be opened or read.
+bool ReadFileStart(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::uint64_t& length);
 
 // Writes bytes as the whole content of the file at path. The text goes to a temporary file
 // in the same directory, is flushed to disk and renamed over the target; on any failure the

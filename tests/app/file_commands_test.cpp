@@ -1016,6 +1016,104 @@ TEST_F(AppFiles, PicturesWhoseFilesAreGoneStayAndAreSavedAsTheyWere) {
     EXPECT_EQ(Texts(boxes_), std::vector<std::string>(3, "No se puede abrir el archivo"));
 }
 
+// The paths the picture records of a schematic's text store, in slot order.
+std::vector<std::string> StoredPicturePaths(const std::string& text) {
+    CZentorvikView v;  // without a document the pictures are not looked for
+    EXPECT_TRUE(v.ParseSchematicText(text));
+    std::vector<std::string> paths;
+    for (int i = 0; i < v.m_nCount; ++i)
+        if (v.m_nType[i] == CT_PICTURE) paths.push_back(v.m_strContent[i]);
+    return paths;
+}
+
+// (d) Save As into another folder keeps every picture the schematic found: those read and those
+// whose files are missing alike name the same files from the new folder, by the way up and down
+// to them; Save, and Save As beside the file, keep the missing ones' records as they were. Once
+// the missing files are back, the schematic and every copy find all its pictures.
+TEST_F(AppFiles, SaveAsIntoAnotherFolderKeepsEveryPictureFound) {
+    const fs::path ren = dir_ / "ren", pics = dir_ / "pics", away = dir_ / "away";
+    const fs::path m1 = ren / "m1.bmp", m2 = ren / "m2.bmp", m3 = pics / "m3.bmp";
+    const fs::path cad = ren / "multi.cad";
+    PutBitmap(m1, 3, 2);
+    PutBitmap(m2, 4, 3);
+    PutBitmap(m3, 2, 5);
+    // The schematic as the program saves it: m1 and m2 beside it, m3 in the folder beside its own.
+    {
+        CZentorvikDoc d;
+        CZentorvikView v;
+        v.SetDocument(&d);
+        for (const fs::path& p : {m1, m2, m3}) ASSERT_TRUE(v.ImportPictureFile(p.string(), p.string()));
+        for (int k = 0; k < 3; ++k) {
+            v.m_nId[k] = k;
+            v.m_nX[k] = 30 + 45 * k, v.m_nY[k] = 30;
+            v.m_nX2[k] = v.m_nX[k] + 30, v.m_nY2[k] = 54;
+        }
+        d.m_strFile = "multi.cad";
+        d.m_strDate = "10-Dec-2026";
+        d.m_strSheetNo = d.m_strSheetCount = "1";
+        v.m_strPath = cad.string();
+        ASSERT_TRUE(v.WriteSchematic());
+    }
+    const std::string original = Slurp(cad);
+    ASSERT_EQ(StoredPicturePaths(original), (std::vector<std::string>{"m1.bmp", "m2.bmp", "../pics/m3.bmp"}));
+    // m1 and m3 go missing.
+    fs::create_directories(away);
+    fs::rename(m1, away / "m1.bmp");
+    fs::rename(m3, away / "m3.bmp");
+
+    CChildFrame* c = OpenIn(cad);
+    EXPECT_EQ(Texts(boxes_), std::vector<std::string>(2, "No se puede abrir el archivo"));
+    EXPECT_NE(HeldPicture(c->View(), 1), nullptr);
+    SaveIn(frame_, c);
+    EXPECT_EQ(Slurp(cad), original);
+
+    const auto saveAs = [&](const fs::path& to) {
+        frame_->MdiArea()->setActiveSubWindow(c);
+        OnNextModal([to](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(QString::fromStdString(to.string()));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        EXPECT_TRUE(frame_->RunCommand(ID_FILE_SAVE_AS));
+        EXPECT_EQ(c->View().m_strPath, to.string());
+        return Slurp(to);
+    };
+    const fs::path copy = ren / "copy.cad", sibling = dir_ / "moved" / "multi2.cad",
+                   nested = dir_ / "moved" / "deep" / "er" / "multi3.cad";
+    fs::create_directories(nested.parent_path());
+    EXPECT_EQ(Records(saveAs(copy)), Records(original));
+    EXPECT_EQ(StoredPicturePaths(saveAs(sibling)),
+              (std::vector<std::string>{"../ren/m1.bmp", "../ren/m2.bmp", "../pics/m3.bmp"}));
+    EXPECT_EQ(StoredPicturePaths(saveAs(nested)),
+              (std::vector<std::string>{"../../../ren/m1.bmp", "../../../ren/m2.bmp", "../../../pics/m3.bmp"}));
+    // Saved again where it is now, no picture moves.
+    const std::string nestedText = Slurp(nested);
+    SaveIn(frame_, c);
+    EXPECT_EQ(Records(Slurp(nested)), Records(nestedText));
+    EXPECT_EQ(Texts(boxes_), std::vector<std::string>(2, "No se puede abrir el archivo"));
+
+    // The missing files back where they were: every copy finds every picture.
+    fs::rename(away / "m1.bmp", m1);
+    fs::rename(away / "m3.bmp", m3);
+    fs::current_path(dir_ / "work");
+    for (const fs::path& file : {cad, copy, sibling, nested}) {
+        SCOPED_TRACE(file.string());
+        boxes_.Clear();
+        CZentorvikView& v = OpenIn(file)->View();
+        EXPECT_TRUE(Texts(boxes_).empty());
+        const fs::path found[3] = {m1, m2, m3};
+        const int sizes[3][2] = {{3, 2}, {4, 3}, {2, 5}};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(v.m_strContent[k], found[k].string()) << k;
+            const CDIB* dib = HeldPicture(v, k);
+            ASSERT_NE(dib, nullptr) << k;
+            EXPECT_EQ(dib->Width(), sizes[k][0]);
+            EXPECT_EQ(dib->Height(), sizes[k][1]);
+        }
+    }
+}
+
 }  // namespace
 
 // The orientation the print dialog shows: its printer properties are opened (as their button

@@ -962,4 +962,61 @@ TEST_F(DoubleClick, ALineOffTheGridOpensFromTheCellOfThePointer) {
     EXPECT_EQ(DoubleClickAt(x, D(58) + 5), -1);
 }
 
+// A slanted drawing line over a pilot light: the line's box and the light's overlap, but the
+// line is reached only where it runs. Off the line the light opens, on it the line, whichever
+// diagonal of its corners the line joins, at whole zooms, a zoom with a fraction, and with
+// the grid's snap off.
+TEST_F(DoubleClick, ASlantedLineOpensWhereItRunsAndTheSymbolUnderItElsewhere) {
+    struct Diagonal {
+        const char* name;
+        int corners;                      // m_nNet1: 1 falling, 2 rising
+        std::vector<std::pair<int, int>> on, off;  // model points on the line, and off it in the light's box
+    };
+    const Diagonal diagonals[] = {
+        {"falling", 1, {{51, 63}, {54, 66}, {49, 61}}, {{56, 60}, {50, 70}, {64, 64}}},
+        {"rising", 2, {{56, 58}, {51, 63}, {53, 61}}, {{56, 67}, {50, 72}, {60, 66}}},
+    };
+    struct Zoom {
+        double z;
+        int snap;
+    };
+    for (const Zoom zoom : {Zoom{1, 1}, Zoom{1.7, 1}, Zoom{2, 1}, Zoom{4, 1}, Zoom{10, 1}, Zoom{3, 0}}) {
+        for (const Diagonal& d : diagonals) {
+            SCOPED_TRACE(std::string(d.name) + " at zoom " + std::to_string(zoom.z) + (zoom.snap ? "" : " unsnapped"));
+            view.ClearSlotTable();
+            doc.m_dZoom = zoom.z;
+            view.m_bSnap = zoom.snap;
+            const int light = Put(CT_PILOT_LIGHT, 60, 60);
+            const int line = PutTwoPoint(CT_LINE, 45, 57, 57, 69);  // drawn after the light, over it
+            view.m_nNet1[line] = d.corners;
+            Tag();
+            for (const auto& [x, y] : d.on) EXPECT_EQ(DoubleClickAt(D(x), D(y)), line) << x << "," << y;
+            for (const auto& [x, y] : d.off) EXPECT_EQ(DoubleClickAt(D(x), D(y)), light) << x << "," << y;
+        }
+    }
+    view.m_bSnap = 1;
+}
+
+// On a junction dot the wire through it opens, level or slanted, wherever it ends.
+TEST_F(DoubleClick, AJunctionDotOpensTheWireThroughIt) {
+    for (const double z : {2.0, 1.7, 5.0}) {
+        SCOPED_TRACE(z);
+        view.ClearSlotTable();
+        doc.m_dZoom = z;
+        const int level = PutTwoPoint(CT_WIRE, 30, 60, 90, 60);
+        const int levelDot = Put(CT_JUNCTION_DOT, 60, 60);
+        const int slanted = PutTwoPoint(CT_WIRE, 120, 60, 144, 84);
+        const int slantedDot = Put(CT_JUNCTION_DOT, 120, 60);
+        const int crossing = PutTwoPoint(CT_WIRE, 150, 90, 180, 60);
+        const int crossingDot = Put(CT_JUNCTION_DOT, 165, 75);
+        Tag();
+        EXPECT_EQ(DoubleClickAt(D(60), D(60)), level);
+        EXPECT_EQ(DoubleClickAt(D(120), D(60)), slanted);
+        EXPECT_EQ(DoubleClickAt(D(165), D(75)), crossing);
+        // Beside the slanted wire, inside its dot's box, the dot itself.
+        EXPECT_EQ(DoubleClickAt(D(119), D(62)), slantedDot);
+        (void)levelDot, (void)crossingDot;
+    }
+}
+
 }  // namespace

@@ -834,6 +834,118 @@ TEST_F(SchematicFile, PictureBeyondThePixelBudgetKeepsItsRecord) {
     EXPECT_EQ(again.substr(0, again.find("$$$")), saved.substr(0, saved.find("$$$")));
 }
 
+// The headers of a w x h bitmap of `bits` bits a pixel, its pixels right after them.
+std::string BitmapHeaders(unsigned w, unsigned h, int bits, unsigned compression = 0) {
+    std::string b = TinyBitmap().substr(0, 54);
+    const auto dword = [&](size_t at, unsigned v) {
+        for (int k = 0; k < 4; ++k) b[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    dword(18, w);
+    dword(22, h);
+    b[28] = static_cast<char>(bits);
+    dword(30, compression);
+    dword(34, 0);
+    return b;
+}
+
+// The bytes this process has read from files so far.
+std::uint64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
+// Picture files of one and sixty-four gigabytes (sparse: they take no room on the disk, and
+// nothing of them is held in memory) are judged from their headers and length before their
+// pixels are read: zeros are no bitmap, the headers of a picture beyond the budget or of pixels
+// run on to the end of the file are a picture without memory, and the headers of a small picture
+// are that picture, read from the file's first bytes. Each is said once as any picture file is;
+// the rest of the schematic loads, every element stays and is saved as it was. The load, and
+// the import of each file, read a few kilobytes of them.
+TEST_F(SchematicFile, PictureFilesOfGigabytesAreJudgedBeforeTheyAreRead) {
+    constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+    const struct {
+        const char* file;
+        std::uint64_t size;
+        std::string head;
+        bool held;  // its picture is shown
+    } huge[] = {
+        {"zeros1.bmp", kGiB, "", false},
+        {"wide1.bmp", kGiB, BitmapHeaders(16384, 16383, 32), false},
+        {"small64.bmp", 64 * kGiB, TinyBitmap(), true},
+        {"zeros64.bmp", 64 * kGiB, "", false},
+        {"wide64.bmp", 64 * kGiB, BitmapHeaders(32767, 32767, 32), false},
+        {"runs64.bmp", 64 * kGiB, BitmapHeaders(4, 4, 8, 1) + std::string(1024, '\0'), false},
+    };
+    view_.m_nType[0] = CT_WIRE;
+    view_.m_nX2[0] = 60;
+    int n = 1;
+    for (const auto& f : huge) {
+        Put(f.file, f.head);
+        fs::resize_file(f.file, f.size);  // sparse: nothing written out
+        view_.m_nId[n] = n;
+        view_.m_nType[n] = CT_PICTURE;
+        view_.m_nVariant[n] = n;
+        view_.m_strContent[n] = f.file;
+        view_.m_nX[n] = 10 * n, view_.m_nY[n] = 5, view_.m_nX2[n] = 10 * n + 8, view_.m_nY2[n] = 20;
+        ++n;
+    }
+    view_.m_nId[n] = n;
+    view_.m_nType[n] = CT_LINE;
+    view_.m_nX2[n] = 30;
+    view_.m_nCount = ++n;
+    view_.m_strPath = (dir_ / "huge.cad").string();
+    ASSERT_TRUE(view_.WriteSchematic());
+    const std::string saved = Slurp(view_.m_strPath);
+
+    const std::vector<std::string> noBitmap{"Tipo del fichero no v\xE1lido. Debe ser BM", "No se puede leer el archivo"};
+    const std::string noMemory = "Insuficiente memoria para el DIB";
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    std::uint64_t before = BytesReadSoFar();
+    ASSERT_EQ(Load(v, view_.m_strPath), CZentorvikView::LoadOutcome::Read);
+    EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{1} << 20);
+    std::vector<std::string> said = noBitmap;
+    said.push_back(noMemory);
+    said.insert(said.end(), noBitmap.begin(), noBitmap.end());
+    EXPECT_EQ(Messages(), said);
+    EXPECT_EQ(v.m_nCount, n);
+    EXPECT_EQ(v.m_nType[0], CT_WIRE);
+    EXPECT_EQ(v.m_nType[n - 1], CT_LINE);
+    for (int i = 1; i < n - 1; ++i) {
+        SCOPED_TRACE(huge[i - 1].file);
+        EXPECT_EQ(v.m_nType[i], CT_PICTURE);
+        const auto& dib = d.m_pBitmap[static_cast<size_t>(i)];
+        EXPECT_EQ(dib && !dib->GetImage().pixels.empty(), huge[i - 1].held);  // else drawn as its frame
+    }
+    EXPECT_EQ(d.m_pBitmap[3]->Bytes(), TinyBitmap());
+    EXPECT_EQ(PicturePixelsLeft(d, -1), kDocumentPicturePixels - 1);
+    ASSERT_TRUE(v.WriteSchematic());
+    const std::string again = Slurp(v.m_strPath);
+    EXPECT_EQ(again.substr(0, again.find("$$$")), saved.substr(0, saved.find("$$$")));
+
+    // Imported, each is said as it is on loading (the picture beyond the budget by its own
+    // message alone), and only the small picture is placed.
+    for (const auto& f : huge) {
+        SCOPED_TRACE(f.file);
+        boxes_.Clear();
+        const int count = view_.m_nCount;
+        before = BytesReadSoFar();
+        EXPECT_EQ(view_.ImportPictureFile((dir_ / f.file).string(), f.file), f.held);
+        EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{1} << 20);
+        EXPECT_EQ(view_.m_nCount, count + (f.held ? 1 : 0));
+        if (f.held) EXPECT_TRUE(Messages().empty());
+        else if (f.head.empty()) EXPECT_EQ(Messages(), noBitmap);
+        else EXPECT_EQ(Messages(), std::vector<std::string>{noMemory});
+        // The picture dialog does not take a file so long.
+        EXPECT_FALSE(g_fileBitmap.Open((dir_ / f.file).string()));
+    }
+}
+
 // Every prefix of a saved file, and many damaged copies, are read without a fault.
 TEST_F(SchematicFile, EveryPrefixAndRandomDamage) {
     MakeRichSchematic(view_, doc_);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     void TakeCoils(CZentorvikView& view);
     // The sensors of every pneumatic slot from where its part stands (SwitchSensorsBeforeSweep).
     void SwitchSensors(CZentorvikView& view) const;
+    // Per slot, 1 for a sensor some pneumatic slot switches (SensorsOfPneumatics).
+    std::span<const std::uint8_t> Switched() const { return switched_; }
     // The coils of `slot` as the sweep in progress began with them, or those of this moment
     // outside a sweep.
     CoilFlags CoilsOf(CZentorvikView& view, int slot, const Links& l) const {
@@ -78,6 +81,7 @@ private:
         Feed feed;
     };
     std::vector<SensorFeed> feeds_;  // in slot order, each slot's in the order its call takes them
+    std::vector<std::uint8_t> switched_;  // per slot: 1 when one of feeds_ switches it
 };
 
 void NameLinks::Rebuild(CZentorvikView& v) {
@@ -114,6 +118,12 @@ void NameLinks::Rebuild(CZentorvikView& v) {
         pneumatic_.push_back(i);
         if (!l.coilA.empty() || !l.coilB.empty()) named_.push_back(i);
         AddFeeds(i, v.m_nType[i], l);
+    }
+    switched_.assign(static_cast<size_t>(n), 0);
+    for (const SensorFeed& f : feeds_) {
+        const Links& l = links_[static_cast<size_t>(f.slot)];
+        for (const int j : f.feed == Feed::Vacuum ? l.vacuum : l.sensor[static_cast<size_t>(f.k - 3)])
+            switched_[static_cast<size_t>(j)] = 1;
     }
     atSweep_.assign(static_cast<size_t>(n), CoilFlags{});
 }
@@ -247,6 +257,8 @@ void TakeCoilsBeforeSweep(CZentorvikView& view) { NameLinks::Of(view).TakeCoils(
 void SwitchSensorsBeforeSweep(CZentorvikView& view) {
     if (g_nPass == 0) NameLinks::Of(view).SwitchSensors(view);
 }
+
+std::span<const std::uint8_t> SensorsOfPneumatics(CZentorvikView& view) { return NameLinks::Of(view).Switched(); }
 
 CoilFlags LookupCoils(CZentorvikView& view, int slot) {
     if (slot < 0 || slot >= view.ScanCount()) return {};

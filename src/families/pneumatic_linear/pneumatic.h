@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -147,6 +148,11 @@ void TakeCoilsBeforeSweep(CZentorvikView& view);
 // on hold for the tick: a sensor switched in the middle of the sweeps would reach a contact or
 // lamp before it in slot order a tick later than one after it.
 void SwitchSensorsBeforeSweep(CZentorvikView& view);
+// Per slot of the view, 1 for a sensor or limit switch that a fitted sensor of a pneumatic
+// component switches (of the kinds that component switches: the air motors none, the clamps
+// not their middle ones). The electric actuator leaves these alone: a sensor that both name
+// follows the pneumatic component, whichever comes first in slot order.
+std::span<const std::uint8_t> SensorsOfPneumatics(CZentorvikView& view);
 
 namespace detail {
 // The coils the last sweep began with: its view, paint and pass, and per slot the flags.

@@ -14,14 +14,17 @@
 // default positions and the directions stay as they are)
 // and, from where the carriage stands as each paint begins, writes the indicators of its
 // fitted sensors into the sensors of its kind (and the logic contacts) that bear their
-// designations.
+// designations, but for those a pneumatic component's sensor switches, which follow it.
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/pass_plan.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "families/pneumatic_linear/pneumatic.h"
 #include "families/pneumatic_motion/name_index.h"
 #include "families/pneumatic_motion/pneumatic_motion.h"
 #include "model/actuator_params.h"
@@ -179,15 +182,20 @@ void FindDriver(CZentorvikView& v, int cur, const ReadParams& read) {
 
 // The sensor coupling of pass 7: each fitted sensor's indicator into the components of the
 // actuator's kind (and the logic contacts) that bear its designation.
+// A sensor that a pneumatic component switches as well follows that component: the
+// actuator leaves it alone.
 void CoupleSensors(CZentorvikView& v, int cur) {
     const int kind = v.m_nVariant[cur];
+    const std::span<const std::uint8_t> pneumatics = pneumatic::SensorsOfPneumatics(v);
     bool any = false;
     for (int k = 0; k < 5; ++k) {
         if (v.Param(3 + k)[cur] != 1) continue;
         any = true;
         const int indicator = Indicator(v, k)[cur];
         for (const int j : SlotsNamed(v, v.Text(3 + k)[cur]))
-            if (IsSensorOfKind(v.m_nType[j], kind)) v.m_nState[j] = indicator;
+            if (IsSensorOfKind(v.m_nType[j], kind) &&
+                (static_cast<size_t>(j) >= pneumatics.size() || pneumatics[static_cast<size_t>(j)] == 0))
+                v.m_nState[j] = indicator;
     }
     if (!any || g_bAllFilesMode != 1) return;
     // In all-files mode every switched kind's component of this schematic is shown to the

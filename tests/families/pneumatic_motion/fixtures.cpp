@@ -78,6 +78,54 @@ void BuildActuatorMotors(FamilyHarness& h) {
     h.view.m_strName[h.Place(7500, 400, 20)] = "-B3";
 }
 
+// The magnetic sensor -B1 named by a double-acting cylinder and by the electric actuator, with
+// the lamp -H1 on it. The cylinder -A (5/2 bistable, 20 % both ways) names -B1 as its sensor at
+// the start end, -A+ (4, switch -S1 at 2) strokes it out, -A- (11, -S3 at 9) back; the actuator
+// -M (magnetic sensors, starting at the left end) names it as sensor 1, at 0 %, -MD (19, -S2 at
+// 17) drives it right, -MI (26, -S4 at 24) back. -B1 is slot 31, -H1 33; the cylinder is slot 14
+// and the actuator the last (36), or the other way round.
+void BuildSharedSensor(FamilyHarness& h, bool cylinderFirst) {
+    CZentorvikView& v = h.view;
+    const auto cylinder = [&] {
+        const int c = h.Place(10501, 200, 120);
+        v.m_strName[c] = "-A";
+        v.m_nVariant[c] = 6;
+        v.m_strText9[c] = "-A+";
+        v.m_strContent[c] = "-A-";
+        for (int side = 1; side <= 2; ++side) {
+            v.Param(side)[c] = 1;
+            v.Text(side)[c] = "20";
+        }
+        for (int k = 3; k <= 8; ++k) v.Param(k)[c] = 0;
+        v.m_nParam3[c] = 1;
+        v.m_strText3[c] = "-B1";
+    };
+    const auto actuator = [&] {
+        const int a = h.Place(10550, 100, 220);
+        v.m_nVariant[a] = 3;  // magnetic proximity sensors
+        v.m_nParam8[a] = 1;   // from the left end
+        for (int k = 3; k <= 7; ++k) v.Param(k)[a] = 0;
+        v.m_nParam3[a] = 1;
+        v.m_strText3[a] = "-B1";
+    };
+    SwitchedCoil(h, 40, "-S1", "-A+");
+    SwitchedCoil(h, 70, "-S3", "-A-");
+    if (cylinderFirst) cylinder();
+    else actuator();
+    SwitchedCoil(h, 100, "-S2", "-MD", 9000);
+    SwitchedCoil(h, 130, "-S4", "-MI", 9000);
+    coiltest::Supply(h, '1', 160, 12);
+    h.Wire(160, 12, 160, 20);
+    v.m_strName[h.Place(7512, 160, 20)] = "-B1";
+    h.Wire(160, 32, 160, 44);
+    v.m_strName[h.Place(9008, 160, 44)] = "-H1";
+    coiltest::FedBelow(h, 'N', 160, 56);
+    if (cylinderFirst) actuator();
+    else cylinder();
+}
+void BuildSharedSensorCylinderFirst(FamilyHarness& h) { BuildSharedSensor(h, true); }
+void BuildSharedSensorActuatorFirst(FamilyHarness& h) { BuildSharedSensor(h, false); }
+
 // 999 slots for the timing of ticks (zvsim bench): cells of a coil fed from L to N (always
 // energised) and a component driven by it: bistable suction cups with their vacuum switches,
 // one-way and reversible air motors, electric actuators with a limit switch; every fourth
@@ -152,6 +200,8 @@ const std::vector<FixtureFile>& PneumaticMotionFixtureFiles() {
         {"airmotor_turning.cad", BuildAirMotors},
         {"eactuator_coils.cad", BuildActuatorCoils},
         {"eactuator_motors.cad", BuildActuatorMotors},
+        {"shared_sensor_cylinder_first.cad", BuildSharedSensorCylinderFirst},
+        {"shared_sensor_actuator_first.cad", BuildSharedSensorActuatorFirst},
         {"pneumatic_motion_bench_999.cad", BuildBenchSheet},
     };
     return fixtures;

@@ -57,6 +57,19 @@ zv_family_fixture(pneumatic_motion eactuator_motor_high eactuator_motors.cad ARG
 zv_family_fixture(pneumatic_motion eactuator_motor_low eactuator_motors.cad ARGS --ticks 15
   EXPECT 25.aux=0010020 26.state=1)
 
+# The magnetic sensor -B1 (31) named by the cylinder -A and the actuator -M, with the lamp -H1
+# (33) on it, the cylinder first (14, the actuator 36) or last (36, the actuator 14): where the two
+# disagree the sensor and the lamp follow the cylinder. -S1 strokes the cylinder out while the
+# actuator stands at the sensor; -S2 runs the actuator away while the cylinder rests at it.
+zv_family_fixture(pneumatic_motion shared_sensor_cylinder_out_1 shared_sensor_cylinder_first.cad
+  ARGS --ticks 8 --click=-S1@1 EXPECT 14.pos=105.0 14.aux=0000000 36.aux=1000000 31.state=0 33.state=0)
+zv_family_fixture(pneumatic_motion shared_sensor_actuator_away_1 shared_sensor_cylinder_first.cad
+  ARGS --ticks 8 --click=-S2@1 EXPECT 14.aux=1000000 36.pos=271.0 36.aux=0000000 31.state=1 33.state=1)
+zv_family_fixture(pneumatic_motion shared_sensor_cylinder_out_2 shared_sensor_actuator_first.cad
+  ARGS --ticks 8 --click=-S1@1 EXPECT 36.pos=105.0 36.aux=0000000 14.aux=1000000 31.state=0 33.state=0)
+zv_family_fixture(pneumatic_motion shared_sensor_actuator_away_2 shared_sensor_actuator_first.cad
+  ARGS --ticks 8 --click=-S2@1 EXPECT 36.aux=1000000 14.pos=271.0 14.aux=0000000 31.state=1 33.state=1)
+
 # The 999-slot sheet: no fault; the first cells' cup (5) with its switch (6), motor (12) and
 # actuator (18, from the left end) run from the paint after the probe's first on.
 zv_family_fixture(pneumatic_motion bench_sheet pneumatic_motion_bench_999.cad ARGS --ticks 3
