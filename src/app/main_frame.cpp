@@ -395,11 +395,7 @@ void CMainFrame::OpenRecentFile(int k) {
     }
     // No document open: a new document for the file, which its view reads.
     const std::string path = RecentFiles().Entry(k);
-    std::string probe;
-    if (!ReadWholeFile(path, probe)) {
-        msgbox::Show(kMsgCannotOpenFile);
-        return;
-    }
+    if (!CheckSchematicFileReadable(path)) return;
     CChildFrame* child = OpenDocumentByPath(path);
     OpenSchematicPath(child->View(), path);
     UpdateTitles();

@@ -674,15 +674,19 @@ CZentorvikView::LoadOutcome CZentorvikView::LoadSchematic() {
         // (another document's dialog) must not move its saves elsewhere.
         m_strPath = WholeFilePath(m_strPath);
         ClearSlotTable();
-        // A file too large to be held in memory is reported like one that cannot be read;
-        // the view is left empty, as after an invalid file.
+        // A file too large to be held in memory, or longer than any schematic, is reported
+        // like one that cannot be read; the view is left empty, as after an invalid file.
         try {
             std::string bytes;
-            if (!ReadWholeFile(m_strPath, bytes)) {
+            bool tooLong = false;
+            if (ReadWholeFile(m_strPath, bytes, &tooLong)) {
+                read = ParseSchematicText(bytes);
+            } else if (tooLong) {
+                msgbox::Show(kMsgCannotReadFile);
+            } else {
                 msgbox::Show(kMsgCannotOpenFile);
                 return LoadOutcome::Failed;
             }
-            read = ParseSchematicText(bytes);
         } catch (const std::bad_alloc&) {
             ClearSlotTable();
             msgbox::Show(kMsgCannotReadFile);

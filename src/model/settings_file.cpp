@@ -225,7 +225,12 @@ bool CZentorvikDoc::OnNewDocument() {
     m_bColorPrint = 1;
 
     std::string text;
-    if (!ReadWholeFile(kSettingsFileName, text)) return true;
+    bool tooLong = false;
+    if (!ReadWholeFile(kSettingsFileName, text, &tooLong)) {
+        // A settings file longer than any this program writes is not one of its own.
+        if (tooLong) msgbox::Show(kMsgInvalidSettings);
+        return true;
+    }
     if (std::string_view(text).substr(0, kTag.size()) != kTag) {
         msgbox::Show(kMsgInvalidSettings);
         return true;

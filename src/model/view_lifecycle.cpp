@@ -316,16 +316,25 @@ MainCloseAnswer SaveAllModified(bool hasActiveDocument) {
 
 void CZentorvikView::OnFileMruFile(int k) { OpenSchematicPath(*this, RecentFiles().Entry(k)); }
 
+bool CheckSchematicFileReadable(const std::string& path) {
+    const std::optional<std::uint64_t> length = OpenableFileLength(path);
+    if (!length) {
+        msgbox::Show(kMsgCannotOpenFile);
+        return false;
+    }
+    if (*length > kWholeFileMax) {
+        msgbox::Show(kMsgCannotReadFile);
+        return false;
+    }
+    return true;
+}
+
 bool OpenSchematicPath(CZentorvikView& v, const std::string& path) {
     CZentorvikDoc* doc = v.GetDocument();
     if (!doc) return false;
     // The reader empties the view before it opens the file: a file that cannot be read must
     // not cost the schematic shown.
-    std::string probe;
-    if (!ReadWholeFile(path, probe)) {
-        msgbox::Show(kMsgCannotOpenFile);
-        return false;
-    }
+    if (!CheckSchematicFileReadable(path)) return false;
     if (doc->IsModified()) {
         switch (msgbox::Show(kMsgSaveChanges, MB_YESNOCANCEL)) {
         case IDYES:

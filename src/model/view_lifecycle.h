@@ -71,6 +71,11 @@ MainCloseAnswer SaveAllModified(bool hasActiveDocument);
 // name likewise; the modified flag is as it was; the recent files do not change.
 bool OpenSchematicPath(CZentorvikView& view, const std::string& path);
 
+// Whether the schematic file at path can be opened and is no longer than a whole read takes
+// in; says "No se puede abrir el archivo" or "No se puede leer el archivo" when not. Nothing of
+// the file is read, so the schematic on show stays when it is refused.
+bool CheckSchematicFileReadable(const std::string& path);
+
 // The four most recent schematic files, most recent first, as full paths.
 class RecentFileList {
 public:

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <utility>
 
 namespace {
@@ -79,8 +80,9 @@ const std::string& StartDirectory() { return g_startForTesting ? *g_startForTest
 
 void SetStartDirectoryForTesting(std::optional<std::string> dir) { g_startForTesting = std::move(dir); }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
+bool ReadWholeFile(const std::string& path, std::string& bytes, bool* tooLong) {
     bytes.clear();
+    if (tooLong) *tooLong = false;
     if (path.empty()) return false;
     Fd f;
     do {
@@ -88,20 +90,45 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     } while (f.fd < 0 && errno == EINTR);
     if (f.fd < 0) return false;
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(f.fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            bytes.clear();
-            return false;
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return false;
+    const auto refuseTooLong = [&] {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        if (tooLong) *tooLong = true;
+        return false;
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > kWholeFileMax) return refuseTooLong();
+    try {
+        if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::read(f.fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                bytes.clear();
+                return false;
+            }
+            if (n == 0) break;
+            // A file that grows while it is read is held to the same bound.
+            if (bytes.size() + static_cast<size_t>(n) > kWholeFileMax) return refuseTooLong();
+            bytes.append(buf, static_cast<size_t>(n));
         }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        return refuseTooLong();
     }
     return true;
+}
+
+std::optional<std::uint64_t> OpenableFileLength(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    Fd f;
+    do {
+        f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (f.fd < 0 && errno == EINTR);
+    if (f.fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
 }
 
 bool ReadFileStart(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::uint64_t& length) {

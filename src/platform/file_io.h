@@ -8,9 +8,19 @@
 #include <string>
 #include <string_view>
 
+// The longest file a whole read takes in. No schematic, settings or library file comes near
+// it; a longer one is refused from its length, before any of it is read, so a file of any
+// size costs no memory.
+inline constexpr std::uint64_t kWholeFileMax = std::uint64_t{256} << 20;
+
 // Reads the whole regular file at path (relative names go through the current directory).
-// Answers false, with bytes emptied, when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// Answers false, with bytes emptied, when it cannot be opened or read, or is longer than
+// kWholeFileMax (then *tooLong, when given, is set).
+bool ReadWholeFile(const std::string& path, std::string& bytes, bool* tooLong = nullptr);
+
+// The length of the regular file at path when it can be opened for reading, nullopt when it
+// cannot; nothing of it is read.
+std::optional<std::uint64_t> OpenableFileLength(const std::string& path);
 
 // Reads at most the first maxBytes bytes of the regular file at path, so that a file of any
 // length costs no more than that; `length` is the file's whole length. Answers false, with

@@ -138,11 +138,17 @@ TEST_F(SettingsFile, SaveWritesWholeFileOrReportsFailure) {
 }
 
 TEST_F(SettingsFile, NewDocumentWithoutFileOrWithWrongTag) {
-    for (const char* content : {static_cast<const char*>(nullptr), "", "Zentorvi", "zentorvik*4*0*1"}) {
+    // "long" is a settings file of 64 GiB (sparse) that starts as one: refused from its length.
+    for (const char* content : {static_cast<const char*>(nullptr), "", "Zentorvi", "zentorvik*4*0*1", "long"}) {
         SCOPED_TRACE(content ? content : "(no file)");
         boxes_.Clear();
         fs::remove_all("config.cfg");
-        if (content) PutConfig(content);
+        if (content && std::string(content) == "long") {
+            PutConfig("Zentorvik*4*0*1");
+            fs::resize_file("config.cfg", std::uintmax_t{64} << 30);
+        } else if (content) {
+            PutConfig(content);
+        }
         g_nSimSpeed = 77;
         CZentorvikDoc d;
         d.m_nOffsetX = 40, d.m_nOffsetY = 41, d.m_fPrintScale = 3, d.m_nPrintLineWidth = 4, d.m_bColorPrint = 0;

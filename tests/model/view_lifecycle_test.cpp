@@ -559,6 +559,50 @@ TEST_F(Lifecycle, RecentFilesStoredAsBareNamesOpenTheFilesOfTheStartDirectory) {
     fs::current_path(dir_);
 }
 
+// A recent entry naming a file longer than any schematic (sparse here, of 1 and 64 GiB, one
+// starting as a schematic does) is refused from its length: "No se puede leer el archivo", the
+// schematic on show and its file stay, and nothing of the long file is read.
+TEST_F(Lifecycle, RecentFileLongerThanAnySchematicIsRefusedUnread) {
+    PutMotor();
+    std::string head;
+    ASSERT_TRUE(ReadWholeFile("motor.cad", head));
+    head.resize(head.find("$$$"));
+    const struct {
+        const char* name;
+        std::uint64_t size;
+        std::string head;
+    } files[] = {
+        {"long1.cad", std::uint64_t{1} << 30, ""},
+        {"long64.cad", std::uint64_t{64} << 30, head},
+        {"justover.cad", kWholeFileMax + 1, head},
+    };
+    OpenDoc& d = shell_.Open("Zentor1");
+    ASSERT_TRUE(OpenSchematicPath(d.view, "motor.cad"));
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        std::ofstream(f.name, std::ios::binary) << f.head;
+        fs::resize_file(f.name, f.size);
+        NoteRecentFile(f.name);
+        boxes_.Clear();
+        d.view.OnFileMruFile1();
+        EXPECT_EQ(Texts(), std::vector<std::string>{kMsgCannotReadFile});
+        EXPECT_EQ(d.view.m_strPath, Full("motor.cad"));
+        EXPECT_EQ(d.view.m_nCount, 1);
+        EXPECT_EQ(d.doc.GetTitle(), "motor.cad");
+
+        // Read by the reader itself (the command line's way), it is said the same and leaves
+        // the view empty, as a file that cannot be read does.
+        boxes_.Clear();
+        OpenDoc& other = shell_.Open("Zentor2");
+        other.view.m_strPath = f.name;
+        g_bOpenWithoutDialog = 1;
+        other.view.LoadSchematic();
+        EXPECT_EQ(Texts(), std::vector<std::string>{kMsgCannotReadFile});
+        EXPECT_EQ(other.view.m_nCount, 0);
+        fs::remove(f.name);
+    }
+}
+
 TEST_F(Lifecycle, RecentFileIntoAModifiedDocumentAsksFirst) {
     PutMotor();
     NoteRecentFile("motor.cad");

@@ -84,6 +84,34 @@ TEST_F(FileIo, ReadsWholeRegularFilesOnly) {
     EXPECT_FALSE(ReadWholeFile("", bytes));
 }
 
+// A file longer than a whole read takes in is refused from its length, whatever it holds;
+// its length is still told without reading it.
+TEST_F(FileIo, WholeReadRefusesAFileLongerThanItsBound) {
+    for (const std::uint64_t size : {kWholeFileMax, kWholeFileMax + 1, std::uint64_t{64} << 30}) {
+        SCOPED_TRACE(size);
+        Put(Path("long.cad"), "Zentorvik");
+        fs::resize_file(Path("long.cad"), size);  // sparse
+        EXPECT_EQ(OpenableFileLength(Path("long.cad")), size);
+        if (size > kWholeFileMax) {
+            std::string bytes = "stale";
+            bool tooLong = false;
+            EXPECT_FALSE(ReadWholeFile(Path("long.cad"), bytes, &tooLong));
+            EXPECT_TRUE(tooLong);
+            EXPECT_TRUE(bytes.empty());
+        }
+    }
+    // Within the bound, and a file that cannot be opened, are not "too long".
+    bool tooLong = true;
+    std::string bytes;
+    Put(Path("short.cad"), "abc");
+    EXPECT_TRUE(ReadWholeFile(Path("short.cad"), bytes, &tooLong));
+    EXPECT_FALSE(tooLong);
+    EXPECT_FALSE(ReadWholeFile(Path("missing.cad"), bytes, &tooLong));
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(OpenableFileLength(Path("missing.cad")), std::nullopt);
+    EXPECT_EQ(OpenableFileLength(dir_.string()), std::nullopt);
+}
+
 TEST_F(FileIo, WriteCreatesAndReplacesWholeFile) {
     const std::string p = Path("a.cad");
     ASSERT_TRUE(WriteFileAtomic(p, "first, rather long text"));
