@@ -106,7 +106,8 @@ private:
     }
 
     // The part of the context's state that shows in a primitive: the pen of a line or arc, pen
-    // and brush of a closed figure, the font and colour of a text; all of it for the others.
+    // and brush of a closed figure, the font and colour of a text, the raster operation of a
+    // picture (its stretch mode is in its line); all of it for the others.
     static std::string Look(const std::string& what, const std::string& state) {
         const std::string kind = what.substr(0, what.find(' '));
         std::vector<std::string> keep;
@@ -116,6 +117,8 @@ private:
             keep = {"pen=", "brush=", "rop="};
         else if (kind == "text")
             keep = {"font=", "textcolor=", "bk="};
+        else if (kind == "image")
+            keep = {"rop="};
         else
             return state;
         std::istringstream in(state);
@@ -431,6 +434,25 @@ TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
         SCOPED_TRACE(files[f]);
         DriveFixtureBySteps(files[f], f, false);
     }
+}
+
+// The electric actuator placed first, so its picture is the first thing each sweep draws: a
+// repaint between Steps draws it over the same pixels whatever colours the slots drawn last
+// in the sweep before left in the context.
+TEST(StepRepaint, TheActuatorAsTheFirstSlotShowsWhatTheLastStepLeft) {
+    auto open = [](FamilyHarness& x) {
+        ASSERT_TRUE(x.view.ParseSchematicText(FixtureText("shared_sensor_actuator_first.cad")));
+        x.doc.m_dZoom = 3.0;
+        std::vector<int> order;
+        for (int i = 0; i < x.view.m_nCount; ++i)
+            if (x.view.m_nType[i] == 10550) order.push_back(i);
+        ASSERT_EQ(order.size(), 1u);
+        for (int i = 0; i < x.view.m_nCount; ++i)
+            if (i != order.front()) order.push_back(i);
+        slotorder::Permute(x.view, order);
+        x.Simulate();
+    };
+    for (size_t f = 0; f < 4; ++f) DriveSheetBySteps(open, f, f % 2 == 1);
 }
 
 // The first Step right after Simulate, the run's first paint, on the sheets of gates, memories,
