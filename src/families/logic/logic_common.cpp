@@ -384,7 +384,7 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
             const int type = view.m_nType[j];
             if ((KindOf(type) & join.sources) == 0) continue;
             const bool one = PassedOneAsBegan(view, look, j, type);
-            if (one && type == 10053) view.m_nNet3[j] = 0;
+            if (one && type == 10053 && join.takesPulse) view.m_nNet3[j] = 0;
             source = j;
             sourceOne = one;
         }

@@ -121,6 +121,7 @@ struct PinJoin {
     bool through = false;              // also vertical wires running through the point
     unsigned sources = kNoSources;     // direct-join sources accepted (input pins)
     bool asSweepBegan = false;         // letters and direct joins as the sweep began (see above)
+    bool takesPulse = true;            // a falling edge that passes its 1 has its pulse taken
 };
 
 // The letter of `slot` as the sweep began, and whether the direct-join source `source` passed
