@@ -49,15 +49,16 @@
 // pass, so it is read whatever the pass it changed at. In pass 0, which follows the tick's reset
 // of the letters, they see what sweep 7 of the last tick showed them (the run's first sweep:
 // every letter as Simulate left it). The ladder contacts and the set and reset outputs conduct
-// and latch in slot order in every pass, as relay contacts and coils do; the displays and the
-// preselector read their pins as they stand.
+// and latch in slot order in every pass, as relay contacts and coils do (a contact passes a 1
+// one way, into its output net, and takes back what it fed when it stops: contacts.cpp); the
+// displays and the preselector read their pins as they stand.
 //
 // Start (StartupState, StartupSweep). The run's start is its sweeps up to and including its
 // first sweep 7. In the first of them the gates sample their pins but drive nothing (their
 // outputs keep the '0' Simulate left, which sets, counts or latches nothing), while the sources
-// put their letters on the sheet. Before each of the others the gates settle (SettleGates) on
-// the sheet as the sweep begins, whatever their depth and slot order; in those sweeps every
-// gate samples all its pins, so it drives what it settled on. The divider steps at the run's
+// put their letters on the sheet. Before each of the others the gates and the logic contacts
+// settle (SettleGates) on the sheet as the sweep begins, whatever their depth and slot order;
+// in those sweeps every gate samples all its pins, so it drives what it settled on. The divider steps at the run's
 // first sweep 7 instead of pass 3 and the counters take R and LD there only. So no memory,
 // edge or latching output ever meets a value the gates' start values gave.
 //
@@ -149,12 +150,13 @@ bool StartupSweep(const CZentorvikView& view);
 // Whether the current sweep is the run's first one (see Start above). False outside a sweep.
 bool FirstSweep(const CZentorvikView& view);
 
-// Lets the gates settle on the sheet as it stands (see Start above): each samples its pins as
-// the letters stand, evaluates and drives its output, the gates in the order their joins give
-// (those that feed another before it), a loop of gates in rounds until no output changes (at
-// most as many rounds as it has gates, fewer when it only swings back and forth), and then
-// every gate again until none changes. A gate writes only into an output wire that holds '0'
-// or '+'. Answers false when the simulation stopped.
+// Lets the gates and the logic contacts settle on the sheet as it stands (see Start above):
+// each samples its pins as the letters stand; a gate evaluates and drives its output, a contact
+// drives as at its visit. They go in the order their joins give (those that feed another before
+// it), a loop of them in rounds until nothing changes (at most as many rounds as it has
+// members, fewer when it only swings back and forth), and then all again until none changes. A
+// gate writes only into an output wire that holds '0' or '+'. Answers false when the
+// simulation stopped.
 bool SettleGates(CZentorvikView& view);
 
 // The start of a logic block's call (after fam::BeginSymbol): the designation and function

@@ -1,7 +1,7 @@
-// The gates settling at the run's start (logic::SettleGates, see logic_common.h): before each
-// sweep of the start but the first, every gate samples its pins as the letters stand,
-// evaluates and drives its output, in the order the joins between the gates give, until no
-// output changes.
+// The gates and the logic contacts settling at the run's start (logic::SettleGates, see
+// logic_common.h): before each sweep of the start but the first, every gate samples its pins as
+// the letters stand, evaluates and drives its output, and every contact samples its pins and
+// drives as at its visit, in the order the joins between them give, until nothing changes.
 #include <algorithm>
 #include <span>
 #include <utility>
