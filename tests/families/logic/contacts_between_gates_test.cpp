@@ -2,6 +2,7 @@
 // inverter U2, an NC contact X8 and an inverter U4 in a chain. Settled, U2 is 0, nothing
 // crosses X8 and U4 is 1; a contact whose input loses its '+' must take back what it fed, or
 // the '+' U2 gives after the tick's reset (before its input is fed again) stays behind X8.
+// Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
