@@ -153,10 +153,9 @@ bool FirstSweep(const CZentorvikView& view);
 // Lets the gates and the logic contacts settle on the sheet as it stands (see Start above):
 // each samples its pins as the letters stand; a gate evaluates and drives its output, a contact
 // drives as at its visit. They go in the order their joins give (those that feed another before
-// it), a loop of them in rounds until nothing changes (at most as many rounds as it has
-// members, fewer when it only swings back and forth), and then all again until none changes. A
-// gate writes only into an output wire that holds '0' or '+'. Answers false when the
-// simulation stopped.
+// it), a loop of them in rounds until nothing changes, and then all again until none changes;
+// settle.cpp states how many rounds each gets. A gate writes only into an output wire that
+// holds '0' or '+'. Answers false when the simulation stopped.
 bool SettleGates(CZentorvikView& view);
 
 // The start of a logic block's call (after fam::BeginSymbol): the designation and function

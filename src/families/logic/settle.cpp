@@ -254,9 +254,16 @@ bool logic::SettleGates(CZentorvikView& view) {
     const SettleOrder order(view, gates);
     const std::vector<int>& members = order.Members();
 
+    // The bounds of the settling, stated here only. A loop of n members gets at most n + 1
+    // rounds (n for a change to go round it, one more to find it still), fewer when a round
+    // brings back the states of the round before the last (it swings back and forth); then all
+    // members but those of a loop left unsettled get at most as many rounds as there are members.
+    auto loopRounds = [](std::size_t members) { return members + 1; };
+    const std::size_t finalRounds = gates.size();
+
     // Each group once, feeding groups first; a loop in rounds until it holds still. A loop that
-    // swings back and forth, or has not settled after as many rounds as it has gates, is left
-    // as it stands, and the gates it feeds take it as it was left.
+    // swings back and forth, or has not settled in its rounds, is left as it stands, and those
+    // it feeds take it as it was left.
     bool running = true;
     std::vector<char> unsettled(gates.size(), 0);
     auto evaluate = [&](int g) {
@@ -273,7 +280,7 @@ bool logic::SettleGates(CZentorvikView& view) {
         }
         std::vector<int> before, twoBefore;  // the loop's states after the last two rounds
         bool still = false;
-        for (std::size_t round = 0; round <= loop.size() && running && !still; ++round) {
+        for (std::size_t round = 0; round < loopRounds(loop.size()) && running && !still; ++round) {
             still = true;
             for (int g : loop)
                 if (running && evaluate(g)) still = false;
@@ -286,9 +293,9 @@ bool logic::SettleGates(CZentorvikView& view) {
         if (!still)
             for (int g : loop) unsettled[g] = 1;
     }
-    // Then every gate but those of a loop left swinging, until none changes: joins the order
-    // does not see (a run that holds several nets, a closed path between two nets) settle here.
-    for (std::size_t round = 0; round < gates.size() && running; ++round) {
+    // Then all but those of a loop left unsettled, until none changes: joins the order does not
+    // see (a run that holds several nets, a closed path between two nets) settle here.
+    for (std::size_t round = 0; round < finalRounds && running; ++round) {
         bool still = true;
         for (int g : members)
             if (running && !unsettled[g] && evaluate(g)) still = false;
