@@ -56,7 +56,7 @@ constexpr int kFeeds = 1;
 bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
     const int n = view.ScanCount() < kSlotCount ? view.ScanCount() : kSlotCount;
     for (int i = 0; i < n; ++i)
-        if (i != slot && view.m_nNet4[i] == kFeeds && view.m_nNet2[i] == net && logic::IsLogicContact(view.m_nType[i]) &&
+        if (i != slot && view.m_nNet4[i] == kFeeds && view.m_nNet2[i] == net && IsLogicContact(view.m_nType[i]) &&
             view.m_bDeleted[i] == 0)
             return true;
     return false;

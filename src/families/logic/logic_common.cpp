@@ -37,7 +37,7 @@ constexpr SourceSpot kSourceSpots[] = {
 
 unsigned KindOf(int type) {
     if (IsLogicContact(type)) return kFromContacts;
-    if (IsStateSource(type)) return kFromBlocks;
+    if (IsLogicStateSource(type)) return kFromBlocks;
     return 0;
 }
 
@@ -69,7 +69,7 @@ inline bool PassesOne(const CZentorvikView& view, int source, int type) {
     switch (type) {
     case 10050: case 10052: return state == 1 && view.m_nNet3[source] == kDirectOne;
     case 10051: case 10053: return state == 0 && view.m_nNet3[source] == kDirectOne;
-    default: return IsStateSource(type) && state == 1;
+    default: return IsLogicStateSource(type) && state == 1;
     }
 }
 
@@ -208,7 +208,7 @@ void TakeSweepLook(CZentorvikView& view) {
             const int type = view.m_nType[i];
             if (!Live(view, i)) continue;
             if (IsWireType(type)) look.wires.push_back(i);
-            if (IsLogicContact(type) || IsStateSource(type)) look.sources.push_back(i);
+            if (IsLogicContact(type) || IsLogicStateSource(type)) look.sources.push_back(i);
         }
         look.letter.assign(static_cast<std::size_t>(n), 0);
         look.one.assign(static_cast<std::size_t>(n), 0);

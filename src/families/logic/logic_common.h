@@ -88,16 +88,8 @@ constexpr int kDirectOne = -1;
 // The logic level of a letter: '+' is 1, every other letter 0.
 constexpr bool IsOne(char letter) { return letter == '+'; }
 
-// Type groups.
-constexpr bool IsGate(int type) { return type >= 10000 && type <= 10041; }
-// NO, NC, rising and falling edge logic contacts.
-constexpr bool IsLogicContact(int type) { return type >= 10050 && type <= 10053; }
-// Assign, set and reset outputs.
-constexpr bool IsLogicOutput(int type) { return type >= 10060 && type <= 10062; }
-// Counters, bistable, divider and timers: the blocks that pass a 1 by their state.
-constexpr bool IsStateSource(int type) { return (type >= 10063 && type <= 10069) || type == 10075; }
-// Every logic block of this folder and of the blocks folder (10000-10075).
-constexpr bool IsLogicBlock(int type) { return type >= 10000 && type <= 10075; }
+// The type groups of the logic blocks (IsLogicGate, IsLogicContact, IsLogicOutput,
+// IsLogicStateSource, IsLogicBlock ...) are those of model/types.h.
 
 // Where a direct-join source's output lies, in model units from its origin, for the source
 // in orientation 0; false for a type that is no source.
