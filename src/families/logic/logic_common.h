@@ -126,7 +126,8 @@ char SweepLetter(const CZentorvikView& view, int slot);
 bool SweepPassesOne(const CZentorvikView& view, int source);
 
 // What the logic blocks keep of the run's start, per view (see Start above): the one run state
-// of theirs outside the slot members. It moves on as the sweeps of paints that move the
+// of theirs outside the slot members. It is kept with the view's pin tables, which go at Stop
+// and with the view. It moves on as the sweeps of paints that move the
 // simulation on begin; the flags each sweep serves (StartupSweep, FirstSweep) are read from it
 // then.
 struct StartupState {
