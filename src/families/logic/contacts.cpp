@@ -36,9 +36,9 @@ constexpr Command kFall[] = {"LINE,+030,-010,+030,+010", "POLI,+030,+010,+035,+0
 
 enum class Kind { No, Nc, Rising, Falling };
 
-bool IsEdge(Kind k) { return k == Kind::Rising || k == Kind::Falling; }
+constexpr bool IsEdge(Kind k) { return k == Kind::Rising || k == Kind::Falling; }
 
-bool Conducts(const CZentorvikView& view, int cur, Kind kind) {
+[[gnu::always_inline]] inline bool Conducts(const CZentorvikView& view, int cur, Kind kind) {
     const int state = view.m_nState[cur];
     switch (kind) {
     case Kind::No: case Kind::Rising: return state == 1;
@@ -66,7 +66,8 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
 // the sweep began) goes into the output net after the clash test, a direct join's 1 without
 // it; a contact that no longer passes a 1 takes back what it fed (but in the last pass,
 // `lastPass`). Answers false when a clash stopped the simulation.
-bool Drive(CZentorvikView& view, const FamilyIndex& ix, int cur, Kind kind, bool lastPass, bool wasOne) {
+[[gnu::always_inline]] inline bool Drive(CZentorvikView& view, const FamilyIndex& ix, int cur, Kind kind, bool lastPass,
+                                         bool wasOne) {
     const int outNet = view.m_nNet2[cur];
     bool passes = false;
     if (Conducts(view, cur, kind)) {

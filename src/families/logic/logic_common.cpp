@@ -141,11 +141,11 @@ using pintable::SweepLook;
 // Beyond this many pooled sources the pool is emptied and every entry forgotten.
 constexpr std::size_t kPoolLimit = std::size_t{1} << 16;
 
-// The view's pin table, or none yet. It lives with the view's lookup tables (FamilyIndex), so it
-// goes when the view goes; Stop drops it sooner. The table answered last is taken again while
-// the same view asks with the same lookup tables; a table that goes forgets being the last.
+// The view's pin table, or none yet. It lives with the view's lookup tables (FamilyIndex), which
+// are the view's own and go with it; Stop drops it sooner. The table answered last is taken again
+// while the same view asks; a table that goes forgets being the last, so a view made later in
+// the place of one that went never finds it.
 const CZentorvikView* g_lastView = nullptr;
-const FamilyIndex* g_lastIndex = nullptr;
 PinTable* g_lastTable = nullptr;
 
 struct PinTableHolder {
@@ -158,18 +158,15 @@ struct PinTableHolder {
     void Drop() {
         if (table && g_lastTable == table.get()) {
             g_lastView = nullptr;
-            g_lastIndex = nullptr;
             g_lastTable = nullptr;
         }
         table.reset();
     }
 };
 
-inline bool IsLast(const CZentorvikView& view) {
-    return g_lastView == &view && g_lastIndex == view.m_pFamilyIndex.get();
-}
+inline bool IsLast(const CZentorvikView& view) { return g_lastView == &view; }
 
-// PinTableOf for another view than the last one (or one with other lookup tables).
+// PinTableOf for another view than the last one.
 [[gnu::noinline]] PinTable& PinTableSlow(const CZentorvikView& view) {
     // The view's lookup tables are made here when no family asked for them yet.
     std::shared_ptr<FamilyIndex>& index = const_cast<CZentorvikView&>(view).m_pFamilyIndex;
@@ -177,7 +174,6 @@ inline bool IsLast(const CZentorvikView& view) {
     PinTableHolder& holder = index->Derived<PinTableHolder>();
     if (!holder.table) holder.table = std::make_unique<PinTable>();
     g_lastView = &view;
-    g_lastIndex = index.get();
     g_lastTable = holder.table.get();
     return *g_lastTable;
 }
