@@ -262,8 +262,6 @@ void ReceptivityBox(CZentorvikView& v, int p, double z) {
     v.m_nBoxX2[p] = n >= 13 ? SaturateInt(base[2] + TextCellWidth(z) / 3 * n / z) : base[2];
 }
 
-bool IsGateCode(int type) { return type >= 10000 && type <= 10033 && type % 10 <= 3; }
-
 bool EditComponent(CZentorvikView& v, int p, double z) {
     const int oldType = v.m_nType[p];
     const PropertyDialog d = PropertyDialogOf(oldType);
@@ -342,7 +340,7 @@ bool EditComponent(CZentorvikView& v, int p, double z) {
         v.m_nBoxX2[p] = turned.x2;
         v.m_nBoxY2[p] = turned.y2;
         boxChanged = true;
-    } else if (IsGateCode(newType)) {
+    } else if (IsResizableGate(newType)) {
         v.m_nBoxY2[p] = 15 + 6 * (newType % 10);  // 2, 3, 4, 5 inputs: 15, 21, 27, 33
         boxChanged = true;
     } else if (newType == CT_AC_DRIVE_CONTROL || newType == CT_DC_DRIVE_CONTROL) {

@@ -402,6 +402,32 @@ constexpr bool IsConductionTarget(int t) { return IsWireType(t) || t == CT_JUNCT
 // The signal connectors, coupled by designation.
 constexpr bool IsSignalConnector(int t) { return t == CT_CONNECTOR_OUT || t == CT_CONNECTOR_IN; }
 
+// Logic function blocks, by group.
+// Every logic block: the gates, contacts and outputs, the counters, bistable, divider and
+// timers, the test input, the indicator, the displays and the preselector.
+constexpr bool IsLogicBlock(int t) { return t >= CT_LOGIC_AND2 && t <= CT_LOGIC_UP_DOWN_COUNTER; }
+// The gates drawn with two to five inputs, the code's last digit plus two (their dialog chooses
+// it): AND, OR, NAND and NOR.
+constexpr bool IsResizableGate(int t) { return t >= CT_LOGIC_AND2 && t <= CT_LOGIC_NOR2 + 3 && t % 10 <= 3; }
+// Every gate: those above, the inverter and the exclusive OR.
+constexpr bool IsLogicGate(int t) { return IsResizableGate(t) || t == CT_LOGIC_INV || t == CT_LOGIC_EXOR; }
+// The logic contacts: NO, NC, rising and falling edge.
+constexpr bool IsLogicContact(int t) { return t >= CT_LOGIC_CONTACT_NO && t <= CT_LOGIC_FALLING_EDGE; }
+// The NO and NC logic contacts: those that follow the logic outputs, counters and timers and the
+// sensors of their designation (the edges follow only the mouse and the controllers' inputs).
+constexpr bool IsLogicNoNcContact(int t) { return t == CT_LOGIC_CONTACT_NO || t == CT_LOGIC_CONTACT_NC; }
+// The logic outputs: assign, set and reset.
+constexpr bool IsLogicOutput(int t) { return t >= CT_LOGIC_ASSIGN && t <= CT_LOGIC_RESET; }
+// The blocks that pass a 1 by their state to a block whose input touches their output: the
+// counters, the RS bistable, the binary divider and the logic timers.
+constexpr bool IsLogicStateSource(int t) {
+    return (t >= CT_LOGIC_COUNTER && t <= CT_LOGIC_TIMER_PULSE) || t == CT_LOGIC_UP_DOWN_COUNTER;
+}
+// The ladder inputs a controller's input sets by name (the logic contacts and the test input),
+// and the ladder outputs a controller's output follows (the logic outputs and the indicator).
+constexpr bool IsLadderInput(int t) { return IsLogicContact(t) || t == CT_LOGIC_TEST; }
+constexpr bool IsLadderOutput(int t) { return IsLogicOutput(t) || t == CT_LOGIC_INDICATOR; }
+
 // Potential letters.
 enum : char {
     POT_NONE = '0',

@@ -190,8 +190,6 @@ const char* const kMakePairs[] = {"13-14", "23-24", "33-34", "43-44", "53-54", "
 const char* const kBreakPairs[] = {"11-12", "21-22", "31-32", "41-42", "51-52", "61-62", "71-72", "81-82", ".1-.2"};
 const char* const kGateNames[] = {"AND", "OR", "NAND", "NOR"};
 
-bool IsGate(int type) { return type >= 10000 && type <= 10033 && type % 10 <= 3; }
-
 std::string GateDescription(int type) {
     return std::string("Función lógica ") + kGateNames[(type - 10000) / 10] + " " + std::to_string(type % 10 + 2);
 }
@@ -309,7 +307,7 @@ void ContactGateDialogModel::Open() {
         m_strDescription = m_nType == 7000 ? "Contacto auxiliar NA" : "Contacto auxiliar NC";
         m_bRowShown[0] = m_bRowShown[1] = true;
         for (const char* p : m_nType == 7000 ? kMakePairs : kBreakPairs) m_items.emplace_back(p);
-    } else if (IsGate(m_nType)) {
+    } else if (IsResizableGate(m_nType)) {
         m_strDescription = GateDescription(m_nType);
         const char* name = kGateNames[(m_nType - 10000) / 10];
         for (int n = 2; n <= 5; ++n) m_items.push_back(std::string(name) + " " + std::to_string(n));
@@ -321,7 +319,7 @@ void ContactGateDialogModel::Open() {
 
 void ContactGateDialogModel::Choose(const std::string& item) {
     if (std::find(m_items.begin(), m_items.end(), item) == m_items.end()) return;
-    if (IsGate(m_nType)) {
+    if (IsResizableGate(m_nType)) {
         const int n = item.back() - '0';
         m_nType = m_nType / 10 * 10 + (n - 2);
         m_strDescription = GateDescription(m_nType);

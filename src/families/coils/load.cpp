@@ -15,11 +15,9 @@ namespace coils {
 namespace {
 
 // Logic outputs (assign, set, reset) and the logic counters and timers.
-constexpr bool IsLogicOutput(int type) { return type >= 10060 && type <= 10062; }
 constexpr bool IsLogicDriver(int type) {
     return IsLogicOutput(type) || type == 10063 || (type >= 10066 && type <= 10069) || type == 10075;
 }
-constexpr bool IsLogicContact(int type) { return type == 10050 || type == 10051; }
 
 constexpr bool IsDriver(int type) {
     return (type >= 9000 && type <= 9002) || (type >= 9004 && type <= 9007) || (type >= 9014 && type <= 9016) ||
@@ -29,14 +27,14 @@ constexpr bool IsContactor(int type) {
     return type == 2000 || type == 2001 || type == 2002 || type == 2006 || type == 2008;
 }
 constexpr bool IsTarget(int type) {
-    return IsContactor(type) || (type >= 7000 && type <= 7015) || IsLogicContact(type) || IsLogicOutput(type);
+    return IsContactor(type) || (type >= 7000 && type <= 7015) || IsLogicNoNcContact(type) || IsLogicOutput(type);
 }
 
 // Whether a driver writes its state into a target of its designation: the time switch, the
 // pulse counter and the phase relays write auxiliary contacts only; the logic outputs write
 // contactors and NO and NC logic contacts, the logic counters and timers those contacts only.
 constexpr bool CouplesInstant(int driver, int target) {
-    if (IsLogicDriver(driver)) return IsLogicContact(target) || (IsLogicOutput(driver) && IsContactor(target));
+    if (IsLogicDriver(driver)) return IsLogicNoNcContact(target) || (IsLogicOutput(driver) && IsContactor(target));
     if (target >= 7000 && target <= 7003) return true;
     return IsContactor(target) && driver != 9014 && driver != 9016 && !(driver >= 9040 && driver <= 9043);
 }

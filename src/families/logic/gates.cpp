@@ -3,7 +3,7 @@
 // sampling passes (in the sweeps of the run's start in every pass), drives its output wire in
 // every pass ('+' into the joined wire for a 1, '0' into its whole net for a 0; in the run's
 // first sweep nothing) and draws its state at pass 7. Before the other sweeps of the run's
-// start the gates settle together (SettleGates).
+// start the gates settle together, with the logic contacts between them (SettleGates).
 #include <utility>
 
 #include "families/common/terminals.h"

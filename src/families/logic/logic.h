@@ -4,13 +4,15 @@
 // Members of a gate: the letters and net numbers of its inputs in m_szTerm1.. / m_nNet1..,
 // then the output's letter, the slot index of the wire at the output and its net number.
 // Members of a contact: input and output letters and nets in m_szTerm1/2 and m_nNet1/2, its
-// powered flag in m_nNet3 (-1 while it passes a 1), the falling edge's memory in m_nValue.
+// powered flag in m_nNet3 (-1 while it passes a 1), whether it fed its output net at its last
+// visit in m_nNet4 (1 then), the falling edge's memory in m_nValue.
 // Members of an output: the input's direct-join mark in m_nNet1, its energised flag in
 // m_nValue (assign: at the last pass 7; set 1, reset 2 at the last evaluation).
 #pragma once
 
 class CZentorvikView;
 class CDC;
+class FamilyIndex;
 
 namespace fam {
 struct TerminalDef;
@@ -32,6 +34,20 @@ struct GateShape {
 };
 // The shape of gate type `type` (10000-10041); false for any other type.
 bool GateShapeOf(int type, GateShape& shape);
+
+// What the start-up settle needs of a logic contact type: its input and output pins and the
+// direct-join sources its input takes. False for any other type.
+struct ContactPins {
+    const fam::TerminalDef* in;
+    const fam::TerminalDef* out;
+    unsigned sources;
+};
+bool ContactPinsOf(int type, ContactPins& pins);
+
+// The drive of the logic contact in slot m_nCur on what its pins' members hold, as its visit
+// makes it: '+' into its output net while it passes a 1, what it fed taken back when it no
+// longer does (but in the last pass, `lastPass`). False when a clash stopped the simulation.
+bool DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix, bool lastPass);
 
 // The designation copy of a logic output (assign, set, reset) as its call makes it before
 // evaluating: its state into the contactors and logic contacts of its name, a set or reset

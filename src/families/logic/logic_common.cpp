@@ -37,7 +37,7 @@ constexpr SourceSpot kSourceSpots[] = {
 
 unsigned KindOf(int type) {
     if (IsLogicContact(type)) return kFromContacts;
-    if (IsStateSource(type)) return kFromBlocks;
+    if (IsLogicStateSource(type)) return kFromBlocks;
     return 0;
 }
 
@@ -69,7 +69,7 @@ inline bool PassesOne(const CZentorvikView& view, int source, int type) {
     switch (type) {
     case 10050: case 10052: return state == 1 && view.m_nNet3[source] == kDirectOne;
     case 10051: case 10053: return state == 0 && view.m_nNet3[source] == kDirectOne;
-    default: return IsStateSource(type) && state == 1;
+    default: return IsLogicStateSource(type) && state == 1;
     }
 }
 
@@ -141,33 +141,54 @@ using pintable::SweepLook;
 // Beyond this many pooled sources the pool is emptied and every entry forgotten.
 constexpr std::size_t kPoolLimit = std::size_t{1} << 16;
 
-// Per view; the tables keep their address while the list grows.
-std::vector<std::pair<const CZentorvikView*, std::unique_ptr<PinTable>>> g_pinTables;
+// The view's pin table, or none yet. It lives with the view's lookup tables (FamilyIndex), which
+// are the view's own and go with it; Stop drops it sooner. The table answered last is taken again
+// while the same view asks; a table that goes forgets being the last, so a view made later in
+// the place of one that went never finds it.
 const CZentorvikView* g_lastView = nullptr;
 PinTable* g_lastTable = nullptr;
 
+struct PinTableHolder {
+    std::unique_ptr<PinTable> table;
+
+    PinTableHolder() = default;
+    PinTableHolder(const PinTableHolder&) = delete;
+    PinTableHolder& operator=(const PinTableHolder&) = delete;
+    ~PinTableHolder() { Drop(); }
+    void Drop() {
+        if (table && g_lastTable == table.get()) {
+            g_lastView = nullptr;
+            g_lastTable = nullptr;
+        }
+        table.reset();
+    }
+};
+
+inline bool IsLast(const CZentorvikView& view) { return g_lastView == &view; }
+
 // PinTableOf for another view than the last one.
 [[gnu::noinline]] PinTable& PinTableSlow(const CZentorvikView& view) {
-    std::size_t i = 0;
-    while (i < g_pinTables.size() && g_pinTables[i].first != &view) ++i;
-    if (i == g_pinTables.size()) g_pinTables.emplace_back(&view, std::make_unique<PinTable>());
+    // The view's lookup tables are made here when no family asked for them yet.
+    std::shared_ptr<FamilyIndex>& index = const_cast<CZentorvikView&>(view).m_pFamilyIndex;
+    if (!index) index = std::make_shared<FamilyIndex>();
+    PinTableHolder& holder = index->Derived<PinTableHolder>();
+    if (!holder.table) holder.table = std::make_unique<PinTable>();
     g_lastView = &view;
-    g_lastTable = g_pinTables[i].second.get();
+    g_lastTable = holder.table.get();
     return *g_lastTable;
 }
 
 inline PinTable& PinTableOf(const CZentorvikView& view) {
-    if (g_lastView == &view) [[likely]]
+    if (IsLast(view)) [[likely]]
         return *g_lastTable;
     return PinTableSlow(view);
 }
 
 // The view's table when it has one (a logic block sampled a pin in this run), else nullptr.
 PinTable* FindPinTable(const CZentorvikView& view) {
-    if (g_lastView == &view) return g_lastTable;
-    for (const auto& e : g_pinTables)
-        if (e.first == &view) return e.second.get();
-    return nullptr;
+    if (IsLast(view)) return g_lastTable;
+    FamilyIndex* index = view.m_pFamilyIndex.get();
+    return index ? index->Derived<PinTableHolder>().table.get() : nullptr;
 }
 
 // Before every sweep of a simulating paint: the sweep's part of the run's start (the gates
@@ -208,7 +229,7 @@ void TakeSweepLook(CZentorvikView& view) {
             const int type = view.m_nType[i];
             if (!Live(view, i)) continue;
             if (IsWireType(type)) look.wires.push_back(i);
-            if (IsLogicContact(type) || IsStateSource(type)) look.sources.push_back(i);
+            if (IsLogicContact(type) || IsLogicStateSource(type)) look.sources.push_back(i);
         }
         look.letter.assign(static_cast<std::size_t>(n), 0);
         look.one.assign(static_cast<std::size_t>(n), 0);
@@ -247,11 +268,7 @@ inline bool PassedOneAsBegan(const CZentorvikView& view, const SweepLook* look, 
 }
 
 void ForgetPinTable(const CZentorvikView& view) {
-    if (g_lastView == &view) {
-        g_lastView = nullptr;
-        g_lastTable = nullptr;
-    }
-    std::erase_if(g_pinTables, [&view](const auto& e) { return e.first == &view; });
+    if (FamilyIndex* index = view.m_pFamilyIndex.get()) index->Derived<PinTableHolder>().Drop();
 }
 
 [[gnu::noinline]] void NewStamp(PinTable& t, unsigned generation) {
@@ -384,7 +401,7 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
             const int type = view.m_nType[j];
             if ((KindOf(type) & join.sources) == 0) continue;
             const bool one = PassedOneAsBegan(view, look, j, type);
-            if (one && type == 10053) view.m_nNet3[j] = 0;
+            if (one && type == 10053 && join.takesPulse) view.m_nNet3[j] = 0;
             source = j;
             sourceOne = one;
         }
@@ -587,7 +604,7 @@ void RegisterLogicHooks() {
     if (hooked) return;
     hooked = true;
     // Simulate gives every pin record of a logic block "no wire" and m_nValue 0 (the engine's
-    // reset); what the pins met is dropped with the view's run.
+    // reset); what the pins met is dropped with the view's run, or with the view.
     GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { ForgetPinTable(v); });
     // The gates settle before the sweeps of the run's start, and the blocks that act at a fixed
     // pass take their inputs as the sweep began; a new run starts with nothing seen.

@@ -49,15 +49,16 @@
 // pass, so it is read whatever the pass it changed at. In pass 0, which follows the tick's reset
 // of the letters, they see what sweep 7 of the last tick showed them (the run's first sweep:
 // every letter as Simulate left it). The ladder contacts and the set and reset outputs conduct
-// and latch in slot order in every pass, as relay contacts and coils do; the displays and the
-// preselector read their pins as they stand.
+// and latch in slot order in every pass, as relay contacts and coils do (a contact passes a 1
+// one way, into its output net, and takes back what it fed when it stops: contacts.cpp); the
+// displays and the preselector read their pins as they stand.
 //
 // Start (StartupState, StartupSweep). The run's start is its sweeps up to and including its
 // first sweep 7. In the first of them the gates sample their pins but drive nothing (their
 // outputs keep the '0' Simulate left, which sets, counts or latches nothing), while the sources
-// put their letters on the sheet. Before each of the others the gates settle (SettleGates) on
-// the sheet as the sweep begins, whatever their depth and slot order; in those sweeps every
-// gate samples all its pins, so it drives what it settled on. The divider steps at the run's
+// put their letters on the sheet. Before each of the others the gates and the logic contacts
+// settle (SettleGates) on the sheet as the sweep begins, whatever their depth and slot order;
+// in those sweeps every gate samples all its pins, so it drives what it settled on. The divider steps at the run's
 // first sweep 7 instead of pass 3 and the counters take R and LD there only. So no memory,
 // edge or latching output ever meets a value the gates' start values gave.
 //
@@ -87,16 +88,8 @@ constexpr int kDirectOne = -1;
 // The logic level of a letter: '+' is 1, every other letter 0.
 constexpr bool IsOne(char letter) { return letter == '+'; }
 
-// Type groups.
-constexpr bool IsGate(int type) { return type >= 10000 && type <= 10041; }
-// NO, NC, rising and falling edge logic contacts.
-constexpr bool IsLogicContact(int type) { return type >= 10050 && type <= 10053; }
-// Assign, set and reset outputs.
-constexpr bool IsLogicOutput(int type) { return type >= 10060 && type <= 10062; }
-// Counters, bistable, divider and timers: the blocks that pass a 1 by their state.
-constexpr bool IsStateSource(int type) { return (type >= 10063 && type <= 10069) || type == 10075; }
-// Every logic block of this folder and of the blocks folder (10000-10075).
-constexpr bool IsLogicBlock(int type) { return type >= 10000 && type <= 10075; }
+// The type groups of the logic blocks (IsLogicGate, IsLogicContact, IsLogicOutput,
+// IsLogicStateSource, IsLogicBlock ...) are those of model/types.h.
 
 // Where a direct-join source's output lies, in model units from its origin, for the source
 // in orientation 0; false for a type that is no source.
@@ -121,6 +114,7 @@ struct PinJoin {
     bool through = false;              // also vertical wires running through the point
     unsigned sources = kNoSources;     // direct-join sources accepted (input pins)
     bool asSweepBegan = false;         // letters and direct joins as the sweep began (see above)
+    bool takesPulse = true;            // a falling edge that passes its 1 has its pulse taken
 };
 
 // The letter of `slot` as the sweep began, and whether the direct-join source `source` passed
@@ -132,7 +126,8 @@ char SweepLetter(const CZentorvikView& view, int slot);
 bool SweepPassesOne(const CZentorvikView& view, int source);
 
 // What the logic blocks keep of the run's start, per view (see Start above): the one run state
-// of theirs outside the slot members. It moves on as the sweeps of paints that move the
+// of theirs outside the slot members. It is kept with the view's pin tables, which go at Stop
+// and with the view. It moves on as the sweeps of paints that move the
 // simulation on begin; the flags each sweep serves (StartupSweep, FirstSweep) are read from it
 // then.
 struct StartupState {
@@ -148,12 +143,12 @@ bool StartupSweep(const CZentorvikView& view);
 // Whether the current sweep is the run's first one (see Start above). False outside a sweep.
 bool FirstSweep(const CZentorvikView& view);
 
-// Lets the gates settle on the sheet as it stands (see Start above): each samples its pins as
-// the letters stand, evaluates and drives its output, the gates in the order their joins give
-// (those that feed another before it), a loop of gates in rounds until no output changes (at
-// most as many rounds as it has gates, fewer when it only swings back and forth), and then
-// every gate again until none changes. A gate writes only into an output wire that holds '0'
-// or '+'. Answers false when the simulation stopped.
+// Lets the gates and the logic contacts settle on the sheet as it stands (see Start above):
+// each samples its pins as the letters stand; a gate evaluates and drives its output, a contact
+// drives as at its visit. They go in the order their joins give (those that feed another before
+// it), a loop of them in rounds until nothing changes, and then all again until none changes;
+// settle.cpp states how many rounds each gets. A gate writes only into an output wire that
+// holds '0' or '+'. Answers false when the simulation stopped.
 bool SettleGates(CZentorvikView& view);
 
 // The start of a logic block's call (after fam::BeginSymbol): the designation and function

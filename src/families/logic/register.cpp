@@ -36,8 +36,8 @@ void RegisterLogicFamilies(FamilyTable& table) {
     // their memories (edge memory, energised flags) at 0.
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];
-        if (!(logic::IsGate(type) || logic::IsLogicContact(type) || logic::IsLogicOutput(type) || type == 10070 ||
-              type == 10071))
+        if (!(IsLogicGate(type) || IsLogicContact(type) || IsLogicOutput(type) || type == CT_LOGIC_TEST ||
+              type == CT_LOGIC_INDICATOR))
             return;
         fam::ResetTerminals(v, i);
         v.m_nValue[i] = 0;

@@ -1,7 +1,7 @@
-// The gates settling at the run's start (logic::SettleGates, see logic_common.h): before each
-// sweep of the start but the first, every gate samples its pins as the letters stand,
-// evaluates and drives its output, in the order the joins between the gates give, until no
-// output changes.
+// The gates and the logic contacts settling at the run's start (logic::SettleGates, see
+// logic_common.h): before each sweep of the start but the first, every gate samples its pins as
+// the letters stand, evaluates and drives its output, and every contact samples its pins and
+// drives as at its visit, in the order the joins between them give, until nothing changes.
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -18,36 +18,60 @@ namespace {
 using fam::TerminalDef;
 using fam::TermOf;
 
-// Pins sampled by the settling: the letters as they stand.
-constexpr logic::PinJoin kSettleInput{logic::PinRecord::Input, false, logic::kNoSources, false};
-constexpr logic::PinJoin kSettleOutput{logic::PinRecord::Output, false, logic::kNoSources, false};
+// Pins sampled by the settling: the letters and the direct joins as they stand, a falling
+// edge's pulse left for the sweeps.
+constexpr logic::PinJoin kSettleInput{logic::PinRecord::Input, false, logic::kNoSources, false, false};
+constexpr logic::PinJoin kSettleOutput{logic::PinRecord::Output, false, logic::kNoSources, false, false};
+constexpr logic::PinJoin kSettleContactOutput{logic::PinRecord::Input, true, logic::kNoSources, false, false};
 
 constexpr int kMaxInputs = 5;
 
-// A gate of the settling, with the wires its pins meet.
+// A gate or a logic contact of the settling, with the wires its pins meet.
 struct SettleGate {
     int slot;
-    logic::GateShape shape;
+    bool contact;
+    logic::GateShape shape;      // a gate's
+    logic::ContactPins pins;     // a contact's
     int in[kMaxInputs];
-    int out;  // -1: no wire at the output
+    int out;     // -1: no wire at the output
+    int source;  // a contact's: the direct-join source its input meets last (-1: none)
 };
 
+int Inputs(const SettleGate& g) { return g.contact ? 1 : g.shape.inputs; }
+
 // Samples pin k of the current slot at the point its command gives (nothing is drawn).
-// Answers the wire that joins it, or -1.
-int SampleAt(CZentorvikView& view, const FamilyIndex& ix, int k, const TerminalDef& pin, const logic::PinJoin& join) {
+// Answers the last slot that joins it (a wire or a direct-join source), or -1; `wire`
+// receives the last wire that joins it, or -1.
+int SampleAt(CZentorvikView& view, const FamilyIndex& ix, int k, const TerminalDef& pin, const logic::PinJoin& join,
+             int& wire) {
+    wire = -1;
     int x = 0, y = 0;
     if (!symbol::TerminalModelPoint(view, view.m_nCur, pin.command, x, y)) return -1;
     g_nPinModelX = x;
     g_nPinModelY = y;
-    int wire = -1;
-    logic::SamplePin(view, ix, k, join, &wire);
-    return wire;
+    return logic::SamplePin(view, ix, k, join, &wire);
+}
+
+logic::PinJoin ContactInput(const SettleGate& g) {
+    return {logic::PinRecord::Input, true, g.pins.sources, false, false};
 }
 
 // One evaluation of a gate on its input wires' letters as they stand; it drives its output
-// where the wire holds '0' (for a 1) or '+' (for a 0), so no other letter is overwritten.
-// Answers whether its state changed or it wrote a letter.
+// where the wire holds '0' (for a 1) or '+' (for a 0), so no other letter is overwritten. A
+// contact samples its pins as they stand and drives as at its visit. Answers whether its state
+// changed or it wrote a letter.
 bool Evaluate(CZentorvikView& view, const FamilyIndex& ix, const SettleGate& g) {
+    if (g.contact) {
+        view.m_nCur = g.slot;
+        int wire = -1;
+        SampleAt(view, ix, 1, *g.pins.in, ContactInput(g), wire);
+        SampleAt(view, ix, 2, *g.pins.out, kSettleContactOutput, wire);
+        const int feeds = view.m_nNet4[g.slot], powered = view.m_nNet3[g.slot];
+        const char held = g.out >= 0 ? view.m_szPotential[g.out][0] : '\0';
+        if (!logic::DriveLogicContact(view, ix, false)) return false;
+        return feeds != view.m_nNet4[g.slot] || powered != view.m_nNet3[g.slot] ||
+               (g.out >= 0 && held != view.m_szPotential[g.out][0]);
+    }
     const int n = g.shape.inputs;
     char letters[kMaxInputs] = {};
     for (int k = 1; k <= n; ++k) {
@@ -69,13 +93,19 @@ bool Evaluate(CZentorvikView& view, const FamilyIndex& ix, const SettleGate& g) 
     return changed;
 }
 
-// The gates in the order they settle in: a gate after those that feed it through the net at
-// one of its inputs, a loop of gates as a group; all else by place on the sheet (left to
-// right, then top to bottom), so the order does not depend on the slot order.
+// What a gate or contact gives: a gate's state, whether a contact feeds its output net.
+int ValueOf(const CZentorvikView& view, const SettleGate& g) {
+    return g.contact ? (view.m_nNet4[g.slot] == 1 ? 1 : 0) : view.m_nState[g.slot];
+}
+
+// The gates and contacts in the order they settle in: each after those that feed it, through
+// the net at one of its inputs or (a contact) by a direct join; a loop of them as a group; all
+// else by place on the sheet (left to right, then top to bottom), so the order does not depend
+// on the slot order.
 class SettleOrder {
 public:
-    // A group: gates that feed one another in a loop, in the order a walk along their joins
-    // met them, or one gate alone.
+    // A group: gates and contacts that feed one another in a loop, in the order a walk along
+    // their joins met them, or one alone.
     struct Group {
         std::size_t begin, end;  // in Members()
         bool loop;
@@ -83,8 +113,8 @@ public:
 
     // `gates` ordered by place.
     SettleOrder(const CZentorvikView& view, const std::vector<SettleGate>& gates) : n_(static_cast<int>(gates.size())) {
-        // The gates driving each net, then for each gate input on such a net a join from each
-        // of them.
+        // The gates and contacts driving each net, then for each input on such a net a join
+        // from each of them; a contact joined directly to another is fed by it.
         std::vector<std::pair<int, int>> drivers;  // (net, gate)
         for (int g = 0; g < n_; ++g) {
             const int out = gates[g].out;
@@ -92,8 +122,15 @@ public:
         }
         std::sort(drivers.begin(), drivers.end());
         std::vector<std::pair<int, int>> joins;  // (feeding gate, fed gate)
+        std::vector<int> ofSlot(static_cast<std::size_t>(kSlotCount), -1);
+        for (int g = 0; g < n_; ++g) ofSlot[static_cast<std::size_t>(gates[g].slot)] = g;
+        for (int g = 0; g < n_; ++g) {
+            const int source = gates[g].source;
+            if (source >= 0 && ofSlot[static_cast<std::size_t>(source)] >= 0)
+                joins.emplace_back(ofSlot[static_cast<std::size_t>(source)], g);
+        }
         for (int g = 0; g < n_; ++g)
-            for (int k = 0; k < gates[g].shape.inputs; ++k) {
+            for (int k = 0; k < Inputs(gates[g]); ++k) {
                 const int wire = gates[g].in[k];
                 const int net = wire >= 0 ? view.m_nNet1[wire] : 0;
                 if (net <= 0) continue;
@@ -187,17 +224,25 @@ bool logic::SettleGates(CZentorvikView& view) {
     const int cur = view.m_nCur;
     const int pinX = g_nPinModelX, pinY = g_nPinModelY;
 
-    // The gates and what their pins meet, sampled as a gate samples them.
+    // The gates and contacts and what their pins meet, sampled as they sample them.
     std::vector<SettleGate> gates;
     const int count = std::min(view.ScanCount(), kSlotCount);
     for (int i = 0; i < count; ++i) {
         if (view.m_nType[i] < 1 || view.m_bDeleted[i] != 0) continue;
-        SettleGate sg{i, {}, {-1, -1, -1, -1, -1}, -1};
-        if (!logic::GateShapeOf(view.m_nType[i], sg.shape)) continue;
+        SettleGate sg{i, false, {}, {}, {-1, -1, -1, -1, -1}, -1, -1};
         view.m_nCur = i;
+        if (logic::ContactPinsOf(view.m_nType[i], sg.pins)) {
+            sg.contact = true;
+            const int joined = SampleAt(view, ix, 1, *sg.pins.in, ContactInput(sg), sg.in[0]);
+            if (joined >= 0 && joined != sg.in[0]) sg.source = joined;
+            SampleAt(view, ix, 2, *sg.pins.out, kSettleContactOutput, sg.out);
+            gates.push_back(sg);
+            continue;
+        }
+        if (!logic::GateShapeOf(view.m_nType[i], sg.shape)) continue;
         const int n = sg.shape.inputs;
-        for (int k = 1; k <= n; ++k) sg.in[k - 1] = SampleAt(view, ix, k, sg.shape.in[k - 1], kSettleInput);
-        sg.out = SampleAt(view, ix, n + 1, *sg.shape.out, kSettleOutput);
+        for (int k = 1; k <= n; ++k) SampleAt(view, ix, k, sg.shape.in[k - 1], kSettleInput, sg.in[k - 1]);
+        SampleAt(view, ix, n + 1, *sg.shape.out, kSettleOutput, sg.out);
         gates.push_back(sg);
     }
     std::sort(gates.begin(), gates.end(), [&view](const SettleGate& a, const SettleGate& b) {
@@ -209,9 +254,16 @@ bool logic::SettleGates(CZentorvikView& view) {
     const SettleOrder order(view, gates);
     const std::vector<int>& members = order.Members();
 
+    // The bounds of the settling, stated here only. A loop of n members gets at most n + 1
+    // rounds (n for a change to go round it, one more to find it still), fewer when a round
+    // brings back the states of the round before the last (it swings back and forth); then all
+    // members but those of a loop left unsettled get at most as many rounds as there are members.
+    auto loopRounds = [](std::size_t members) { return members + 1; };
+    const std::size_t finalRounds = gates.size();
+
     // Each group once, feeding groups first; a loop in rounds until it holds still. A loop that
-    // swings back and forth, or has not settled after as many rounds as it has gates, is left
-    // as it stands, and the gates it feeds take it as it was left.
+    // swings back and forth, or has not settled in its rounds, is left as it stands, and those
+    // it feeds take it as it was left.
     bool running = true;
     std::vector<char> unsettled(gates.size(), 0);
     auto evaluate = [&](int g) {
@@ -228,12 +280,12 @@ bool logic::SettleGates(CZentorvikView& view) {
         }
         std::vector<int> before, twoBefore;  // the loop's states after the last two rounds
         bool still = false;
-        for (std::size_t round = 0; round <= loop.size() && running && !still; ++round) {
+        for (std::size_t round = 0; round < loopRounds(loop.size()) && running && !still; ++round) {
             still = true;
             for (int g : loop)
                 if (running && evaluate(g)) still = false;
             std::vector<int> now;
-            for (int g : loop) now.push_back(view.m_nState[gates[g].slot]);
+            for (int g : loop) now.push_back(ValueOf(view, gates[g]));
             if (!still && now == twoBefore) break;  // it swings back and forth
             twoBefore = std::move(before);
             before = std::move(now);
@@ -241,9 +293,9 @@ bool logic::SettleGates(CZentorvikView& view) {
         if (!still)
             for (int g : loop) unsettled[g] = 1;
     }
-    // Then every gate but those of a loop left swinging, until none changes: joins the order
-    // does not see (a run that holds several nets, a closed path between two nets) settle here.
-    for (std::size_t round = 0; round < gates.size() && running; ++round) {
+    // Then all but those of a loop left unsettled, until none changes: joins the order does not
+    // see (a run that holds several nets, a closed path between two nets) settle here.
+    for (std::size_t round = 0; round < finalRounds && running; ++round) {
         bool still = true;
         for (int g : members)
             if (running && !unsettled[g] && evaluate(g)) still = false;

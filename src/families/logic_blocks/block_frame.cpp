@@ -52,7 +52,7 @@ bool JoinInput(CZentorvikView& view, const FamilyIndex& ix, int k, Sources sourc
     if (sx < INT_MIN) return wire >= 0;
     for (int c : ix.ComponentsAt(static_cast<int>(sx), g_nPinModelY)) {
         const int type = view.m_nType[c];
-        if (type != 10050 && type != 10051) continue;
+        if (!IsLogicNoNcContact(type)) continue;
         if (c > wire) fam::NetOf(view, k)[cur] = logic::SweepPassesOne(view, c) ? logic::kDirectOne : 0;
     }
     return wire >= 0;

@@ -23,11 +23,6 @@ namespace {
 LinkExchange g_linkExchange = nullptr;
 
 constexpr int kGrafcetAction = 10103;
-constexpr int kLogicTest = 10070;
-constexpr int kLogicIndicator = 10071;
-
-constexpr bool IsInputBlock(int type) { return (type >= 10050 && type <= 10053) || type == kLogicTest; }
-constexpr bool IsOutputBlock(int type) { return (type >= 10060 && type <= 10062) || type == kLogicIndicator; }
 
 // The number k of a name "<letter>k" with k in 1..last, else 0.
 int PinNumber(const std::string& name, char letter, int last) {
@@ -98,7 +93,7 @@ const ModuleLinks& LinksOf(const CZentorvikView& v, const FamilyIndex& ix, const
     for (int s = 0; s < n; ++s) {
         if (!Live(v, s) || !BelongsTo(v, s, cur)) continue;
         const int type = v.m_nType[s];
-        if (IsOutputBlock(type) || type == kGrafcetAction) {
+        if (IsLadderOutput(type) || type == kGrafcetAction) {
             if (const int k = PinNumber(v.m_strName[s], 'Q', 4)) m.outputs.emplace_back(s, k);
         }
     }
@@ -118,7 +113,7 @@ void InputBlocks::Rebuild(const CZentorvikView& v) {
         modules.push_back(m);
         begin.push_back(static_cast<int>(blocks.size()));
         for (int s = 0; s < n; ++s) {
-            if (!Live(v, s) || !IsInputBlock(v.m_nType[s]) || !BelongsTo(v, s, m)) continue;
+            if (!Live(v, s) || !IsLadderInput(v.m_nType[s]) || !BelongsTo(v, s, m)) continue;
             if (const int k = PinNumber(v.m_strName[s], 'I', 8)) blocks.emplace_back(s, k);
         }
     }

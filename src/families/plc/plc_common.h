@@ -23,10 +23,8 @@ constexpr int kSupplyL = 10208;
 constexpr int kGrafcetAction = 10103;
 
 constexpr bool IsPlcModule(int type) { return type >= kS7 && type <= kSupplyL; }
-// Ladder inputs that a PLC input sets: NO, NC, rising and falling edge contacts, test input.
-constexpr bool IsLadderInput(int type) { return (type >= 10050 && type <= 10053) || type == 10070; }
-// Ladder outputs that a PLC output follows: assign, set, reset, indicator.
-constexpr bool IsLadderOutput(int type) { return (type >= 10060 && type <= 10062) || type == 10071; }
+// The ladder inputs a PLC input sets and the ladder outputs a PLC output follows:
+// IsLadderInput and IsLadderOutput (model/types.h).
 
 // The letter of a terminal that no wire touches in this call.
 constexpr char kNoLetter = '\x01';

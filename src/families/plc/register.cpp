@@ -21,7 +21,7 @@ void RegisterPlcFamilies(FamilyTable& table) {
     // The modules' reach reads the function texts of the modules, the ladder inputs and
     // outputs and the GRAFCET actions (their designations are covered for every slot).
     for (int t = 10050; t <= plc::kSupplyL; ++t)
-        if (plc::IsPlcModule(t) || plc::IsLadderInput(t) || plc::IsLadderOutput(t) || t == plc::kGrafcetAction)
+        if (plc::IsPlcModule(t) || IsLadderInput(t) || IsLadderOutput(t) || t == plc::kGrafcetAction)
             FamilyIndex::KeyOn(t, t, FamilyIndex::kKeyFunction);
 
     static bool hooked = false;

@@ -46,12 +46,12 @@ constexpr bool IsDrive(int t) { return t == kAcDrive || t == kDcDrive; }
 constexpr bool IsTwoSpeedMotor(int t) { return t == kDahlander || t == kTwoSpeed; }
 // What drives a direction in coil mode.
 constexpr bool IsCoilDriver(int t) {
-    return (t >= 2000 && t <= 9008) || t == kGrafcetAction || (t >= 10060 && t <= 10062);
+    return (t >= 2000 && t <= 9008) || t == kGrafcetAction || IsLogicOutput(t);
 }
 // Whether a component of type t is switched by a sensor of kind `kind`; the logic contacts
 // follow every kind.
 constexpr bool IsSensorOfKind(int t, int kind) {
-    if (t == 10050 || t == 10051) return true;
+    if (IsLogicNoNcContact(t)) return true;
     switch (kind) {
     case 0: return t >= 8012 && t <= 8014;
     case 1: return (t >= 7500 && t <= 7505) || (t >= 7520 && t <= 7525);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -723,6 +724,48 @@ TEST(LogicRuns, StopAndSimulateStartEveryJoinRecordAndMemoryAfresh) {
             EXPECT_EQ(h.view.m_nValue[i], 0);
         }
     }
+}
+
+// What the logic blocks keep of a run per view (their pin tables, the start of the run, the look
+// of the sweep) goes with the view, not only at Stop: a view that goes while it simulates leaves
+// nothing to a view made later in its place, and nothing of another view's run goes with it.
+TEST(LogicRuns, AViewThatGoesTakesItsRunStateWithIt) {
+    auto sheet = [](FamilyHarness& h) {
+        Gate(h, 10020, "00");
+        h.Simulate();
+        h.Paint(h.dc);
+        h.Tick();
+    };
+    FamilyHarness other;
+    sheet(other);
+    const logic::StartupState* kept = logic::StartupStateOf(other.view);
+    ASSERT_NE(kept, nullptr);
+
+    // Storage for one harness at a time, so that the next one takes the same address.
+    constexpr std::align_val_t kAlign{alignof(FamilyHarness)};
+    void* storage = ::operator new(sizeof(FamilyHarness), kAlign);
+    auto* first = new (storage) FamilyHarness;
+    sheet(*first);
+    ASSERT_NE(logic::StartupStateOf(first->view), nullptr);
+    const CZentorvikView* place = &first->view;
+    first->~FamilyHarness();  // gone while simulating, without Stop
+
+    auto* next = new (storage) FamilyHarness;
+    ASSERT_EQ(&next->view, place);
+    EXPECT_EQ(logic::StartupStateOf(next->view), nullptr);
+    // Its own run starts afresh.
+    Gate(*next, 10040, "0");
+    next->Simulate();
+    const logic::StartupState* start = logic::StartupStateOf(next->view);
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->sweepBegun);
+    next->Paint(next->dc);
+    EXPECT_TRUE(start->lastSweepBegun);
+    next->~FamilyHarness();
+    ::operator delete(storage, kAlign);
+
+    EXPECT_EQ(logic::StartupStateOf(other.view), kept);
+    EXPECT_TRUE(kept->lastSweepBegun);
 }
 
 TEST(LogicRuns, PinsFollowABlockTurnedDuringTheRun) {

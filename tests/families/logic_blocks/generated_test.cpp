@@ -97,17 +97,24 @@ bool SampledEveryPass(const GateKind& g, int k) { return (k == 1 ? g.pass2 : g.p
 
 // ---- the network ------------------------------------------------------------------------------
 
-enum class Kind { Test, Gate, Bistable, Divider, Rising, Falling, Indicator };
+enum class Kind { Test, Gate, Bistable, Divider, Rising, Falling, Indicator, Contact };
 
 struct Block {
     explicit Block(Kind k) : kind(k) {}
     Kind kind;
     int gate = -1;        // the gate kind
-    std::vector<int> in;  // per input pin: its net (-1: open)
+    std::vector<int> in;  // per input pin: its net (-1: open); none for a contact joined directly
     int out = -1;         // the net it drives
-    int test = -1;        // a test input's number, or the test input an edge is named after
+    int test = -1;        // a test input's number, or the test input an edge or contact is named after
     int depth = 0;        // of its output: gates above it on the longest path from a source
     std::string name;
+    // A logic contact: NO (10050) or NC (10051), its number, the contact whose output touches
+    // its input (-1: its input is wired), and whether its own output touches another contact's
+    // input instead of a wire.
+    int contact = 0;
+    int number = -1;
+    int source = -1;
+    bool directOut = false;
 };
 
 struct Network {
@@ -125,12 +132,14 @@ int Type(const Block& b) {
     case Kind::Rising: return 10052;
     case Kind::Falling: return 10053;
     case Kind::Indicator: return 10071;
+    case Kind::Contact: return b.contact;
     }
     return 0;
 }
 
-// An edge is known by its test input's name and its kind.
+// An edge is known by its test input's name and its kind, a contact by its number.
 std::string Label(const Block& b) {
+    if (b.kind == Kind::Contact) return "K" + std::to_string(b.number);
     return b.name + (b.kind == Kind::Rising ? " rise" : b.kind == Kind::Falling ? " fall" : "");
 }
 
@@ -149,6 +158,11 @@ std::string Describe(const Network& n) {
         case Kind::Rising: out << " (rising edge of '+')"; continue;
         case Kind::Falling: out << " (falling edge of '+')"; continue;
         case Kind::Indicator: out << " indicator"; break;
+        case Kind::Contact:
+            out << (b.contact == 10050 ? " NO contact" : " NC contact");
+            if (b.test >= 0) out << " named " << b.name;
+            if (b.source >= 0) out << " joined to " << Label(n.blocks[static_cast<size_t>(b.source)]);
+            break;
         }
         if (!b.in.empty()) {
             out << " of";
@@ -276,21 +290,80 @@ private:
     int memories_ = 0;
 };
 
+// The same network with logic contacts between its stages: behind about half of the gates and
+// memories one contact, now and then two in series (the second on a wire or joined directly to
+// the first), each a NO or an NC contact named like a test input (so the input opens or closes
+// it) or an NC contact of a name of its own (always closed). The readers of the stage read the
+// last contact's output instead.
+Network WithContacts(const Network& n, unsigned seed) {
+    std::mt19937 rng(seed * 2654435761u + 17u);
+    auto chance = [&rng](int percent) { return static_cast<int>(rng() % 100u) < percent; };
+    Network m;
+    m.tests = n.tests;
+    std::vector<int> readNet(n.driver.size(), -1);  // per net of n: the net its readers read in m
+    auto add = [&m](Block b) {
+        b.out = static_cast<int>(m.driver.size());
+        m.driver.push_back(static_cast<int>(m.blocks.size()));
+        m.blocks.push_back(b);
+        return b.out;
+    };
+    int contacts = 0;
+    for (const Block& old : n.blocks) {
+        Block b = old;
+        for (int& x : b.in)
+            if (x >= 0) x = readNet[static_cast<size_t>(x)];
+        if (old.kind == Kind::Indicator) {
+            m.blocks.push_back(b);
+            continue;
+        }
+        readNet[static_cast<size_t>(old.out)] = add(b);
+        const bool stage = old.kind == Kind::Gate || old.kind == Kind::Bistable || old.kind == Kind::Divider;
+        if (!stage || !chance(50)) continue;
+        const int count = chance(30) ? 2 : 1;
+        int last = -1;
+        for (int k = 0; k < count; ++k) {
+            Block c(Kind::Contact);
+            c.number = ++contacts;
+            const int kind = static_cast<int>(rng() % 100u);
+            c.contact = kind < 35 ? 10050 : 10051;
+            if (kind < 70) {
+                c.test = static_cast<int>(rng() % static_cast<unsigned>(n.tests));
+                c.name = "-I" + std::to_string(c.test + 1);
+            } else {
+                c.name = "-K" + std::to_string(c.number);
+            }
+            if (k > 0 && chance(50)) {
+                c.source = last;
+                m.blocks[static_cast<size_t>(last)].directOut = true;
+            } else {
+                c.in = {readNet[static_cast<size_t>(old.out)]};
+            }
+            readNet[static_cast<size_t>(old.out)] = add(c);
+            last = static_cast<int>(m.blocks.size()) - 1;
+        }
+    }
+    return m;
+}
+
+// Whether contact b is closed with its operand at `state`.
+bool Closed(const Block& b, int state) { return (b.contact == 10050) == (state == 1); }
+
 // ---- the model ---------------------------------------------------------------------------------
 
 class Model {
 public:
     explicit Model(const Network& n)
         : n_(n), value_(n.driver.size(), 0), look7_(n.driver.size(), 0), state_(n.blocks.size(), 0),
-          memory_(n.blocks.size(), 0), joined_(n.blocks.size(), false), held_(n.blocks.size(), std::vector<int>(5, 0)),
-          pressed_(static_cast<size_t>(n.tests), 0) {}
+          memory_(n.blocks.size(), 0), passes_(n.blocks.size(), 0), joined_(n.blocks.size(), false),
+          held_(n.blocks.size(), std::vector<int>(5, 0)), pressed_(static_cast<size_t>(n.tests), 0) {}
 
     void Press(int test, bool down) {
         pressed_[static_cast<size_t>(test)] = down ? 1 : 0;
         // The press and the release reach every slot of the name: the edges too.
         for (size_t b = 0; b < n_.blocks.size(); ++b) {
             const Block& k = n_.blocks[b];
-            if ((k.kind == Kind::Rising || k.kind == Kind::Falling) && k.test == test) state_[b] = down ? 1 : 0;
+            if ((k.kind == Kind::Rising || k.kind == Kind::Falling || k.kind == Kind::Contact) && k.test == test)
+                state_[b] = down ? 1 : 0;
         }
     }
 
@@ -310,10 +383,16 @@ public:
         }
     }
 
-    // The gates settled on the nets as they stand, drivers before their readers.
+    // The gates and contacts settled on the nets as they stand, drivers before their readers.
     void Settle() {
         for (size_t b = 0; b < n_.blocks.size(); ++b) {
             const Block& k = n_.blocks[b];
+            if (k.kind == Kind::Contact) {
+                const int in = k.source >= 0 ? passes_[static_cast<size_t>(k.source)] : At(value_, k.in[0]);
+                passes_[b] = Closed(k, state_[b]) && in ? 1 : 0;
+                value_[static_cast<size_t>(k.out)] = passes_[b];
+                continue;
+            }
             if (k.kind != Kind::Gate) continue;
             const GateKind& g = kGates[k.gate];
             std::vector<int>& held = held_[b];
@@ -325,6 +404,16 @@ public:
 
     int State(size_t b) const { return state_[b]; }
     int Memory(size_t b) const { return memory_[b]; }
+    bool Pressed(int test) const { return pressed_[static_cast<size_t>(test)] == 1; }
+    const std::vector<int>& PressedInputs() const { return pressed_; }
+    // Everything the model holds, to tell when it stands still.
+    std::vector<int> Snapshot() const {
+        std::vector<int> all = value_;
+        all.insert(all.end(), state_.begin(), state_.end());
+        all.insert(all.end(), memory_.begin(), memory_.end());
+        all.insert(all.end(), passes_.begin(), passes_.end());
+        return all;
+    }
 
 private:
     static int At(const std::vector<int>& look, int net) { return net >= 0 ? look[static_cast<size_t>(net)] : 0; }
@@ -381,26 +470,60 @@ private:
             else if (memory_[b] == 1 && pass == 7) memory_[b] = 0;
             break;
         case Kind::Indicator: state = At(look, k.in[0]); break;
+        case Kind::Contact: {
+            // It passes what its input holds as it stands (in pass 0 also what it held as the
+            // sweep began), or what the contact joined to it passes; it takes back what it fed
+            // when it no longer passes, but in the last pass.
+            int in = 0;
+            if (k.source >= 0) {
+                in = passes_[static_cast<size_t>(k.source)];
+            } else {
+                const auto x = static_cast<size_t>(k.in[0]);
+                in = (drive[x] >= 0 ? drive[x] : value_[x]) || (pass == 0 && look[x]);
+            }
+            passes_[b] = Closed(k, state) && in ? 1 : 0;
+            if (passes_[b] || pass < 7) out(passes_[b]);
+            break;
+        }
         }
     }
 
     const Network& n_;
-    std::vector<int> value_, look7_, state_, memory_;
+    std::vector<int> value_, look7_, state_, memory_, passes_;
     std::vector<bool> joined_;
     std::vector<std::vector<int>> held_;
     std::vector<int> pressed_;
     int paints_ = 0;
 };
 
-// What the network gives once settled with its inputs released and its memories as they start:
-// per net, its value.
-std::vector<int> Settled(const Network& n) {
+// What the network gives once settled with its inputs released and its memories as they start
+// (or with the test inputs held as `pressed` says, per test input, and the memories at `q`, per
+// block): per net, its value. The edges pass nothing.
+std::vector<int> Settled(const Network& n, const std::vector<int>& q = {}, const std::vector<int>& pressed = {}) {
     std::vector<int> v(n.driver.size(), 0);
-    for (const Block& b : n.blocks) {
-        if (b.kind != Kind::Gate) continue;
-        int in[5] = {};
-        for (size_t p = 0; p < b.in.size(); ++p) in[p] = b.in[p] >= 0 ? v[static_cast<size_t>(b.in[p])] : 0;
-        v[static_cast<size_t>(b.out)] = Evaluate(kGates[b.gate].rule, in, kGates[b.gate].inputs) ? 1 : 0;
+    std::vector<int> passes(n.blocks.size(), 0);
+    auto at = [&v](int x) { return x >= 0 ? v[static_cast<size_t>(x)] : 0; };
+    for (size_t i = 0; i < n.blocks.size(); ++i) {
+        const Block& b = n.blocks[i];
+        switch (b.kind) {
+        case Kind::Test: v[static_cast<size_t>(b.out)] = pressed.empty() ? 0 : pressed[static_cast<size_t>(b.test)]; break;
+        case Kind::Gate: {
+            int in[5] = {};
+            for (size_t p = 0; p < b.in.size(); ++p) in[p] = at(b.in[p]);
+            v[static_cast<size_t>(b.out)] = Evaluate(kGates[b.gate].rule, in, kGates[b.gate].inputs) ? 1 : 0;
+            break;
+        }
+        case Kind::Bistable:
+        case Kind::Divider: v[static_cast<size_t>(b.out)] = q.empty() ? 0 : q[i]; break;
+        case Kind::Contact: {
+            const int state = b.test >= 0 && !pressed.empty() ? pressed[static_cast<size_t>(b.test)] : 0;
+            const int in = b.source >= 0 ? passes[static_cast<size_t>(b.source)] : at(b.in[0]);
+            passes[i] = Closed(b, state) && in ? 1 : 0;
+            v[static_cast<size_t>(b.out)] = passes[i];
+            break;
+        }
+        default: break;
+        }
     }
     return v;
 }
@@ -439,17 +562,24 @@ Pins PinsOf(const Block& b, int x) {
     case Kind::Rising:
     case Kind::Falling: p.out = {x + 12, kRow}; break;
     case Kind::Indicator: p.in = {{x, kRow}}; break;
+    case Kind::Contact:
+        if (b.source < 0) p.in = {{x, kRow}};
+        if (!b.directOut) p.out = {x + 12, kRow};
+        break;
     }
     return p;
 }
 
 // Builds the network on the harness's sheet. Answers the slot of every block.
 std::vector<int> Draw(FamilyHarness& h, const Network& n) {
-    std::vector<int> slots;
+    std::vector<int> slots, placedX;
     std::vector<std::vector<int>> drops(n.driver.size());  // per net: the x of its drops
     for (size_t b = 0; b < n.blocks.size(); ++b) {
         const Block& k = n.blocks[b];
-        const int x = ColumnX(b);
+        // A contact joined directly stands where the output of the one before it lies.
+        const int x =
+            k.kind == Kind::Contact && k.source >= 0 ? placedX[static_cast<size_t>(k.source)] + 12 : ColumnX(b);
+        placedX.push_back(x);
         const int i = h.Place(Type(k), x, kRow);
         h.view.m_strName[i] = k.name;
         slots.push_back(i);
@@ -519,9 +649,47 @@ constexpr int kSeeds = 300;      // seeds 1..300: networks at most six gates dee
 constexpr int kDeepSeeds = 50;   // seeds 301..350: deep networks
 constexpr int kTicks = 30;
 
-enum class Layout { AsBuilt, Reversed, InPieces };
+enum class Layout { AsBuilt, Reversed, InPieces, Shuffled };
 const char* NameOf(Layout l) {
-    return l == Layout::AsBuilt ? "as built" : l == Layout::Reversed ? "reversed" : "in pieces, shuffled";
+    switch (l) {
+    case Layout::AsBuilt: return "as built";
+    case Layout::Reversed: return "reversed";
+    case Layout::InPieces: return "in pieces, shuffled";
+    case Layout::Shuffled: return "shuffled";
+    }
+    return "";
+}
+
+// Draws the network on the harness's sheet in `layout`. Answers the slot of every block.
+std::vector<int> DrawLaidOut(FamilyHarness& h, const Network& n, Layout layout, unsigned seed) {
+    std::vector<int> slots = Draw(h, n);
+    std::vector<int> order = slotorder::Flatten(slotorder::Units(h.view));
+    if (layout == Layout::Reversed) order = slotorder::ReversedKeepingContinuations(h.view);
+    if (layout == Layout::InPieces) {
+        wiresegments::CutWires(h.view, CutsInThree(h.view));
+        order = slotorder::ShuffledKeepingContinuations(h.view, seed);
+    }
+    if (layout == Layout::Shuffled) order = slotorder::ShuffledKeepingContinuations(h.view, seed * 31u + 5u);
+    slotorder::Permute(h.view, order);
+    for (int& s : slots) s = slotorder::NewPlace(order, s);
+    return slots;
+}
+
+// Where the run's first paint left a gate or memory other than the network settled with the
+// inputs released and the memories at their start ("" when nowhere).
+std::string FirstPaintDifference(const CZentorvikView& v, const Network& n, const std::vector<int>& slots) {
+    const std::vector<int> settled = Settled(n);
+    std::ostringstream diff;
+    for (size_t b = 0; b < n.blocks.size(); ++b) {
+        const Block& k = n.blocks[b];
+        auto in = [&](size_t p) { return k.in[p] >= 0 ? settled[static_cast<size_t>(k.in[p])] : 0; };
+        int want = -1;
+        if (k.kind == Kind::Gate) want = settled[static_cast<size_t>(k.out)];
+        if (k.kind == Kind::Bistable || k.kind == Kind::Divider) want = in(0) && !in(1) ? 1 : 0;
+        if (want >= 0 && v.m_nState[slots[b]] != want)
+            diff << " " << k.name << " is " << v.m_nState[slots[b]] << " (settled " << want << ")";
+    }
+    return diff.str();
 }
 
 // The pointer on the body of the test input in `slot`: pressed, or let go.
@@ -537,15 +705,7 @@ void Pointer(FamilyHarness& h, int slot, bool press) {
 // Drives one drawing; answers where it first differs from the model (empty when it never does).
 std::string RunDrawing(unsigned seed, const Network& n, Layout layout) {
     FamilyHarness h;
-    std::vector<int> slots = Draw(h, n);
-    std::vector<int> order = slotorder::Flatten(slotorder::Units(h.view));
-    if (layout == Layout::Reversed) order = slotorder::ReversedKeepingContinuations(h.view);
-    if (layout == Layout::InPieces) {
-        wiresegments::CutWires(h.view, CutsInThree(h.view));
-        order = slotorder::ShuffledKeepingContinuations(h.view, seed);
-    }
-    slotorder::Permute(h.view, order);
-    for (int& s : slots) s = slotorder::NewPlace(order, s);
+    const std::vector<int> slots = DrawLaidOut(h, n, layout, seed);
 
     std::ostringstream where;
     where << "seed " << seed << ", " << NameOf(layout);
@@ -558,7 +718,8 @@ std::string RunDrawing(unsigned seed, const Network& n, Layout layout) {
         const CZentorvikView& v = h.view;
         for (size_t b = 0; b < n.blocks.size(); ++b) {
             const Block& k = n.blocks[b];
-            if (k.kind == Kind::Test || k.kind == Kind::Rising || k.kind == Kind::Falling) continue;
+            if (k.kind == Kind::Test || k.kind == Kind::Rising || k.kind == Kind::Falling || k.kind == Kind::Contact)
+                continue;
             const int slot = slots[b];
             if (v.m_nState[slot] != model.State(b))
                 diff << " " << k.name << " is " << v.m_nState[slot] << " (model " << model.State(b) << ")";
@@ -576,20 +737,8 @@ std::string RunDrawing(unsigned seed, const Network& n, Layout layout) {
     if (std::string d = compare(0); !d.empty()) return d;
     // The run's first paint leaves the network settled: every gate and memory as the network
     // gives it with the inputs released and the memories at their start.
-    {
-        const std::vector<int> settled = Settled(n);
-        std::ostringstream diff;
-        for (size_t b = 0; b < n.blocks.size(); ++b) {
-            const Block& k = n.blocks[b];
-            auto in = [&](size_t p) { return k.in[p] >= 0 ? settled[static_cast<size_t>(k.in[p])] : 0; };
-            int want = -1;
-            if (k.kind == Kind::Gate) want = settled[static_cast<size_t>(k.out)];
-            if (k.kind == Kind::Bistable || k.kind == Kind::Divider) want = in(0) && !in(1) ? 1 : 0;
-            if (want >= 0 && h.view.m_nState[slots[b]] != want)
-                diff << " " << k.name << " is " << h.view.m_nState[slots[b]] << " (settled " << want << ")";
-        }
-        if (!diff.str().empty()) return report(0, diff.str() + " after the first paint");
-    }
+    if (const std::string d = FirstPaintDifference(h.view, n, slots); !d.empty())
+        return report(0, d + " after the first paint");
 
     // One pointer: before a tick it lets go of the test input it holds, or keeps holding it;
     // with none held it may press one (held for one tick at least).
@@ -626,6 +775,167 @@ TEST(LogicGenerated, NetworksFollowTheModelHoweverDrawn) {
             if (!first.empty()) break;
         }
         EXPECT_TRUE(first.empty()) << first;
+    }
+}
+
+// ---- networks with contacts between their stages ---------------------------------------------------
+
+// What the pointer does before a tick: presses test input `test` and holds it, lets go of the
+// one it holds (test -1), or presses it and lets go after one tick (pulse). Then the inputs hold
+// still until the network has settled.
+struct Step {
+    int test;
+    bool pulse;
+};
+
+std::vector<Step> Program(const Network& n, unsigned seed) {
+    std::mt19937 rng(seed * 40503u + 11u);
+    std::vector<Step> steps;
+    bool holding = false;
+    for (int k = 0; k < 6; ++k) {
+        if (holding) {
+            steps.push_back({-1, false});
+            holding = false;
+            continue;
+        }
+        const int test = static_cast<int>(rng() % static_cast<unsigned>(n.tests));
+        const bool pulse = rng() % 100 < 40;
+        steps.push_back({test, pulse});
+        holding = !pulse;
+    }
+    return steps;
+}
+
+// What a drawing showed: the states of its gates, memories and indicators at the end of each
+// hold, and how often each memory changed; `fault` says where it went wrong on its own terms.
+struct Shown {
+    std::vector<std::string> holdEnds;
+    std::vector<int> changes;
+    std::string fault;
+};
+
+bool Watched(const Block& b) {
+    return b.kind == Kind::Gate || b.kind == Kind::Bistable || b.kind == Kind::Divider || b.kind == Kind::Indicator;
+}
+bool IsMemory(const Block& b) { return b.kind == Kind::Bistable || b.kind == Kind::Divider; }
+
+// Drives one drawing through `program`. Drawn as built, every contact comes right after what
+// feeds it, so the model (which passes a contact's input on in the sweep it is written) holds
+// tick by tick; in every layout it holds at the end of each hold, and every memory changes as
+// often as in the model.
+Shown RunWithContacts(unsigned seed, const Network& n, Layout layout, const std::vector<Step>& program) {
+    FamilyHarness h;
+    const std::vector<int> slots = DrawLaidOut(h, n, layout, seed);
+    Shown shown;
+    shown.changes.assign(n.blocks.size(), 0);
+    std::vector<int> modelChanges(n.blocks.size(), 0);
+    Model model(n);
+    std::vector<int> testSlot(static_cast<size_t>(n.tests));
+    for (size_t b = 0; b < n.blocks.size(); ++b)
+        if (n.blocks[b].kind == Kind::Test) testSlot[static_cast<size_t>(n.blocks[b].test)] = slots[b];
+    auto states = [&](bool ofModel) {
+        std::string line;
+        for (size_t b = 0; b < n.blocks.size(); ++b)
+            if (Watched(n.blocks[b])) line += static_cast<char>('0' + (ofModel ? model.State(b) : h.view.m_nState[slots[b]]));
+        return line;
+    };
+    auto fail = [&](int tick, const std::string& what) {
+        if (shown.fault.empty()) shown.fault = std::string(NameOf(layout)) + ", tick " + std::to_string(tick) + ": " + what;
+    };
+    auto count = [&](const std::string& before, const std::string& after, std::vector<int>& changes) {
+        size_t at = 0;
+        for (size_t b = 0; b < n.blocks.size(); ++b) {
+            if (!Watched(n.blocks[b])) continue;
+            if (IsMemory(n.blocks[b]) && before[at] != after[at]) ++changes[b];
+            ++at;
+        }
+    };
+    int tick = 0;
+    std::string seen = states(false), modelSeen = states(true);
+    auto step = [&] {
+        h.Tick();
+        model.Paint();
+        ++tick;
+        const std::string now = states(false), modelNow = states(true);
+        count(seen, now, shown.changes);
+        count(modelSeen, modelNow, modelChanges);
+        seen = now;
+        modelSeen = modelNow;
+        if (layout == Layout::AsBuilt && now != modelNow) fail(tick, "shows " + now + ", the model " + modelNow);
+        if (!h.Messages().empty()) fail(tick, "a message: " + h.Messages().front());
+    };
+
+    h.Simulate();
+    NullDC dc;
+    h.Paint(dc);
+    model.Paint();
+    seen = states(false);
+    modelSeen = states(true);
+    if (const std::string d = FirstPaintDifference(h.view, n, slots); !d.empty()) fail(0, d + " after the first paint");
+    int held = -1;
+    for (const Step& s : program) {
+        if (s.test < 0) {
+            Pointer(h, testSlot[static_cast<size_t>(held)], false);
+            model.Press(held, false);
+            held = -1;
+        } else {
+            Pointer(h, testSlot[static_cast<size_t>(s.test)], true);
+            model.Press(s.test, true);
+            held = s.test;
+        }
+        step();
+        if (s.test >= 0 && s.pulse) {
+            Pointer(h, testSlot[static_cast<size_t>(held)], false);
+            model.Press(held, false);
+            held = -1;
+            step();
+        }
+        // Held still until the model has stood still for two ticks, and two more.
+        int still = 0;
+        for (int k = 0; k < 200 && still < 4; ++k) {
+            const std::vector<int> before = model.Snapshot();
+            step();
+            still = model.Snapshot() == before ? still + 1 : 0;
+        }
+        const std::string end = states(false), modelEnd = states(true);
+        shown.holdEnds.push_back(end);
+        if (end != modelEnd) fail(tick, "settles at " + end + ", the model at " + modelEnd);
+        // The model stands where the settled network with its memories and inputs stands.
+        std::vector<int> q(n.blocks.size(), 0);
+        for (size_t b = 0; b < n.blocks.size(); ++b)
+            if (IsMemory(n.blocks[b])) q[b] = model.State(b);
+        const std::vector<int> settled = Settled(n, q, model.PressedInputs());
+        for (size_t b = 0; b < n.blocks.size(); ++b) {
+            const Block& k = n.blocks[b];
+            const int want = k.kind == Kind::Gate ? settled[static_cast<size_t>(k.out)]
+                           : k.kind == Kind::Indicator && k.in[0] >= 0 ? settled[static_cast<size_t>(k.in[0])]
+                                                                       : model.State(b);
+            if (model.State(b) != want) fail(tick, "the model has not settled at " + Label(k));
+        }
+    }
+    for (size_t b = 0; b < n.blocks.size(); ++b)
+        if (shown.changes[b] != modelChanges[b])
+            fail(tick, Label(n.blocks[b]) + " changed " + std::to_string(shown.changes[b]) + " times, in the model " +
+                           std::to_string(modelChanges[b]));
+    return shown;
+}
+
+TEST(LogicGenerated, NetworksWithContactsBetweenStagesSettleAlikeHoweverDrawn) {
+    const char* only = std::getenv("ZV_GEN_SEED");
+    for (unsigned seed = 1; seed <= kSeeds + kDeepSeeds; ++seed) {
+        if (only && std::to_string(seed) != only) continue;
+        const Network n = WithContacts(Generator(seed, seed > kSeeds).Make(), seed);
+        const std::vector<Step> program = Program(n, seed);
+        std::string first;
+        std::vector<Shown> shown;
+        for (Layout l : {Layout::AsBuilt, Layout::Reversed, Layout::InPieces, Layout::Shuffled}) {
+            shown.push_back(RunWithContacts(seed, n, l, program));
+            first = shown.back().fault;
+            if (first.empty() && shown.back().holdEnds != shown.front().holdEnds) first = std::string(NameOf(l)) + " settles otherwise than as built";
+            if (first.empty() && shown.back().changes != shown.front().changes) first = std::string(NameOf(l)) + ": a memory changes otherwise than as built";
+            if (!first.empty()) break;
+        }
+        EXPECT_TRUE(first.empty()) << "seed " << seed << ", " << first << "\nnetwork:" << Describe(n);
     }
 }
 

@@ -1,7 +1,7 @@
 // Sheets of the run's start: a test input -I1 into a NAND whose two inputs are tied, then NOR3
-// stages with their three inputs tied to the stage before, and at the chain's end one memory or
-// latching output. Once settled, the chain's end is 1 for an odd number of stages and 0 for an
-// even one.
+// stages with their three inputs tied to the stage before (or to a logic contact behind it), and
+// at the chain's end one memory or latching output. Once settled, the chain's end is 1 for an
+// odd number of stages and 0 for an even one.
 #pragma once
 
 #include <string>
@@ -44,6 +44,14 @@ inline const char* NameOf(Memory m) {
     return "";
 }
 
+// What stands between two stages of the chain: a wire, or a closed logic contact on it (a NO
+// contact -N whose test input -N is pressed before the first paint, or an NC contact).
+enum class Between { Wire, NoContact, NcContact };
+
+inline const char* NameOf(Between b) {
+    return b == Between::Wire ? "wires" : b == Between::NoContact ? "NO contacts" : "NC contacts";
+}
+
 inline constexpr Memory kMemories[] = {Memory::BistableS,  Memory::BistableR,   Memory::Divider,    Memory::PulseCounter,
                                 Memory::UpDownLoad, Memory::UpDownReset, Memory::RisingEdge, Memory::FallingEdge,
                                 Memory::SetNo,      Memory::SetNc,       Memory::ResetNo,    Memory::ResetNc};
@@ -75,18 +83,26 @@ struct Sheet {
     int letGo = -1;              // a test input let go before the first tick
 };
 
-// The chain of `depth` stages and the memory at its end.
-inline Sheet Build(FamilyHarness& h, int depth, Memory m) {
+// The chain of `depth` stages, `between` them, and the memory at its end.
+inline Sheet Build(FamilyHarness& h, int depth, Memory m, Between between = Between::Wire) {
     Sheet s;
     Named(h, 10070, 30, 60, "-I1");
     h.Wire(30, 60, 35, 60);
+    if (between == Between::NoContact) s.pressed.push_back(Named(h, 10070, 30, 190, "-N"));
+    const int pitch = between == Between::Wire ? 30 : 50;
     int ox = 0, oy = 0;
     for (int k = 1; k <= depth; ++k) {
-        const int x = 40 + 30 * (k - 1);
+        const int x = 40 + pitch * (k - 1);
         const int inputs = k == 1 ? 2 : 3;
         Named(h, k == 1 ? 10020 : 10031, x, 60, ("-U" + std::to_string(k)).c_str());
         TiedInputs(h, x, 60, inputs);
-        if (k > 1) h.Wire(ox, oy, x - 5, oy);
+        if (k > 1 && between == Between::Wire) h.Wire(ox, oy, x - 5, oy);
+        if (k > 1 && between != Between::Wire) {
+            h.Wire(ox, oy, ox + 3, oy);
+            Named(h, between == Between::NoContact ? 10050 : 10051, ox + 3, oy,
+                  between == Between::NoContact ? "-N" : ("-X" + std::to_string(k)).c_str());
+            h.Wire(ox + 15, oy, x - 5, oy);
+        }
         ox = x + 15;
         oy = 60 + 6 * (inputs - 1);
     }

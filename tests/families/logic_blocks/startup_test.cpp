@@ -1,6 +1,7 @@
 // What the memories take from a chain of gates at the run's start: a test input -I1 (never
 // pressed) into a NAND whose two inputs are tied, then NOR3 stages with their three inputs tied
-// to the stage before, 1 to 20 stages deep; at the chain's end one memory or latching output.
+// to the stage before, 1 to 20 stages deep, on wires or through a closed NO or NC logic contact
+// between every two stages; at the chain's end one memory or latching output.
 // Once settled, the chain's end is 1 for an odd number of stages and 0 for an even one. Every
 // gate starts at 0 and computes 1 from its unsettled inputs, so a memory that takes anything
 // before the chain has settled keeps a value the settled chain never gives.
@@ -22,6 +23,7 @@
 
 #include "startup_sheets.h"
 #include "../common/slot_order.h"
+#include "../common/wire_segments.h"
 #include "engine/device_rules.h"
 #include "engine/simulation.h"
 #include "families/logic/logic_common.h"
@@ -69,37 +71,44 @@ void Operate(FamilyHarness& h, int slot, DeviceEvent e) {
 
 TEST(LogicStartup, MemoriesTakeTheSettledChainAtAnyDepthInEitherSlotOrder) {
     constexpr int kTicks = 4;
-    for (Memory m : kMemories)
-        for (int depth = 1; depth <= 20; ++depth)
-            for (bool reversed : {false, true}) {
-                FamilyHarness h;
-                Sheet s = Build(h, depth, m);
-                if (reversed) {
-                    const std::vector<int> order = slotorder::ReversedKeepingContinuations(h.view);
-                    slotorder::Permute(h.view, order);
-                    s.memory = slotorder::NewPlace(order, s.memory);
-                    for (int& t : s.pressed) t = slotorder::NewPlace(order, t);
-                    if (s.letGo >= 0) s.letGo = slotorder::NewPlace(order, s.letGo);
-                }
-                const bool end = depth % 2 == 1;
-                std::string want, got;
-                h.Simulate();
-                for (int t : s.pressed) Operate(h, t, DeviceEvent::Press);
-                NullDC dc;
-                h.Paint(dc);
-                for (int tick = 0; tick <= kTicks; ++tick) {
-                    if (tick > 0) {
-                        if (tick == 1 && s.letGo >= 0) Operate(h, s.letGo, DeviceEvent::Release);
-                        h.Tick();
+    for (Between between : {Between::Wire, Between::NoContact, Between::NcContact})
+        for (Memory m : kMemories)
+            for (int depth = 1; depth <= 20; ++depth)
+                for (bool reversed : {false, true}) {
+                    FamilyHarness h;
+                    Sheet s = Build(h, depth, m, between);
+                    if (reversed) {
+                        const std::vector<int> order = slotorder::ReversedKeepingContinuations(h.view);
+                        slotorder::Permute(h.view, order);
+                        s.memory = slotorder::NewPlace(order, s.memory);
+                        for (int& t : s.pressed) t = slotorder::NewPlace(order, t);
+                        if (s.letGo >= 0) s.letGo = slotorder::NewPlace(order, s.letGo);
                     }
-                    const Seen seen{h.view.m_nState[s.memory], Counts(m) ? h.view.m_nValue[s.memory] : 0};
-                    want += " " + Show(Expected(m, end, tick));
-                    got += " " + Show(seen);
+                    const bool end = depth % 2 == 1;
+                    std::string want, got;
+                    h.Simulate();
+                    for (int t : s.pressed) Operate(h, t, DeviceEvent::Press);
+                    NullDC dc;
+                    h.Paint(dc);
+                    for (int tick = 0; tick <= kTicks; ++tick) {
+                        if (tick > 0) {
+                            if (tick == 1 && s.letGo >= 0) {
+                                // The pointer lets go of all it holds; the others are held again.
+                                Operate(h, s.letGo, DeviceEvent::Release);
+                                for (int t : s.pressed)
+                                    if (t != s.letGo) Operate(h, t, DeviceEvent::Press);
+                            }
+                            h.Tick();
+                        }
+                        const Seen seen{h.view.m_nState[s.memory], Counts(m) ? h.view.m_nValue[s.memory] : 0};
+                        want += " " + Show(Expected(m, end, tick));
+                        got += " " + Show(seen);
+                    }
+                    EXPECT_EQ(got, want) << NameOf(m) << ", " << depth << " stages on " << NameOf(between)
+                                         << (reversed ? ", reversed" : "")
+                                         << " (state/count after the first paint and each tick)";
+                    EXPECT_TRUE(h.Messages().empty());
                 }
-                EXPECT_EQ(got, want) << NameOf(m) << ", " << depth << " stages" << (reversed ? ", reversed" : "")
-                                     << " (state/count after the first paint and each tick)";
-                EXPECT_TRUE(h.Messages().empty());
-            }
 }
 
 // A Step right after Simulate is the run's first paint, whose sweeps are the run's start. A
@@ -260,4 +269,73 @@ TEST(LogicStartup, GateLoopsStartAndRunTheSameInEverySlotOrder) {
             EXPECT_EQ(traces[0].substr(traces[0].size() - 2), "01") << d.name << ": " << traces[0];
         }
     }
+}
+
+// Logic contacts between gate stages at the start: a NAND K0 with its inputs open (so 1), an NC
+// contact X9, an inverter U2 and an NC contact X8, which passes nothing once the network has
+// settled; behind X8 a set output M1, or two inverters into an RS bistable's S, a divider's
+// input and an up/down counter's CU (preset 1). Drawn as built, reversed, with its wires cut in
+// pieces, and shuffled, no memory is set (or counts) after the first paint or any tick after.
+TEST(LogicStartup, NoMemoryStartsSetBehindContactsBetweenGates) {
+    enum class Layout { AsBuilt, Reversed, InPieces, Shuffled };
+    for (bool inverters : {false, true})
+        for (Layout layout : {Layout::AsBuilt, Layout::Reversed, Layout::InPieces, Layout::Shuffled}) {
+            FamilyHarness h;
+            Named(h, 10020, 40, 60, "K0");
+            Named(h, 10051, 60, 66, "X9");
+            Named(h, 10040, 80, 66, "U2");
+            Named(h, 10051, 100, 66, "X8");
+            h.Wire(55, 66, 60, 66);
+            h.Wire(72, 66, 80, 66);
+            h.Wire(95, 66, 100, 66);
+            h.Wire(112, 66, 120, 66);
+            std::vector<int> memories;
+            if (!inverters) {
+                memories.push_back(Named(h, 10061, 120, 66, "M1"));
+            } else {
+                Named(h, 10040, 120, 66, "U5");
+                h.Wire(135, 66, 140, 66);
+                Named(h, 10040, 140, 66, "U6");
+                // U6's output down a bus to the three memories.
+                h.Wire(155, 66, 165, 66);
+                h.Wire(165, 66, 165, 96);
+                h.Wire(165, 96, 165, 126);
+                h.Wire(165, 66, 175, 66);
+                h.Wire(165, 96, 175, 96);
+                h.Wire(165, 126, 175, 126);
+                memories.push_back(Named(h, 10064, 175, 66, "-F1"));
+                memories.push_back(Named(h, 10065, 175, 96, "-F2"));
+                memories.push_back(Named(h, 10075, 175, 126, "-C1"));
+                h.view.m_strText5[memories.back()] = "1";
+            }
+            std::vector<int> order = slotorder::Flatten(slotorder::Units(h.view));
+            if (layout == Layout::Reversed) order = slotorder::ReversedKeepingContinuations(h.view);
+            if (layout == Layout::InPieces) {
+                const std::vector<wiresegments::Cut> cuts = wiresegments::PlanCuts(h.view.BuildSchematicText(), 3);
+                msgbox::SetBackend(&h.boxes);  // (the copy PlanCuts ran took it over)
+                wiresegments::CutWires(h.view, cuts);
+                order = slotorder::Flatten(slotorder::Units(h.view));
+            }
+            if (layout == Layout::Shuffled) order = slotorder::ShuffledKeepingContinuations(h.view, 62);
+            slotorder::Permute(h.view, order);
+            for (int& m : memories) m = slotorder::NewPlace(order, m);
+            auto look = [&] {
+                std::string line;
+                for (int m : memories) line += std::to_string(h.view.m_nState[m]) + std::to_string(h.view.m_nValue[m]);
+                return line;
+            };
+            h.Simulate();
+            h.Paint(h.dc);
+            const std::string none = inverters ? "000000" : "00";
+            std::string trace = look();
+            std::string want = none;
+            for (int tick = 1; tick <= 5; ++tick) {
+                h.Tick();
+                trace += " " + look();
+                want += " " + none;
+            }
+            EXPECT_EQ(trace, want) << (inverters ? "bistable, divider and counter" : "set output")
+                                   << ", layout " << static_cast<int>(layout) << " (state and value per memory)";
+            EXPECT_TRUE(h.Messages().empty());
+        }
 }
