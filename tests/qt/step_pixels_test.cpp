@@ -407,6 +407,9 @@ const std::map<std::string, std::map<std::string, int>>& ExcusedPixels() {
           {"a part of one slot over another's: 9008 over 10501", 204},
           {"a part of one slot over another's: 9008 over 1056", 198},
           {"a part of one slot over another's: 9008 over 8", 416}}},
+        // The cylinder whose sensor the electric actuator names too, in either slot order.
+        {"shared_sensor_actuator_first.cad", {{"a text's edge over a line of its slot: 10501 over 10501", 14}}},
+        {"shared_sensor_cylinder_first.cad", {{"a text's edge over a line of its slot: 10501 over 10501", 14}}},
         // A motor over the neutral supply.
         {"solid_state_relays.cad", {{"a part of one slot over another's: 1002 over 3001", 257}}},
         // Coils over coils, resistors that overlap.
