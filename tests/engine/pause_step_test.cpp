@@ -209,10 +209,10 @@ TEST_F(PausedClicks, AClickOnAPausedViewWaitsForItsNextTick) {
 }
 
 // A press on the paused sender, and the sender closed: the receiver's -S1 is never pressed.
-// A running view closed while it holds the button lets it go in the shared table too.
 TEST_F(PausedClicks, AClosedPausedViewLeavesNothingPressed) {
     a->h.view.OnModePause();
     OperateNamed(a->h, "-S1", DeviceEvent::Press);
+    Round();
     a.reset();
     for (int r = 0; r < 3; ++r) {
         Round();
