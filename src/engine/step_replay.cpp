@@ -40,7 +40,7 @@ struct StepRecording {
     bool standing = false;   // or, paused, runs its passes on the states it holds
     int count = -1;                // the slot table the Step ran on: its count and the fingerprint
     std::uint64_t fingerprint = 0;  // of the wire pass's joins
-    std::array<RunState, 8> beforeHooks, afterHooks;
+    std::array<RunState, kLastPass + 1> beforeHooks, afterHooks;
     RunState drawingWirePass;
     RunState held;  // what a waiting paint found
 };
@@ -180,8 +180,8 @@ StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
     Save(view, rec.held, kAll);
     waits_ = true;
     if (rec.complete) {
-        const WireJoinTable& joins = CurrentJoins(view, true);
-        replays_ = joins.count == rec.count && joins.fingerprint == rec.fingerprint;
+        const PassPlan& plan = CurrentPassPlan(view, true);
+        replays_ = plan.count == rec.count && plan.fingerprint == rec.fingerprint;
     }
     // A paused view with no Step to run again (it was paused while running) runs its passes on
     // the states the last tick left, as that tick's paint would draw them, and puts them back.
@@ -205,11 +205,11 @@ StepPaint::~StepPaint() {
 bool StepPaint::RunsEveryPass() const { return replays_ || stands_ || SimulationMovesOn(view_); }
 
 void StepPaint::BeforeHooks() {
-    if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))]);
+    if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
 }
 
 void StepPaint::AfterHooks() {
-    if (records_ || replays_) Take(view_.m_pStepRecording->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))]);
+    if (records_ || replays_) Take(view_.m_pStepRecording->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
 }
 
 void StepPaint::BeforeDrawingWirePass() {
@@ -222,9 +222,9 @@ void StepPaint::BeforeDrawingWirePass() {
 
 void StepPaint::End() {
     StepRecording* rec = view_.m_pStepRecording.get();
-    if (records_ && view_.m_bSimulating == 1 && view_.m_pWireJoins) {
-        rec->count = view_.m_pWireJoins->count;
-        rec->fingerprint = view_.m_pWireJoins->fingerprint;
+    if (records_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
+        rec->count = view_.m_pPassPlan->count;
+        rec->fingerprint = view_.m_pPassPlan->fingerprint;
         rec->complete = true;
     }
     records_ = false;
