@@ -184,7 +184,7 @@ void PressDevicesAt(CZentorvikView& v, double mx, double my, double cx, double c
         const DeviceRule r = FindDeviceRule(DeviceEvent::Press, type);
         if (!r.fn) continue;
         const bool momentary = FindDeviceRule(DeviceEvent::Release, type).anywhere;
-        if (InPickBox(v, i, mx, my, r.topMargin) || (momentary && InBox(v, i, cx, cy))) r.fn(v, i, mx, my);
+        if (InPickBox(v, i, mx, my, r.topMargin) || (momentary && InBox(v, i, cx, cy))) RunDeviceRule(v, r, i, mx, my);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/simulation.h"
+#include "engine/step_replay.h"
 #include "model/globals.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
@@ -65,7 +66,9 @@ struct Publication {
 }  // namespace
 
 void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
-    if (g_bAllFilesMode != 1 || name.empty()) return;
+    // A paint that waits or is paused (one that runs the last tick again lets held devices go
+    // as the tick did) says nothing to the other views.
+    if (g_bAllFilesMode != 1 || name.empty() || PaintWaitsForStep(*this)) return;
     int free = -1;
     for (int j = 0; j < kSharedSignalCount; ++j) {
         if (SharedSignalOwner(j) == this && SharedSignalKindOf(j) == SharedSignalKind::Written &&

@@ -46,6 +46,19 @@ DeviceRule FindDeviceRule(DeviceEvent event, int type);
 // slot order. The handlers call it; the probe and tests may too.
 void OperateDevicesAt(CZentorvikView& view, DeviceEvent event, double mx, double my);
 
+// Runs rule `rule` of a click for slot `slot` at model point (mx, my) (OperateDevicesAt and the
+// press handler run every rule through it). A click on a view that is paused or waits for the
+// next Step waits for that view's next paint that moves the simulation on (a Step, the first
+// tick after the resume): nothing of it reaches the device, its namesakes or the shared table
+// before then, and that paint serves the clicks in the order they came
+// (ServeWaitingClicks), before it takes anything in, as a click between two ticks is.
+void RunDeviceRule(CZentorvikView& view, const DeviceRule& rule, int slot, double mx, double my);
+// The clicks waiting for the view's paint that moves the simulation on: served by that paint,
+// dropped when its run starts or ends (Simulate, Stop, a fault) or the view closes.
+void ServeWaitingClicks(CZentorvikView& view);
+void DropWaitingClicks(const CZentorvikView& view);
+bool HasWaitingClicks(const CZentorvikView& view);
+
 // Helpers for rules. An empty designation couples nothing.
 // Gives `state` to every slot below the count named like slot i (slot i included); removed
 // slots take it too unless skipRemoved is set, so that an undone removal comes back in step.

@@ -1,4 +1,5 @@
 // The potential clash check and the three fault stops that end a simulation.
+#include "engine/device_rules.h"
 #include "engine/simulation.h"
 #include "engine/step_replay.h"
 #include "model/globals.h"
@@ -50,6 +51,8 @@ static void StopForFault(CZentorvikView& v, const char* message) {
     v.m_bPaused = 0;
     v.m_bStepMode = 0;
     v.m_bStepPending = 0;
+    DropStep(v);
+    DropWaitingClicks(v);
     // In all-files mode the fault ends the run of every view: with the shared run flag still
     // set, a view would start again into the fault it has just reported.
     if (g_bAllFilesMode == 1) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/conduction.h"
+#include "engine/device_rules.h"
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/sheet.h"
@@ -232,12 +233,17 @@ void CZentorvikView::OnDraw(CDC& dc) {
     if (!doc) return;
     const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
 
-    // 2. All-files follow-up and import. A paint that moves the simulation on takes in what the
-    // other views published and publishes at its end; asked here, since a Step's paint is no
-    // longer pending when it ends.
+    // 2. All-files follow-up and import. A paint that moves the simulation on runs the tick's
+    // work of a Step asked for, serves the clicks that waited for it, takes in what the other
+    // views published and publishes at its end; asked here, since a Step's paint is no longer
+    // pending when it ends.
     AllFilesFollowUp();
     const bool exchanges = SimulationMovesOn(*this);
-    if (exchanges) AllFilesImport();
+    if (exchanges) {
+        RunAskedStepWork(*this);
+        ServeWaitingClicks(*this);
+        AllFilesImport();
+    }
 
     // 3. Placement cross-hair.
     if (m_bZoomWindow == 0 && m_bPlacing == 0 && doc->m_bCrossHair == 1) {
@@ -309,6 +315,8 @@ void CZentorvikView::OnDraw(CDC& dc) {
     };
     // In step mode: a Step's paint keeps the states its sweeps begin with; a paint while the
     // view waits for the next Step runs that Step again from them, and puts back what it found.
+    // A tick's paint keeps the state its first sweep begins with; a paint while paused runs
+    // that tick again from it, and puts back what it found.
     StepPaint step(*this);
     NullDC quiet;
     for (;;) {

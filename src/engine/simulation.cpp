@@ -2,6 +2,7 @@
 // drive a running simulation.
 #include "engine/simulation.h"
 
+#include "engine/device_rules.h"
 #include "engine/dispatch.h"
 #include "engine/step_replay.h"
 #include "model/globals.h"
@@ -118,6 +119,7 @@ void CZentorvikView::OnModeSimulate() {
 
     for (const auto& hook : hooks.afterReset) hook(*this);
     ForgetStep(*this);
+    DropWaitingClicks(*this);
 
     m_bPaused = 0;
     m_bStepMode = 0;
@@ -187,6 +189,7 @@ void CZentorvikView::OnModeStop() {
 
     ClearStarVoid();
     ForgetStep(*this);
+    DropWaitingClicks(*this);
     for (int i = 0; i < ScanCount(); ++i) {
         SetLetter(m_szPotential[i], POT_NONE);
         m_nState[i] = 0;
@@ -219,6 +222,7 @@ void CZentorvikView::OnModePause() {
     m_bPaused = 1;
     m_bStepMode = 0;
     m_bStepPending = 0;
+    DropStep(*this);  // a Step no paint has run yet leaves nothing behind
 }
 
 // The letters a tick starts from: none on every wire-like slot and point, no net's star marks
@@ -236,12 +240,20 @@ void CZentorvikView::OnModeStep() {
     if (m_bSimulating != 1) return;
     SetPane(m_pStatusBar, 2, "Paso a Paso");
     // A Step after a Step or while paused: the timer left the letters alone meanwhile, so the
-    // Step's paint takes them from nothing here, as a tick's does.
-    if (!SimulationMovesOn(*this)) ResetTickLetters(*this);
+    // Step's paint takes them from nothing, as a tick's does. The command only asks for the
+    // Step: its paint runs its tick's work (RunAskedStepWork), so that a Step Pause drops
+    // before a paint has run it changes nothing.
+    AskStep(*this, !SimulationMovesOn(*this));
     m_bStepMode = 1;
     m_bStepPending = 1;
+}
+
+void RunAskedStepWork(CZentorvikView& view) {
+    const StepWork work = TakeStepWork(view);
+    if (work == StepWork::None) return;
+    if (work == StepWork::FromNothing) ResetTickLetters(view);
     // A Step is a tick of the simulation's own, paused or not.
-    for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
+    for (const auto& hook : GetSimulationHooks().onTick) hook(view);
 }
 
 
@@ -260,12 +272,20 @@ void CZentorvikView::OnModeSimulateAllFiles() {
 void CZentorvikView::OnTimer(int id) {
     (void)id;  // the view runs timer 1 only
 
-    // 1. The erase that Simulate left to the timer for a large schematic.
+    // 1. The erase that Simulate left to the timer for a large schematic. Its paint is the
+    // run's first tick, of its own, as Simulate's paint is on a smaller sheet: a Step asked
+    // for before it is the next paint's.
     if (m_bFullRedrawPending == 1) {
         m_bFullRedrawPending = 0;
         if (m_pWindow) {
+            const int stepMode = m_bStepMode, stepPending = m_bStepPending;
+            m_bStepMode = m_bStepPending = 0;
             m_pWindow->Invalidate(true);
             m_pWindow->UpdateWindow();
+            if (m_bSimulating == 1 && m_bStepMode == 0 && m_bStepPending == 0) {
+                m_bStepMode = stepMode;
+                m_bStepPending = stepPending;
+            }
         }
     }
 

@@ -77,3 +77,8 @@ SimulationHooks& GetSimulationHooks();
 
 // Runs the beforeSweep hooks, stage after stage.
 void RunBeforeSweep(CZentorvikView& view);
+
+// The paint that moves the simulation on, as it begins: where it runs a Step asked for, the
+// tick's work of that Step (its letters taken from nothing where the timer left them alone,
+// the onTick hooks), which the Step command leaves to it.
+void RunAskedStepWork(CZentorvikView& view);

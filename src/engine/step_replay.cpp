@@ -4,6 +4,8 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -32,17 +34,26 @@ struct RunState {
     int simulating = 0, paused = 0, stepMode = 0, stepPending = 0;
 };
 
-// What the last Step kept, per view.
+// What the last Step or tick kept, per view.
 struct StepRecording {
     bool complete = false;  // the Step's paint ran to its end, and no tick came after it
     bool waiting = false;   // a paint that waits for the next Step, or a paused one, is in progress
     bool replaying = false;  // and runs the Step again
-    bool standing = false;   // or, paused, runs its passes on the states it holds
+    bool rerunning = false;  // or runs the last tick again
     int count = -1;                // the slot table the Step ran on: its count and the fingerprint
     std::uint64_t fingerprint = 0;  // of the wire pass's joins
     std::array<RunState, 8> beforeHooks, afterHooks;
     RunState drawingWirePass;
     RunState held;  // what a waiting paint found
+    // The last tick of a running view: the run state as its first sweep began, and the slot
+    // table it ran on. Kept by every tick, in buffers that live from tick to tick.
+    RunState tickStart;
+    bool tickKept = false;  // the tick's paint ran to its end, and no Step came after it
+    int tickCount = -1;
+    std::uint64_t tickFingerprint = 0;
+    // A Step asked for and not yet run: the paint that runs it runs its tick's work first.
+    bool stepDue = false;
+    bool stepFromNothing = false;  // the Step takes the letters from nothing
 };
 
 namespace {
@@ -83,6 +94,9 @@ void LoadMembers(V& v, SlotArray<T> V::* const (&members)[N], int n, const std::
 }
 
 void Save(const V& v, RunState& s, unsigned parts) {
+    // Every buffer is sized to the slot count and kept from one save to the next: a tick's
+    // save allocates nothing once the sheet's size has been met (strings too, up to the
+    // longest each slot held).
     const int n = v.ScanCount();
     s.count = n;
     SaveMembers(v, kInts, n, s.ints);
@@ -155,6 +169,45 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
     }
 }
 
+#ifdef ZV_VERIFY_SHORTCUTS
+// Built with the checks: a paint that ran the last tick again must end where the tick ended,
+// every run member as the paint found it and every slot the window still showed marked as the
+// tick left it; the program stops where one differs.
+void CheckRerunEndsAsTheTick(const V& v, const RunState& held) {
+    RunState now;
+    Save(v, now, kShown);
+    const char* what = nullptr;
+    if (now.count != held.count) what = "the slot count";
+    else if (now.ints != held.ints) what = "a state, value or net record";
+    else if (now.letters != held.letters) what = "a letter";
+    else if (now.terms != held.terms) what = "a terminal letter";
+    else if (now.texts != held.texts) what = "a run text";
+    else if (now.positions != held.positions) what = "a position";
+    else if (now.starVoid != held.starVoid || now.anyStarVoid != held.anyStarVoid) what = "a void star mark";
+    else if (std::memcmp(now.inByte, held.inByte, sizeof now.inByte) != 0 ||
+             std::memcmp(now.outByte, held.outByte, sizeof now.outByte) != 0 ||
+             std::memcmp(now.inBit, held.inBit, sizeof now.inBit) != 0 ||
+             std::memcmp(now.outBit, held.outBit, sizeof now.outBit) != 0)
+        what = "an I/O image";
+    for (int i = 0; !what && i < now.count; ++i) {
+        const int shown = held.shown[static_cast<size_t>(i)];
+        if (shown != -1 && now.shown[static_cast<size_t>(i)] != shown) what = "what a slot shows";
+    }
+    if (!what) return;
+    // The first slot that differs, for the message.
+    int slot = -1;
+    const size_t n = static_cast<size_t>(std::max(now.count, 1));
+    for (size_t k = 0; slot < 0 && k < std::min(now.ints.size(), held.ints.size()); ++k)
+        if (now.ints[k] != held.ints[k]) slot = static_cast<int>(k % n);
+    for (size_t k = 0; slot < 0 && k < std::min(now.letters.size(), held.letters.size()); ++k)
+        if (now.letters[k] != held.letters[k]) slot = static_cast<int>(k);
+    for (size_t k = 0; slot < 0 && k < std::min(now.terms.size(), held.terms.size()); ++k)
+        if (now.terms[k] != held.terms[k]) slot = static_cast<int>(k % n);
+    std::fprintf(stderr, "the last tick run again ended elsewhere than the tick: %s (slot %d)\n", what, slot);
+    std::abort();
+}
+#endif
+
 StepRecording& RecordingOf(V& v) {
     if (!v.m_pStepRecording) v.m_pStepRecording = std::make_shared<StepRecording>();
     return *v.m_pStepRecording;
@@ -167,28 +220,30 @@ void KeepRunState(RunStateKeeper keeper) { Keepers().push_back(std::move(keeper)
 StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
     if (view.m_bSimulating != 1) return;
     if (SimulationMovesOn(view)) {
-        // The paint of a Step keeps what it runs on; a tick leaves what a Step kept behind.
-        if (view.m_bStepMode == 1) {
+        // The paint of a Step keeps what it runs on, and leaves what the last tick kept
+        // behind; the paint of a tick keeps its start, and leaves what a Step kept behind.
+        StepRecording& rec = RecordingOf(view);
+        rec.tickKept = false;
+        rec.complete = false;
+        if (view.m_bStepMode == 1)
             records_ = true;
-            RecordingOf(view).complete = false;
-        } else if (view.m_pStepRecording) {
-            view.m_pStepRecording->complete = false;
-        }
+        else
+            ticks_ = true;
         return;
     }
     StepRecording& rec = RecordingOf(view);
     Save(view, rec.held, kAll);
     waits_ = true;
-    if (rec.complete) {
+    if (rec.complete || rec.tickKept) {
         const WireJoinTable& joins = CurrentJoins(view, true);
-        replays_ = joins.count == rec.count && joins.fingerprint == rec.fingerprint;
+        if (rec.complete)
+            replays_ = joins.count == rec.count && joins.fingerprint == rec.fingerprint;
+        else
+            reruns_ = joins.count == rec.tickCount && joins.fingerprint == rec.tickFingerprint;
     }
-    // A paused view with no Step to run again (it was paused while running) runs its passes on
-    // the states the last tick left, as that tick's paint would draw them, and puts them back.
-    stands_ = !replays_ && view.m_bPaused == 1;
     rec.waiting = true;
     rec.replaying = replays_;
-    rec.standing = stands_;
+    rec.rerunning = reruns_;
 }
 
 StepPaint::~StepPaint() {
@@ -198,14 +253,23 @@ StepPaint::~StepPaint() {
         End();
     } catch (...) {
         StepRecording& rec = *view_.m_pStepRecording;
-        rec.waiting = rec.replaying = rec.standing = false;
+        rec.waiting = rec.replaying = rec.rerunning = false;
     }
 }
 
-bool StepPaint::RunsEveryPass() const { return replays_ || stands_ || SimulationMovesOn(view_); }
+bool StepPaint::RunsEveryPass() const { return replays_ || reruns_ || SimulationMovesOn(view_); }
 
 void StepPaint::BeforeHooks() {
     if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))]);
+    if (g_nPass != 0) return;
+    // A tick keeps the run state its first sweep begins with; a paint that runs it again
+    // starts from there. What a slot shows is taken as the tick found it where the window
+    // still shows the tick's picture (the run again redraws what the tick redrew), and drawn
+    // whole where it was erased meanwhile.
+    if (ticks_)
+        Save(view_, view_.m_pStepRecording->tickStart, kShown);
+    else if (reruns_)
+        Load(view_, view_.m_pStepRecording->tickStart, kRun, &view_.m_pStepRecording->held, true);
 }
 
 void StepPaint::AfterHooks() {
@@ -216,7 +280,7 @@ void StepPaint::BeforeDrawingWirePass() {
     StepRecording* rec = view_.m_pStepRecording.get();
     if (records_ || replays_)
         Take(rec->drawingWirePass);
-    else if (waits_ && !stands_)
+    else if (waits_ && !reruns_)
         Load(view_, rec->held, kAll);  // pass 0 alone: wires and lamps in the letters held
 }
 
@@ -227,14 +291,22 @@ void StepPaint::End() {
         rec->fingerprint = view_.m_pWireJoins->fingerprint;
         rec->complete = true;
     }
-    records_ = false;
-    if (waits_) {
-        // A paused view's paint leaves each slot marked with what it drew, so the tick after
-        // the pause redraws whatever differs from it.
-        Load(view_, rec->held, stands_ ? kRun | kFlags : kAll);
-        rec->waiting = rec->replaying = rec->standing = false;
+    if (ticks_ && view_.m_bSimulating == 1 && view_.m_pWireJoins) {
+        rec->tickCount = view_.m_pWireJoins->count;
+        rec->tickFingerprint = view_.m_pWireJoins->fingerprint;
+        rec->tickKept = true;
     }
-    waits_ = replays_ = stands_ = false;
+    records_ = ticks_ = false;
+    if (waits_) {
+#ifdef ZV_VERIFY_SHORTCUTS
+        if (reruns_ && view_.m_bSimulating == 1) CheckRerunEndsAsTheTick(view_, rec->held);
+#endif
+        // A paint that ran the last tick again leaves each slot marked with what it drew:
+        // the tick's picture, drawn as the tick left it.
+        Load(view_, rec->held, reruns_ ? kRun | kFlags : kAll);
+        rec->waiting = rec->replaying = rec->rerunning = false;
+    }
+    waits_ = replays_ = reruns_ = false;
 }
 
 void StepPaint::Take(RunState& s) {
@@ -252,7 +324,31 @@ bool ReplaysStep(const CZentorvikView& view) { return view.m_pStepRecording && v
 bool LettersMoveInPaint(const CZentorvikView& view) {
     if (SimulationMovesOn(view)) return true;
     const StepRecording* rec = view.m_pStepRecording.get();
-    return rec && (rec->replaying || rec->standing);
+    return rec && (rec->replaying || rec->rerunning);
+}
+
+bool RerunsTick(const CZentorvikView& view) { return view.m_pStepRecording && view.m_pStepRecording->rerunning; }
+
+bool RunsATick(const CZentorvikView& view) { return SimulationMovesOn(view) || RerunsTick(view); }
+
+void AskStep(CZentorvikView& view, bool fromNothing) {
+    StepRecording& rec = RecordingOf(view);
+    rec.stepFromNothing = rec.stepFromNothing || fromNothing;
+    rec.stepDue = true;
+}
+
+void DropStep(CZentorvikView& view) {
+    if (!view.m_pStepRecording) return;
+    view.m_pStepRecording->stepDue = false;
+    view.m_pStepRecording->stepFromNothing = false;
+}
+
+StepWork TakeStepWork(CZentorvikView& view) {
+    StepRecording* rec = view.m_pStepRecording.get();
+    if (!rec || !rec->stepDue || view.m_bStepPending != 1 || !SimulationMovesOn(view)) return StepWork::None;
+    const bool fromNothing = rec->stepFromNothing;
+    rec->stepDue = rec->stepFromNothing = false;
+    return fromNothing ? StepWork::FromNothing : StepWork::Tick;
 }
 
 bool PaintWaitsForStep(const CZentorvikView& view) {

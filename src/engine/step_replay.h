@@ -12,9 +12,16 @@
 // runs pass 0 alone, as a waiting paint did before, and puts everything back as well.
 //
 // A paused view stands still in the same way: a paint while it is paused runs the last Step
-// again where the view was stepping, and otherwise runs its passes on the states the last tick
-// left (letters not taken from nothing, no click served, nothing said to the world outside);
-// either way it puts every run member back when it ends.
+// again where the view was stepping, and otherwise runs the last tick again. Every tick of a
+// running view keeps the run state its first sweep begins with (one copy, in buffers kept from
+// tick to tick); a paint while paused starts its first sweep from that copy and runs every pass
+// as the tick did (the charts evolve, the held clicks are served, the logic start moves on as
+// they did in it), says nothing to the world outside, and puts every run member back when it
+// ends, leaving each slot marked with what it drew: the tick's picture. After an edit, or with
+// no tick yet, it runs pass 0 alone and puts everything back.
+//
+// A Step asked for is run by the paint that runs it: the letter reset and the onTick hooks of
+// its tick happen there (TakeStepWork), so a Step that Pause drops leaves nothing behind.
 #pragma once
 
 #include <any>
@@ -26,9 +33,9 @@ class CZentorvikView;
 struct RunState;
 
 // Run state a family keeps in tables of its own, beside the slot members (the logic blocks'
-// start of the run, say): the paint of a Step keeps it with the members as each sweep begins,
-// and a paint while the view waits (or is paused) puts it in place and back as it does the
-// members. A family registers its keeper once, from its registration function. `save` answers
+// start of the run, a chart's marking, the held clicks, say): the paint of a Step keeps it
+// with the members as each sweep begins, a tick as its first sweep begins, and a paint while
+// the view waits (or is paused) puts it in place and back as it does the members. A family registers its keeper once, from its registration function. `save` answers
 // an empty value while the view holds none; `load` is given only what `save` answered.
 struct RunStateKeeper {
     std::function<std::any(const CZentorvikView&)> save;
@@ -59,12 +66,14 @@ public:
 
     // Whether the paint runs the last Step again.
     bool Replays() const { return replays_; }
-    // Whether the paint runs every pass: it moves the simulation on, runs the last Step again,
-    // or is a paused view's that runs its passes on what it holds.
+    // Whether the paint runs every pass: it moves the simulation on, or runs the last Step or
+    // tick again.
     bool RunsEveryPass() const;
 
     // Around the beforeSweep hooks of the sweep of pass g_nPass, and before the drawing wire
-    // pass: a Step's paint keeps the states, a paint that runs it again puts them in place.
+    // pass: a Step's paint keeps the states, a paint that runs it again puts them in place;
+    // before the hooks of pass 0 a tick's paint keeps its start, a paint that runs it again
+    // puts it in place.
     void BeforeHooks();
     void AfterHooks();
     void BeforeDrawingWirePass();
@@ -76,9 +85,10 @@ private:
 
     CZentorvikView& view_;
     bool records_ = false;
+    bool ticks_ = false;
     bool waits_ = false;
     bool replays_ = false;
-    bool stands_ = false;
+    bool reruns_ = false;
 };
 
 // Whether the view's paint in progress runs its last Step again: its letters move as the
@@ -86,9 +96,27 @@ private:
 bool ReplaysStep(const CZentorvikView& view);
 
 // Whether letters move in the view's paint in progress: it moves the simulation on, or it
-// runs the last Step again or is a paused view's that runs its passes (both put the letters
-// back when they end). Otherwise a paint draws the wires in the letters they hold.
+// runs the last Step or tick again (both put the letters back when they end). Otherwise a
+// paint draws the wires in the letters they hold.
 bool LettersMoveInPaint(const CZentorvikView& view);
+
+// Whether the view's paint in progress is a paused view's that runs the last tick again.
+bool RerunsTick(const CZentorvikView& view);
+// Whether the view's paint in progress runs a tick: it moves the simulation on or runs the
+// last tick again. What a tick does to the run inside the view (a chart's evolution, the held
+// clicks served, the logic start moving on) it does then; what reaches outside the view only
+// in a paint that moves the simulation on.
+bool RunsATick(const CZentorvikView& view);
+
+// The Step command: a Step is asked for (`fromNothing`: its letters are taken from nothing,
+// the timer having left them alone since the last Step or while paused). Pause drops it.
+void AskStep(CZentorvikView& view, bool fromNothing);
+void DropStep(CZentorvikView& view);
+// The paint that moves the simulation on: whether it runs a Step asked for, whose tick's work
+// (the letter reset where the Step takes its letters from nothing, the onTick hooks) it runs
+// before anything else. Answers it once per Step.
+enum class StepWork { None, Tick, FromNothing };
+StepWork TakeStepWork(CZentorvikView& view);
 
 // Whether the view's paint in progress waits for the next Step or is a paused view's: it puts
 // back everything it changes, and a fault it meets ends that paint, not the run.

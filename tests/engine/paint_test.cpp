@@ -274,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{"Edit", 0, 0, 0, 0, {0}, 1, 0, 0},
                       ModeCase{"EditWithStaleStepFlags", 0, 0, 1, 1, {0}, 1, 0, 0},
                       ModeCase{"Running", 1, 0, 0, 0, kFullTick, 0, 5, 7},
-                      ModeCase{"Paused", 1, 1, 0, 0, kFullTick, 0, 5, 7},
+                      // Paused with no tick run before to run again: pass 0 alone.
+                      ModeCase{"Paused", 1, 1, 0, 0, {0}, 0, 5, 0},
                       ModeCase{"StepPending", 1, 0, 1, 1, kFullTick, 0, 5, 7},
                       // Waiting with no Step run before to run again: pass 0 alone.
                       ModeCase{"StepWaiting", 1, 0, 1, 0, {0}, 0, 5, 0},

@@ -225,6 +225,7 @@ struct PassCase {
     const char* name;
     int simulating, paused, stepMode, stepPending, pilotLight;
     size_t wirePasses;
+    bool tickFirst = false;  // a tick's paint before the flags are set
 };
 
 class WirePassCount : public SimulationTest, public ::testing::WithParamInterface<PassCase> {};
@@ -234,6 +235,7 @@ TEST_P(WirePassCount, PerStateOfTheView) {
     s.Add(4002, 0, 50, 100, 50);
     if (c.pilotLight) s.Add(9008, 200, 200);
     if (c.simulating) s.view.OnModeSimulate();
+    if (c.tickFirst) s.Tick();
     s.view.m_bPaused = c.paused;
     s.view.m_bStepMode = c.stepMode;
     s.view.m_bStepPending = c.stepPending;
@@ -248,7 +250,10 @@ INSTANTIATE_TEST_SUITE_P(States, WirePassCount,
                          ::testing::Values(PassCase{"Edit", 0, 0, 0, 0, 0, 3}, PassCase{"EditWithPilotLight", 0, 0, 0, 0, 1, 3},
                                            PassCase{"Running", 1, 0, 0, 0, 0, 17},
                                            PassCase{"RunningWithPilotLight", 1, 0, 0, 0, 1, 20},
-                                           PassCase{"Paused", 1, 1, 0, 0, 0, 17},
+                                           // paused with no tick run before: pass 0 alone;
+                                           // after one, that tick again
+                                           PassCase{"Paused", 1, 1, 0, 0, 0, 3},
+                                           PassCase{"PausedAfterATick", 1, 1, 0, 0, 0, 17, true},
                                            PassCase{"StepPending", 1, 0, 1, 1, 0, 17},
                                            // waiting with no Step run before: pass 0 alone
                                            PassCase{"StepWaiting", 1, 0, 1, 0, 0, 3},

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/device_rules.h"
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
+#include "engine/step_replay.h"
+#include "model/open_views.h"
 #include "model/view.h"
 
 namespace contacts {
@@ -33,6 +36,17 @@ std::map<const CZentorvikView*, Memory> g_memories;
 std::array<bool, kFamilyCodeLimit> g_pressesRemoved{};
 
 void Forget(CZentorvikView& view) { g_memories.erase(&view); }
+
+// A run ended by a fault lets go of every device the view holds, and of their namesakes (its
+// entries in the shared table go with the run).
+void LetGoOfAll(CZentorvikView& view) {
+    const auto m = g_memories.find(&view);
+    if (m == g_memories.end()) return;
+    const std::vector<Held> held = std::move(m->second.held);
+    g_memories.erase(m);
+    for (const Held& h : held)
+        if (h.slot >= 0 && h.slot < view.ScanCount()) CopyStateToNamesakes(view, h.slot, 0, true);
+}
 
 void Let(CZentorvikView& view, int slot) {
     CopyStateToNamesakes(view, slot, 0, true);
@@ -75,8 +89,9 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
 
 void ServeHeldDevices(CZentorvikView& view) {
     // A paint while the view waits for the next Step is no tick: a click then is the next
-    // Step's.
-    if (g_memories.empty() || !SimulationMovesOn(view)) return;
+    // Step's. A paint while paused that runs the last tick again serves the presses as the
+    // tick did, from what the tick began with (the memory is run state, put back after).
+    if (g_memories.empty() || !RunsATick(view)) return;
     auto m = g_memories.find(&view);
     if (m == g_memories.end()) return;
     Memory& memory = m->second;
@@ -105,7 +120,18 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
         SimulationHooks& hooks = GetSimulationHooks();
         hooks.afterReset.push_back(Forget);
         hooks.onStop.push_back(Forget);
+        hooks.onFaultStop.push_back(LetGoOfAll);
         hooks.beforeSweep.heldInputs.push_back(ServeHeldDevices);
+        // What is held is run state: a tick keeps it as its first sweep begins, and a paint
+        // that runs the tick again serves it as the tick did and puts back what it found.
+        KeepRunStateOf<Memory>(
+            [](const CZentorvikView& v) -> std::optional<Memory> {
+                const auto m = g_memories.find(&v);
+                if (m == g_memories.end()) return std::nullopt;
+                return m->second;
+            },
+            [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; });
+        AddViewClosingListener([](CZentorvikView* v) { g_memories.erase(v); });
     }
     g_pressesRemoved[static_cast<size_t>(type)] = namesakes == HeldNamesakes::AlsoRemoved;
     RegisterPressRule(type, PressHeld, topMargin);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/simulation.h"
+#include "engine/step_replay.h"
 #include "families/grafcet/receptivity.h"
 #include "families/grafcet/sequence_index.h"
 #include "model/globals.h"
@@ -531,14 +533,32 @@ void ChartBeforeSweep(CZentorvikView& view) {
     run.Fit(view, ix);
     // Only a paint that runs every pass reaches the evolving pass. The paint a timer tick or a
     // Step asked for evolves the charts, whatever made it (the timer, an uncovered window, a
-    // zoom); a paint nothing asked for (one made while paused) or one made while the view
-    // waits for the next Step does not.
+    // zoom); a paint nothing asked for does not, nor one made while the view waits for the
+    // next Step. A paint while paused runs the last tick again from the marking it began with,
+    // and evolves the charts as the tick did (the marking is run state: it is put back after).
     if (g_nPass == kEvolvingPass) {
-        const bool due = run.tickPending && SimulationMovesOn(view);
+        const bool due = run.tickPending && RunsATick(view);
         run.tickPending = false;
         if (due) Evolve(view, ix, run);
     }
     Show(view, ix, run);
+}
+
+void KeepChartMarking() {
+    // The marking, the tokens waiting and whether a tick asked for the evolution are run
+    // state: a tick or Step keeps them as its sweeps begin, and a paint that runs it again
+    // starts from them and puts back what it found.
+    KeepRunStateOf<Run>(
+        [](const CZentorvikView& v) -> std::optional<Run> {
+            for (const auto& r : g_runs)
+                if (r->view == &v) return *r;
+            return std::nullopt;
+        },
+        [](CZentorvikView& v, const Run& kept) {
+            Run& run = RunOf(v);
+            run = kept;
+            run.view = &v;
+        });
 }
 
 void ForgetChartRun(CZentorvikView& view) {

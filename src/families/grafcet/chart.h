@@ -30,6 +30,8 @@ namespace grafcet {
 
 // A timer tick of a running simulation: the next full paint evolves the charts.
 void ChartTick(CZentorvikView& view);
+// Names the charts' marking as run state (KeepRunState), once.
+void KeepChartMarking();
 // Before every sweep of a simulating paint: the evolution a tick asked for, at its pass, and
 // the letters and the transitions' states.
 void ChartBeforeSweep(CZentorvikView& view);

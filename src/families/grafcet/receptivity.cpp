@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/pass_plan.h"
+#include "engine/step_replay.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/grafcet/grafcet.h"
@@ -486,6 +488,21 @@ unsigned NameTableVersion(CZentorvikView& view) { return CheckedMemory(view).ver
 
 void ForgetReceptivityMemory(CZentorvikView& view) {
     FamilyIndex::Forget<Memory>(view);
+}
+
+void KeepReceptivityEdges() {
+    // The edge detectors move with the ticks: run state, kept and put back with the marking.
+    using Edges = std::vector<std::array<std::uint8_t, kMaxReceptivityTokens>>;
+    KeepRunStateOf<Edges>(
+        [](const CZentorvikView& v) -> std::optional<Edges> {
+            if (!v.m_pFamilyIndex) return std::nullopt;
+            const Edges& edges = v.m_pFamilyIndex->Derived<Memory>().edges;
+            if (edges.empty()) return std::nullopt;
+            return edges;
+        },
+        [](CZentorvikView& v, const Edges& kept) {
+            if (v.m_pFamilyIndex) v.m_pFamilyIndex->Derived<Memory>().edges = kept;
+        });
 }
 
 }  // namespace grafcet

@@ -57,5 +57,7 @@ unsigned NameTableVersion(CZentorvikView& view);
 
 // Drops the view's lookup table and the edge memory of its receptivities (Simulate, Stop).
 void ForgetReceptivityMemory(CZentorvikView& view);
+// Names the receptivities' edge detectors as run state (KeepRunState), once.
+void KeepReceptivityEdges();
 
 }  // namespace grafcet

@@ -7,6 +7,7 @@
 #include "families/grafcet/action.h"
 #include "families/grafcet/grafcet.h"
 #include "families/grafcet/chart.h"
+#include "families/grafcet/receptivity.h"
 #include "families/grafcet/sequence_index.h"
 #include "families/registry.h"
 #include "model/view.h"
@@ -50,6 +51,8 @@ void RegisterGrafcetFamilies(FamilyTable& table) {
         list->push_back(grafcet::ForgetChartRun);
     GetSimulationHooks().onTick.push_back(grafcet::ChartTick);
     GetSimulationHooks().beforeSweep.rest.push_back(grafcet::ChartBeforeSweep);
+    grafcet::KeepChartMarking();
+    grafcet::KeepReceptivityEdges();
     // Simulate: the initial steps hold the token from the start.
     GetSimulationHooks().startSlot.push_back([](CZentorvikView& v, int i) {
         const int type = v.m_nType[i];

@@ -207,8 +207,8 @@ void TakeSweepLook(CZentorvikView& view) {
     look.startup = !start.lastSweepBegun;
     look.first = !start.sweepBegun;
     // A paint that waits for the next Step moves nothing: the start moves on with the paints
-    // that move the simulation on.
-    if (SimulationMovesOn(view)) {
+    // that run a tick (one that runs the last tick again puts it back after).
+    if (RunsATick(view)) {
         start.sweepBegun = true;
         if (g_nPass == kLastPass) start.lastSweepBegun = true;
         if (look.startup && !look.first && !SettleGates(view)) return;
