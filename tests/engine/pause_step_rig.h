@@ -45,12 +45,13 @@ public:
         }
     }
     // The first primitive where this screen differs from `want`, or "" when they agree. What
-    // was last drawn in white (a moving part's old place) shows nothing.
-    std::string FirstDifference(const Screen& want) const {
+    // was last drawn in white (a moving part's old place) shows nothing. `drawnOnly`: only what
+    // this screen shows is compared.
+    std::string FirstDifference(const Screen& want, bool drawnOnly = false) const {
         for (const auto& [what, state] : want.shown_) {
             const auto it = shown_.find(what);
             if (it == shown_.end()) {
-                if (!White(state)) return "missing: " + what + " | " + state;
+                if (!White(state) && !drawnOnly) return "missing: " + what + " | " + state;
             } else if (it->second != state) {
                 return what + ": " + it->second + ", was " + state;
             }

@@ -186,12 +186,21 @@ bool IsClick(Act a) { return a == Act::Press || a == Act::Release || a == Act::C
 
 using Builder = std::function<void(FamilyHarness&)>;
 
+// What the twin holds after one of its ticks, and, in a twin whose every tick paints the window
+// whole, what the window shows then.
+struct TwinTick {
+    std::string members;
+    pausestep::Screen whole;
+};
+
 // The twin's run: Simulate, then for every op that moves the run on the clicks given since the
-// op before and a timer tick. What it holds after each.
-std::vector<std::string> TwinRun(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
-    std::vector<std::string> after;
+// op before and a timer tick (or the running view's repaint). `whole`: the window is erased
+// before each of those paints, so that it shows what a whole repaint of the state each tick
+// leaves draws.
+std::vector<TwinTick> TwinRun(const Builder& build, const std::vector<Op>& ops, bool allFiles, bool whole) {
+    std::vector<TwinTick> after;
     {
-        Sheet twin(false);
+        Sheet twin(whole);
         build(twin.h);
         g_bAllFilesMode = allFiles ? 1 : 0;
         twin.Simulate();
@@ -201,11 +210,14 @@ std::vector<std::string> TwinRun(const Builder& build, const std::vector<Op>& op
             if (!op.moves) continue;
             for (const Op* c : clicks) Give(twin.h.view, *c);
             clicks.clear();
-            if (op.act == Act::Repaint || op.act == Act::Uncover)
-                twin.Repaint(op.act == Act::Uncover);
-            else
-                twin.Tick();
-            after.push_back(RunMembers(twin.h.view));
+            if (op.act == Act::Repaint || op.act == Act::Uncover) {
+                twin.Repaint(whole || op.act == Act::Uncover);
+            } else {
+                twin.h.view.OnTimer(1);
+                if (whole) twin.window.Invalidate(true);
+                twin.Flush();
+            }
+            after.push_back({RunMembers(twin.h.view), whole ? twin.screen : pausestep::Screen()});
             if (twin.h.view.m_bSimulating != 1) break;
         }
     }
@@ -213,9 +225,15 @@ std::vector<std::string> TwinRun(const Builder& build, const std::vector<Op>& op
     return after;
 }
 
+// RunMembers without the marks of what the slots drew (which an erase sets).
+std::string WithoutMarks(const std::string& members) {
+    return members.substr(0, members.rfind('\n', members.size() - 2) + 1);
+}
+
 // Drives the sheet `build` makes by `ops` beside its twin. False once a check failed.
 bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
-    const std::vector<std::string> twin = TwinRun(build, ops, allFiles);
+    const std::vector<TwinTick> twin = TwinRun(build, ops, allFiles, false);
+    const std::vector<TwinTick> whole = TwinRun(build, ops, allFiles, true);
     bool ok = true;
     {
         Sheet s;
@@ -226,6 +244,9 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
         std::string last = RunMembers(v);  // what the last tick left
         pausestep::Screen shown;  // and what it showed
         bool shownKept = false;
+        // What a whole repaint of the state the last tick left draws (none where the twin
+        // painted whole does not hold what the twin holds).
+        const pausestep::Screen* wholeShown = nullptr;
         // A click given since the last tick while the view was not paused: a running view takes
         // it in at once, and so does one between Steps.
         bool clickedUnpaused = false;
@@ -290,7 +311,10 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
             if (op.check) op.check(s);
             if (op.moves) {
                 if (moves >= twin.size()) break;  // the twin stopped (a fault)
-                const std::string diff = pausestep::RunDifference(now, twin[moves], v);
+                const std::string diff = pausestep::RunDifference(now, twin[moves].members, v);
+                wholeShown = moves < whole.size() && WithoutMarks(whole[moves].members) == WithoutMarks(twin[moves].members)
+                                 ? &whole[moves].whole
+                                 : nullptr;
                 if (!diff.empty()) fail("the run is not the twin's at its tick " + std::to_string(moves + 1) + ": " + diff);
                 ++moves;
                 last = now;
@@ -305,7 +329,12 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
             std::string diff = pausestep::RunDifference(now, before, v);
             if (diff.empty() && !clickedUnpaused) diff = pausestep::RunDifference(now, last, v);
             if (!diff.empty()) fail(std::string(op.act == Act::DroppedStep ? "a dropped Step" : "a paint") + " moved " + diff);
-            if (op.act != Act::DroppedStep && op.act != Act::ZoomIn && (op.act != Act::Tick || painted)) {
+            if (op.act == Act::Uncover || op.act == Act::Zoom || op.act == Act::ZoomOut) {
+                // Painted whole: what a whole repaint of the tick's state draws.
+                const std::string picture = wholeShown ? s.screen.FirstDifference(*wholeShown)
+                                                       : s.screen.FirstDifference(shown, true);
+                if (!picture.empty()) fail("the picture is not a whole repaint of the last tick's state: " + picture);
+            } else if (op.act == Act::Repaint || (op.act == Act::Tick && painted)) {
                 const std::string picture = s.screen.FirstDifference(shown);
                 if (!picture.empty()) fail("the picture is not the last tick's: " + picture);
             }
@@ -792,7 +821,9 @@ TEST(PauseStepCases, TheFirstStepIsATickOnASheetOfAnySize) {
             states.push_back(std::to_string(s.StateOf(9008, "-H1")) + std::to_string(s.StateOf(9007, "-K4")) +
                              std::to_string(s.StateOf(9008, "-H2")));
         };
-        for (const bool allFiles : {false, true}) {
+        // All-files mode first: the sheets are compared in file mode.
+        for (const bool allFiles : {true, false}) {
+            SCOPED_TRACE(allFiles ? "all files" : "file");
             states.clear();
             std::vector<Op> ops(10, Do(Act::StepByTimer, true, record));
             Drive([large](FamilyHarness& h) { BuildLampAndFlasher(h, large); }, ops, allFiles);
