@@ -770,6 +770,49 @@ TEST(PauseStepCases, AStepThatPauseDropsLeavesNothing) {
             }
 }
 
+// A Step given while the run goes on, painted by the window before the timer came (an uncovered
+// window, a part of it repainted) or at the timer's tick: each is a tick of the twin's.
+TEST(PauseStepCases, AStepIsATickWhateverPaintRunsIt) {
+    const std::pair<const char*, Builder> sheets[] = {
+        {"ladder 6", LadderSheet(6)},
+        {"divider chain", [](FamilyHarness& h) {
+             h.doc.m_dZoom = 3.0;
+             startupsheet::Build(h, 3, startupsheet::Memory::Divider);
+         }},
+        {"self-running stacked loop", [](FamilyHarness& h) { grafcettest::BuildStackedLoop(h); }},
+        {"timers_relay_sheet.cad", FixtureSheet("timers_relay_sheet.cad")},
+        {"coils_relay_circuit.cad", FixtureSheet("coils_relay_circuit.cad")},
+    };
+    for (const auto& [name, build] : sheets) {
+        std::vector<std::string> names;
+        {
+            FamilyHarness probe;
+            build(probe);
+            names = pausestep::HeldDeviceNames(probe.view);
+        }
+        for (const Act step : {Act::StepUncovered, Act::StepPainted, Act::StepByTimer}) {
+            // A device clicked at the tick before the Step, and held over the Step; running
+            // again after each Step: Pause, then Simulate.
+            std::vector<Op> ops;
+            for (size_t round = 0; round < 3; ++round) {
+                ops.push_back(Do(Act::Tick, true));
+                if (!names.empty()) ops.push_back(Device(Act::Click, names[round % names.size()]));
+                ops.push_back(Do(Act::Tick, true));
+                if (!names.empty() && round == 2) ops.push_back(Device(Act::Press, names.front()));
+                ops.push_back(Do(step, true));
+                if (!names.empty() && round == 2) ops.push_back(Device(Act::Release, names.front()));
+                ops.push_back(Do(Act::Pause));
+                ops.push_back(Do(Act::Resume));
+            }
+            ops.push_back(Do(Act::Tick, true));
+            for (const bool allFiles : {false, true}) {
+                SCOPED_TRACE(std::string(name) + ", " + NameOf(step) + (allFiles ? ", all files" : ", file"));
+                Drive(build, ops, allFiles);
+            }
+        }
+    }
+}
+
 // A lamp -H1 fed from the start, a flasher -K4 fed from the start and a lamp -H2 behind its
 // contact; `large`: with texts enough to make a sheet whose first paint Simulate leaves to the
 // timer.
