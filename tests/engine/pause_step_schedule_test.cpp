@@ -1,0 +1,880 @@
+// Pause and Step as a user mixes them: generated relay ladders, logic chains and GRAFCET charts
+// (self-running ones among them), and fixture sheets, driven by random schedules of timer ticks,
+// Steps, Pause, resume, Steps that Pause drops, repaints with and without erase, zooms and clicks
+// on the held devices, in file and all-files mode. The oracle is a twin of the same sheet driven
+// by the same ticks, Steps and clicks with nothing between them: after every tick or Step the
+// view holds what the twin holds, member for member; a paint that moves nothing (a paused view's,
+// one between Steps) leaves every member as it was and shows what the last tick showed. A click
+// given while the view stands still is the next tick's: the twin gets it right before that tick.
+//
+// Then the cases one by one: a paused view's repaint, a click in a paused view beside a running
+// one in all-files mode, a Step dropped by Pause, and the first Step on a large and a small sheet.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../families/common/fixture_files.h"
+#include "../families/contacts/ladder_drawing.h"
+#include "../families/grafcet/drawings.h"
+#include "../families/logic_blocks/startup_sheets.h"
+#include "engine/simulation.h"
+#include "pause_step_rig.h"
+
+namespace {
+
+using pausestep::RunMembers;
+using pausestep::Sheet;
+
+// ---- schedules ----------------------------------------------------------------------------------
+
+// What the user (or the timer) does.
+enum class Act {
+    Tick,           // the timer's tick and its paint
+    StepByTimer,    // Step, painted at the timer's tick
+    StepUncovered,  // Step, painted by an uncovered window before the timer came
+    StepPainted,    // Step, painted by a repaint without erase
+    Pause,
+    Resume,         // Simulate while paused
+    DroppedStep,    // Step, then Pause before a paint ran it
+    Repaint,        // a part of the window repainted
+    Uncover,        // the window uncovered: an erase and a paint
+    Zoom,           // zoom in and back, each an erase and a paint
+    ZoomIn,         // zoom in alone, an erase and a paint
+    ZoomOut,
+    Press,          // the pointer goes down on a held device and holds it
+    Release,        // and comes up
+    Click,          // a press and a release
+    Input,          // what the user does to the circuit otherwise (a switch turned)
+};
+
+const char* NameOf(Act a) {
+    switch (a) {
+    case Act::Tick: return "tick";
+    case Act::StepByTimer: return "Step (timer)";
+    case Act::StepUncovered: return "Step (uncovered)";
+    case Act::StepPainted: return "Step (repaint)";
+    case Act::Pause: return "Pause";
+    case Act::Resume: return "resume";
+    case Act::DroppedStep: return "Step, Pause";
+    case Act::Repaint: return "repaint";
+    case Act::Uncover: return "uncover";
+    case Act::Zoom: return "zoom in and back";
+    case Act::ZoomIn: return "zoom in";
+    case Act::ZoomOut: return "zoom out";
+    case Act::Input: return "input";
+    case Act::Press: return "press";
+    case Act::Release: return "release";
+    case Act::Click: return "click";
+    }
+    return "?";
+}
+
+struct Op {
+    Act act;
+    std::string device;   // of a press, release or click
+    bool moves = false;   // the run moves on: a tick of the twin (or, for a repaint of a running
+                          // view, the same repaint)
+    std::function<void(CZentorvikView&)> input = {};  // of an Input
+    std::function<void(Sheet&)> check = {};  // checks more after the act, on the view driven
+};
+
+// A random schedule of `length` acts on a view that holds the devices `names`. The run starts
+// with a tick or a Step at the timer (on a large sheet the timer gives the run its first paint).
+std::vector<Op> MakeSchedule(std::mt19937& rng, const std::vector<std::string>& names, bool allFiles, int length) {
+    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    bool paused = false, stepping = false;
+    std::string held;
+    std::vector<Op> ops;
+    ops.push_back({pick(2) == 0 ? Act::Tick : Act::StepByTimer, "", true, {}, {}});
+    stepping = ops.back().act == Act::StepByTimer;
+    while (static_cast<int>(ops.size()) < length) {
+        struct Choice {
+            Act act;
+            int weight;
+        };
+        const bool still = paused || stepping;
+        const std::vector<Choice> choices = {
+            {Act::Tick, 22},
+            // In file mode a paused view's timer paints nothing: a Step given there is painted
+            // by the window.
+            {Act::StepByTimer, paused && !allFiles ? 0 : 8},
+            {Act::StepUncovered, 4},
+            {Act::StepPainted, 3},
+            {Act::Pause, paused ? 0 : 7},
+            {Act::Resume, paused ? 14 : 0},
+            {Act::DroppedStep, 5},
+            // A repaint of a running view moves it on: the twin gets the same repaint.
+            {Act::Repaint, still ? 8 : 1},
+            {Act::Uncover, still ? 8 : 1},
+            {Act::Zoom, still ? 4 : 0},
+            {Act::Press, names.empty() || !held.empty() ? 0 : 7},
+            {Act::Release, held.empty() ? 0 : 9},
+            {Act::Click, names.empty() ? 0 : 8},
+        };
+        int total = 0;
+        for (const Choice& c : choices) total += c.weight;
+        int r = pick(total);
+        Act act = Act::Tick;
+        for (const Choice& c : choices) {
+            if (r < c.weight) {
+                act = c.act;
+                break;
+            }
+            r -= c.weight;
+        }
+        Op op{act, "", false, {}, {}};
+        switch (act) {
+        case Act::Tick:
+        case Act::Repaint:
+        case Act::Uncover: op.moves = !still; break;
+        case Act::StepByTimer:
+        case Act::StepUncovered:
+        case Act::StepPainted:
+            op.moves = true;
+            stepping = true;
+            break;
+        case Act::Pause:
+        case Act::DroppedStep:
+            paused = true;
+            stepping = false;
+            break;
+        case Act::Resume: paused = false; break;
+        case Act::Press:
+            held = names[static_cast<size_t>(pick(static_cast<int>(names.size())))];
+            op.device = held;
+            break;
+        case Act::Release:
+            op.device = held;
+            held.clear();
+            break;
+        case Act::Click:
+            if (!held.empty()) {  // one pointer: it lets go first
+                ops.push_back({Act::Release, held, false, {}, {}});
+                held.clear();
+            }
+            op.device = names[static_cast<size_t>(pick(static_cast<int>(names.size())))];
+            break;
+        default: break;
+        }
+        ops.push_back(op);
+    }
+    return ops;
+}
+
+std::string Describe(const std::vector<Op>& ops, size_t upTo) {
+    std::string s;
+    for (size_t k = 0; k <= upTo && k < ops.size(); ++k)
+        s += std::string(k ? ", " : "") + NameOf(ops[k].act) + (ops[k].device.empty() ? "" : " " + ops[k].device);
+    return s;
+}
+
+void Give(CZentorvikView& v, const Op& op) {
+    if (op.act == Act::Input) op.input(v);
+    if (op.act == Act::Press || op.act == Act::Click) pausestep::Operate(v, op.device, DeviceEvent::Press);
+    if (op.act == Act::Release || op.act == Act::Click) pausestep::Operate(v, op.device, DeviceEvent::Release);
+}
+
+bool IsClick(Act a) { return a == Act::Press || a == Act::Release || a == Act::Click || a == Act::Input; }
+
+using Builder = std::function<void(FamilyHarness&)>;
+
+// What the twin holds after one of its ticks, and, in a twin whose every tick paints the window
+// whole, what the window shows then.
+struct TwinTick {
+    std::string members;
+    pausestep::Screen whole;
+};
+
+// The twin's run: Simulate, then for every op that moves the run on the clicks given since the
+// op before and a timer tick (or the running view's repaint). `whole`: the window is erased
+// before each of those paints, so that it shows what a whole repaint of the state each tick
+// leaves draws.
+std::vector<TwinTick> TwinRun(const Builder& build, const std::vector<Op>& ops, bool allFiles, bool whole) {
+    std::vector<TwinTick> after;
+    {
+        Sheet twin(whole);
+        build(twin.h);
+        g_bAllFilesMode = allFiles ? 1 : 0;
+        twin.Simulate();
+        std::vector<const Op*> clicks;
+        for (const Op& op : ops) {
+            if (IsClick(op.act)) clicks.push_back(&op);
+            if (!op.moves) continue;
+            for (const Op* c : clicks) Give(twin.h.view, *c);
+            clicks.clear();
+            if (op.act == Act::Repaint || op.act == Act::Uncover) {
+                twin.Repaint(whole || op.act == Act::Uncover);
+            } else {
+                twin.h.view.OnTimer(1);
+                if (whole) twin.window.Invalidate(true);
+                twin.Flush();
+            }
+            after.push_back({RunMembers(twin.h.view), whole ? twin.screen : pausestep::Screen()});
+            if (twin.h.view.m_bSimulating != 1) break;
+        }
+    }
+    pausestep::ClearAllFiles();
+    return after;
+}
+
+// RunMembers without the marks of what the slots drew (which an erase sets).
+std::string WithoutMarks(const std::string& members) {
+    return members.substr(0, members.rfind('\n', members.size() - 2) + 1);
+}
+
+// Drives the sheet `build` makes by `ops` beside its twin. False once a check failed.
+bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
+    const std::vector<TwinTick> twin = TwinRun(build, ops, allFiles, false);
+    const std::vector<TwinTick> whole = TwinRun(build, ops, allFiles, true);
+    bool ok = true;
+    {
+        Sheet s;
+        build(s.h);
+        g_bAllFilesMode = allFiles ? 1 : 0;
+        s.Simulate();
+        CZentorvikView& v = s.h.view;
+        std::string last = RunMembers(v);  // what the last tick left
+        pausestep::Screen shown;  // and what it showed
+        bool shownKept = false;
+        // What a whole repaint of the state the last tick left draws (none where the twin
+        // painted whole does not hold what the twin holds).
+        const pausestep::Screen* wholeShown = nullptr;
+        // A click given since the last tick while the view was not paused: a running view takes
+        // it in at once, and so does one between Steps.
+        bool clickedUnpaused = false;
+        size_t moves = 0;
+        for (size_t k = 0; k < ops.size() && ok; ++k) {
+            const Op& op = ops[k];
+            const bool paints = !op.moves && !IsClick(op.act) && op.act != Act::Pause && op.act != Act::Resume;
+            // What the last tick showed is still on the window until a paint that moves nothing.
+            if (paints && !shownKept) {
+                shown = s.screen;
+                shownKept = true;
+            }
+            const std::string before = paints ? RunMembers(v) : std::string();
+            bool painted = false;
+            switch (op.act) {
+            case Act::Tick: painted = s.Tick(); break;
+            case Act::StepByTimer:
+                v.OnModeStep();
+                s.Tick();
+                break;
+            case Act::StepUncovered:
+            case Act::StepPainted:
+                v.OnModeStep();
+                s.Repaint(op.act == Act::StepUncovered);
+                break;
+            case Act::Pause:
+                v.OnModePause();
+                s.Flush();
+                break;
+            case Act::Resume:
+                v.OnModeSimulate();
+                s.Flush();
+                break;
+            case Act::DroppedStep:
+                v.OnModeStep();
+                v.OnModePause();
+                s.Flush();
+                break;
+            case Act::Repaint: s.Repaint(false); break;
+            case Act::Uncover: s.Repaint(true); break;
+            case Act::Zoom:
+                s.Zoom(true);
+                if (RunMembers(v) != before) {
+                    ADD_FAILURE() << "zoomed in: "
+                                  << pausestep::RunDifference(RunMembers(v), before, v);
+                    ok = false;
+                }
+                s.Zoom(false);
+                break;
+            case Act::ZoomIn: s.Zoom(true); break;
+            case Act::ZoomOut: s.Zoom(false); break;
+            default:
+                Give(v, op);
+                if (v.m_bPaused != 1) clickedUnpaused = true;
+                break;
+            }
+            const std::string now = op.moves || paints ? RunMembers(v) : std::string();
+            auto fail = [&](const std::string& what) {
+                ADD_FAILURE() << what << "\n  after: " << Describe(ops, k);
+                ok = false;
+            };
+            if (op.check) op.check(s);
+            if (op.moves) {
+                if (moves >= twin.size()) break;  // the twin stopped (a fault)
+                const std::string diff = pausestep::RunDifference(now, twin[moves].members, v);
+                wholeShown = moves < whole.size() && WithoutMarks(whole[moves].members) == WithoutMarks(twin[moves].members)
+                                 ? &whole[moves].whole
+                                 : nullptr;
+                if (!diff.empty()) fail("the run is not the twin's at its tick " + std::to_string(moves + 1) + ": " + diff);
+                ++moves;
+                last = now;
+                shownKept = false;
+                clickedUnpaused = false;
+                if (v.m_bSimulating != 1) break;
+                continue;
+            }
+            if (!paints) continue;
+            // A paint or a dropped Step: nothing moves, and a paint shows the last tick's picture.
+            if (op.act == Act::Tick && v.m_bPaused == 1 && painted) fail("the timer painted a paused view");
+            std::string diff = pausestep::RunDifference(now, before, v);
+            if (diff.empty() && !clickedUnpaused) diff = pausestep::RunDifference(now, last, v);
+            if (!diff.empty()) fail(std::string(op.act == Act::DroppedStep ? "a dropped Step" : "a paint") + " moved " + diff);
+            if (op.act == Act::Uncover || op.act == Act::Zoom || op.act == Act::ZoomOut) {
+                // Painted whole: what a whole repaint of the tick's state draws.
+                const std::string picture = wholeShown ? s.screen.FirstDifference(*wholeShown)
+                                                       : s.screen.FirstDifference(shown, true);
+                if (!picture.empty()) fail("the picture is not a whole repaint of the last tick's state: " + picture);
+            } else if (op.act == Act::Repaint || (op.act == Act::Tick && painted)) {
+                const std::string picture = s.screen.FirstDifference(shown);
+                if (!picture.empty()) fail("the picture is not the last tick's: " + picture);
+            }
+        }
+    }
+    pausestep::ClearAllFiles();
+    return ok;
+}
+
+// `schedules` schedules of `length` acts on the sheet `build` makes, seeded by `seed`, in file
+// mode and in all-files mode.
+void DriveSchedules(const std::string& what, const Builder& build, unsigned seed, int schedules, int length) {
+    std::vector<std::string> names;
+    {
+        FamilyHarness probe;
+        build(probe);
+        names = pausestep::HeldDeviceNames(probe.view);
+    }
+    std::mt19937 rng(seed);
+    for (int k = 0; k < schedules; ++k) {
+        const bool allFiles = k % 2 == 1;
+        const std::vector<Op> ops = MakeSchedule(rng, names, allFiles, length);
+        SCOPED_TRACE(what + ", schedule " + std::to_string(k) + (allFiles ? ", all files" : ", file"));
+        if (!Drive(build, ops, allFiles)) return;  // the first failing schedule of a sheet tells enough
+    }
+}
+
+// ---- sheets -------------------------------------------------------------------------------------
+
+// A relay ladder from a seed: 2-4 relays, push buttons, now and then a timer relay, lamps; each
+// relay's coil on a rung of the buttons' and relays' contacts, in series and parallel.
+laddertest::Ladder MakeLadder(unsigned seed) {
+    using namespace laddertest;
+    std::mt19937 rng(seed);
+    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    Ladder l;
+    l.relays = 2 + pick(3);
+    l.lamps = 1 + pick(2);
+    l.timer = pick(3) == 0;
+    l.preset = 2 + pick(3);
+    const int inputs = 2 + pick(2);
+    for (int i = 0; i < inputs; ++i) l.inputs.push_back({InputName(i), false});
+    auto leaf = [&]() {
+        Leaf f;
+        const int r = pick(l.timer ? 10 : 8);
+        if (r < 4) {
+            f.source = Leaf::Input;
+            f.index = pick(inputs);
+        } else if (r < 8) {
+            f.source = Leaf::Relay;
+            f.index = pick(l.relays);
+        } else {
+            f.source = r == 8 ? Leaf::TimerCoil : Leaf::TimerOut;
+        }
+        f.nc = pick(4) == 0;
+        return f;
+    };
+    std::function<Net(int)> net = [&](int depth) {
+        if (depth == 0 || pick(3) == 0) return Net{Net::Element, leaf(), {}};
+        Net n{pick(2) == 0 ? Net::Series : Net::Parallel, {}, {}};
+        for (int k = 2 + pick(2); k > 0; --k) n.parts.push_back(net(depth - 1));
+        return n;
+    };
+    int lamp = 0;
+    for (int r = 0; r < l.relays; ++r) {
+        Rung rung{net(2), {{Load::Coil, r}}};
+        if (lamp < l.lamps && pick(2) == 0) rung.loads.push_back({Load::Lamp, lamp++});
+        l.rungs.push_back(rung);
+    }
+    if (l.timer) l.rungs.push_back({net(1), {{Load::Timer, 0}}});
+    for (; lamp < l.lamps; ++lamp) l.rungs.push_back({net(1), {{Load::Lamp, lamp}}});
+    return l;
+}
+
+Builder LadderSheet(unsigned seed) {
+    return [seed](FamilyHarness& h) {
+        const laddertest::Ladder l = MakeLadder(seed);
+        laddertest::LadderDrawer(h, l).Draw();
+        if (seed % 3 == 1) slotorder::Permute(h.view, slotorder::Reversed(h.view.m_nCount));
+        if (seed % 3 == 2) slotorder::Permute(h.view, slotorder::ShuffledKeepingContinuations(h.view, seed));
+    };
+}
+
+Builder FixtureSheet(const char* file) {
+    return [file](FamilyHarness& h) {
+        ASSERT_TRUE(h.view.ParseSchematicText(FixtureText(file))) << file;
+        h.doc.m_dZoom = 3.0;
+    };
+}
+
+// Generated ladders, in three slot orders.
+TEST(PauseStepSchedules, GeneratedLadders) {
+    int driven = 0;
+    for (unsigned seed = 1; driven < 24; ++seed) {
+        FamilyHarness probe;
+        LadderSheet(seed)(probe);
+        if (!laddertest::ClicksOverlap(probe.view).empty()) continue;  // a click would reach two devices
+        ++driven;
+        DriveSchedules("ladder " + std::to_string(seed) + ":\n" + laddertest::Describe(MakeLadder(seed)),
+                       LadderSheet(seed), seed, 4, 32);
+    }
+}
+
+// Chains of logic gates from a test input into each kind of memory, and the logic fixtures.
+TEST(PauseStepSchedules, LogicNetworks) {
+    unsigned seed = 100;
+    for (const startupsheet::Memory m : startupsheet::kMemories)
+        for (const int depth : {1, 3}) {
+            const Builder build = [m, depth](FamilyHarness& h) {
+                h.doc.m_dZoom = 3.0;
+                startupsheet::Build(h, depth, m);
+                if (depth == 3) slotorder::Permute(h.view, slotorder::ReversedKeepingContinuations(h.view));
+            };
+            DriveSchedules(std::string(startupsheet::NameOf(m)) + ", " + std::to_string(depth) + " stages", build,
+                           ++seed, 4, 36);
+        }
+    for (const char* file : {"logic_gates.cad", "logic_ladder.cad", "logic_blocks_timers.cad",
+                             "logic_blocks_counters.cad", "logic_blocks_storing.cad", "logic_blocks_chain.cad"})
+        DriveSchedules(file, FixtureSheet(file), ++seed, 6, 40);
+}
+
+// GRAFCET charts: self-running loops (every receptivity true), charts driven by push buttons,
+// and the chart fixtures.
+TEST(PauseStepSchedules, Charts) {
+    using namespace grafcettest;
+    struct Chart {
+        const char* name;
+        Builder build;
+    };
+    const Chart charts[] = {
+        {"self-running stacked loop", [](FamilyHarness& h) { BuildStackedLoop(h); }},
+        {"self-running stacked loop, reversed", [](FamilyHarness& h) {
+             BuildStackedLoop(h);
+             slotorder::Permute(h.view, slotorder::Reversed(h.view.m_nCount));
+         }},
+        {"self-running parallel loop", [](FamilyHarness& h) {
+             BuildParallelDrawing(h, {});
+             for (const char* r : {"-S0", "-SA", "-SC"}) SetReceptivity(h, r, "=1");
+         }},
+        {"hand-drawn parallel", [](FamilyHarness& h) { BuildHandParallel(h, {}); }},
+        {"edge sequence", [](FamilyHarness& h) { BuildEdgeSequence(h, true); }},
+        {"grafcet_parallel_true.cad", FixtureSheet("grafcet_parallel_true.cad")},
+        {"grafcet_jump_true.cad", FixtureSheet("grafcet_jump_true.cad")},
+        {"grafcet_stacked_loop.cad", FixtureSheet("grafcet_stacked_loop.cad")},
+        {"grafcet_hand_parallel_lines.cad", FixtureSheet("grafcet_hand_parallel_lines.cad")},
+        {"grafcet_actions.cad", FixtureSheet("grafcet_actions.cad")},
+        {"pneumatic_grafcet.cad", FixtureSheet("pneumatic_grafcet.cad")},
+    };
+    unsigned seed = 500;
+    for (const Chart& c : charts) DriveSchedules(c.name, c.build, ++seed, 8, 40);
+}
+
+// Sheets of other families with held devices and timers.
+TEST(PauseStepSchedules, FixtureSheets) {
+    unsigned seed = 700;
+    for (const char* file : {"coils_relay_circuit.cad", "coils_signals.cad", "timers_relay_sheet.cad",
+                             "contacts_buttons.cad", "motors_direct_on_line.cad", "sensors_proximity.cad",
+                             "pneumatic_double_acting.cad"})
+        DriveSchedules(file, FixtureSheet(file), ++seed, 6, 40);
+}
+
+// ---- the cases one by one --------------------------------------------------------------------
+
+// -S1 (a latching switch) feeds the coil -K1 and the timer relay -KT1 (on-delay, 4 ticks);
+// -K1's contact feeds the coil -K2 and the lamp -H3; the push button -S2 feeds the lamp -H1.
+laddertest::Ladder RelaySheet() {
+    using namespace laddertest;
+    Ladder l;
+    l.relays = 2;
+    l.lamps = 3;
+    l.timer = true;
+    l.preset = 4;
+    l.inputs = {{"-S1", true}, {"-S2", false}};
+    auto element = [](Leaf::Source source, int index) { return Net{Net::Element, {source, index, false}, {}}; };
+    l.rungs = {{element(Leaf::Input, 0), {{Load::Coil, 0}}},
+               {element(Leaf::Relay, 0), {{Load::Coil, 1}, {Load::Lamp, 2}}},
+               {element(Leaf::Input, 1), {{Load::Lamp, 0}}},
+               {element(Leaf::Input, 0), {{Load::Timer, 0}}}};
+    return l;
+}
+
+void BuildRelaySheet(FamilyHarness& h) {
+    h.doc.m_dZoom = 3.0;
+    laddertest::LadderDrawer(h, RelaySheet()).Draw();
+}
+
+// A click on the latching switch -S1 (it turns at the press).
+void TurnS1(CZentorvikView& v) {
+    for (int i = 0; i < v.m_nCount; ++i)
+        if (v.m_strName[i] == "-S1" && v.m_nType[i] == 8008) {
+            const auto [x, y] = laddertest::ClickPoint(v, i);
+            OperateDevicesAt(v, DeviceEvent::Press, x, y);
+            OperateDevicesAt(v, DeviceEvent::Release, x, y);
+            return;
+        }
+    ADD_FAILURE() << "no -S1";
+}
+
+// Acts of a written schedule.
+Op Do(Act act, bool moves = false, std::function<void(Sheet&)> check = {}) {
+    return {act, "", moves, {}, std::move(check)};
+}
+Op Device(Act act, const std::string& name) { return {act, name, false, {}, {}}; }
+
+// The counts the window shows (a lone digit: a timer relay's ticks to go).
+std::vector<std::string> Counts(const Sheet& s) {
+    std::vector<std::string> counts;
+    for (const std::string& t : s.screen.Texts()) {
+        const size_t open = t.find('"'), close = t.find('"', open + 1);
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::string text = t.substr(open + 1, close - open - 1);
+        std::erase(text, ' ');
+        if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') counts.push_back(text);
+    }
+    return counts;
+}
+
+using Strings = std::vector<std::string>;
+
+// Paused right after the tick in which -K1 picked up, one uncovered window, resumed: -H3 is
+// lit from the next tick on, as without the pause. The timer relay paused at "2" still shows
+// "2" zoomed in and back; -S2 pressed in the paused view is not drawn pressed, and is the
+// first tick's after the resume, held for that tick.
+TEST(PauseStepCases, APausedViewsRepaintKeepsWhatTheLastTickLeft) {
+    auto states = [](const char* k1, const char* h3, const char* h1, Strings count) {
+        return [=](Sheet& s) {
+            EXPECT_EQ(std::to_string(s.StateOf(9000, "-K1")), k1);
+            EXPECT_EQ(std::to_string(s.StateOf(9008, "-H3")), h3);
+            EXPECT_EQ(std::to_string(s.StateOf(9008, "-H1")), h1);
+            EXPECT_EQ(Counts(s), count);
+        };
+    };
+    for (const bool allFiles : {false, true}) {
+        SCOPED_TRACE(allFiles ? "all files" : "file");
+        const Op turn{Act::Input, "", false, TurnS1, {}};
+        const std::vector<Op> ops = {
+            Do(Act::Tick, true),
+            turn,
+            Do(Act::Tick, true, states("1", "0", "0", {"3"})),  // -K1 picks up
+            Do(Act::Pause),
+            Do(Act::Uncover, false, states("1", "0", "0", {"3"})),
+            Do(Act::Resume),
+            Do(Act::Tick, true, states("1", "1", "0", {"2"})),
+            Do(Act::Tick, true, states("1", "1", "0", {"1"})),
+            Do(Act::Pause),
+            Do(Act::ZoomIn, false, states("1", "1", "0", {"1"})),
+            Do(Act::ZoomOut, false, states("1", "1", "0", {"1"})),
+            Device(Act::Press, "-S2"),
+            Do(Act::Uncover, false, states("1", "1", "0", {"1"})),
+            Do(Act::Repaint),
+            Device(Act::Release, "-S2"),
+            Do(Act::Uncover),
+            Do(Act::Resume),
+            Do(Act::Tick, true, states("1", "1", "1", {"0"})),  // the click, held for this tick
+            Do(Act::Tick, true, states("1", "1", "0", {"0"})),
+            Do(Act::Tick, true),
+        };
+        Drive(BuildRelaySheet, ops, allFiles);
+    }
+}
+
+// Two schematics in all-files mode: the sender as in coils_relay_circuit.cad (-S1 feeds the coil
+// -K1, whose contact lights -H1), the receiver the same sheet with its coil -K2 and its lamp -H2,
+// so that its contact -K1 follows the sender's coil and its -S1 the sender's. Each round the
+// sender paints first.
+class PauseStepAllFiles : public ::testing::Test {
+protected:
+    void Open() {
+        a = std::make_unique<Sheet>();
+        b = std::make_unique<Sheet>();
+        for (Sheet* s : {a.get(), b.get()}) {
+            ASSERT_TRUE(s->h.view.ParseSchematicText(FixtureText("coils_relay_circuit.cad")));
+            s->h.doc.m_dZoom = 3.0;
+        }
+        for (int i = 0; i < b->h.view.m_nCount; ++i) {
+            if (b->h.view.m_nType[i] == 9000) b->h.view.m_strName[i] = "-K2";
+            if (b->h.view.m_nType[i] == 9008) b->h.view.m_strName[i] = "-H2";
+        }
+        g_bAllFilesMode = 1;
+        a->Simulate();
+        Round();
+        Round();
+        ASSERT_EQ(b->h.view.m_bSimulating, 1);
+    }
+    void TearDown() override {
+        a.reset();
+        b.reset();
+        pausestep::ClearAllFiles();
+    }
+    void Round() {
+        if (a) a->Tick();
+        b->Tick();
+    }
+    // The receiver's -S1, its coil -K2 and its contact -K1.
+    std::string Receiver() const {
+        return std::to_string(b->StateOf(8000, "-S1")) + std::to_string(b->StateOf(9000, "-K2")) +
+               std::to_string(b->StateOf(7000, "-K1"));
+    }
+    // The entries of the shared table named -S1 that hold it pressed.
+    int SharedPresses() const {
+        int n = 0;
+        for (int j = 0; j < kSharedSignalCount; ++j)
+            n += g_strSharedName[static_cast<size_t>(j)] == "-S1" && g_nSharedState[static_cast<size_t>(j)] != 0;
+        return n;
+    }
+
+    std::unique_ptr<Sheet> a, b;
+};
+
+// A click on the sender's -S1 while it is paused: the receiver sees nothing of it during the
+// pause; after the resume the sender's first tick takes it, held for that tick, and both views
+// run on as when the click comes right before that tick without a pause.
+TEST_F(PauseStepAllFiles, AClickInAPausedViewWaitsForItsNextTick) {
+    std::vector<std::string> paused, twin;  // both views' members, round by round after the resume
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "paused" : "not paused");
+        Open();
+        if (pause) a->h.view.OnModePause();
+        const std::string stood = RunMembers(a->h.view);
+        if (pause) {
+            pausestep::Operate(a->h.view, "-S1", DeviceEvent::Press);
+            pausestep::Operate(a->h.view, "-S1", DeviceEvent::Release);
+        }
+        for (int r = 0; r < 3; ++r) {
+            SCOPED_TRACE("round " + std::to_string(r + 1) + " of the pause");
+            Round();
+            if (!pause) continue;
+            a->Repaint(true);
+            EXPECT_EQ(pausestep::RunDifference(RunMembers(a->h.view), stood, a->h.view), "");
+            EXPECT_EQ(Receiver(), "000");
+            EXPECT_EQ(SharedPresses(), 0);
+        }
+        if (pause) {
+            a->h.view.OnModeSimulate();
+        } else {
+            pausestep::Operate(a->h.view, "-S1", DeviceEvent::Press);
+            pausestep::Operate(a->h.view, "-S1", DeviceEvent::Release);
+        }
+        std::vector<int> coil;
+        for (int r = 0; r < 4; ++r) {
+            Round();
+            coil.push_back(a->StateOf(9000, "-K1"));
+            (pause ? paused : twin).push_back(RunMembers(a->h.view) + RunMembers(b->h.view));
+        }
+        EXPECT_EQ(coil, (std::vector<int>{1, 0, 0, 0}));
+        TearDown();
+    }
+    ASSERT_EQ(paused.size(), twin.size());
+    for (size_t r = 0; r < paused.size(); ++r)
+        EXPECT_EQ(slotorder::MemberDifference(paused[r], twin[r]), "") << "round " << r + 1 << " after the resume";
+}
+
+// -S1 held down in the sender, paused or running, then the sender closed: the receiver's -S1
+// lets go, and nothing in the shared table holds it.
+TEST_F(PauseStepAllFiles, AClosedViewLetsGoOfWhatItHolds) {
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "pressed while paused" : "pressed while running");
+        Open();
+        if (pause) a->h.view.OnModePause();
+        pausestep::Operate(a->h.view, "-S1", DeviceEvent::Press);
+        Round();
+        Round();
+        if (pause) {
+            EXPECT_EQ(Receiver(), "000");
+        }
+        a->stopWhenClosed = false;  // closed as the user closes a window, with the run going on
+        a.reset();
+        for (int r = 0; r < 3; ++r) Round();
+        EXPECT_EQ(Receiver().substr(0, 2), "00") << "the receiver's -S1 or its coil -K2 still held";
+        EXPECT_EQ(SharedPresses(), 0);
+        EXPECT_EQ(b->h.view.m_bSimulating, 1);
+        TearDown();
+    }
+}
+
+// A Step that Pause drops before a paint ran it (given while running, between Steps, or while
+// paused) leaves nothing: the letters stand as they stood, a self-running chart does not evolve
+// at the repaint after the resume, and the run goes on as the twin's that never saw the Step.
+TEST(PauseStepCases, AStepThatPauseDropsLeavesNothing) {
+    using grafcettest::ActiveSteps;
+    struct Sheet_ {
+        const char* name;
+        Builder build;
+    };
+    const Sheet_ sheets[] = {
+        {"ladder 3", LadderSheet(3)},
+        {"ladder 9", LadderSheet(9)},
+        {"divider chain", [](FamilyHarness& h) {
+             h.doc.m_dZoom = 3.0;
+             startupsheet::Build(h, 3, startupsheet::Memory::Divider);
+         }},
+        {"self-running stacked loop", [](FamilyHarness& h) { grafcettest::BuildStackedLoop(h); }},
+        {"self-running parallel loop", [](FamilyHarness& h) {
+             grafcettest::BuildParallelDrawing(h, {});
+             for (const char* r : {"-S0", "-SA", "-SC"}) grafcettest::SetReceptivity(h, r, "=1");
+         }},
+        {"grafcet_jump_true.cad", FixtureSheet("grafcet_jump_true.cad")},
+        {"timers_relay_sheet.cad", FixtureSheet("timers_relay_sheet.cad")},
+        {"logic_blocks_timers.cad", FixtureSheet("logic_blocks_timers.cad")},
+        {"pneumatic_grafcet.cad", FixtureSheet("pneumatic_grafcet.cad")},
+        {"coils_signals.cad", FixtureSheet("coils_signals.cad")},
+    };
+    std::string steps;  // the chart's active steps when the Step was given
+    const auto keep = [&steps](Sheet& s) { steps = ActiveSteps(s.h); };
+    const auto same = [&steps](Sheet& s) { EXPECT_EQ(ActiveSteps(s.h), steps) << "the chart evolved at a repaint"; };
+    struct Case {
+        const char* name;
+        std::vector<Op> ops;
+    };
+    const Case cases[] = {
+        {"given while running",
+         {Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true, keep), Do(Act::DroppedStep), Do(Act::Resume),
+          Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true)}},
+        {"given while running, a repaint while paused",
+         {Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true, keep), Do(Act::DroppedStep), Do(Act::Uncover),
+          Do(Act::Resume), Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
+        {"given while paused",
+         {Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true, keep), Do(Act::Pause), Do(Act::DroppedStep),
+          Do(Act::Tick), Do(Act::Uncover), Do(Act::Resume), Do(Act::Repaint, true, same), Do(Act::Tick, true),
+          Do(Act::Tick, true)}},
+        {"given after a Step",
+         {Do(Act::Tick, true), Do(Act::StepByTimer, true, keep), Do(Act::DroppedStep), Do(Act::Repaint), Do(Act::Resume),
+          Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
+        {"given after a Step while paused",
+         {Do(Act::Tick, true), Do(Act::Pause), Do(Act::StepUncovered, true, keep), Do(Act::DroppedStep),
+          Do(Act::Uncover), Do(Act::Resume), Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
+    };
+    for (const Sheet_& sheet : sheets)
+        for (const Case& c : cases)
+            for (const bool allFiles : {false, true}) {
+                SCOPED_TRACE(std::string(sheet.name) + ", " + c.name + (allFiles ? ", all files" : ", file"));
+                Drive(sheet.build, c.ops, allFiles);
+            }
+}
+
+// A Step given while the run goes on, painted by the window before the timer came (an uncovered
+// window, a part of it repainted) or at the timer's tick: each is a tick of the twin's.
+TEST(PauseStepCases, AStepIsATickWhateverPaintRunsIt) {
+    const std::pair<const char*, Builder> sheets[] = {
+        {"ladder 6", LadderSheet(6)},
+        {"divider chain", [](FamilyHarness& h) {
+             h.doc.m_dZoom = 3.0;
+             startupsheet::Build(h, 3, startupsheet::Memory::Divider);
+         }},
+        {"self-running stacked loop", [](FamilyHarness& h) { grafcettest::BuildStackedLoop(h); }},
+        {"timers_relay_sheet.cad", FixtureSheet("timers_relay_sheet.cad")},
+        {"coils_relay_circuit.cad", FixtureSheet("coils_relay_circuit.cad")},
+    };
+    for (const auto& [name, build] : sheets) {
+        std::vector<std::string> names;
+        {
+            FamilyHarness probe;
+            build(probe);
+            names = pausestep::HeldDeviceNames(probe.view);
+        }
+        for (const Act step : {Act::StepUncovered, Act::StepPainted, Act::StepByTimer}) {
+            // A device clicked at the tick before the Step, and held over the Step; running
+            // again after each Step: Pause, then Simulate.
+            std::vector<Op> ops;
+            for (size_t round = 0; round < 3; ++round) {
+                ops.push_back(Do(Act::Tick, true));
+                if (!names.empty()) ops.push_back(Device(Act::Click, names[round % names.size()]));
+                ops.push_back(Do(Act::Tick, true));
+                if (!names.empty() && round == 2) ops.push_back(Device(Act::Press, names.front()));
+                ops.push_back(Do(step, true));
+                if (!names.empty() && round == 2) ops.push_back(Device(Act::Release, names.front()));
+                ops.push_back(Do(Act::Pause));
+                ops.push_back(Do(Act::Resume));
+            }
+            ops.push_back(Do(Act::Tick, true));
+            for (const bool allFiles : {false, true}) {
+                SCOPED_TRACE(std::string(name) + ", " + NameOf(step) + (allFiles ? ", all files" : ", file"));
+                Drive(build, ops, allFiles);
+            }
+        }
+    }
+}
+
+// A lamp -H1 fed from the start, a flasher -K4 fed from the start and a lamp -H2 behind its
+// contact; `large`: with texts enough to make a sheet whose first paint Simulate leaves to the
+// timer.
+void BuildLampAndFlasher(FamilyHarness& h, bool large) {
+    h.doc.m_dZoom = 3.0;
+    auto column = [&h](int x, int top) {
+        h.Place(3000, x, top);
+        h.Wire(x, top, x, top + 8);
+    };
+    auto foot = [&h](int x) {
+        h.Wire(x, 52, x, 60);
+        h.Place(3001, x, 60);
+    };
+    column(40, 32);
+    h.view.m_strName[h.Place(9008, 40, 40)] = "-H1";
+    foot(40);
+    column(70, 32);
+    const int flasher = h.Place(9007, 70, 40);
+    h.view.m_strName[flasher] = "-K4";
+    h.view.m_strText3[flasher] = "3";
+    h.view.m_strText4[flasher] = "3";
+    h.view.m_strText5[flasher] = "3";
+    h.view.m_strText6[flasher] = "1";
+    foot(70);
+    column(100, 12);
+    h.view.m_strName[h.Place(7005, 100, 20)] = "-K4";
+    h.Wire(100, 32, 100, 40);
+    h.view.m_strName[h.Place(9008, 100, 40)] = "-H2";
+    foot(100);
+    for (int k = 0; large && h.view.m_nCount < kDeferredRedrawCount + 10; ++k) {
+        const int t = h.Place(CT_TEXT, 10 + 12 * (k % 20), 100 + 8 * (k / 20));
+        h.view.m_strContent[t] = ".";
+    }
+}
+
+// Simulate and Steps on a large and a small sheet: each Step is a tick of the twin's, the lamp
+// fed from the start is lit at the first Step, and the flasher runs the same on both sheets.
+TEST(PauseStepCases, TheFirstStepIsATickOnASheetOfAnySize) {
+    std::vector<std::string> seen[2];  // -H1, -K4 and -H2 after each Step, small and large
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large sheet" : "small sheet");
+        {
+            FamilyHarness probe;
+            BuildLampAndFlasher(probe, large);
+            ASSERT_EQ(probe.view.m_nCount >= kDeferredRedrawCount, large);
+        }
+        std::vector<std::string>& states = seen[large ? 1 : 0];
+        const auto record = [&states](Sheet& s) {
+            states.push_back(std::to_string(s.StateOf(9008, "-H1")) + std::to_string(s.StateOf(9007, "-K4")) +
+                             std::to_string(s.StateOf(9008, "-H2")));
+        };
+        // All-files mode first: the sheets are compared in file mode.
+        for (const bool allFiles : {true, false}) {
+            SCOPED_TRACE(allFiles ? "all files" : "file");
+            states.clear();
+            std::vector<Op> ops(10, Do(Act::StepByTimer, true, record));
+            Drive([large](FamilyHarness& h) { BuildLampAndFlasher(h, large); }, ops, allFiles);
+            ASSERT_FALSE(states.empty());
+            EXPECT_EQ(states.front().front(), '1') << "the lamp fed from the start is dark at the first Step";
+        }
+    }
+    EXPECT_EQ(seen[0], seen[1]) << "the flasher runs otherwise on the large sheet";
+}
+
+}  // namespace
