@@ -49,11 +49,12 @@ struct StepRecording {
     // table it ran on. Kept by every tick, in buffers that live from tick to tick.
     RunState tickStart;
     bool tickKept = false;  // the tick's paint ran to its end, and no Step came after it
+    // What each slot showed as the paint of the last tick or Step ended.
+    std::vector<int> shownAfter;
     int tickCount = -1;
     std::uint64_t tickFingerprint = 0;
     // A Step asked for and not yet run: the paint that runs it runs its tick's work first.
     bool stepDue = false;
-    bool stepFromNothing = false;  // the Step takes the letters from nothing
 };
 
 namespace {
@@ -296,14 +297,25 @@ void StepPaint::End() {
         rec->tickFingerprint = view_.m_pPassPlan->fingerprint;
         rec->tickKept = true;
     }
+    if ((records_ || ticks_) && view_.m_bSimulating == 1) {
+        const int n = view_.ScanCount();
+        rec->shownAfter.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) rec->shownAfter[static_cast<size_t>(i)] = view_.m_nPrevState[i];
+    }
     records_ = ticks_ = false;
     if (waits_) {
 #ifdef ZV_VERIFY_SHORTCUTS
         if (reruns_ && view_.m_bSimulating == 1) CheckRerunEndsAsTheTick(view_, rec->held);
 #endif
-        // A paint that ran the last tick again leaves each slot marked with what it drew:
-        // the tick's picture, drawn as the tick left it.
-        Load(view_, rec->held, reruns_ ? kRun | kFlags : kAll);
+        // A paint that ran the last tick or Step again has drawn its picture, over what the
+        // window still showed of it or whole where it was erased: it leaves every slot marked
+        // as that paint left it.
+        const bool again = reruns_ || replays_;
+        Load(view_, rec->held, again ? kRun | kFlags : kAll);
+        if (again) {
+            const int n = std::min(view_.ScanCount(), static_cast<int>(rec->shownAfter.size()));
+            for (int i = 0; i < n; ++i) view_.m_nPrevState[i] = rec->shownAfter[static_cast<size_t>(i)];
+        }
         rec->waiting = rec->replaying = rec->rerunning = false;
     }
     waits_ = replays_ = reruns_ = false;
@@ -331,24 +343,17 @@ bool RerunsTick(const CZentorvikView& view) { return view.m_pStepRecording && vi
 
 bool RunsATick(const CZentorvikView& view) { return SimulationMovesOn(view) || RerunsTick(view); }
 
-void AskStep(CZentorvikView& view, bool fromNothing) {
-    StepRecording& rec = RecordingOf(view);
-    rec.stepFromNothing = rec.stepFromNothing || fromNothing;
-    rec.stepDue = true;
-}
+void AskStep(CZentorvikView& view) { RecordingOf(view).stepDue = true; }
 
 void DropStep(CZentorvikView& view) {
-    if (!view.m_pStepRecording) return;
-    view.m_pStepRecording->stepDue = false;
-    view.m_pStepRecording->stepFromNothing = false;
+    if (view.m_pStepRecording) view.m_pStepRecording->stepDue = false;
 }
 
-StepWork TakeStepWork(CZentorvikView& view) {
+bool TakeStepWork(CZentorvikView& view) {
     StepRecording* rec = view.m_pStepRecording.get();
-    if (!rec || !rec->stepDue || view.m_bStepPending != 1 || !SimulationMovesOn(view)) return StepWork::None;
-    const bool fromNothing = rec->stepFromNothing;
-    rec->stepDue = rec->stepFromNothing = false;
-    return fromNothing ? StepWork::FromNothing : StepWork::Tick;
+    if (!rec || !rec->stepDue || view.m_bStepPending != 1 || !SimulationMovesOn(view)) return false;
+    rec->stepDue = false;
+    return true;
 }
 
 bool PaintWaitsForStep(const CZentorvikView& view) {
