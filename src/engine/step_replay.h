@@ -17,8 +17,9 @@
 // tick to tick); a paint while paused starts its first sweep from that copy and runs every pass
 // as the tick did (the charts evolve, the held clicks are served, the logic start moves on as
 // they did in it), says nothing to the world outside, and puts every run member back when it
-// ends, leaving each slot marked with what it drew: the tick's picture. After an edit, or with
-// no tick yet, it runs pass 0 alone and puts everything back.
+// ends. It has drawn the tick's picture (or the Step's), so it leaves every slot marked as the
+// tick (or the Step) left it. After an edit, or with no tick yet, it runs pass 0 alone and
+// puts everything back.
 //
 // A Step asked for is run by the paint that runs it: the letter reset and the onTick hooks of
 // its tick happen there (TakeStepWork), so a Step that Pause drops leaves nothing behind.
