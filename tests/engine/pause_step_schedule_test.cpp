@@ -3,12 +3,15 @@
 // Steps, Pause, resume, Steps that Pause drops, repaints with and without erase, zooms and clicks
 // on the held devices, in file and all-files mode. The oracle is a twin of the same sheet driven
 // by the same ticks, Steps and clicks with nothing between them: after every tick or Step the
-// view holds what the twin holds, member for member; a paint that moves nothing (a paused view's,
-// one between Steps) leaves every member as it was and shows what the last tick showed. A click
-// given while the view stands still is the next tick's: the twin gets it right before that tick.
+// view holds what the twin holds, member for member (the marks of what each slot drew included);
+// a paint that moves nothing (a paused view's, one between Steps) leaves every member as it was
+// and shows what the last tick showed (painted whole: what a second twin shows, whose every tick
+// paints the window whole). A click given while the view stands still is the next tick's: the
+// twin gets it right before that tick.
 //
 // Then the cases one by one: a paused view's repaint, a click in a paused view beside a running
-// one in all-files mode, a Step dropped by Pause, and the first Step on a large and a small sheet.
+// one in all-files mode and the paused view closed, a Step dropped by Pause, a Step painted by
+// the window, and the first Step on a large and a small sheet.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
