@@ -14,17 +14,17 @@ namespace conduction {
 
 namespace {
 
-using RecordedPath = WireJoinTable::Path;
+using RecordedPath = ClosedPathRecords::Path;
 
 // The view's table, checked against the slot table once per paint (and at every call outside
 // a paint).
-WireJoinTable& Table(CZentorvikView& v) {
+PassPlan& Table(CZentorvikView& v) {
     const unsigned paint = PaintSerial();
-    WireJoinTable* t = v.m_pWireJoins.get();
+    PassPlan* t = v.m_pPassPlan.get();
     if (t != nullptr && paint != 0 && t->checkedInPaint == paint && t->count == v.ScanCount()) [[likely]]
         return *t;
-    CurrentJoins(v, true);
-    return *v.m_pWireJoins;
+    CurrentPassPlan(v, true);
+    return *v.m_pPassPlan;
 }
 
 // Whether a run holding `to` takes `from` across a path (`star`: one that carries the star
@@ -34,14 +34,14 @@ constexpr bool PathTakes(char to, char from, bool star) {
 }
 
 // The paths recorded this tick that meet run k.
-std::span<const WireJoinTable::PathRef> PathsOf(const WireJoinTable& t, int k) {
-    const WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
-    if (r.tick != t.tick) return {};
+std::span<const ClosedPathRecords::PathRef> PathsOf(const PassPlan& t, int k) {
+    const ClosedPathRecords::RunPaths& r = t.records.runPaths[static_cast<size_t>(k)];
+    if (r.tick != t.records.tick) return {};
     return r.refs;
 }
 
-RecordedPath& PathAt(WireJoinTable& t, WireJoinTable::PathRef ref) {
-    return t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
+RecordedPath& PathAt(PassPlan& t, ClosedPathRecords::PathRef ref) {
+    return t.records.paths[static_cast<size_t>(t.records.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
 }
 
 // Settles run k as one conductor: every member that takes it gets the run's strongest letter
@@ -50,9 +50,9 @@ RecordedPath& PathAt(WireJoinTable& t, WireJoinTable::PathRef ref) {
 // star mark in a run that touches a net whose star marks are void is void too. Answers the
 // run's letter, or '\0' when the clash check stopped the simulation; `changed` tells whether
 // a member took a letter or lost a void mark.
-char SettleRun(CZentorvikView& v, const WireJoinTable& t, int k, bool& changed) {
-    const int* const begin = t.runs.First(k);
-    const int* const end = t.runs.Last(k);
+char SettleRun(CZentorvikView& v, const PassPlan& t, int k, bool& changed) {
+    const int* const begin = t.joins.runs.First(k);
+    const int* const end = t.joins.runs.Last(k);
     if (v.m_bAnyStarVoid != 0) {
         bool touchesVoid = false;
         for (const int* m = begin; m != end && !touchesVoid; ++m) touchesVoid = v.StarMarksVoid(v.m_nNet1[*m]);
@@ -103,17 +103,17 @@ char SettleRun(CZentorvikView& v, const WireJoinTable& t, int k, bool& changed) 
 }
 
 // A stamp no run holds: every run's letter is unknown again.
-void NewStamp(WireJoinTable& t) { NextStamp(t.runStamp, t.carryStamp); }
+void NewStamp(PassPlan& t) { NextStamp(t.records.runStamp, t.records.carryStamp); }
 
 // The letters of one carry: each run's letter, settled once while nothing else writes.
 class Carry {
 public:
-    Carry(CZentorvikView& v, WireJoinTable& t) : v_(v), t_(t) {
+    Carry(CZentorvikView& v, PassPlan& t) : v_(v), t_(t) {
         NewStamp(t_);
-        t_.work.clear();
+        t_.records.work.clear();
     }
 
-    void Push(int k) { t_.work.push_back(k); }
+    void Push(int k) { t_.records.work.push_back(k); }
 
     // Writes `letter` into the members of run k that take it (or hold it already, for the fed
     // mark in terminal `term`'s member), a star mark into none of a void net, then carries on.
@@ -122,13 +122,13 @@ public:
         const bool star = IsStarMark(letter);
         // The run holds `letter` throughout afterwards unless a member keeps another.
         bool whole = v_.m_bAnyStarVoid == 0;
-        for (const int* m = t_.runs.First(k); m != t_.runs.Last(k); ++m) {
+        for (const int* m = t_.joins.runs.First(k); m != t_.joins.runs.Last(k); ++m) {
             char& held = v_.m_szPotential[*m][0];
             if ((held != letter && !JoinTakesLetter(held, letter)) || (star && v_.StarMarksVoid(v_.m_nNet1[*m]))) {
                 whole = whole && held == letter;
                 continue;
             }
-            if (held != letter) ++t_.letterWrites;
+            if (held != letter) t_.cache.LetterWritten();
             held = letter;
             if (mark) (*mark)[*m][0] = '*';
         }
@@ -141,15 +141,15 @@ public:
 
     // Run k holds `letter` throughout, settled.
     void Known(int k, char letter) {
-        t_.runStamp[static_cast<size_t>(k)] = t_.carryStamp;
-        t_.runTop[static_cast<size_t>(k)] = letter;
+        t_.records.runStamp[static_cast<size_t>(k)] = t_.records.carryStamp;
+        t_.records.runTop[static_cast<size_t>(k)] = letter;
     }
 
     // Runs the work list down. False when the clash check stopped the simulation.
     bool Run() {
-        while (!t_.work.empty()) {
-            const int n = t_.work.back();
-            t_.work.pop_back();
+        while (!t_.records.work.empty()) {
+            const int n = t_.records.work.back();
+            t_.records.work.pop_back();
             if (!Spread(n)) return false;
         }
         return true;
@@ -158,20 +158,20 @@ public:
 private:
     SlotArray<Letter2>& TermMember(int k) { return v_.*kTermMembers[k - 1]; }
 
-    void Forget(int k) { t_.runStamp[static_cast<size_t>(k)] = 0; }
+    void Forget(int k) { t_.records.runStamp[static_cast<size_t>(k)] = 0; }
     void ForgetAll() { NewStamp(t_); }
 
     // Run k's letter, the run settled first when it is not known in this carry; '\0' when
     // the clash check stopped the simulation.
     char Top(int k) {
         const auto u = static_cast<size_t>(k);
-        if (t_.runStamp[u] == t_.carryStamp) return t_.runTop[u];
+        if (t_.records.runStamp[u] == t_.records.carryStamp) return t_.records.runTop[u];
         bool changed = false;
         const char top = SettleRun(v_, t_, k, changed);
-        if (changed) ++t_.letterWrites;
+        if (changed) t_.cache.LetterWritten();
         if (top == '\0') return top;
-        t_.runStamp[u] = t_.carryStamp;
-        t_.runTop[u] = top;
+        t_.records.runStamp[u] = t_.records.carryStamp;
+        t_.records.runTop[u] = top;
         return top;
     }
 
@@ -179,7 +179,7 @@ private:
     // letter n takes is carried on from in its turn.
     bool Spread(int n) {
         if (Top(n) == '\0') return false;
-        for (const WireJoinTable::PathRef& ref : PathsOf(t_, n)) {
+        for (const ClosedPathRecords::PathRef& ref : PathsOf(t_, n)) {
             RecordedPath& p = PathAt(t_, ref);
             const bool nIsA = p.nodeA == n;
             const int m = nIsA ? p.nodeB : p.nodeA;
@@ -220,43 +220,43 @@ private:
     }
 
     CZentorvikView& v_;
-    WireJoinTable& t_;
+    PassPlan& t_;
 };
 
-void Unlink(WireJoinTable& t, int k, int slot) {
+void Unlink(PassPlan& t, int k, int slot) {
     if (k < 0) return;
-    WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
-    if (r.tick != t.tick) return;
-    std::erase_if(r.refs, [slot](const WireJoinTable::PathRef& ref) { return ref.slot == slot; });
+    ClosedPathRecords::RunPaths& r = t.records.runPaths[static_cast<size_t>(k)];
+    if (r.tick != t.records.tick) return;
+    std::erase_if(r.refs, [slot](const ClosedPathRecords::PathRef& ref) { return ref.slot == slot; });
 }
 
 // A slot's paths are linked only after its links of this tick were undone (Unlink), so a path
 // is never listed twice at a run. A path the wire pass has not met at the run (`anew`) makes
 // the run due at the next pass.
-void Link(WireJoinTable& t, int k, int slot, int index, bool anew) {
+void Link(PassPlan& t, int k, int slot, int index, bool anew) {
     if (k < 0) return;
-    WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(k)];
-    if (r.tick != t.tick) {
-        r.tick = t.tick;
+    ClosedPathRecords::RunPaths& r = t.records.runPaths[static_cast<size_t>(k)];
+    if (r.tick != t.records.tick) {
+        r.tick = t.records.tick;
         r.refs.clear();
     }
     r.refs.push_back({slot, index});
-    if (anew) t.linkedRuns.push_back(k);
+    if (anew) t.cache.Linked(k);
 }
 
 // A path that opened: when the runs on the side it fed are cut off from the other side, their
 // letters (and those of the hose inlets on them) are cleared.
-void TakeBack(CZentorvikView& v, WireJoinTable& t, const RecordedPath& p) {
+void TakeBack(CZentorvikView& v, PassPlan& t, const RecordedPath& p) {
     if (p.fed == 0 || p.nodeA < 0 || p.nodeB < 0 || p.nodeA == p.nodeB) return;
     const int fed = p.fed == 1 ? p.nodeA : p.nodeB;
     const int other = p.fed == 1 ? p.nodeB : p.nodeA;
     // The runs still joined to the fed side, through recorded paths and hose inlets, marked
     // with a stamp of their own.
     NewStamp(t);
-    const unsigned stamp = t.carryStamp;
-    std::vector<int>& reached = t.reached;
+    const unsigned stamp = t.records.carryStamp;
+    std::vector<int>& reached = t.records.reached;
     reached.clear();
-    auto reach = [&](int k) { MarkOnce(t.runStamp, stamp, reached, k); };
+    auto reach = [&](int k) { MarkOnce(t.records.runStamp, stamp, reached, k); };
     reach(fed);
     for (size_t i = 0; i < reached.size(); ++i) {
         const int k = reached[i];
@@ -264,26 +264,26 @@ void TakeBack(CZentorvikView& v, WireJoinTable& t, const RecordedPath& p) {
             NewStamp(t);
             return;  // still joined another way
         }
-        for (const WireJoinTable::PathRef& ref : PathsOf(t, k)) {
+        for (const ClosedPathRecords::PathRef& ref : PathsOf(t, k)) {
             const RecordedPath& q = PathAt(t, ref);
             reach(q.nodeA == k ? q.nodeB : q.nodeA);
         }
-        for (const int* l = t.inletLinks.First(k); l != t.inletLinks.Last(k); ++l) reach(*l);
+        for (const int* l = t.joins.inletLinks.First(k); l != t.joins.inletLinks.Last(k); ++l) reach(*l);
     }
     NewStamp(t);
     for (int k : reached) {
-        for (const int* m = t.runs.First(k); m != t.runs.Last(k); ++m) SetLetter(v.m_szPotential[*m], POT_NONE);
-        for (const int* i = t.runInlets.First(k); i != t.runInlets.Last(k); ++i) SetLetter(v.m_szPotential[*i], POT_NONE);
+        for (const int* m = t.joins.runs.First(k); m != t.joins.runs.Last(k); ++m) SetLetter(v.m_szPotential[*m], POT_NONE);
+        for (const int* i = t.joins.runInlets.First(k); i != t.joins.runInlets.Last(k); ++i) SetLetter(v.m_szPotential[*i], POT_NONE);
     }
 }
 
 // The recorded form of path q: its runs found, nothing crossed yet.
-RecordedPath NewPath(const WireJoinTable& t, const Path& q) {
+RecordedPath NewPath(const PassPlan& t, const Path& q) {
     RecordedPath p;
     p.netA = q.netA;
     p.netB = q.netB;
-    p.nodeA = t.NodeOfNet(q.netA);
-    p.nodeB = t.NodeOfNet(q.netB);
+    p.nodeA = t.joins.NodeOfNet(q.netA);
+    p.nodeB = t.joins.NodeOfNet(q.netB);
     p.termA = q.termA;
     p.termB = q.termB;
     p.star = q.star;
@@ -291,7 +291,7 @@ RecordedPath NewPath(const WireJoinTable& t, const Path& q) {
     return p;
 }
 
-bool CarryFrom(CZentorvikView& v, WireJoinTable& t, int k) {
+bool CarryFrom(CZentorvikView& v, PassPlan& t, int k) {
     if (k < 0) return true;
     Carry c(v, t);
     c.Push(k);
@@ -303,7 +303,7 @@ bool CarryFrom(CZentorvikView& v, WireJoinTable& t, int k) {
 // paths holding its letter at their first members is carried on all the same, and the program
 // stops where that changes a letter or a fed mark, or stops the run (a clash the run left
 // alone would not have met).
-void CheckNothingToCarry(CZentorvikView& v, WireJoinTable& t, int k, char top) {
+void CheckNothingToCarry(CZentorvikView& v, PassPlan& t, int k, char top) {
     if (v.m_bSimulating != 1) return;
     const int n = v.ScanCount();
     auto look = [&v, n] {
@@ -333,16 +333,16 @@ void CheckNothingToCarry(CZentorvikView& v, WireJoinTable& t, int k, char top) {
 }  // namespace
 
 void BeginTick(CZentorvikView& v) {
-    if (WireJoinTable* t = v.m_pWireJoins.get()) ++t->tick;
+    if (PassPlan* t = v.m_pPassPlan.get()) ++t->records.tick;
 }
 
 namespace detail {
 
 // Whether the record of `slot` for this tick is `paths` already.
-bool Stands(const WireJoinTable& t, int slot, std::span<const Path> paths) {
-    const int e = t.pathsOf[static_cast<size_t>(slot)];
-    const WireJoinTable::SlotPaths* sp = e >= 0 ? &t.paths[static_cast<size_t>(e)] : nullptr;
-    if (sp == nullptr || sp->tick != t.tick) return paths.empty();
+bool Stands(const PassPlan& t, int slot, std::span<const Path> paths) {
+    const int e = t.records.pathsOf[static_cast<size_t>(slot)];
+    const ClosedPathRecords::SlotPaths* sp = e >= 0 ? &t.records.paths[static_cast<size_t>(e)] : nullptr;
+    if (sp == nullptr || sp->tick != t.records.tick) return paths.empty();
     if (static_cast<size_t>(sp->count) != paths.size()) return false;
     for (int i = 0; i < sp->count; ++i)
         if (!SamePath(sp->path[i], paths[static_cast<size_t>(i)])) return false;
@@ -350,26 +350,26 @@ bool Stands(const WireJoinTable& t, int slot, std::span<const Path> paths) {
 }
 
 void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths, std::uint64_t shape) {
-    WireJoinTable& t = Table(v);
+    PassPlan& t = Table(v);
     if (slot < 0 || slot >= t.count) return;
-    const int n = std::min(static_cast<int>(paths.size()), WireJoinTable::kMaxPaths);
-    int& e = t.pathsOf[static_cast<size_t>(slot)];
+    const int n = std::min(static_cast<int>(paths.size()), ClosedPathRecords::kMaxPaths);
+    int& e = t.records.pathsOf[static_cast<size_t>(slot)];
     if (e < 0) {
         if (n == 0) return;  // nothing recorded, nothing to record
-        e = static_cast<int>(t.paths.size());
-        t.paths.emplace_back();
+        e = static_cast<int>(t.records.paths.size());
+        t.records.paths.emplace_back();
     }
-    WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(e)];
-    t.recordKeys[static_cast<size_t>(slot)] = {t.tick, n == 0 ? 0 : shape > 1 ? shape : 1};
-    if (sp.tick != t.tick) {
+    ClosedPathRecords::SlotPaths& sp = t.records.paths[static_cast<size_t>(e)];
+    t.records.recordKeys[static_cast<size_t>(slot)] = {t.records.tick, n == 0 ? 0 : shape > 1 ? shape : 1};
+    if (sp.tick != t.records.tick) {
         // The first record of the tick: no link of this slot stands and nothing crossed yet. A
         // path recorded in an earlier tick keeps its runs (the table is built anew whenever
         // they could change).
         // A path the slot closed at the end of the last tick, too, stood at the last pass of
         // that tick.
         const int stale = sp.count;
-        const bool lastTick = sp.tick + 1 == t.tick;
-        sp.tick = t.tick;
+        const bool lastTick = sp.tick + 1 == t.records.tick;
+        sp.tick = t.records.tick;
         sp.count = n;
         for (int i = 0; i < n; ++i) {
             const Path& q = paths[static_cast<size_t>(i)];
@@ -385,7 +385,7 @@ void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths, std::u
         return;
     }
     if (Stands(t, slot, paths)) return;
-    const WireJoinTable::SlotPaths old = sp;
+    const ClosedPathRecords::SlotPaths old = sp;
     for (int i = 0; i < old.count; ++i) {
         Unlink(t, old.path[i].nodeA, slot);
         Unlink(t, old.path[i].nodeB, slot);
@@ -416,10 +416,10 @@ void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths, std::u
 }  // namespace detail
 
 bool PassAcross(CZentorvikView& v, int slot, int index, bool intoB, char letter) {
-    WireJoinTable& t = Table(v);
-    if (slot < 0 || slot >= t.count || t.pathsOf[static_cast<size_t>(slot)] < 0) return true;
-    WireJoinTable::SlotPaths& sp = t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(slot)])];
-    if (sp.tick != t.tick || index < 0 || index >= sp.count) return true;
+    PassPlan& t = Table(v);
+    if (slot < 0 || slot >= t.count || t.records.pathsOf[static_cast<size_t>(slot)] < 0) return true;
+    ClosedPathRecords::SlotPaths& sp = t.records.paths[static_cast<size_t>(t.records.pathsOf[static_cast<size_t>(slot)])];
+    if (sp.tick != t.records.tick || index < 0 || index >= sp.count) return true;
     RecordedPath& p = sp.path[index];
     const int k = intoB ? p.nodeB : p.nodeA;
     const int net = intoB ? p.netB : p.netA;
@@ -432,8 +432,8 @@ bool PassAcross(CZentorvikView& v, int slot, int index, bool intoB, char letter)
 
 bool PassIntoNet(CZentorvikView& v, int net, char letter, int fedTerminal) {
     if (net == 0 || (IsStarMark(letter) && v.StarMarksVoid(net))) return true;
-    WireJoinTable& t = Table(v);
-    const int k = t.NodeOfNet(net);
+    PassPlan& t = Table(v);
+    const int k = t.joins.NodeOfNet(net);
     if (k < 0) return true;
     Carry c(v, t);
     c.Write(k, letter, fedTerminal);
@@ -441,31 +441,31 @@ bool PassIntoNet(CZentorvikView& v, int net, char letter, int fedTerminal) {
 }
 
 bool Settle(CZentorvikView& v, int slot) {
-    WireJoinTable& t = Table(v);
-    const int k = t.NodeOf(slot);
+    PassPlan& t = Table(v);
+    const int k = t.joins.NodeOf(slot);
     // A wire joined to nothing and met by no closed path has nothing to settle.
-    if (k < 0 || (t.runStart[static_cast<size_t>(slot)] == 2 && !t.HasPaths(k))) return true;
+    if (k < 0 || (t.joins.runStart[static_cast<size_t>(slot)] == 2 && !t.records.HasPaths(k))) return true;
     return CarryFrom(v, t, k);
 }
 
-bool SettleRunAt(CZentorvikView& v, WireJoinTable& t, int k) {
+bool SettleRunAt(CZentorvikView& v, PassPlan& t, int k) {
     if (k < 0) return true;
-    const std::span<const WireJoinTable::PathRef> paths = PathsOf(t, k);
-    const bool single = t.runs.Last(k) - t.runs.First(k) == 1;
+    const std::span<const ClosedPathRecords::PathRef> paths = PathsOf(t, k);
+    const bool single = t.joins.runs.Last(k) - t.joins.runs.First(k) == 1;
     if (single && paths.empty()) return true;
     bool changed = false;
     const char top = SettleRun(v, t, k, changed);
-    if (changed) ++t.letterWrites;
+    if (changed) t.cache.LetterWritten();
     if (top == '\0') return false;
     if (paths.empty()) return true;
     if (!changed) {
         // Nothing new in the run: it is carried on only where a run across a path holds
         // another letter.
         bool differs = false;
-        for (const WireJoinTable::PathRef& ref : paths) {
+        for (const ClosedPathRecords::PathRef& ref : paths) {
             const RecordedPath& p = PathAt(t, ref);
             const int m = p.nodeA == k ? p.nodeB : p.nodeA;
-            if (m >= 0 && m != k && v.m_szPotential[*t.runs.First(m)][0] != top) {
+            if (m >= 0 && m != k && v.m_szPotential[*t.joins.runs.First(m)][0] != top) {
                 differs = true;
                 break;
             }
@@ -485,8 +485,8 @@ bool SettleRunAt(CZentorvikView& v, WireJoinTable& t, int k) {
 
 bool SettleNet(CZentorvikView& v, int net) {
     if (net == 0) return true;
-    WireJoinTable& t = Table(v);
-    return CarryFrom(v, t, t.NodeOfNet(net));
+    PassPlan& t = Table(v);
+    return CarryFrom(v, t, t.joins.NodeOfNet(net));
 }
 
 }  // namespace conduction

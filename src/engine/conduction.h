@@ -1,7 +1,7 @@
 // Conduction: how a letter spreads, for the wire pass and for every family alike.
 //
 // The conductors of a schematic form runs (wires joined end to end and the connection points
-// and round terminals on them; WireJoinTable). A conducting element (a closed contact, button,
+// and round terminals on them; PassPlan). A conducting element (a closed contact, button,
 // switch or pole, a fuse, a breaker, a resistor block from its third pass ...) records at each
 // visit the paths it closes, each joining the runs of its two terminals' nets; the records
 // start empty at every tick and an element that opened drops its paths at its next visit. The
@@ -43,7 +43,7 @@ struct Path {
 };
 
 // Whether the recorded path `p` is path `q`.
-inline bool SamePath(const WireJoinTable::Path& p, const Path& q) {
+inline bool SamePath(const ClosedPathRecords::Path& p, const Path& q) {
     return p.netA == q.netA && p.netB == q.netB && p.termA == q.termA && p.termB == q.termB && p.star == q.star &&
            p.clash == q.clash;
 }
@@ -65,20 +65,20 @@ void RecordAnew(CZentorvikView& v, int slot, std::span<const Path> paths, std::u
 
 template <class PathOf>
 inline void Record(CZentorvikView& v, int slot, int n, std::uint64_t shape, const PathOf& pathOf) {
-    n = n < WireJoinTable::kMaxPaths ? n : WireJoinTable::kMaxPaths;
+    n = n < ClosedPathRecords::kMaxPaths ? n : ClosedPathRecords::kMaxPaths;
     // Most visits find the record as it stands.
-    const WireJoinTable* t = v.m_pWireJoins.get();
+    const PassPlan* t = v.m_pPassPlan.get();
     const unsigned paint = PaintSerial();
     if (t != nullptr && paint != 0 && t->checkedInPaint == paint && t->count == v.ScanCount() && slot >= 0 &&
         slot < t->count) [[likely]] {
-        const WireJoinTable::RecordKey& key = t->recordKeys[static_cast<size_t>(slot)];
+        const ClosedPathRecords::RecordKey& key = t->records.recordKeys[static_cast<size_t>(slot)];
         // No record in this tick stands for none closed.
-        if (key.tick != t->tick ? n == 0 : (n == 0 ? key.shape == 0 : shape > 1 && key.shape == shape)) {
+        if (key.tick != t->records.tick ? n == 0 : (n == 0 ? key.shape == 0 : shape > 1 && key.shape == shape)) {
 #ifdef ZV_VERIFY_SHORTCUTS
             // Built with this, the shape is checked against the paths it stands for.
-            const int e = t->pathsOf[static_cast<size_t>(slot)];
-            const WireJoinTable::SlotPaths* sp = e >= 0 ? &t->paths[static_cast<size_t>(e)] : nullptr;
-            bool same = (sp != nullptr && sp->tick == t->tick ? sp->count : 0) == n;
+            const int e = t->records.pathsOf[static_cast<size_t>(slot)];
+            const ClosedPathRecords::SlotPaths* sp = e >= 0 ? &t->records.paths[static_cast<size_t>(e)] : nullptr;
+            bool same = (sp != nullptr && sp->tick == t->records.tick ? sp->count : 0) == n;
             for (int i = 0; i < n && same; ++i) same = SamePath(sp->path[i], pathOf(i));
             if (!same) {
                 std::fprintf(stderr, "a standing record of slot %d does not hold the paths its shape names\n", slot);
@@ -88,7 +88,7 @@ inline void Record(CZentorvikView& v, int slot, int n, std::uint64_t shape, cons
             return;
         }
     }
-    Path paths[WireJoinTable::kMaxPaths];
+    Path paths[ClosedPathRecords::kMaxPaths];
     for (int i = 0; i < n; ++i) paths[i] = pathOf(i);
     detail::RecordAnew(v, slot, std::span<const Path>(paths, static_cast<size_t>(n)), shape);
 }
@@ -113,6 +113,6 @@ bool SettleNet(CZentorvikView& v, int net);
 // The wire pass at the first member of run `k` of table `t`: the run settles as one conductor,
 // and its letter is carried across the paths recorded at it. False when the clash check stopped
 // the simulation.
-bool SettleRunAt(CZentorvikView& v, WireJoinTable& t, int k);
+bool SettleRunAt(CZentorvikView& v, PassPlan& t, int k);
 
 }  // namespace conduction

@@ -304,7 +304,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
     if (m_bSimulating == 1) conduction::BeginTick(*this);
     // While simulating on a context that draws nothing, a sweep visits only the slots that
     // have something to do; of the others only the pen the last live slot sets remains.
-    std::shared_ptr<WireJoinTable> plan;
+    std::shared_ptr<PassPlan> plan;
     // The pen that visiting live slot `last` leaves (by the colour rule given), for a pass that
     // stepped over it; the sweep index is kept.
     auto leavePenOf = [this](int last, COLORREF (CZentorvikView::*rule)() const) {
@@ -331,23 +331,23 @@ void CZentorvikView::OnDraw(CDC& dc) {
         m_bDrawPlaced = 1;
         plan.reset();
         if (m_bSimulating == 1 && sdc.DrawsNothing()) {
-            CurrentJoins(*this, g_nPass == 0);
-            plan = m_pWireJoins;
+            CurrentPassPlan(*this, g_nPass == 0);
+            plan = m_pPassPlan;
         }
         bool lastLiveSkipped = false;
         // Where each slot of the plan's list is drawn, worked out once per paint (slots do not
         // move within one).
-        if (plan && plan->placedInPaint != PaintSerial()) {
-            plan->placedInPaint = PaintSerial();
-            for (WireJoinTable::SweepStep& st : plan->sweepSteps) {
+        if (plan && plan->sweeps.placedInPaint != PaintSerial()) {
+            plan->sweeps.placedInPaint = PaintSerial();
+            for (SweepPlan::SweepStep& st : plan->sweeps.sweepSteps) {
                 st.x = ScaleTrunc(m_nX[st.slot], z) + doc->m_nOffsetX;
                 st.y = ScaleTrunc(m_nY[st.slot], z) + doc->m_nOffsetY;
             }
         }
         // The plan's list of the sweep, read in order while the sweep index follows it.
-        const WireJoinTable::SweepStep* next = plan && !plan->sweepSteps.empty() ? plan->sweepSteps.data() : nullptr;
-        const WireJoinTable::SweepStep* const stepsEnd = next ? next + plan->sweepSteps.size() : nullptr;
-        for (m_nCur = plan ? plan->SweepFrom(0) : 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
+        const SweepPlan::SweepStep* next = plan && !plan->sweeps.sweepSteps.empty() ? plan->sweeps.sweepSteps.data() : nullptr;
+        const SweepPlan::SweepStep* const stepsEnd = next ? next + plan->sweeps.sweepSteps.size() : nullptr;
+        for (m_nCur = plan ? plan->sweeps.SweepFrom(0) : 0; m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
             const int i = m_nCur;
             if (next && next->slot != i) next = nullptr;
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
@@ -360,7 +360,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 } else if (next) {
                     // The dispatch, with the family looked up when the plan was made.
                     if (next->family) next->family(*this, sdc, z, next->x, next->y);
-                } else if (FamilyFn family = plan->SweepFamily(i)) {
+                } else if (FamilyFn family = plan->sweeps.SweepFamily(i)) {
                     family(*this, sdc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
                 }
             }
@@ -375,16 +375,16 @@ void CZentorvikView::OnDraw(CDC& dc) {
             if (next && next->slot == m_nCur && next + 1 != stepsEnd)
                 m_nCur = (++next)->slot;
             else
-                m_nCur = plan->SweepFrom(from);
-            lastLiveSkipped = from <= plan->lastLive && plan->lastLive < m_nCur;
+                m_nCur = plan->sweeps.SweepFrom(from);
+            lastLiveSkipped = from <= plan->sweeps.lastLive && plan->sweeps.lastLive < m_nCur;
         }
-        if (lastLiveSkipped) leavePenOf(plan->lastLive, &CZentorvikView::FirstColourRule);
+        if (lastLiveSkipped) leavePenOf(plan->sweeps.lastLive, &CZentorvikView::FirstColourRule);
         plan.reset();
         RunWirePass(sdc);
         // The second pass would be left out when the first changed nothing: on a context that
         // draws nothing it finds the letters the first left and no path linked since.
-        const WireJoinTable* joins = m_pWireJoins.get();
-        if (!(m_bSimulating == 1 && sdc.DrawsNothing() && joins != nullptr && joins->lastQuiet && joins->linkedRuns.empty()))
+        const PassPlan* current = m_pPassPlan.get();
+        if (!(m_bSimulating == 1 && sdc.DrawsNothing() && current != nullptr && current->cache.QuietSinceLastPass()))
             RunWirePass(sdc);
 #ifdef ZV_VERIFY_SHORTCUTS
         else
@@ -406,10 +406,10 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // 9. Terminals, drawn over the wires. While simulating on a context that draws nothing
     // only the slots of those types are visited; of the others only the pen the last live slot
     // sets remains (the placed flag they set and clear stays 0, as the sweeps left it).
-    const WireJoinTable* terminalPlan =
-        m_bSimulating == 1 && dc.DrawsNothing() ? &CurrentJoins(*this, false) : nullptr;
+    const PassPlan* terminalPlan =
+        m_bSimulating == 1 && dc.DrawsNothing() ? &CurrentPassPlan(*this, false) : nullptr;
     bool lastLivePassed = false;
-    for (m_nCur = terminalPlan ? terminalPlan->TerminalFrom(0) : 0;
+    for (m_nCur = terminalPlan ? terminalPlan->sweeps.TerminalFrom(0) : 0;
          m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
         const int i = m_nCur;
         if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
@@ -428,10 +428,10 @@ void CZentorvikView::OnDraw(CDC& dc) {
             continue;
         }
         const int from = m_nCur + 1;
-        m_nCur = terminalPlan->TerminalFrom(from);
-        lastLivePassed = from <= terminalPlan->lastLive && terminalPlan->lastLive < m_nCur;
+        m_nCur = terminalPlan->sweeps.TerminalFrom(from);
+        lastLivePassed = from <= terminalPlan->sweeps.lastLive && terminalPlan->sweeps.lastLive < m_nCur;
     }
-    if (lastLivePassed) leavePenOf(terminalPlan->lastLive, &CZentorvikView::SecondColourRule);
+    if (lastLivePassed) leavePenOf(terminalPlan->sweeps.lastLive, &CZentorvikView::SecondColourRule);
 
     // 10. Lamp passes: the pilot lights of a simulating view decide their state after the
     // wires of the tick have settled.
@@ -442,13 +442,13 @@ void CZentorvikView::OnDraw(CDC& dc) {
         const FamilyFn lamp = Families().At(CT_PILOT_LIGHT).family;
         // Without a pilot light on a context that draws nothing, the passes leave only their
         // count, the sweep index at the end and the pen of the last live slot.
-        const WireJoinTable* lampPlan = dc.DrawsNothing() ? &CurrentJoins(*this, false) : nullptr;
-        if (lampPlan && !lampPlan->pilotLights) {
-            if (lampPlan->lastLive >= 0) leavePenOf(lampPlan->lastLive, &CZentorvikView::SecondColourRule);
+        const PassPlan* lampPlan = dc.DrawsNothing() ? &CurrentPassPlan(*this, false) : nullptr;
+        if (lampPlan && !lampPlan->sweeps.pilotLights) {
+            if (lampPlan->sweeps.lastLive >= 0) leavePenOf(lampPlan->sweeps.lastLive, &CZentorvikView::SecondColourRule);
             m_nCur = ScanCount();
             g_nLampPass = kLampPasses;
         }
-        for (int k = lampPlan && !lampPlan->pilotLights ? kLampPasses : 0; k < kLampPasses; ++k) {
+        for (int k = lampPlan && !lampPlan->sweeps.pilotLights ? kLampPasses : 0; k < kLampPasses; ++k) {
             // On a context that draws nothing only the pilot lights are visited: of the other
             // slots only the pen the last live slot sets remains. A lamp that moves the sweep
             // index (a fault stop) has the pass go on from there as it would.
@@ -456,7 +456,7 @@ void CZentorvikView::OnDraw(CDC& dc) {
             if (lampPlan) {
                 bool moved = false;
                 int last = -1;
-                for (const int i : lampPlan->pilotLightSlots) {
+                for (const int i : lampPlan->sweeps.pilotLightSlots) {
                     if (i >= m_nCount) break;
                     m_nCur = i;
                     m_crPen = SecondColourRule();
@@ -470,8 +470,8 @@ void CZentorvikView::OnDraw(CDC& dc) {
                 }
                 if (!moved) {
                     m_nCur = ScanCount();
-                    if (lampPlan->lastLive >= 0 && lampPlan->lastLive != last)
-                        leavePenOf(lampPlan->lastLive, &CZentorvikView::SecondColourRule);
+                    if (lampPlan->sweeps.lastLive >= 0 && lampPlan->sweeps.lastLive != last)
+                        leavePenOf(lampPlan->sweeps.lastLive, &CZentorvikView::SecondColourRule);
                     ++g_nLampPass;
                     continue;
                 }

@@ -1,11 +1,17 @@
-// What the passes of a simulating paint act on, worked out once per schematic: the joins of
-// the wire pass (which slots exchange letters), the slots a sweep of the evaluation passes
-// visits, and what lets a pass that would change nothing be left out.
+// What the passes of a simulating paint act on, in four parts (PassPlan):
+// - the joins (WireJoins): which slots exchange letters in the wire pass, the runs of
+//   conductors, and the slots the pass walks;
+// - the closed-path records of the tick in progress (ClosedPathRecords), which the conducting
+//   elements write at their visits and the wire pass settles across;
+// - the pass cache (PassCache): what the last wire pass left, which decides whether the next
+//   one on a context that draws nothing is left out or settles only the runs due;
+// - the sweep plan (SweepPlan): the slots each evaluation sweep visits and the family it calls.
 //
-// The table is a pure function of the slot table (types, removal flags, end points, numbers,
-// inlet designations, styles of codes with a picture form). It is checked against the slot
-// table once per paint, the first time the paint asks for it (CurrentJoins), and rebuilt when
-// anything it depends on changed; within a paint only letters and states change.
+// The joins and the sweep plan are a pure function of the slot table (types, removal flags,
+// end points, numbers, inlet designations, styles of codes with a picture form). The plan is
+// checked against the slot table once per paint, the first time the paint asks for it
+// (CurrentPassPlan), and made again, records and cache empty, when anything the joins or sweeps
+// depend on changed; within a paint only letters and states change.
 #pragma once
 
 #include <algorithm>
@@ -35,36 +41,37 @@ inline bool MarkOnce(std::vector<unsigned>& marks, unsigned stamp, std::vector<i
     return true;
 }
 
-// The joins of one schematic: per slot, the slots it exchanges letters with, in slot order.
-struct WireJoinTable {
-    struct Lists {
-        std::vector<int> begin;  // slot i's entries are items[begin[i] .. begin[i + 1])
-        std::vector<int> items;
-        void Start(int n) {
-            begin.assign(static_cast<size_t>(n) + 1, 0);
-            items.clear();
-        }
-        void Close(int i) { begin[static_cast<size_t>(i) + 1] = static_cast<int>(items.size()); }
-        const int* First(int i) const { return items.data() + begin[static_cast<size_t>(i)]; }
-        const int* Last(int i) const { return items.data() + begin[static_cast<size_t>(i) + 1]; }
-    };
-    std::uint64_t fingerprint = 0;
-    int count = -1;
-    unsigned checkedInPaint = 0;  // the paint (PaintSerial) in which it was last checked
-    Lists wires;       // wire-like slot: the other wire-like slots whose ends touch its ends
-    Lists point;       // connection point, round terminal: wire-like slots through or ending at it
-    Lists inletNet;    // hose inlet: wire-like slots of its net
-    Lists inletPeers;  // hose inlet: the other inlets of its designation on its hose
+// A list per index: index i's entries are items[begin[i] .. begin[i + 1]).
+struct IndexLists {
+    std::vector<int> begin;
+    std::vector<int> items;
+    void Start(int n) {
+        begin.assign(static_cast<size_t>(n) + 1, 0);
+        items.clear();
+    }
+    void Close(int i) { begin[static_cast<size_t>(i) + 1] = static_cast<int>(items.size()); }
+    const int* First(int i) const { return items.data() + begin[static_cast<size_t>(i)]; }
+    const int* Last(int i) const { return items.data() + begin[static_cast<size_t>(i) + 1]; }
+};
+
+// The joins of one schematic: which slots exchange letters, the runs of conductors, and the
+// slots the wire pass walks. Made with the plan, never changed after.
+struct WireJoins {
+    int count = 0;             // the slot count they were made for
+    IndexLists wires;          // wire-like slot: the other wire-like slots whose ends touch its ends
+    IndexLists point;          // connection point, round terminal: wire-like slots through or ending at it
+    IndexLists inletNet;       // hose inlet: wire-like slots of its net
+    IndexLists inletPeers;     // hose inlet: the other inlets of its designation on its hose
     // Runs of conductors: the wires joined end to end and the connection points and round
     // terminals on them, whatever their number, lengths and slot order; a wire or point joined
     // to nothing is a run of its own. node[i] is the run of slot i (-1 for every other slot);
     // run k's members, in slot order, are runs.First(k) .. runs.Last(k); nodeOfNet[net] is
     // the run of the wires and points of that net number (a net lies in one run).
     std::vector<int> node;
-    Lists runs;
+    IndexLists runs;
     std::vector<int> nodeOfNet;
-    Lists runInlets;   // per run: the hose inlets on the wires of its nets
-    Lists inletLinks;  // per run: the runs that same-named inlets on one hose join it to
+    IndexLists runInlets;   // per run: the hose inlets on the wires of its nets
+    IndexLists inletLinks;  // per run: the runs that same-named inlets on one hose join it to
     // Per slot: 1 for the first member of a run of two or more, 2 for a run's only member, 0 for
     // any other slot.
     std::vector<std::uint8_t> runStart;
@@ -73,15 +80,27 @@ struct WireJoinTable {
         return net > 0 && static_cast<size_t>(net) < nodeOfNet.size() ? nodeOfNet[static_cast<size_t>(net)] : -1;
     }
     int RunCount() const { return static_cast<int>(runs.begin.size()) - 1; }
-    // Whether paths recorded in this tick meet run k.
-    bool HasPaths(int k) const {
-        const RunPaths& r = runPaths[static_cast<size_t>(k)];
-        return r.tick == tick && !r.refs.empty();
-    }
 
-    // The closed paths of the conducting elements, recorded at their visits in the tick in
-    // progress (engine/conduction.h): per slot the paths, per run the paths that meet it.
-    // Entries of an earlier tick count as none.
+    // The walk of the wire pass. next[i]: the first slot at or after i that the pass acts on (a
+    // live wire-like slot, point, hose or inlet), or the count; the pass skips the others.
+    std::vector<int> next;
+    int NextFrom(int i) const { return i >= 0 && i < count ? next[static_cast<size_t>(i)] : i; }
+    // The slots a pass that draws nothing acts on, slot order: the first members of runs and
+    // the hose inlets (passInlets: those inlets alone); and the last wire-like slot or hose,
+    // whose pen width such a pass leaves (-1 for none).
+    std::vector<int> passSlots;
+    std::vector<int> passInlets;
+    int lastPenSlot = -1;
+    bool setsPenWidth = false;  // some slot the pass visits sets the pen width
+    // The slots whose letters the pass reads and writes (wires, connection points, hose
+    // inlets), slot order.
+    std::vector<int> letterSlots;
+};
+
+// The closed paths of the conducting elements, recorded at their visits in the tick in
+// progress (engine/conduction.h): per slot the paths, per run the paths that meet it. Entries
+// of an earlier tick count as none; a new tick (NewTick) makes every entry an earlier tick's.
+struct ClosedPathRecords {
     struct Path {
         int nodeA = -1, nodeB = -1;
         int netA = 0, netB = 0;
@@ -111,54 +130,69 @@ struct WireJoinTable {
         std::vector<PathRef> refs;
     };
     unsigned tick = 1;
-    std::vector<int> pathsOf;          // per slot below the count: its entry of `paths`, -1 for none yet
+    std::vector<int> pathsOf;           // per slot below the count: its entry of `paths`, -1 for none yet
     std::vector<RecordKey> recordKeys;  // per slot below the count
-    std::vector<SlotPaths> paths;      // the entries of the slots that recorded paths
-    std::vector<RunPaths> runPaths;  // per run
+    std::vector<SlotPaths> paths;       // the entries of the slots that recorded paths
+    std::vector<RunPaths> runPaths;     // per run
+    // Whether paths recorded in this tick meet run k.
+    bool HasPaths(int k) const {
+        const RunPaths& r = runPaths[static_cast<size_t>(k)];
+        return r.tick == tick && !r.refs.empty();
+    }
+    void NewTick() { ++tick; }
+
     // Scratch of a carry: per run the top letter while `carryStamp` is the run's stamp.
     std::vector<unsigned> runStamp;
     std::vector<char> runTop;
     unsigned carryStamp = 0;
     std::vector<int> work;
     std::vector<int> reached;
+};
 
-    // The slots a pass that draws nothing acts on, slot order: the first members of runs and
-    // the hose inlets; and the last wire-like slot or hose, whose pen width such a pass leaves
-    // (-1 for none).
-    std::vector<int> passSlots;
-    int lastPenSlot = -1;
-    // next[i]: the first slot at or after i that the pass acts on (a live wire-like slot,
-    // point, hose or inlet), or the count; the pass skips the others.
-    std::vector<int> next;
-    int NextFrom(int i) const { return i >= 0 && i < count ? next[static_cast<size_t>(i)] : i; }
-
-    // Whether some slot the pass visits sets the pen width, and the width the last one sets.
-    bool setsPenWidth = false;
-    int penWidth = 0;
-    // The slots whose letters the pass reads and writes (wires, connection points, hose
-    // inlets), slot order; their letters (both bytes) when the last pass ended, and whether that
-    // pass changed none: a pass that starts from the same letters would change none either.
-    std::vector<int> letterSlots;
+// What decides whether a wire pass on a context that draws nothing can be left out, or settle
+// only some runs: what the last pass left and whether it changed anything.
+struct PassCache {
+    // The letters (both bytes) of the joins' letterSlots when the last pass ended, and whether
+    // that pass changed none: a pass that starts from the same letters would change none either.
     std::vector<std::uint16_t> lettersAfter;
-    std::vector<std::uint16_t> scratch;
+    std::vector<std::uint16_t> scratch;  // the letters as the pass in progress began
     bool lastQuiet = false;
+    int penWidth = 0;  // the pen width the last pass left, where the pass sets it
     // After a pass that changed none, the next settles only the runs where a letter differs from
     // what it left and the runs across a closed path from them: per run the stamp of the pass
     // that must settle it.
     std::vector<unsigned> runDue;
     unsigned dueStamp = 0;
-    std::vector<int> dueRuns;     // the runs due at the pass in progress, in the order of their first slots
+    std::vector<int> dueRuns;  // the runs due at the pass in progress, in the order of their first slots
     // Counts the letters that settling and carrying changed, so that a pass that settled only
     // the due runs knows whether it changed any.
     unsigned long letterWrites = 0;
-    std::vector<int> passInlets;  // the hose inlets among passSlots
     // The runs a path was linked to since the last pass began (a path new to them, or recorded
     // again in a new tick): they are due too.
     std::vector<int> linkedRuns;
 
-    // The sweeps of the evaluation passes: sweepNext[i] is the first live slot at or after i
-    // that is a drawing element or has a family the dispatch calls (the pilot light, evaluated
-    // in the lamp passes, and the terminal-loop types have none), or the count.
+    // A letter written by settling or carrying; a run a path was linked to.
+    void LetterWritten() { ++letterWrites; }
+    void Linked(int run) { linkedRuns.push_back(run); }
+    // Whether the last pass changed no letter and no path was linked since: a pass that finds
+    // the letters it left can be left out.
+    bool QuietSinceLastPass() const { return lastQuiet && linkedRuns.empty(); }
+
+    // Where a pass that draws nothing ended: `quiet` whether it changed no letter (lettersAfter
+    // then holds the letters it left), `running` whether the run goes on, `penWidthLeft` the pen
+    // width it left. A pass that ended the run is never quiet.
+    void PassEnded(bool quiet, bool running, int penWidthLeft, bool setsPenWidth) {
+        lastQuiet = running && quiet;
+        if (setsPenWidth) penWidth = penWidthLeft;
+    }
+};
+
+// The sweeps of the evaluation passes and the drawing after them.
+struct SweepPlan {
+    // sweepNext[i] is the first live slot at or after i that is a drawing element or has a
+    // family the dispatch calls (the pilot light, evaluated in the lamp passes, and the
+    // terminal-loop types have none), or the count.
+    int count = 0;
     std::vector<int> sweepNext;
     int SweepFrom(int i) const { return i >= 0 && i < count ? sweepNext[static_cast<size_t>(i)] : i; }
     std::vector<FamilyFn> sweepFamily;  // per slot: the family the dispatch calls, or nullptr
@@ -177,16 +211,27 @@ struct WireJoinTable {
     // i of a type drawn there (IsTerminalLoopType), or the count.
     std::vector<int> terminalNext;
     int TerminalFrom(int i) const { return i >= 0 && i < count ? terminalNext[static_cast<size_t>(i)] : i; }
-    int lastLive = -1;         // the last live slot below the count, -1 for none
-    bool pilotLights = false;  // a live pilot light exists
+    int lastLive = -1;                 // the last live slot below the count, -1 for none
+    bool pilotLights = false;          // a live pilot light exists
     std::vector<int> pilotLightSlots;  // the live pilot lights, slot order
 };
 
+// The plan of the view's passes: its four parts, and what it was made from.
+struct PassPlan {
+    std::uint64_t fingerprint = 0;
+    int count = -1;
+    unsigned checkedInPaint = 0;  // the paint (PaintSerial) in which it was last checked
+    WireJoins joins;
+    ClosedPathRecords records;
+    PassCache cache;
+    SweepPlan sweeps;
+};
 
-// The table of the view's slot table, rebuilt when missing or when the count differs, and,
+
+// The plan of the view's slot table, made again when missing or when the count differs, and,
 // asked with verify (the paint's first pass asks so), also when the schematic has changed;
 // checked so once per paint.
-const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify);
+const PassPlan& CurrentPassPlan(CZentorvikView& v, bool verify);
 
 namespace paint_detail {
 extern unsigned g_serial;  // the number of the paint in progress (PaintSerial)

@@ -135,7 +135,7 @@ void CZentorvikView::OnModeSimulate() {
 
     NumberWireNets();
     NumberPipeNets();
-    BuildWireJoins();
+    BuildPassPlan();
     ClearStarVoid();
 
     // The grid dots are set again by the first paint of this simulation.

@@ -47,7 +47,7 @@ struct SimulationHooks {
     std::vector<std::function<void(CZentorvikView&, int slot)>> startSlot;
     // Before every evaluation sweep of a simulating paint: what every slot must see before the
     // first of them is evaluated in the sweep, in three stages run in this order, each in the
-    // order its hooks were added (engine/paint.cpp, RunBeforeSweep):
+    // order its hooks were added (RunBeforeSweep, below; the paint calls it before each sweep):
     struct SweepStages {
         // the held inputs: what the pointer let go between two paints (the momentary devices);
         std::vector<std::function<void(CZentorvikView&)>> heldInputs;
@@ -75,7 +75,8 @@ struct SimulationHooks {
 };
 SimulationHooks& GetSimulationHooks();
 
-// Runs the beforeSweep hooks, stage after stage.
+// Runs the beforeSweep hooks, stage after stage (engine/simulation.cpp); the paint calls it
+// before each evaluation sweep (engine/paint.cpp).
 void RunBeforeSweep(CZentorvikView& view);
 
 // The paint that moves the simulation on, as it begins: where it runs a Step asked for, the

@@ -42,7 +42,7 @@ struct StepRecording {
     bool rerunning = false;  // or runs the last tick again
     int count = -1;                // the slot table the Step ran on: its count and the fingerprint
     std::uint64_t fingerprint = 0;  // of the wire pass's joins
-    std::array<RunState, 8> beforeHooks, afterHooks;
+    std::array<RunState, kLastPass + 1> beforeHooks, afterHooks;
     RunState drawingWirePass;
     RunState held;  // what a waiting paint found
     // The last tick of a running view: the run state as its first sweep began, and the slot
@@ -235,11 +235,11 @@ StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
     Save(view, rec.held, kAll);
     waits_ = true;
     if (rec.complete || rec.tickKept) {
-        const WireJoinTable& joins = CurrentJoins(view, true);
+        const PassPlan& plan = CurrentPassPlan(view, true);
         if (rec.complete)
-            replays_ = joins.count == rec.count && joins.fingerprint == rec.fingerprint;
+            replays_ = plan.count == rec.count && plan.fingerprint == rec.fingerprint;
         else
-            reruns_ = joins.count == rec.tickCount && joins.fingerprint == rec.tickFingerprint;
+            reruns_ = plan.count == rec.tickCount && plan.fingerprint == rec.tickFingerprint;
     }
     rec.waiting = true;
     rec.replaying = replays_;
@@ -260,7 +260,7 @@ StepPaint::~StepPaint() {
 bool StepPaint::RunsEveryPass() const { return replays_ || reruns_ || SimulationMovesOn(view_); }
 
 void StepPaint::BeforeHooks() {
-    if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))]);
+    if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
     if (g_nPass != 0) return;
     // A tick keeps the run state its first sweep begins with; a paint that runs it again
     // starts from there. What a slot shows is taken as the tick found it where the window
@@ -273,7 +273,7 @@ void StepPaint::BeforeHooks() {
 }
 
 void StepPaint::AfterHooks() {
-    if (records_ || replays_) Take(view_.m_pStepRecording->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, 7))]);
+    if (records_ || replays_) Take(view_.m_pStepRecording->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
 }
 
 void StepPaint::BeforeDrawingWirePass() {
@@ -286,14 +286,14 @@ void StepPaint::BeforeDrawingWirePass() {
 
 void StepPaint::End() {
     StepRecording* rec = view_.m_pStepRecording.get();
-    if (records_ && view_.m_bSimulating == 1 && view_.m_pWireJoins) {
-        rec->count = view_.m_pWireJoins->count;
-        rec->fingerprint = view_.m_pWireJoins->fingerprint;
+    if (records_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
+        rec->count = view_.m_pPassPlan->count;
+        rec->fingerprint = view_.m_pPassPlan->fingerprint;
         rec->complete = true;
     }
-    if (ticks_ && view_.m_bSimulating == 1 && view_.m_pWireJoins) {
-        rec->tickCount = view_.m_pWireJoins->count;
-        rec->tickFingerprint = view_.m_pWireJoins->fingerprint;
+    if (ticks_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
+        rec->tickCount = view_.m_pPassPlan->count;
+        rec->tickFingerprint = view_.m_pPassPlan->fingerprint;
         rec->tickKept = true;
     }
     records_ = ticks_ = false;

@@ -7,7 +7,7 @@
 // here: the charts write their tokens, and the pass draws them.
 //
 // Which slots join which cannot change while the view simulates (editing is off), so the joins
-// and the runs are listed once per build of the pass's tables (BuildWireJoins), rebuilt when
+// and the runs are listed once per build of the pass's tables (BuildPassPlan), rebuilt when
 // the schematic they were made from has changed (checked once per paint).
 #include <algorithm>
 #include <cstdio>
@@ -126,8 +126,8 @@ static bool SweepActsOn(const CZentorvikView& v, int i) {
 // connection points on them, grouped whatever their number, lengths and slot order (and, as a
 // pole feeds a whole net, whatever shares a net number), numbered in the order of their first
 // slots; then the hose inlets on each run and the runs that same-named inlets join.
-static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vector<int>& inletSlots) {
-    const int n = t.count;
+static void ListRuns(const CZentorvikView& v, WireJoins& j, const std::vector<int>& inletSlots) {
+    const int n = j.count;
     auto live = [&](int i) { return v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0; };
     auto member = [&](int i) { return live(i) && (IsWireType(v.m_nType[i]) || IsConnectionPoint(v.m_nType[i])); };
     std::vector<int> root(static_cast<size_t>(n));
@@ -150,7 +150,7 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vecto
     int maxNet = 0;
     for (int i = 0; i < n; ++i) {
         if (!member(i)) continue;
-        const WireJoinTable::Lists& joins = IsConnectionPoint(v.m_nType[i]) ? t.point : t.wires;
+        const IndexLists& joins = IsConnectionPoint(v.m_nType[i]) ? j.point : j.wires;
         for (const int* c = joins.First(i); c != joins.Last(i); ++c) unite(i, *c);
         maxNet = std::max(maxNet, v.m_nNet1[i]);
     }
@@ -165,78 +165,74 @@ static void ListRuns(const CZentorvikView& v, WireJoinTable& t, const std::vecto
             unite(first, i);
     }
     // Runs numbered by their first slots; members in slot order: count, place.
-    t.node.assign(static_cast<size_t>(n), -1);
+    j.node.assign(static_cast<size_t>(n), -1);
     std::vector<int> size;
     for (int i = 0; i < n; ++i) {
         if (!member(i)) continue;
         const int r = find(i);
         if (r == i) {
-            t.node[static_cast<size_t>(i)] = static_cast<int>(size.size());
+            j.node[static_cast<size_t>(i)] = static_cast<int>(size.size());
             size.push_back(0);
         } else {
-            t.node[static_cast<size_t>(i)] = t.node[static_cast<size_t>(r)];
+            j.node[static_cast<size_t>(i)] = j.node[static_cast<size_t>(r)];
         }
-        ++size[static_cast<size_t>(t.node[static_cast<size_t>(i)])];
+        ++size[static_cast<size_t>(j.node[static_cast<size_t>(i)])];
     }
     const int runs = static_cast<int>(size.size());
-    t.runs.begin.assign(static_cast<size_t>(runs) + 1, 0);
-    for (int k = 0; k < runs; ++k) t.runs.begin[static_cast<size_t>(k) + 1] = t.runs.begin[static_cast<size_t>(k)] + size[static_cast<size_t>(k)];
-    t.runs.items.assign(static_cast<size_t>(t.runs.begin[static_cast<size_t>(runs)]), -1);
-    t.runStart.assign(static_cast<size_t>(n), 0);
-    std::vector<int> fill(t.runs.begin.begin(), t.runs.begin.end() - 1);
+    j.runs.begin.assign(static_cast<size_t>(runs) + 1, 0);
+    for (int k = 0; k < runs; ++k) j.runs.begin[static_cast<size_t>(k) + 1] = j.runs.begin[static_cast<size_t>(k)] + size[static_cast<size_t>(k)];
+    j.runs.items.assign(static_cast<size_t>(j.runs.begin[static_cast<size_t>(runs)]), -1);
+    j.runStart.assign(static_cast<size_t>(n), 0);
+    std::vector<int> fill(j.runs.begin.begin(), j.runs.begin.end() - 1);
     for (int i = 0; i < n; ++i) {
-        const int k = t.node[static_cast<size_t>(i)];
+        const int k = j.node[static_cast<size_t>(i)];
         if (k < 0) continue;
-        if (fill[static_cast<size_t>(k)] == t.runs.begin[static_cast<size_t>(k)])
-            t.runStart[static_cast<size_t>(i)] = size[static_cast<size_t>(k)] >= 2 ? 1 : 2;
-        t.runs.items[static_cast<size_t>(fill[static_cast<size_t>(k)]++)] = i;
+        if (fill[static_cast<size_t>(k)] == j.runs.begin[static_cast<size_t>(k)])
+            j.runStart[static_cast<size_t>(i)] = size[static_cast<size_t>(k)] >= 2 ? 1 : 2;
+        j.runs.items[static_cast<size_t>(fill[static_cast<size_t>(k)]++)] = i;
     }
-    t.nodeOfNet.assign(static_cast<size_t>(maxNet) + 1, -1);
+    j.nodeOfNet.assign(static_cast<size_t>(maxNet) + 1, -1);
     for (int net = 1; net <= maxNet; ++net)
-        if (firstOfNet[static_cast<size_t>(net)] >= 0) t.nodeOfNet[static_cast<size_t>(net)] = t.node[static_cast<size_t>(firstOfNet[static_cast<size_t>(net)])];
+        if (firstOfNet[static_cast<size_t>(net)] >= 0) j.nodeOfNet[static_cast<size_t>(net)] = j.node[static_cast<size_t>(firstOfNet[static_cast<size_t>(net)])];
 
     // The inlets of each run, and the runs same-named inlets on one hose join.
     std::vector<std::vector<int>> inlets(static_cast<size_t>(runs)), links(static_cast<size_t>(runs));
     for (int i : inletSlots) {
-        const int r = t.NodeOfNet(v.m_nNet1[i]);
+        const int r = j.NodeOfNet(v.m_nNet1[i]);
         if (r < 0) continue;
         inlets[static_cast<size_t>(r)].push_back(i);
-        for (const int* p = t.inletPeers.First(i); p != t.inletPeers.Last(i); ++p) {
-            const int q = t.NodeOfNet(v.m_nNet1[*p]);
+        for (const int* p = j.inletPeers.First(i); p != j.inletPeers.Last(i); ++p) {
+            const int q = j.NodeOfNet(v.m_nNet1[*p]);
             if (q >= 0 && q != r) links[static_cast<size_t>(r)].push_back(q);
         }
     }
-    t.runInlets.Start(runs);
-    t.inletLinks.Start(runs);
+    j.runInlets.Start(runs);
+    j.inletLinks.Start(runs);
     for (int k = 0; k < runs; ++k) {
-        t.runInlets.items.insert(t.runInlets.items.end(), inlets[static_cast<size_t>(k)].begin(), inlets[static_cast<size_t>(k)].end());
-        t.runInlets.Close(k);
-        t.inletLinks.items.insert(t.inletLinks.items.end(), links[static_cast<size_t>(k)].begin(), links[static_cast<size_t>(k)].end());
-        t.inletLinks.Close(k);
+        j.runInlets.items.insert(j.runInlets.items.end(), inlets[static_cast<size_t>(k)].begin(), inlets[static_cast<size_t>(k)].end());
+        j.runInlets.Close(k);
+        j.inletLinks.items.insert(j.inletLinks.items.end(), links[static_cast<size_t>(k)].begin(), links[static_cast<size_t>(k)].end());
+        j.inletLinks.Close(k);
     }
-    t.letterSlots.clear();
+    j.letterSlots.clear();
     for (int i = 0; i < n; ++i)
         if (live(i) && (IsWireType(v.m_nType[i]) || IsConnectionPoint(v.m_nType[i]) || IsHoseInlet(v.m_nType[i])))
-            t.letterSlots.push_back(i);
-    t.passSlots.clear();
+            j.letterSlots.push_back(i);
+    j.passSlots.clear();
     for (int i = 0; i < n; ++i)
-        if (t.runStart[static_cast<size_t>(i)] != 0 || (live(i) && IsHoseInlet(v.m_nType[i]))) t.passSlots.push_back(i);
-    t.passInlets.clear();
-    for (const int i : t.passSlots)
-        if (IsHoseInlet(v.m_nType[i])) t.passInlets.push_back(i);
-    t.pathsOf.assign(static_cast<size_t>(n), -1);
-    t.recordKeys.assign(static_cast<size_t>(n), {});
-    t.runPaths.assign(static_cast<size_t>(runs), {});
-    t.runStamp.assign(static_cast<size_t>(runs), 0);
-    t.runDue.assign(static_cast<size_t>(runs), 0);
-    t.runTop.assign(static_cast<size_t>(runs), POT_NONE);
+        if (j.runStart[static_cast<size_t>(i)] != 0 || (live(i) && IsHoseInlet(v.m_nType[i]))) j.passSlots.push_back(i);
+    j.passInlets.clear();
+    for (const int i : j.passSlots)
+        if (IsHoseInlet(v.m_nType[i])) j.passInlets.push_back(i);
 }
 
-void CZentorvikView::BuildWireJoins() {
-    auto table = std::make_shared<WireJoinTable>();
-    WireJoinTable& t = *table;
+void CZentorvikView::BuildPassPlan() {
+    auto table = std::make_shared<PassPlan>();
+    PassPlan& t = *table;
     const int n = ScanCount();
     t.count = n;
+    t.joins.count = n;
+    t.sweeps.count = n;
     t.fingerprint = JoinFingerprint(*this);
     auto live = [&](int i) { return m_nType[i] >= 1 && m_bDeleted[i] == 0; };
 
@@ -247,40 +243,40 @@ void CZentorvikView::BuildWireJoins() {
         if (IsHoseInlet(m_nType[i])) inletSlots.push_back(i);
     }
 
-    t.wires.Start(n);
-    t.point.Start(n);
-    t.inletNet.Start(n);
-    t.inletPeers.Start(n);
-    t.next.assign(static_cast<size_t>(n) + 1, n);
-    t.sweepNext.assign(static_cast<size_t>(n) + 1, n);
-    t.sweepFamily.assign(static_cast<size_t>(n), nullptr);
-    t.terminalNext.assign(static_cast<size_t>(n) + 1, n);
+    t.joins.wires.Start(n);
+    t.joins.point.Start(n);
+    t.joins.inletNet.Start(n);
+    t.joins.inletPeers.Start(n);
+    t.joins.next.assign(static_cast<size_t>(n) + 1, n);
+    t.sweeps.sweepNext.assign(static_cast<size_t>(n) + 1, n);
+    t.sweeps.sweepFamily.assign(static_cast<size_t>(n), nullptr);
+    t.sweeps.terminalNext.assign(static_cast<size_t>(n) + 1, n);
     for (int w = n - 1; w >= 0; --w) {
         const int type = m_nType[w];
         const bool acts = IsWireLikeType(type) || IsConnectionPoint(type) || IsHoseInlet(type) || type == CT_HOSE;
-        t.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.next[static_cast<size_t>(w) + 1];
+        t.joins.next[static_cast<size_t>(w)] = live(w) && acts ? w : t.joins.next[static_cast<size_t>(w) + 1];
         if (live(w) && (IsWireLikeType(type) || type == CT_HOSE)) {
-            t.setsPenWidth = true;
-            if (t.lastPenSlot < 0) t.lastPenSlot = w;
+            t.joins.setsPenWidth = true;
+            if (t.joins.lastPenSlot < 0) t.joins.lastPenSlot = w;
         }
         const bool sweeps = live(w) && SweepActsOn(*this, w);
-        if (live(w)) t.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
-        t.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweepNext[static_cast<size_t>(w) + 1];
-        t.terminalNext[static_cast<size_t>(w)] =
-            live(w) && IsTerminalLoopType(type) ? w : t.terminalNext[static_cast<size_t>(w) + 1];
-        if (live(w) && t.lastLive < 0) t.lastLive = w;
-        if (live(w) && type == CT_PILOT_LIGHT) t.pilotLights = true;
+        if (live(w)) t.sweeps.sweepFamily[static_cast<size_t>(w)] = SweepFamilyOf(*this, w);
+        t.sweeps.sweepNext[static_cast<size_t>(w)] = sweeps ? w : t.sweeps.sweepNext[static_cast<size_t>(w) + 1];
+        t.sweeps.terminalNext[static_cast<size_t>(w)] =
+            live(w) && IsTerminalLoopType(type) ? w : t.sweeps.terminalNext[static_cast<size_t>(w) + 1];
+        if (live(w) && t.sweeps.lastLive < 0) t.sweeps.lastLive = w;
+        if (live(w) && type == CT_PILOT_LIGHT) t.sweeps.pilotLights = true;
     }
     for (int w = 0; w < n; ++w) {
-        if (t.sweepNext[static_cast<size_t>(w)] == w) t.sweepSteps.push_back({w, t.sweepFamily[static_cast<size_t>(w)]});
-        if (live(w) && m_nType[w] == CT_PILOT_LIGHT) t.pilotLightSlots.push_back(w);
+        if (t.sweeps.sweepNext[static_cast<size_t>(w)] == w) t.sweeps.sweepSteps.push_back({w, t.sweeps.sweepFamily[static_cast<size_t>(w)]});
+        if (live(w) && m_nType[w] == CT_PILOT_LIGHT) t.sweeps.pilotLightSlots.push_back(w);
     }
     for (int w = 0; w < n; ++w) {
         const int type = m_nType[w];
         if (live(w)) {
             if (IsWireLikeType(type)) {
                 for (int c : wireSlots)
-                    if (c != w && SameKindOfLine(type, m_nType[c]) && WireEndsTouch(w, c)) t.wires.items.push_back(c);
+                    if (c != w && SameKindOfLine(type, m_nType[c]) && WireEndsTouch(w, c)) t.joins.wires.items.push_back(c);
             }
             if (IsConnectionPoint(type)) {
                 const int px = m_nX[w], py = m_nY[w];
@@ -288,39 +284,46 @@ void CZentorvikView::BuildWireJoins() {
                     if (IsSequenceLine(m_nType[c])) continue;
                     const bool horizontal = m_nX[c] <= px && px <= m_nX2[c] && m_nY[c] == py;
                     const bool vertical = m_nY[c] <= py && py <= m_nY2[c] && m_nX[c] == px;
-                    if (horizontal || vertical) t.point.items.push_back(c);
+                    if (horizontal || vertical) t.joins.point.items.push_back(c);
                 }
             }
             if (IsHoseInlet(type)) {
                 for (int c : wireSlots)
-                    if (!IsSequenceLine(m_nType[c]) && m_nNet1[c] == m_nNet1[w]) t.inletNet.items.push_back(c);
+                    if (!IsSequenceLine(m_nType[c]) && m_nNet1[c] == m_nNet1[w]) t.joins.inletNet.items.push_back(c);
                 if (m_nNet2[w] >= 1) {
                     for (int v : inletSlots)
                         if (v != w && m_strName[v] == m_strName[w] && m_nNet2[v] == m_nNet2[w])
-                            t.inletPeers.items.push_back(v);
+                            t.joins.inletPeers.items.push_back(v);
                 }
             }
         }
-        t.wires.Close(w);
-        t.point.Close(w);
-        t.inletNet.Close(w);
-        t.inletPeers.Close(w);
+        t.joins.wires.Close(w);
+        t.joins.point.Close(w);
+        t.joins.inletNet.Close(w);
+        t.joins.inletPeers.Close(w);
     }
-    ListRuns(*this, t, inletSlots);
-    m_pWireJoins = std::move(table);
+    ListRuns(*this, t.joins, inletSlots);
+    const size_t runs = static_cast<size_t>(t.joins.RunCount());
+    t.records.pathsOf.assign(static_cast<size_t>(n), -1);
+    t.records.recordKeys.assign(static_cast<size_t>(n), {});
+    t.records.runPaths.assign(runs, {});
+    t.records.runStamp.assign(runs, 0);
+    t.records.runTop.assign(runs, POT_NONE);
+    t.cache.runDue.assign(runs, 0);
+    m_pPassPlan = std::move(table);
 }
 
 // The join table, rebuilt when missing, when the count differs, or (checked once per paint, the
 // first time it is asked with verify, to keep the later passes cheap) when the schematic has
 // changed.
-const WireJoinTable& CurrentJoins(CZentorvikView& v, bool verify) {
-    const WireJoinTable* t = v.m_pWireJoins.get();
+const PassPlan& CurrentPassPlan(CZentorvikView& v, bool verify) {
+    const PassPlan* t = v.m_pPassPlan.get();
     const unsigned paint = PaintSerial();
     if (t != nullptr && verify && paint != 0 && t->checkedInPaint == paint) verify = false;
     if (t == nullptr || t->count != v.ScanCount() || (verify && t->fingerprint != JoinFingerprint(v)))
-        v.BuildWireJoins();
-    v.m_pWireJoins->checkedInPaint = paint;
-    return *v.m_pWireJoins;
+        v.BuildPassPlan();
+    v.m_pPassPlan->checkedInPaint = paint;
+    return *v.m_pPassPlan;
 }
 
 // A slot's letter, both bytes, as one number.
@@ -330,48 +333,48 @@ static inline std::uint16_t PackedLetter(const Letter15& l) {
 
 // The letters (both bytes) of the slots whose letters the pass reads and writes: the wires,
 // connection points and hose inlets.
-static void GatherLetters(const CZentorvikView& v, const WireJoinTable& t, std::vector<std::uint16_t>& out) {
-    out.resize(t.letterSlots.size());
+static void GatherLetters(const CZentorvikView& v, const WireJoins& j, std::vector<std::uint16_t>& out) {
+    out.resize(j.letterSlots.size());
     std::uint16_t* o = out.data();
-    for (const int i : t.letterSlots) *o++ = PackedLetter(v.m_szPotential[i]);
+    for (const int i : j.letterSlots) *o++ = PackedLetter(v.m_szPotential[i]);
 }
 
 // Whether the letters of those slots are the ones gathered in `letters`.
-static bool LettersAre(const CZentorvikView& v, const WireJoinTable& t, const std::vector<std::uint16_t>& letters) {
-    if (letters.size() != t.letterSlots.size()) return false;
+static bool LettersAre(const CZentorvikView& v, const WireJoins& j, const std::vector<std::uint16_t>& letters) {
+    if (letters.size() != j.letterSlots.size()) return false;
     const std::uint16_t* o = letters.data();
-    for (const int i : t.letterSlots)
+    for (const int i : j.letterSlots)
         if (*o++ != PackedLetter(v.m_szPotential[i])) return false;
     return true;
 }
 
 // After a pass that changed no letter, which left the letters `lettersAfter`: marks the runs
-// the next pass must settle (WireJoinTable::runDue), those where a letter of a member or of a
+// the next pass must settle (PassPlan::runDue), those where a letter of a member or of a
 // hose inlet on them differs from what the pass left and those across a path closed at them;
 // every other run is as settled as it was left. Gathers the letters into `scratch` on the way.
-static void MarkDueRuns(const CZentorvikView& v, WireJoinTable& t) {
-    const unsigned stamp = NextStamp(t.runDue, t.dueStamp);
-    std::vector<int>& due = t.dueRuns;
+static void MarkDueRuns(const CZentorvikView& v, PassPlan& t) {
+    const unsigned stamp = NextStamp(t.cache.runDue, t.cache.dueStamp);
+    std::vector<int>& due = t.cache.dueRuns;
     due.clear();
-    auto mark = [&](int k) { MarkOnce(t.runDue, stamp, due, k); };
-    t.scratch.resize(t.letterSlots.size());
-    const std::uint16_t* before = t.lettersAfter.data();
-    std::uint16_t* o = t.scratch.data();
-    for (const int i : t.letterSlots) {
+    auto mark = [&](int k) { MarkOnce(t.cache.runDue, stamp, due, k); };
+    t.cache.scratch.resize(t.joins.letterSlots.size());
+    const std::uint16_t* before = t.cache.lettersAfter.data();
+    std::uint16_t* o = t.cache.scratch.data();
+    for (const int i : t.joins.letterSlots) {
         const std::uint16_t now = PackedLetter(v.m_szPotential[i]);
         *o++ = now;
-        if (now != *before++) mark(t.node[static_cast<size_t>(i)] >= 0 ? t.node[static_cast<size_t>(i)] : t.NodeOfNet(v.m_nNet1[i]));
+        if (now != *before++) mark(t.joins.node[static_cast<size_t>(i)] >= 0 ? t.joins.node[static_cast<size_t>(i)] : t.joins.NodeOfNet(v.m_nNet1[i]));
     }
     const size_t changed = due.size();
     for (size_t j = 0; j < changed; ++j) {
-        const WireJoinTable::RunPaths& r = t.runPaths[static_cast<size_t>(due[j])];
-        if (r.tick != t.tick) continue;
-        for (const WireJoinTable::PathRef& ref : r.refs) {
-            const WireJoinTable::Path& p = t.paths[static_cast<size_t>(t.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
+        const ClosedPathRecords::RunPaths& r = t.records.runPaths[static_cast<size_t>(due[j])];
+        if (r.tick != t.records.tick) continue;
+        for (const ClosedPathRecords::PathRef& ref : r.refs) {
+            const ClosedPathRecords::Path& p = t.records.paths[static_cast<size_t>(t.records.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
             mark(p.nodeA == due[j] ? p.nodeB : p.nodeA);
         }
     }
-    for (const int k : t.linkedRuns) mark(k);
+    for (const int k : t.cache.linkedRuns) mark(k);
     std::sort(due.begin(), due.end());
 }
 
@@ -444,21 +447,21 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     const int oy = doc->m_nOffsetY;
     const bool printBlack = m_bPrinting == 1 && doc->m_bColorPrint == 0;
     // Held for the whole pass, so that a rebuild asked for from inside it cannot take it away.
-    std::shared_ptr<WireJoinTable> held;
+    std::shared_ptr<PassPlan> held;
     if (m_bSimulating == 1) {
-        CurrentJoins(*this, g_nPass == 0);
-        held = m_pWireJoins;
+        CurrentPassPlan(*this, g_nPass == 0);
+        held = m_pPassPlan;
     }
-    WireJoinTable* joins = held.get();
+    PassPlan* plan = held.get();
     // On a context that draws nothing a pass that would change nothing is left out: the last
     // pass changed no letter, no path was linked since, and the letters are still what it left.
-    const bool mayLeaveOut = joins != nullptr && dc.DrawsNothing();
-    if (joins != nullptr) joins->lastQuiet = joins->lastQuiet && mayLeaveOut;
+    const bool mayLeaveOut = plan != nullptr && dc.DrawsNothing();
+    if (plan != nullptr) plan->cache.lastQuiet = plan->cache.lastQuiet && mayLeaveOut;
     const bool leftOut =
-        mayLeaveOut && joins->lastQuiet && joins->linkedRuns.empty() && LettersAre(*this, *joins, joins->lettersAfter);
+        mayLeaveOut && plan->cache.QuietSinceLastPass() && LettersAre(*this, plan->joins, plan->cache.lettersAfter);
 #ifndef ZV_VERIFY_SHORTCUTS
     if (leftOut) {
-        if (joins->setsPenWidth) m_nPenWidth = joins->penWidth;
+        if (plan->joins.setsPenWidth) m_nPenWidth = plan->cache.penWidth;
         m_nCur = caller;
         return;
     }
@@ -473,14 +476,14 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     // paint that moves the simulation on: one that runs the last Step again loads the letters
     // each sweep began with, which the last pass's record of them no longer describes.
     const bool onlyDue = mayLeaveOut && !leftOut && m_bSimulating == 1 && SimulationMovesOn(*this) &&
-                         joins->lastQuiet && m_bAnyStarVoid == 0 &&
-                         joins->lettersAfter.size() == joins->letterSlots.size();
+                         plan->cache.lastQuiet && m_bAnyStarVoid == 0 &&
+                         plan->cache.lettersAfter.size() == plan->joins.letterSlots.size();
     if (onlyDue)
-        MarkDueRuns(*this, *joins);
+        MarkDueRuns(*this, *plan);
     else if (mayLeaveOut)
-        GatherLetters(*this, *joins, joins->scratch);
-    if (joins != nullptr) joins->linkedRuns.clear();
-    const unsigned long writesBefore = joins != nullptr ? joins->letterWrites : 0;
+        GatherLetters(*this, plan->joins, plan->cache.scratch);
+    if (plan != nullptr) plan->cache.linkedRuns.clear();
+    const unsigned long writesBefore = plan != nullptr ? plan->cache.letterWrites : 0;
     auto settling = [this, moves] { return moves && m_bSimulating == 1; };
     // Whether some net's star marks are void: only then can a star mark meet a void net. (Only
     // a meeting with a void net voids another, so none becomes void during a pass that starts
@@ -489,17 +492,17 @@ void CZentorvikView::RunWirePass(CDC& dc) {
 
     // Letters of two slots that meet at an inlet: a letter passes to the side without one, and
     // two different letters are a short circuit. False when that stopped the simulation.
-    auto exchange = [this, anyVoid, joins](int a, int b) {
+    auto exchange = [this, anyVoid, plan](int a, int b) {
         Letter15& la = m_szPotential[a];
         Letter15& lb = m_szPotential[b];
         if (anyVoid) StarMarkStopped(*this, a, b);
         if (la[0] == POT_NONE && lb[0] != POT_NONE) {
             SetLetter(la, lb[0]);
-            ++joins->letterWrites;
+            plan->cache.LetterWritten();
         }
         if (la[0] != POT_NONE && lb[0] == POT_NONE) {
             SetLetter(lb, la[0]);
-            ++joins->letterWrites;
+            plan->cache.LetterWritten();
         }
         if (la[0] != POT_NONE && lb[0] != POT_NONE && la[0] != lb[0]) {
             ShortCircuitFault();
@@ -510,22 +513,22 @@ void CZentorvikView::RunWirePass(CDC& dc) {
 
     // The inlet takes the letter of its wire's net (once it holds a letter the rest of the
     // net has nothing to give it).
-    auto takeNetLetter = [this, joins, anyVoid](int w) {
-        for (const int* c = joins->inletNet.First(w); c != joins->inletNet.Last(w) && m_szPotential[w][0] == POT_NONE;
+    auto takeNetLetter = [this, plan, anyVoid](int w) {
+        for (const int* c = plan->joins.inletNet.First(w); c != plan->joins.inletNet.Last(w) && m_szPotential[w][0] == POT_NONE;
              ++c)
             if (!anyVoid || !StarMarkStopped(*this, w, *c)) {
                 SetLetter(m_szPotential[w], m_szPotential[*c][0]);
-                ++joins->letterWrites;
+                plan->cache.LetterWritten();
             }
     };
     // Same-named inlets on one hose are one conductor, and each feeds its net; a letter the
     // inlet gives its net goes on across the paths closed there. False when a fault stopped
     // the simulation.
-    auto joinInlet = [this, joins, &exchange](int w) {
-        for (const int* v = joins->inletPeers.First(w); v != joins->inletPeers.Last(w); ++v)
+    auto joinInlet = [this, plan, &exchange](int w) {
+        for (const int* v = plan->joins.inletPeers.First(w); v != plan->joins.inletPeers.Last(w); ++v)
             if (!exchange(w, *v)) return false;
         bool gave = false;
-        for (const int* d = joins->inletNet.First(w); d != joins->inletNet.Last(w); ++d) {
+        for (const int* d = plan->joins.inletNet.First(w); d != plan->joins.inletNet.Last(w); ++d) {
             const char before = m_szPotential[*d][0];
             if (!exchange(w, *d)) return false;
             gave = gave || m_szPotential[*d][0] != before;
@@ -535,11 +538,11 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     // A run of conductors settles as a whole when the pass reaches its first member, and its
     // letter crosses the paths closed at it (engine/conduction.h). False when a fault stopped
     // the simulation.
-    auto settleRun = [this, joins](int w) {
-        const std::uint8_t start = joins->runStart[static_cast<size_t>(w)];
+    auto settleRun = [this, plan](int w) {
+        const std::uint8_t start = plan->joins.runStart[static_cast<size_t>(w)];
         if (start == 0) return true;
-        const int run = joins->node[static_cast<size_t>(w)];
-        return (start != 1 && !joins->HasPaths(run)) || conduction::SettleRunAt(*this, *joins, run);
+        const int run = plan->joins.node[static_cast<size_t>(w)];
+        return (start != 1 && !plan->records.HasPaths(run)) || conduction::SettleRunAt(*this, *plan, run);
     };
 
     const bool draws = !dc.DrawsNothing();
@@ -547,7 +550,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     auto LineWidth = [&](int w) {
         return m_bPrinting == 1 ? 2 * doc->m_nPrintLineWidth + 2 * m_nLineSize[w] + 2 : m_nLineSize[w] + 1;
     };
-    if (joins != nullptr && !draws) {
+    if (plan != nullptr && !draws) {
         // A pass that draws nothing acts only where letters meet: the first members of runs and
         // the inlets (a connection point's run is settled, and the symbols draw nothing); of
         // the other slots only the pen width the last wire or hose sets remains.
@@ -560,31 +563,31 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         };
         if (onlyDue) {
             // The due runs at their first slots and the inlets, in slot order.
-            const std::vector<int>& due = joins->dueRuns;
-            const std::vector<int>& inlets = joins->passInlets;
+            const std::vector<int>& due = plan->cache.dueRuns;
+            const std::vector<int>& inlets = plan->joins.passInlets;
             for (size_t r = 0, q = 0; r < due.size() || q < inlets.size();) {
-                const int run = r < due.size() ? *joins->runs.First(due[r]) : ScanCount();
+                const int run = r < due.size() ? *plan->joins.runs.First(due[r]) : ScanCount();
                 const int inlet = q < inlets.size() ? inlets[q] : ScanCount();
                 const int w = run < inlet ? run : inlet;
                 (run < inlet ? r : q)++;
                 if (!visit(w)) break;
             }
         } else if (settling()) {
-            for (const int w : joins->passSlots)
+            for (const int w : plan->joins.passSlots)
                 if (!visit(w)) break;
         }
-        if (joins->lastPenSlot >= 0 && m_nCur < ScanCount()) m_nPenWidth = LineWidth(joins->lastPenSlot);
+        if (plan->joins.lastPenSlot >= 0 && m_nCur < ScanCount()) m_nPenWidth = LineWidth(plan->joins.lastPenSlot);
     } else {
         // While simulating the join table lists the slots the pass acts on; the others are
         // stepped over (they would be visited without effect).
-        auto nextFrom = [joins](int i) { return joins != nullptr ? joins->NextFrom(i) : i; };
+        auto nextFrom = [plan](int i) { return plan != nullptr ? plan->joins.NextFrom(i) : i; };
         for (m_nCur = nextFrom(0); m_nCur < ScanCount();) {
             const int w = m_nCur;
             const int type = m_nType[w];
             if (type >= 1 && m_bDeleted[w] == 0) {
                 const bool picked = g_bComponentPicked == 1 && w == m_nPicked;
 
-                if (joins != nullptr && settling() && !settleRun(w)) break;
+                if (plan != nullptr && settling() && !settleRun(w)) break;
                 if (IsWireLikeType(type)) {
                     // Width, colour and style; the wire itself is drawn only by the passes that do
                     // not merely join.
@@ -665,10 +668,10 @@ void CZentorvikView::RunWirePass(CDC& dc) {
                         DrawLineLabels(*this, dc, z, ox, oy, w, text, {&number, nullptr, nullptr});
                     }
                 } else if (IsHoseInlet(type)) {
-                    if (joins != nullptr && settling()) takeNetLetter(w);
+                    if (plan != nullptr && settling()) takeNetLetter(w);
                     if (FamilyFn inlet = families.At(type).family)
                         inlet(*this, dc, z, ScaleTrunc(m_nX[w], z) + ox, ScaleTrunc(m_nY[w], z) + oy);
-                    if (joins != nullptr && settling() && m_nCur == w && !joinInlet(w)) break;
+                    if (plan != nullptr && settling() && m_nCur == w && !joinInlet(w)) break;
                 }
             }
             // A fault stop leaves m_nCur at the table size, which ends the pass here.
@@ -676,25 +679,25 @@ void CZentorvikView::RunWirePass(CDC& dc) {
             m_nCur = nextFrom(m_nCur + 1);
         }
     }
-    const bool stopped = joins != nullptr && m_bSimulating != 1;
+    const bool stopped = plan != nullptr && m_bSimulating != 1;
     if (!stopped) m_nCur = caller;
 #ifdef ZV_VERIFY_SHORTCUTS
     // Built with this, a pass that settled only the due runs settles every run again and stops
     // the program where that changes a letter or stops the run (a clash in a run it left alone).
     if (onlyDue && m_bSimulating == 1 && settling()) {
         std::vector<std::uint16_t> settled, again;
-        GatherLetters(*this, *joins, settled);
-        for (int k = 0; k < joins->RunCount() && m_bSimulating == 1; ++k) conduction::SettleRunAt(*this, *joins, k);
+        GatherLetters(*this, plan->joins, settled);
+        for (int k = 0; k < plan->joins.RunCount() && m_bSimulating == 1; ++k) conduction::SettleRunAt(*this, *plan, k);
         if (m_bSimulating != 1) {
             std::fprintf(stderr, "settling every run stops the run where the due runs did not (pass %d)\n", g_nPass);
             std::abort();
         }
-        GatherLetters(*this, *joins, again);
+        GatherLetters(*this, plan->joins, again);
         for (size_t j = 0; j < settled.size(); ++j) {
             if (settled[j] == again[j]) continue;
-            const int slot = joins->letterSlots[j];
+            const int slot = plan->joins.letterSlots[j];
             std::fprintf(stderr, "a run left unsettled: slot %d (type %d, run %d) in pass %d\n", slot, m_nType[slot],
-                         joins->node[static_cast<size_t>(slot)], g_nPass);
+                         plan->joins.node[static_cast<size_t>(slot)], g_nPass);
             std::abort();
         }
     }
@@ -705,34 +708,33 @@ void CZentorvikView::RunWirePass(CDC& dc) {
             std::fprintf(stderr, "a wire pass left out would have stopped the run (pass %d)\n", g_nPass);
             std::abort();
         }
-        if (!LettersAre(*this, *joins, joins->scratch)) {
+        if (!LettersAre(*this, plan->joins, plan->cache.scratch)) {
             std::fprintf(stderr, "a wire pass left out would have changed letters (pass %d)\n", g_nPass);
             std::abort();
         }
-        if (joins->setsPenWidth && m_nPenWidth != joins->penWidth) {
+        if (plan->joins.setsPenWidth && m_nPenWidth != plan->cache.penWidth) {
             std::fprintf(stderr, "a wire pass left out would have left pen width %d, not %d\n", m_nPenWidth,
-                         joins->penWidth);
+                         plan->cache.penWidth);
             std::abort();
         }
     }
 #endif
-    if (onlyDue && joins->letterWrites == writesBefore) {
+    if (onlyDue && plan->cache.letterWrites == writesBefore) {
         // Settling the due runs changed no letter: they are the ones gathered at the start.
-        std::swap(joins->lettersAfter, joins->scratch);
-        joins->lastQuiet = m_bSimulating == 1;
+        std::swap(plan->cache.lettersAfter, plan->cache.scratch);
 #ifdef ZV_VERIFY_SHORTCUTS
         // (A fault stop clears the letters itself.)
         std::vector<std::uint16_t> now;
-        GatherLetters(*this, *joins, now);
-        if (m_bSimulating == 1 && now != joins->lettersAfter) {
+        GatherLetters(*this, plan->joins, now);
+        if (m_bSimulating == 1 && now != plan->cache.lettersAfter) {
             std::fprintf(stderr, "a pass changed letters it did not count\n");
             std::abort();
         }
 #endif
-        if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
+        plan->cache.PassEnded(true, m_bSimulating == 1, m_nPenWidth, plan->joins.setsPenWidth);
     } else if (mayLeaveOut) {
-        GatherLetters(*this, *joins, joins->lettersAfter);
-        joins->lastQuiet = m_bSimulating == 1 && joins->lettersAfter == joins->scratch;
-        if (joins->setsPenWidth) joins->penWidth = m_nPenWidth;
+        GatherLetters(*this, plan->joins, plan->cache.lettersAfter);
+        plan->cache.PassEnded(plan->cache.lettersAfter == plan->cache.scratch, m_bSimulating == 1, m_nPenWidth,
+                              plan->joins.setsPenWidth);
     }
 }

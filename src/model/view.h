@@ -16,7 +16,7 @@
 #include "platform/window.h"
 
 class CZentorvikDoc;
-struct WireJoinTable;
+struct PassPlan;
 struct StepRecording;
 class FamilyIndex;
 
@@ -212,8 +212,8 @@ public:
     // built once per simulation start (rebuilt whenever the schematic it was built from has
     // changed).
     // Builds the join table now (Simulate does); the pass also builds it when it is missing.
-    void BuildWireJoins();
-    std::shared_ptr<WireJoinTable> m_pWireJoins;
+    void BuildPassPlan();
+    std::shared_ptr<PassPlan> m_pPassPlan;
     // What the last Step kept for the paints while the view waits for the next one
     // (engine/step_replay.h).
     std::shared_ptr<StepRecording> m_pStepRecording;

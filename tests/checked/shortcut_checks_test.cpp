@@ -44,23 +44,23 @@ struct TwoRuns {
             return conduction::Path{s.view.m_nNet1[a], s.view.m_nNet1[b1], 0, 0, star, true};
         });
     }
-    int RunOf(int slot) const { return s.view.m_pWireJoins->NodeOf(slot); }
+    int RunOf(int slot) const { return s.view.m_pPassPlan->joins.NodeOf(slot); }
     TestSheet& s;
     int a = -1, b1 = -1, b2 = -1, k = -1;
 };
 
-WireJoinTable& Joins(TestSheet& s) { return *s.view.m_pWireJoins; }
+PassPlan& Joins(TestSheet& s) { return *s.view.m_pPassPlan; }
 
 // The table as a pass that changed no letter leaves it: the letters it left are the letters now,
 // and no path was linked since.
 void LeftQuiet(TestSheet& s) {
-    WireJoinTable& t = Joins(s);
-    t.lettersAfter.clear();
-    for (const int i : t.letterSlots)
-        t.lettersAfter.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(s.view.m_szPotential[i][0]) |
+    PassPlan& t = Joins(s);
+    t.cache.lettersAfter.clear();
+    for (const int i : t.joins.letterSlots)
+        t.cache.lettersAfter.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(s.view.m_szPotential[i][0]) |
                                                             static_cast<unsigned char>(s.view.m_szPotential[i][1]) << 8));
-    t.lastQuiet = true;
-    t.linkedRuns.clear();
+    t.cache.lastQuiet = true;
+    t.cache.linkedRuns.clear();
 }
 
 void WirePass(TestSheet& s) {
@@ -83,7 +83,7 @@ const Case kCases[] = {
      [](TestSheet& s) {
          TwoRuns r(s, '1');
          paint_detail::g_serial = 1;  // within a paint
-         CurrentJoins(s.view, false);
+         CurrentPassPlan(s.view, false);
          r.Join(5);
          r.Join(5, true);
      },
@@ -109,7 +109,7 @@ const Case kCases[] = {
      [](TestSheet& s) {
          TwoRuns r(s, '0');
          LeftQuiet(s);
-         Joins(s).linkedRuns = {r.RunOf(r.a)};
+         Joins(s).cache.linkedRuns = {r.RunOf(r.a)};
          WirePass(s);
      },
      "a run left unsettled: slot [0-9]+"},
@@ -117,7 +117,7 @@ const Case kCases[] = {
      [](TestSheet& s) {
          TwoRuns r(s, 'N');
          LeftQuiet(s);
-         Joins(s).linkedRuns = {r.RunOf(r.a)};
+         Joins(s).cache.linkedRuns = {r.RunOf(r.a)};
          WirePass(s);
      },
      "settling every run stops the run where the due runs did not"},
@@ -154,7 +154,7 @@ const Case kCases[] = {
      [](TestSheet& s) {
          TwoRuns r(s, '1');
          LeftQuiet(s);
-         Joins(s).penWidth = 1000;
+         Joins(s).cache.penWidth = 1000;
          WirePass(s);
      },
      "a wire pass left out would have left pen width [0-9]+, not 1000"},
@@ -170,14 +170,14 @@ const Case kCases[] = {
     {"TheSecondWirePassLeftOutIsCheckedAgainstRunningIt",
      [](TestSheet& s) {
          TwoRuns r(s, '0');
-         Joins(s).lastQuiet = false;
+         Joins(s).cache.lastQuiet = false;
          paint_detail::CheckPassLeftOut(s.view, s.dc);
      },
      "the second wire pass left out would have changed slot [0-9]+"},
     {"TheSecondWirePassLeftOutWhereRunningItMeetsAClash",
      [](TestSheet& s) {
          TwoRuns r(s, 'N');
-         Joins(s).lastQuiet = false;
+         Joins(s).cache.lastQuiet = false;
          paint_detail::CheckPassLeftOut(s.view, s.dc);
      },
      "the second wire pass left out would have stopped the run"},

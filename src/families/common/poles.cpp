@@ -39,7 +39,7 @@ void VoidAcross(CZentorvikView& view, int netA, char a, int netB, char b) {
 
 bool ConductClosedPoles(CZentorvikView& view, std::span<const Pole> poles, PoleRule rule) {
     const int cur = view.m_nCur;
-    constexpr int kMax = WireJoinTable::kMaxPaths;
+    constexpr int kMax = ClosedPathRecords::kMaxPaths;
     static_assert(kMax * 9 <= 36);
     const int n = poles.size() < static_cast<std::size_t>(kMax) ? static_cast<int>(poles.size()) : kMax;
     // The letters of the two sides of each pole, read once; and the poles and the rule packed

@@ -11,6 +11,7 @@
 #include "engine/pass_plan.h"
 #include "families/coils/load.h"
 #include "families/common/family_index.h"
+#include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
@@ -109,7 +110,7 @@ bool Energised(const CZentorvikView& view, int cur, char in, char out, Kind kind
 void DrawSquare(CZentorvikView& view, CDC& dc, double s, int x, int y, bool on) {
     view.m_crPen = on ? kBlue : kWhite;
     Draw(view, dc, s, x, y, kSquare);
-    view.m_crPen = on ? kRed : kGrey;
+    view.m_crPen = fam::StatePen(on);
 }
 
 void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind kind) {

@@ -3,6 +3,7 @@
 // (10071), which shows the level of the wire at its pin. Both keep the slot index of the wire
 // at their pin in m_nNet1.
 #include "families/logic/logic.h"
+#include "families/common/state_paint.h"
 #include "families/logic/logic_common.h"
 #include "model/globals.h"
 
@@ -69,7 +70,7 @@ void PaintFlag(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const F
         if (dc.DrawsNothing()) return;
         view.m_crPen = one ? kBlue : kWhite;
         DrawCommands(view, dc, s, x, y, f.fill);
-        view.m_crPen = one ? kRed : kGrey;
+        view.m_crPen = fam::StatePen(one);
         DrawCommands(view, dc, s, x, y, f.outline);
         Draw(view, dc, s, x, y, one ? f.one : f.zero);
     }

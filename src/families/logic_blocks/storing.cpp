@@ -5,6 +5,7 @@
 // its whole output net with Q in every pass. Neither couples by designation.
 #include "families/common/terminals.h"
 #include "families/common/poles.h"
+#include "families/common/state_paint.h"
 #include "families/logic_blocks/block_frame.h"
 #include "families/logic_blocks/logic_blocks.h"
 #include "model/globals.h"
@@ -45,8 +46,7 @@ void DrawSymbol(CZentorvikView& view, CDC& dc, double s, int x, int y, std::span
 // joined at the first input.
 bool Begin(CZentorvikView& view, CDC& dc, double s, int x, int y, const FamilyIndex* ix, bool join) {
     DrawTexts(view, dc, s, x, y, kTexts);
-    const int cur = view.m_nCur;
-    if (view.m_bSimulating == 1) view.m_crPen = view.m_nState[cur] == 1 ? kRed : kGrey;
+    if (view.m_bSimulating == 1) view.m_crPen = fam::StatePenOfSlot(view);
     bool wireAtInput = false;
     for (int k = 1; k <= 3; ++k) {
         logic::DrawPin(view, dc, s, x, y, k, kPins[k - 1], ix);
