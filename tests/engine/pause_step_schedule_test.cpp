@@ -250,6 +250,10 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
         // What a whole repaint of the state the last tick left draws (none where the twin
         // painted whole does not hold what the twin holds).
         const pausestep::Screen* wholeShown = nullptr;
+        // What the window shows since the last tick: what it showed, or, once a paint drew it
+        // whole, that whole repaint (where the twin gave none: at least what it drew of it).
+        const pausestep::Screen* onWindow = &shown;
+        bool drawnOnly = false;
         // A click given since the last tick while the view was not paused: a running view takes
         // it in at once, and so does one between Steps.
         bool clickedUnpaused = false;
@@ -322,6 +326,8 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
                 ++moves;
                 last = now;
                 shownKept = false;
+                onWindow = &shown;
+                drawnOnly = false;
                 clickedUnpaused = false;
                 if (v.m_bSimulating != 1) break;
                 continue;
@@ -334,11 +340,12 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
             if (!diff.empty()) fail(std::string(op.act == Act::DroppedStep ? "a dropped Step" : "a paint") + " moved " + diff);
             if (op.act == Act::Uncover || op.act == Act::Zoom || op.act == Act::ZoomOut) {
                 // Painted whole: what a whole repaint of the tick's state draws.
-                const std::string picture = wholeShown ? s.screen.FirstDifference(*wholeShown)
-                                                       : s.screen.FirstDifference(shown, true);
+                onWindow = wholeShown ? wholeShown : &shown;
+                drawnOnly = wholeShown == nullptr;
+                const std::string picture = s.screen.FirstDifference(*onWindow, drawnOnly);
                 if (!picture.empty()) fail("the picture is not a whole repaint of the last tick's state: " + picture);
             } else if (op.act == Act::Repaint || (op.act == Act::Tick && painted)) {
-                const std::string picture = s.screen.FirstDifference(shown);
+                const std::string picture = s.screen.FirstDifference(*onWindow, drawnOnly);
                 if (!picture.empty()) fail("the picture is not the last tick's: " + picture);
             }
         }
