@@ -69,6 +69,7 @@ void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
     // A paint that waits or is paused (one that runs the last tick again lets held devices go
     // as the tick did) says nothing to the other views.
     if (g_bAllFilesMode != 1 || name.empty() || PaintWaitsForStep(*this)) return;
+    DropLetGoSignals(name);
     int free = -1;
     for (int j = 0; j < kSharedSignalCount; ++j) {
         if (SharedSignalOwner(j) == this && SharedSignalKindOf(j) == SharedSignalKind::Written &&
@@ -208,6 +209,7 @@ void CZentorvikView::AllFilesPublish() {
         return nextFree < kSharedSignalCount ? nextFree++ : -1;
     };
     for (const Publication& p : out) {
+        DropLetGoSignals(p.name);
         const int j = take();
         if (j < 0) break;  // the table is full
         const auto e = static_cast<size_t>(j);

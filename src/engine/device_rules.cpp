@@ -74,6 +74,8 @@ void OperateDevicesAt(CZentorvikView& v, DeviceEvent event, double mx, double my
 void RunDeviceRule(CZentorvikView& v, const DeviceRule& rule, int slot, double mx, double my) {
     if (!rule.fn) return;
     if (v.m_bSimulating != 1 || SimulationMovesOn(v)) {
+        // Clicks that waited while the view stood still came first.
+        ServeWaitingClicks(v);
         rule.fn(v, slot, mx, my);
         return;
     }

@@ -239,19 +239,18 @@ static void ResetTickLetters(CZentorvikView& v) {
 void CZentorvikView::OnModeStep() {
     if (m_bSimulating != 1) return;
     SetPane(m_pStatusBar, 2, "Paso a Paso");
-    // A Step after a Step or while paused: the timer left the letters alone meanwhile, so the
-    // Step's paint takes them from nothing, as a tick's does. The command only asks for the
-    // Step: its paint runs its tick's work (RunAskedStepWork), so that a Step Pause drops
-    // before a paint has run it changes nothing.
-    AskStep(*this, !SimulationMovesOn(*this));
+    // The command only asks for the Step: its paint runs its tick's work (RunAskedStepWork),
+    // so that a Step Pause drops before a paint has run it changes nothing.
+    AskStep(*this);
     m_bStepMode = 1;
     m_bStepPending = 1;
 }
 
 void RunAskedStepWork(CZentorvikView& view) {
-    const StepWork work = TakeStepWork(view);
-    if (work == StepWork::None) return;
-    if (work == StepWork::FromNothing) ResetTickLetters(view);
+    if (!TakeStepWork(view)) return;
+    // Whatever painted the Step (the timer, which took the letters from nothing already, or a
+    // window uncovered before it came), it takes its letters from nothing, as a tick does.
+    ResetTickLetters(view);
     // A Step is a tick of the simulation's own, paused or not.
     for (const auto& hook : GetSimulationHooks().onTick) hook(view);
 }

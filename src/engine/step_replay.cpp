@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -49,11 +50,15 @@ struct StepRecording {
     // table it ran on. Kept by every tick, in buffers that live from tick to tick.
     RunState tickStart;
     bool tickKept = false;  // the tick's paint ran to its end, and no Step came after it
+    // What each slot showed as the paint of the last tick or Step ended.
+    std::vector<int> shownAfter;
+#ifdef ZV_VERIFY_SHORTCUTS
+    RunState tickEnd;  // built with the checks: where the last tick ended
+#endif
     int tickCount = -1;
     std::uint64_t tickFingerprint = 0;
     // A Step asked for and not yet run: the paint that runs it runs its tick's work first.
     bool stepDue = false;
-    bool stepFromNothing = false;  // the Step takes the letters from nothing
 };
 
 namespace {
@@ -74,22 +79,36 @@ std::vector<RunStateKeeper>& Keepers() {
 // Which parts a state carries besides the run members.
 enum Parts : unsigned { kRun = 0, kShown = 1, kFlags = 2, kAll = kShown | kFlags };
 
+// The first n elements of a member, copied at once where they are plain values (the slots of
+// a SlotArray lie in one array); a text is assigned only where it differs, which spares the
+// empty texts of most slots any work.
+template <class T>
+void CopySlots(T* to, const T* from, int n) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        if (n > 0) std::memcpy(to, from, sizeof(T) * static_cast<size_t>(n));
+    } else {
+        for (int i = 0; i < n; ++i)
+            if (to[i] != from[i]) to[i] = from[i];
+    }
+}
+
 template <class T, size_t N>
 void SaveMembers(const V& v, SlotArray<T> V::* const (&members)[N], int n, std::vector<T>& out) {
     out.resize(N * static_cast<size_t>(n));
     T* at = out.data();
     for (const auto m : members) {
-        const SlotArray<T>& a = v.*m;
-        for (int i = 0; i < n; ++i) *at++ = a[i];
+        CopySlots(at, &(v.*m)[0], n);
+        at += n;
     }
 }
 
+// Loads the first n slots of members saved `stride` slots each.
 template <class T, size_t N>
-void LoadMembers(V& v, SlotArray<T> V::* const (&members)[N], int n, const std::vector<T>& in) {
+void LoadMembers(V& v, SlotArray<T> V::* const (&members)[N], int n, int stride, const std::vector<T>& in) {
     const T* at = in.data();
     for (const auto m : members) {
-        SlotArray<T>& a = v.*m;
-        for (int i = 0; i < n; ++i) a[i] = *at++;
+        CopySlots(&(v.*m)[0], at, n);
+        at += stride;
     }
 }
 
@@ -97,17 +116,15 @@ void Save(const V& v, RunState& s, unsigned parts) {
     // Every buffer is sized to the slot count and kept from one save to the next: a tick's
     // save allocates nothing once the sheet's size has been met (strings too, up to the
     // longest each slot held).
-    const int n = v.ScanCount();
+    const int n = std::clamp(v.ScanCount(), 0, kSlotCount);
     s.count = n;
     SaveMembers(v, kInts, n, s.ints);
     SaveMembers(v, kTerms, n, s.terms);
     SaveMembers(v, kTexts, n, s.texts);
     s.positions.resize(static_cast<size_t>(n));
     s.letters.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        s.positions[static_cast<size_t>(i)] = v.m_fPosition[i];
-        s.letters[static_cast<size_t>(i)] = v.m_szPotential[i];
-    }
+    CopySlots(s.positions.data(), &v.m_fPosition[0], n);
+    CopySlots(s.letters.data(), &v.m_szPotential[0], n);
     s.starVoid = v.m_bStarVoid;
     s.anyStarVoid = v.m_bAnyStarVoid;
     std::memcpy(s.inByte, g_nInByte, sizeof s.inByte);
@@ -119,7 +136,7 @@ void Save(const V& v, RunState& s, unsigned parts) {
     for (size_t k = 0; k < keepers.size(); ++k) s.families[k] = keepers[k].save(v);
     if (parts & kShown) {
         s.shown.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) s.shown[static_cast<size_t>(i)] = v.m_nPrevState[i];
+        CopySlots(s.shown.data(), &v.m_nPrevState[0], n);
     }
     if (parts & kFlags) {
         s.simulating = v.m_bSimulating;
@@ -133,14 +150,12 @@ void Save(const V& v, RunState& s, unsigned parts) {
 // loaded too (where the state held says it shows something); the others are marked for a
 // redraw when `redrawErased`.
 void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld = nullptr, bool redrawErased = false) {
-    const int n = std::min(s.count, v.ScanCount());
-    LoadMembers(v, kInts, n, s.ints);
-    LoadMembers(v, kTerms, n, s.terms);
-    LoadMembers(v, kTexts, n, s.texts);
-    for (int i = 0; i < n; ++i) {
-        v.m_fPosition[i] = s.positions[static_cast<size_t>(i)];
-        v.m_szPotential[i] = s.letters[static_cast<size_t>(i)];
-    }
+    const int n = std::clamp(std::min(s.count, v.ScanCount()), 0, kSlotCount);
+    LoadMembers(v, kInts, n, s.count, s.ints);
+    LoadMembers(v, kTerms, n, s.count, s.terms);
+    LoadMembers(v, kTexts, n, s.count, s.texts);
+    CopySlots(&v.m_fPosition[0], s.positions.data(), n);
+    CopySlots(&v.m_szPotential[0], s.letters.data(), n);
     v.m_bStarVoid = s.starVoid;
     v.m_bAnyStarVoid = s.anyStarVoid;
     std::memcpy(g_nInByte, s.inByte, sizeof s.inByte);
@@ -171,9 +186,9 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
 
 #ifdef ZV_VERIFY_SHORTCUTS
 // Built with the checks: a paint that ran the last tick again must end where the tick ended,
-// every run member as the paint found it and every slot the window still showed marked as the
-// tick left it; the program stops where one differs.
-void CheckRerunEndsAsTheTick(const V& v, const RunState& held) {
+// every run member as the tick left it and every slot the window still showed as the paint
+// began (`found`) marked as the tick left it; the program stops where one differs.
+void CheckRerunEndsAsTheTick(const V& v, const RunState& held, const RunState& found) {
     RunState now;
     Save(v, now, kShown);
     const char* what = nullptr;
@@ -189,21 +204,37 @@ void CheckRerunEndsAsTheTick(const V& v, const RunState& held) {
              std::memcmp(now.inBit, held.inBit, sizeof now.inBit) != 0 ||
              std::memcmp(now.outBit, held.outBit, sizeof now.outBit) != 0)
         what = "an I/O image";
-    for (int i = 0; !what && i < now.count; ++i) {
-        const int shown = held.shown[static_cast<size_t>(i)];
-        if (shown != -1 && now.shown[static_cast<size_t>(i)] != shown) what = "what a slot shows";
+    for (int i = 0; !what && i < now.count && i < found.count; ++i) {
+        if (found.shown[static_cast<size_t>(i)] == -1) continue;  // erased meanwhile: drawn whole
+        if (now.shown[static_cast<size_t>(i)] != held.shown[static_cast<size_t>(i)]) what = "what a slot shows";
     }
     if (!what) return;
-    // The first slot that differs, for the message.
-    int slot = -1;
+    // The first slot that differs, for the message: the member's place in its list, the
+    // slot, its type, and the value the run again left against the tick's.
+    int slot = -1, member = -1, got = 0, was = 0;
     const size_t n = static_cast<size_t>(std::max(now.count, 1));
     for (size_t k = 0; slot < 0 && k < std::min(now.ints.size(), held.ints.size()); ++k)
-        if (now.ints[k] != held.ints[k]) slot = static_cast<int>(k % n);
+        if (now.ints[k] != held.ints[k]) {
+            slot = static_cast<int>(k % n);
+            member = static_cast<int>(k / n);
+            got = now.ints[k];
+            was = held.ints[k];
+        }
     for (size_t k = 0; slot < 0 && k < std::min(now.letters.size(), held.letters.size()); ++k)
-        if (now.letters[k] != held.letters[k]) slot = static_cast<int>(k);
+        if (now.letters[k] != held.letters[k]) {
+            slot = static_cast<int>(k);
+            got = now.letters[k][0];
+            was = held.letters[k][0];
+        }
     for (size_t k = 0; slot < 0 && k < std::min(now.terms.size(), held.terms.size()); ++k)
-        if (now.terms[k] != held.terms[k]) slot = static_cast<int>(k % n);
-    std::fprintf(stderr, "the last tick run again ended elsewhere than the tick: %s (slot %d)\n", what, slot);
+        if (now.terms[k] != held.terms[k]) {
+            slot = static_cast<int>(k % n);
+            member = static_cast<int>(k / n);
+            got = now.terms[k][0];
+            was = held.terms[k][0];
+        }
+    std::fprintf(stderr, "the last tick run again ended elsewhere than the tick: %s (member %d, slot %d, type %d: %d, was %d)\n",
+                 what, member, slot, slot >= 0 ? v.m_nType[slot] : 0, got, was);
     std::abort();
 }
 #endif
@@ -295,15 +326,29 @@ void StepPaint::End() {
         rec->tickCount = view_.m_pPassPlan->count;
         rec->tickFingerprint = view_.m_pPassPlan->fingerprint;
         rec->tickKept = true;
+#ifdef ZV_VERIFY_SHORTCUTS
+        Save(view_, rec->tickEnd, kShown);
+#endif
+    }
+    if ((records_ || ticks_) && view_.m_bSimulating == 1) {
+        const int n = view_.ScanCount();
+        rec->shownAfter.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) rec->shownAfter[static_cast<size_t>(i)] = view_.m_nPrevState[i];
     }
     records_ = ticks_ = false;
     if (waits_) {
 #ifdef ZV_VERIFY_SHORTCUTS
-        if (reruns_ && view_.m_bSimulating == 1) CheckRerunEndsAsTheTick(view_, rec->held);
+        if (reruns_ && view_.m_bSimulating == 1) CheckRerunEndsAsTheTick(view_, rec->tickEnd, rec->held);
 #endif
-        // A paint that ran the last tick again leaves each slot marked with what it drew:
-        // the tick's picture, drawn as the tick left it.
-        Load(view_, rec->held, reruns_ ? kRun | kFlags : kAll);
+        // A paint that ran the last tick or Step again has drawn its picture, over what the
+        // window still showed of it or whole where it was erased: it leaves every slot marked
+        // as that paint left it.
+        const bool again = reruns_ || replays_;
+        Load(view_, rec->held, again ? kRun | kFlags : kAll);
+        if (again) {
+            const int n = std::min(view_.ScanCount(), static_cast<int>(rec->shownAfter.size()));
+            for (int i = 0; i < n; ++i) view_.m_nPrevState[i] = rec->shownAfter[static_cast<size_t>(i)];
+        }
         rec->waiting = rec->replaying = rec->rerunning = false;
     }
     waits_ = replays_ = reruns_ = false;
@@ -331,24 +376,17 @@ bool RerunsTick(const CZentorvikView& view) { return view.m_pStepRecording && vi
 
 bool RunsATick(const CZentorvikView& view) { return SimulationMovesOn(view) || RerunsTick(view); }
 
-void AskStep(CZentorvikView& view, bool fromNothing) {
-    StepRecording& rec = RecordingOf(view);
-    rec.stepFromNothing = rec.stepFromNothing || fromNothing;
-    rec.stepDue = true;
-}
+void AskStep(CZentorvikView& view) { RecordingOf(view).stepDue = true; }
 
 void DropStep(CZentorvikView& view) {
-    if (!view.m_pStepRecording) return;
-    view.m_pStepRecording->stepDue = false;
-    view.m_pStepRecording->stepFromNothing = false;
+    if (view.m_pStepRecording) view.m_pStepRecording->stepDue = false;
 }
 
-StepWork TakeStepWork(CZentorvikView& view) {
+bool TakeStepWork(CZentorvikView& view) {
     StepRecording* rec = view.m_pStepRecording.get();
-    if (!rec || !rec->stepDue || view.m_bStepPending != 1 || !SimulationMovesOn(view)) return StepWork::None;
-    const bool fromNothing = rec->stepFromNothing;
-    rec->stepDue = rec->stepFromNothing = false;
-    return fromNothing ? StepWork::FromNothing : StepWork::Tick;
+    if (!rec || !rec->stepDue || view.m_bStepPending != 1 || !SimulationMovesOn(view)) return false;
+    rec->stepDue = false;
+    return true;
 }
 
 bool PaintWaitsForStep(const CZentorvikView& view) {

@@ -108,15 +108,13 @@ bool RerunsTick(const CZentorvikView& view);
 // in a paint that moves the simulation on.
 bool RunsATick(const CZentorvikView& view);
 
-// The Step command: a Step is asked for (`fromNothing`: its letters are taken from nothing,
-// the timer having left them alone since the last Step or while paused). Pause drops it.
-void AskStep(CZentorvikView& view, bool fromNothing);
+// The Step command: a Step is asked for. Pause drops it.
+void AskStep(CZentorvikView& view);
 void DropStep(CZentorvikView& view);
 // The paint that moves the simulation on: whether it runs a Step asked for, whose tick's work
-// (the letter reset where the Step takes its letters from nothing, the onTick hooks) it runs
-// before anything else. Answers it once per Step.
-enum class StepWork { None, Tick, FromNothing };
-StepWork TakeStepWork(CZentorvikView& view);
+// (the letters taken from nothing, the onTick hooks) it runs before anything else. Answers it
+// once per Step.
+bool TakeStepWork(CZentorvikView& view);
 
 // Whether the view's paint in progress waits for the next Step or is a paused view's: it puts
 // back everything it changes, and a fault it meets ends that paint, not the run.

@@ -14,6 +14,7 @@ struct EntryHolder {
     SharedSignalKind kind = SharedSignalKind::Free;
 };
 std::array<EntryHolder, kSharedSignalCount> g_holder;
+int g_letGo = 0;  // entries held as LetGo
 
 bool InTable(int j) { return j >= 0 && j < kSharedSignalCount; }
 
@@ -38,7 +39,28 @@ SharedSignalKind SharedSignalKindOf(int j) {
 }
 
 void HoldSharedSignal(int j, const CZentorvikView* view, SharedSignalKind kind) {
-    if (InTable(j)) g_holder[static_cast<size_t>(j)] = {view, kind};
+    if (!InTable(j)) return;
+    if (g_holder[static_cast<size_t>(j)].kind == SharedSignalKind::LetGo) --g_letGo;
+    if (kind == SharedSignalKind::LetGo) ++g_letGo;
+    g_holder[static_cast<size_t>(j)] = {view, kind};
+}
+
+void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name) {
+    if (view == nullptr || name.empty()) return;
+    for (int j = 0; j < kSharedSignalCount; ++j) {
+        const EntryHolder& h = g_holder[static_cast<size_t>(j)];
+        if (h.view != view || h.kind != SharedSignalKind::Written || g_strSharedName[static_cast<size_t>(j)] != name)
+            continue;
+        g_nSharedState[static_cast<size_t>(j)] = 0;
+        HoldSharedSignal(j, nullptr, SharedSignalKind::LetGo);
+    }
+}
+
+void DropLetGoSignals(std::string_view name) {
+    if (g_letGo == 0) return;
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (g_holder[static_cast<size_t>(j)].kind == SharedSignalKind::LetGo && g_strSharedName[static_cast<size_t>(j)] == name)
+            ClearSharedSignal(j);
 }
 
 bool IsFreeSharedSignal(int j) {
@@ -46,6 +68,7 @@ bool IsFreeSharedSignal(int j) {
 }
 
 void ClearSharedSignal(int j) {
+    if (g_holder[static_cast<size_t>(j)].kind == SharedSignalKind::LetGo) --g_letGo;
     g_strSharedName[static_cast<size_t>(j)].clear();
     g_nSharedState[static_cast<size_t>(j)] = 0;
     g_strSharedInBits[static_cast<size_t>(j)].clear();

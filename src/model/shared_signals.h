@@ -11,7 +11,10 @@
 class CZentorvikView;
 
 // How an entry came to be held: published by a paint, or written for an operated device.
-enum class SharedSignalKind : unsigned char { Free, Published, Written };
+// LetGo: a device the view that wrote it held as that view closed, let go: the entry keeps its
+// name with state 0, held by no view, so that the other views take the 0 in, until a view
+// writes or publishes that name or the next start.
+enum class SharedSignalKind : unsigned char { Free, Published, Written, LetGo };
 
 // Index of the last entry named name, in table order; -1 when none. An empty name matches
 // nothing: a slot without a designation is coupled to nothing.
@@ -34,3 +37,9 @@ void ClearSharedSignalsForStart(const CZentorvikView* self);
 
 // Empties the entries that view wrote (its stop, its destruction).
 void ReleaseSharedSignals(const CZentorvikView* view);
+
+// A closing view lets go of the device `name` it holds: its entry written under that name keeps
+// the name with state 0, held by no view (SharedSignalKind::LetGo).
+void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name);
+// Empties the entries let go under `name` (a view writes or publishes the name itself).
+void DropLetGoSignals(std::string_view name);

@@ -12,6 +12,7 @@
 #include "engine/simulation.h"
 #include "engine/step_replay.h"
 #include "model/open_views.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 
 namespace contacts {
@@ -131,7 +132,15 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
                 return m->second;
             },
             [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; });
-        AddViewClosingListener([](CZentorvikView* v) { g_memories.erase(v); });
+        // A view closed with the run going on lets go of what it holds: the other views take
+        // the 0 of its entries in the shared table.
+        AddViewClosingListener([](CZentorvikView* v) {
+            const auto m = g_memories.find(v);
+            if (m == g_memories.end()) return;
+            for (const Held& h : m->second.held)
+                if (h.slot >= 0 && h.slot < v->ScanCount()) LetGoOfSharedSignal(v, v->m_strName[h.slot]);
+            g_memories.erase(m);
+        });
     }
     g_pressesRemoved[static_cast<size_t>(type)] = namesakes == HeldNamesakes::AlsoRemoved;
     RegisterPressRule(type, PressHeld, topMargin);
