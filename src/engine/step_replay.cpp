@@ -133,7 +133,7 @@ void Save(const V& v, RunState& s, unsigned parts) {
     std::memcpy(s.outBit, g_nOutBit, sizeof s.outBit);
     const std::vector<RunStateKeeper>& keepers = Keepers();
     s.families.resize(keepers.size());
-    for (size_t k = 0; k < keepers.size(); ++k) s.families[k] = keepers[k].save(v);
+    for (size_t k = 0; k < keepers.size(); ++k) keepers[k].save(v, s.families[k]);
     if (parts & kShown) {
         s.shown.resize(static_cast<size_t>(n));
         CopySlots(s.shown.data(), &v.m_nPrevState[0], n);

@@ -26,7 +26,6 @@
 
 #include <any>
 #include <functional>
-#include <optional>
 #include <utility>
 
 class CZentorvikView;
@@ -35,21 +34,29 @@ struct RunState;
 // Run state a family keeps in tables of its own, beside the slot members (the logic blocks'
 // start of the run, a chart's marking, the held clicks, say): the paint of a Step keeps it
 // with the members as each sweep begins, a tick as its first sweep begins, and a paint while
-// the view waits (or is paused) puts it in place and back as it does the members. A family registers its keeper once, from its registration function. `save` answers
-// an empty value while the view holds none; `load` is given only what `save` answered.
+// the view waits (or is paused) puts it in place and back as it does the members. A family
+// registers its keeper once, from its registration function. `save` puts what the view holds
+// into `into` (which holds what the last save put there, so that a save into it reuses its
+// buffers) and empties it while the view holds none; `load` is given only what `save` put.
 struct RunStateKeeper {
-    std::function<std::any(const CZentorvikView&)> save;
+    std::function<void(const CZentorvikView&, std::any& into)> save;
     std::function<void(CZentorvikView&, const std::any&)> load;
 };
 void KeepRunState(RunStateKeeper keeper);
 
-// The same for a state of type T: `save(view)` answers a std::optional<T>, `load(view, t)`
-// puts t in place.
-template <class T, class Save, class Load>
-void KeepRunStateOf(Save save, Load load) {
-    KeepRunState({[save](const CZentorvikView& v) -> std::any {
-                      std::optional<T> t = save(v);
-                      return t ? std::any(std::move(*t)) : std::any();
+// The same for a state of type T: `state(view)` answers the view's T (nullptr while it holds
+// none), `load(view, t)` puts t in place. A save copies it into the T the last save made.
+template <class T, class State, class Load>
+void KeepRunStateOf(State state, Load load) {
+    KeepRunState({[state](const CZentorvikView& v, std::any& into) {
+                      const T* t = state(v);
+                      if (!t) {
+                          into.reset();
+                      } else if (T* kept = std::any_cast<T>(&into)) {
+                          *kept = *t;
+                      } else {
+                          into = *t;
+                      }
                   },
                   [load](CZentorvikView& v, const std::any& a) {
                       if (const T* t = std::any_cast<T>(&a)) load(v, *t);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/device_rules.h"
@@ -126,10 +125,9 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
         // What is held is run state: a tick keeps it as its first sweep begins, and a paint
         // that runs the tick again serves it as the tick did and puts back what it found.
         KeepRunStateOf<Memory>(
-            [](const CZentorvikView& v) -> std::optional<Memory> {
+            [](const CZentorvikView& v) -> const Memory* {
                 const auto m = g_memories.find(&v);
-                if (m == g_memories.end()) return std::nullopt;
-                return m->second;
+                return m == g_memories.end() ? nullptr : &m->second;
             },
             [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; });
         // A view closed with the run going on lets go of what it holds: the other views take

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -549,10 +548,10 @@ void KeepChartMarking() {
     // state: a tick or Step keeps them as its sweeps begin, and a paint that runs it again
     // starts from them and puts back what it found.
     KeepRunStateOf<Run>(
-        [](const CZentorvikView& v) -> std::optional<Run> {
+        [](const CZentorvikView& v) -> const Run* {
             for (const auto& r : g_runs)
-                if (r->view == &v) return *r;
-            return std::nullopt;
+                if (r->view == &v) return r.get();
+            return nullptr;
         },
         [](CZentorvikView& v, const Run& kept) {
             Run& run = RunOf(v);

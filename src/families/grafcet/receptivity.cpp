@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -494,11 +493,10 @@ void KeepReceptivityEdges() {
     // The edge detectors move with the ticks: run state, kept and put back with the marking.
     using Edges = std::vector<std::array<std::uint8_t, kMaxReceptivityTokens>>;
     KeepRunStateOf<Edges>(
-        [](const CZentorvikView& v) -> std::optional<Edges> {
-            if (!v.m_pFamilyIndex) return std::nullopt;
+        [](const CZentorvikView& v) -> const Edges* {
+            if (!v.m_pFamilyIndex) return nullptr;
             const Edges& edges = v.m_pFamilyIndex->Derived<Memory>().edges;
-            if (edges.empty()) return std::nullopt;
-            return edges;
+            return edges.empty() ? nullptr : &edges;
         },
         [](CZentorvikView& v, const Edges& kept) {
             if (v.m_pFamilyIndex) v.m_pFamilyIndex->Derived<Memory>().edges = kept;

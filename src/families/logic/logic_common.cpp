@@ -625,22 +625,24 @@ void RegisterLogicHooks() {
     // The start of the run and the look of the sweep are run state: a Step keeps them, and a
     // paint while the view waits for the next one runs the Step's sweeps on them and puts them
     // back. A look put in place serves the paint in progress.
-    struct Kept {
-        SweepLook look;
-        StartupState start;
-    };
-    KeepRunStateOf<Kept>(
-        [](const CZentorvikView& v) -> std::optional<Kept> {
+    KeepRunStateOf<SweepLook>(
+        [](const CZentorvikView& v) -> const SweepLook* {
             const PinTable* t = FindPinTable(v);
-            if (!t) return std::nullopt;
-            return Kept{t->look, t->start};
+            return t ? &t->look : nullptr;
         },
-        [](CZentorvikView& v, const Kept& k) {
+        [](CZentorvikView& v, const SweepLook& look) {
             PinTable* t = FindPinTable(v);
             if (!t) return;
-            t->look = k.look;
+            t->look = look;
             if (t->look.paint != 0) t->look.paint = PaintSerial();
-            t->start = k.start;
+        });
+    KeepRunStateOf<StartupState>(
+        [](const CZentorvikView& v) -> const StartupState* {
+            const PinTable* t = FindPinTable(v);
+            return t ? &t->start : nullptr;
+        },
+        [](CZentorvikView& v, const StartupState& start) {
+            if (PinTable* t = FindPinTable(v)) t->start = start;
         });
 }
 
