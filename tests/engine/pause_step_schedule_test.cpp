@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -765,11 +764,11 @@ TEST_F(PauseStepAllFiles, AClosedViewLetsGoOfWhatItHolds) {
 // at the repaint after the resume, and the run goes on as the twin's that never saw the Step.
 TEST(PauseStepCases, AStepThatPauseDropsLeavesNothing) {
     using grafcettest::ActiveSteps;
-    struct Sheet_ {
+    struct Drawn {
         const char* name;
         Builder build;
     };
-    const Sheet_ sheets[] = {
+    const Drawn sheets[] = {
         {"ladder 3", LadderSheet(3)},
         {"ladder 9", LadderSheet(9)},
         {"divider chain", [](FamilyHarness& h) {
@@ -812,7 +811,7 @@ TEST(PauseStepCases, AStepThatPauseDropsLeavesNothing) {
          {Do(Act::Tick, true), Do(Act::Pause), Do(Act::StepUncovered, true, keep), Do(Act::DroppedStep),
           Do(Act::Uncover), Do(Act::Resume), Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
     };
-    for (const Sheet_& sheet : sheets)
+    for (const Drawn& sheet : sheets)
         for (const Case& c : cases)
             for (const bool allFiles : {false, true}) {
                 SCOPED_TRACE(std::string(sheet.name) + ", " + c.name + (allFiles ? ", all files" : ", file"));
