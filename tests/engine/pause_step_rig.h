@@ -60,6 +60,23 @@ public:
             if (want.shown_.count(what) == 0 && !White(state)) return "new: " + what + " | " + state;
         return "";
     }
+    // The first primitive where this screen differs from both `a` and `b`, or "" when each one
+    // looks as in the one or the other (shows nothing where that one shows nothing).
+    std::string FirstDifferenceFromBoth(const Screen& a, const Screen& b) const {
+        auto look = [](const Screen& s, const std::string& what) {
+            const auto it = s.shown_.find(what);
+            return it == s.shown_.end() || White(it->second) ? std::string() : it->second;
+        };
+        for (const Screen* s : {this, &a, &b})
+            for (const auto& [what, state] : s->shown_) {
+                const std::string got = look(*this, what);
+                if (got != look(a, what) && got != look(b, what))
+                    return what + ": " + (got.empty() ? "nothing" : got) + ", was " +
+                           (look(a, what).empty() ? "nothing" : look(a, what)) + " (painted whole: " +
+                           (look(b, what).empty() ? "nothing" : look(b, what)) + ")";
+            }
+        return "";
+    }
     // The texts shown (their text in quotes and look), by place.
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;

@@ -3,18 +3,20 @@
 // Steps, Pause, resume, Steps that Pause drops, repaints with and without erase, zooms and clicks
 // on the held devices, in file and all-files mode. The oracle is a twin of the same sheet driven
 // by the same ticks, Steps and clicks with nothing between them: after every tick or Step the
-// view holds what the twin holds, member for member; a paint that moves nothing (a paused view's,
-// one between Steps) leaves every member as it was and shows what the last tick showed. A click
-// given while the view stands still is the next tick's: the twin gets it right before that tick.
+// view holds what the twin holds, member for member (the marks of what each slot drew included);
+// a paint that moves nothing (a paused view's, one between Steps) leaves every member as it was
+// and shows what the last tick showed (painted whole: what a second twin shows, whose every tick
+// paints the window whole). A click given while the view stands still is the next tick's: the
+// twin gets it right before that tick.
 //
 // Then the cases one by one: a paused view's repaint, a click in a paused view beside a running
-// one in all-files mode, a Step dropped by Pause, and the first Step on a large and a small sheet.
+// one in all-files mode and the paused view closed, a Step dropped by Pause, a Step painted by
+// the window, and the first Step on a large and a small sheet.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -247,9 +249,14 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
         // What a whole repaint of the state the last tick left draws (none where the twin
         // painted whole does not hold what the twin holds).
         const pausestep::Screen* wholeShown = nullptr;
-        // A click given since the last tick while the view was not paused: a running view takes
-        // it in at once, and so does one between Steps.
-        bool clickedUnpaused = false;
+        // Since the last tick the window was painted whole (by the twin's whole picture, when
+        // it gave one). A part the tick drew over what the window showed then may look
+        // otherwise than in a whole repaint; a repaint after a whole one draws that part as the
+        // tick did, over the whole picture: each part looks as in the one or the other.
+        bool paintedWhole = false;
+        // A click given since the last tick while the run went on: a running view takes it in at
+        // once (a paused view and one between Steps keep it for their next tick).
+        bool clickedRunning = false;
         size_t moves = 0;
         for (size_t k = 0; k < ops.size() && ok; ++k) {
             const Op& op = ops[k];
@@ -300,7 +307,7 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
             case Act::ZoomOut: s.Zoom(false); break;
             default:
                 Give(v, op);
-                if (v.m_bPaused != 1) clickedUnpaused = true;
+                if (v.m_bPaused != 1 && v.m_bStepMode != 1) clickedRunning = true;
                 break;
             }
             const std::string now = op.moves || paints ? RunMembers(v) : std::string();
@@ -319,7 +326,8 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
                 ++moves;
                 last = now;
                 shownKept = false;
-                clickedUnpaused = false;
+                paintedWhole = false;
+                clickedRunning = false;
                 if (v.m_bSimulating != 1) break;
                 continue;
             }
@@ -327,15 +335,18 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
             // A paint or a dropped Step: nothing moves, and a paint shows the last tick's picture.
             if (op.act == Act::Tick && v.m_bPaused == 1 && painted) fail("the timer painted a paused view");
             std::string diff = pausestep::RunDifference(now, before, v);
-            if (diff.empty() && !clickedUnpaused) diff = pausestep::RunDifference(now, last, v);
+            if (diff.empty() && !clickedRunning) diff = pausestep::RunDifference(now, last, v);
             if (!diff.empty()) fail(std::string(op.act == Act::DroppedStep ? "a dropped Step" : "a paint") + " moved " + diff);
             if (op.act == Act::Uncover || op.act == Act::Zoom || op.act == Act::ZoomOut) {
                 // Painted whole: what a whole repaint of the tick's state draws.
-                const std::string picture = wholeShown ? s.screen.FirstDifference(*wholeShown)
-                                                       : s.screen.FirstDifference(shown, true);
+                paintedWhole = true;
+                const std::string picture =
+                    wholeShown ? s.screen.FirstDifference(*wholeShown) : s.screen.FirstDifference(shown, true);
                 if (!picture.empty()) fail("the picture is not a whole repaint of the last tick's state: " + picture);
             } else if (op.act == Act::Repaint || (op.act == Act::Tick && painted)) {
-                const std::string picture = s.screen.FirstDifference(shown);
+                const std::string picture = !paintedWhole ? s.screen.FirstDifference(shown)
+                                            : wholeShown  ? s.screen.FirstDifferenceFromBoth(shown, *wholeShown)
+                                                          : s.screen.FirstDifference(shown, true);
                 if (!picture.empty()) fail("the picture is not the last tick's: " + picture);
             }
         }
@@ -487,13 +498,51 @@ TEST(PauseStepSchedules, Charts) {
     for (const Chart& c : charts) DriveSchedules(c.name, c.build, ++seed, 8, 40);
 }
 
-// Sheets of other families with held devices and timers.
+// A lamp -H1 fed from the start, a flasher -K4 fed from the start and a lamp -H2 behind its
+// contact; `large`: with texts enough to make a sheet whose first paint Simulate leaves to the
+// timer.
+void BuildLampAndFlasher(FamilyHarness& h, bool large) {
+    h.doc.m_dZoom = 3.0;
+    auto column = [&h](int x, int top) {
+        h.Place(3000, x, top);
+        h.Wire(x, top, x, top + 8);
+    };
+    auto foot = [&h](int x) {
+        h.Wire(x, 52, x, 60);
+        h.Place(3001, x, 60);
+    };
+    column(40, 32);
+    h.view.m_strName[h.Place(9008, 40, 40)] = "-H1";
+    foot(40);
+    column(70, 32);
+    const int flasher = h.Place(9007, 70, 40);
+    h.view.m_strName[flasher] = "-K4";
+    h.view.m_strText3[flasher] = "3";
+    h.view.m_strText4[flasher] = "3";
+    h.view.m_strText5[flasher] = "3";
+    h.view.m_strText6[flasher] = "1";
+    foot(70);
+    column(100, 12);
+    h.view.m_strName[h.Place(7005, 100, 20)] = "-K4";
+    h.Wire(100, 32, 100, 40);
+    h.view.m_strName[h.Place(9008, 100, 40)] = "-H2";
+    foot(100);
+    for (int k = 0; large && h.view.m_nCount < kDeferredRedrawCount + 10; ++k) {
+        const int t = h.Place(CT_TEXT, 10 + 12 * (k % 20), 100 + 8 * (k / 20));
+        h.view.m_strContent[t] = ".";
+    }
+}
+
+// Sheets of other families with held devices and timers, and sheets large enough that Simulate
+// leaves their first paint to the timer.
 TEST(PauseStepSchedules, FixtureSheets) {
     unsigned seed = 700;
     for (const char* file : {"coils_relay_circuit.cad", "coils_signals.cad", "timers_relay_sheet.cad",
                              "contacts_buttons.cad", "motors_direct_on_line.cad", "sensors_proximity.cad",
                              "pneumatic_double_acting.cad"})
         DriveSchedules(file, FixtureSheet(file), ++seed, 6, 40);
+    DriveSchedules("lamp and flasher, large sheet", [](FamilyHarness& h) { BuildLampAndFlasher(h, true); }, ++seed, 6, 30);
+    DriveSchedules("mixed_all_bench_250.cad", FixtureSheet("mixed_all_bench_250.cad"), ++seed, 2, 24);
 }
 
 // ---- the cases one by one --------------------------------------------------------------------
@@ -715,11 +764,11 @@ TEST_F(PauseStepAllFiles, AClosedViewLetsGoOfWhatItHolds) {
 // at the repaint after the resume, and the run goes on as the twin's that never saw the Step.
 TEST(PauseStepCases, AStepThatPauseDropsLeavesNothing) {
     using grafcettest::ActiveSteps;
-    struct Sheet_ {
+    struct Drawn {
         const char* name;
         Builder build;
     };
-    const Sheet_ sheets[] = {
+    const Drawn sheets[] = {
         {"ladder 3", LadderSheet(3)},
         {"ladder 9", LadderSheet(9)},
         {"divider chain", [](FamilyHarness& h) {
@@ -762,7 +811,7 @@ TEST(PauseStepCases, AStepThatPauseDropsLeavesNothing) {
          {Do(Act::Tick, true), Do(Act::Pause), Do(Act::StepUncovered, true, keep), Do(Act::DroppedStep),
           Do(Act::Uncover), Do(Act::Resume), Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
     };
-    for (const Sheet_& sheet : sheets)
+    for (const Drawn& sheet : sheets)
         for (const Case& c : cases)
             for (const bool allFiles : {false, true}) {
                 SCOPED_TRACE(std::string(sheet.name) + ", " + c.name + (allFiles ? ", all files" : ", file"));
@@ -810,41 +859,6 @@ TEST(PauseStepCases, AStepIsATickWhateverPaintRunsIt) {
                 Drive(build, ops, allFiles);
             }
         }
-    }
-}
-
-// A lamp -H1 fed from the start, a flasher -K4 fed from the start and a lamp -H2 behind its
-// contact; `large`: with texts enough to make a sheet whose first paint Simulate leaves to the
-// timer.
-void BuildLampAndFlasher(FamilyHarness& h, bool large) {
-    h.doc.m_dZoom = 3.0;
-    auto column = [&h](int x, int top) {
-        h.Place(3000, x, top);
-        h.Wire(x, top, x, top + 8);
-    };
-    auto foot = [&h](int x) {
-        h.Wire(x, 52, x, 60);
-        h.Place(3001, x, 60);
-    };
-    column(40, 32);
-    h.view.m_strName[h.Place(9008, 40, 40)] = "-H1";
-    foot(40);
-    column(70, 32);
-    const int flasher = h.Place(9007, 70, 40);
-    h.view.m_strName[flasher] = "-K4";
-    h.view.m_strText3[flasher] = "3";
-    h.view.m_strText4[flasher] = "3";
-    h.view.m_strText5[flasher] = "3";
-    h.view.m_strText6[flasher] = "1";
-    foot(70);
-    column(100, 12);
-    h.view.m_strName[h.Place(7005, 100, 20)] = "-K4";
-    h.Wire(100, 32, 100, 40);
-    h.view.m_strName[h.Place(9008, 100, 40)] = "-H2";
-    foot(100);
-    for (int k = 0; large && h.view.m_nCount < kDeferredRedrawCount + 10; ++k) {
-        const int t = h.Place(CT_TEXT, 10 + 12 * (k % 20), 100 + 8 * (k / 20));
-        h.view.m_strContent[t] = ".";
     }
 }
 
