@@ -157,7 +157,12 @@ void CZentorvikView::OnModeSimulate() {
     if (g_bAllFilesMode == 1) {
         ClearSharedSignalsForStart(this);
         g_bAllFilesRunning = 1;
-        if (m_pWindow) m_pWindow->Invalidate(true);
+        // The window repaints at once, as every view does to follow the shared run flag: that
+        // paint is the run's start on a sheet of any size, so none is left to the timer.
+        if (m_pWindow) {
+            m_pWindow->Invalidate(true);
+            m_bFullRedrawPending = 0;
+        }
     }
 
     for (int k = 0; k < 8; ++k) {

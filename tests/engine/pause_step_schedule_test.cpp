@@ -865,7 +865,8 @@ TEST(PauseStepCases, AStepIsATickWhateverPaintRunsIt) {
 // Simulate and Steps on a large and a small sheet: each Step is a tick of the twin's, the lamp
 // fed from the start is lit at the first Step, and the flasher runs the same on both sheets.
 TEST(PauseStepCases, TheFirstStepIsATickOnASheetOfAnySize) {
-    std::vector<std::string> seen[2];  // -H1, -K4 and -H2 after each Step, small and large
+    // -H1, -K4 and -H2 after each Step, per mode (all files, file) and size (small, large).
+    std::vector<std::string> seen[2][2];
     for (const bool large : {false, true}) {
         SCOPED_TRACE(large ? "large sheet" : "small sheet");
         {
@@ -873,22 +874,24 @@ TEST(PauseStepCases, TheFirstStepIsATickOnASheetOfAnySize) {
             BuildLampAndFlasher(probe, large);
             ASSERT_EQ(probe.view.m_nCount >= kDeferredRedrawCount, large);
         }
-        std::vector<std::string>& states = seen[large ? 1 : 0];
-        const auto record = [&states](Sheet& s) {
-            states.push_back(std::to_string(s.StateOf(9008, "-H1")) + std::to_string(s.StateOf(9007, "-K4")) +
-                             std::to_string(s.StateOf(9008, "-H2")));
-        };
-        // All-files mode first: the sheets are compared in file mode.
         for (const bool allFiles : {true, false}) {
             SCOPED_TRACE(allFiles ? "all files" : "file");
-            states.clear();
+            std::vector<std::string>& states = seen[allFiles ? 0 : 1][large ? 1 : 0];
+            const auto record = [&states](Sheet& s) {
+                states.push_back(std::to_string(s.StateOf(9008, "-H1")) + std::to_string(s.StateOf(9007, "-K4")) +
+                                 std::to_string(s.StateOf(9008, "-H2")));
+            };
             std::vector<Op> ops(10, Do(Act::StepByTimer, true, record));
             Drive([large](FamilyHarness& h) { BuildLampAndFlasher(h, large); }, ops, allFiles);
             ASSERT_FALSE(states.empty());
             EXPECT_EQ(states.front().front(), '1') << "the lamp fed from the start is dark at the first Step";
         }
     }
-    EXPECT_EQ(seen[0], seen[1]) << "the flasher runs otherwise on the large sheet";
+    // Simulate in all-files mode repaints the window at once whatever the sheet's size; the
+    // start of a large sheet must not paint once more at the first tick.
+    EXPECT_EQ(seen[0][0], seen[0][1]) << "the flasher runs otherwise on the large sheet in all-files mode";
+    EXPECT_EQ(seen[1][0], seen[1][1]) << "the flasher runs otherwise on the large sheet";
+    EXPECT_EQ(seen[0][0], seen[1][0]) << "the flasher runs otherwise in all-files mode";
 }
 
 }  // namespace
