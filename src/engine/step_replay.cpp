@@ -69,7 +69,10 @@ constexpr SlotArray<int> V::*kInts[] = {
     &V::m_nNet4,  &V::m_nNet5,  &V::m_nNet6,    &V::m_nNet7,      &V::m_nNet8, &V::m_nNet9, &V::m_nAux1,
     &V::m_nAux2,  &V::m_nAux3,  &V::m_nAux4,    &V::m_nAux5,      &V::m_nAux6, &V::m_nAux7, &V::m_nAux8};
 constexpr const auto& kTerms = kTermMembers;
+// The texts a tick writes: only a LOGO! module's (the input levels it keeps at pass 7, the
+// output bits the shared table gives it); every other slot's texts are its drawing's.
 constexpr SlotArray<std::string> V::*kTexts[] = {&V::m_strText9, &V::m_strLogoOutBits};
+constexpr bool WritesTextsInATick(int type) { return type == CT_PLC_LOGO; }
 
 std::vector<RunStateKeeper>& Keepers() {
     static std::vector<RunStateKeeper> keepers;
@@ -112,6 +115,31 @@ void LoadMembers(V& v, SlotArray<T> V::* const (&members)[N], int n, int stride,
     }
 }
 
+// The texts of the slots that write texts in a tick, kept as SaveMembers keeps members (the
+// other slots' entries stay empty).
+void SaveTexts(const V& v, int n, std::vector<std::string>& out) {
+    out.resize(std::size(kTexts) * static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        if (!WritesTextsInATick(v.m_nType[i])) continue;
+        for (size_t k = 0; k < std::size(kTexts); ++k) {
+            std::string& to = out[k * static_cast<size_t>(n) + static_cast<size_t>(i)];
+            const std::string& from = (v.*kTexts[k])[i];
+            if (to != from) to = from;
+        }
+    }
+}
+
+void LoadTexts(V& v, int n, int stride, const std::vector<std::string>& in) {
+    for (int i = 0; i < n; ++i) {
+        if (!WritesTextsInATick(v.m_nType[i])) continue;
+        for (size_t k = 0; k < std::size(kTexts); ++k) {
+            std::string& to = (v.*kTexts[k])[i];
+            const std::string& from = in[k * static_cast<size_t>(stride) + static_cast<size_t>(i)];
+            if (to != from) to = from;
+        }
+    }
+}
+
 void Save(const V& v, RunState& s, unsigned parts) {
     // Every buffer is sized to the slot count and kept from one save to the next: a tick's
     // save allocates nothing once the sheet's size has been met (strings too, up to the
@@ -120,7 +148,7 @@ void Save(const V& v, RunState& s, unsigned parts) {
     s.count = n;
     SaveMembers(v, kInts, n, s.ints);
     SaveMembers(v, kTerms, n, s.terms);
-    SaveMembers(v, kTexts, n, s.texts);
+    SaveTexts(v, n, s.texts);
     s.positions.resize(static_cast<size_t>(n));
     s.letters.resize(static_cast<size_t>(n));
     CopySlots(s.positions.data(), &v.m_fPosition[0], n);
@@ -153,7 +181,7 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
     const int n = std::clamp(std::min(s.count, v.ScanCount()), 0, kSlotCount);
     LoadMembers(v, kInts, n, s.count, s.ints);
     LoadMembers(v, kTerms, n, s.count, s.terms);
-    LoadMembers(v, kTexts, n, s.count, s.texts);
+    LoadTexts(v, n, s.count, s.texts);
     CopySlots(&v.m_fPosition[0], s.positions.data(), n);
     CopySlots(&v.m_szPotential[0], s.letters.data(), n);
     v.m_bStarVoid = s.starVoid;
