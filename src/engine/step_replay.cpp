@@ -64,10 +64,12 @@ struct StepRecording {
 namespace {
 
 using V = CZentorvikView;
+// The numbers a tick writes (not the hold count or the eighth auxiliary state, which no part
+// of a run writes).
 constexpr SlotArray<int> V::*kInts[] = {
-    &V::m_nState, &V::m_nValue, &V::m_nVariant, &V::m_nHoldCount, &V::m_nNet1, &V::m_nNet2, &V::m_nNet3,
-    &V::m_nNet4,  &V::m_nNet5,  &V::m_nNet6,    &V::m_nNet7,      &V::m_nNet8, &V::m_nNet9, &V::m_nAux1,
-    &V::m_nAux2,  &V::m_nAux3,  &V::m_nAux4,    &V::m_nAux5,      &V::m_nAux6, &V::m_nAux7, &V::m_nAux8};
+    &V::m_nState, &V::m_nValue, &V::m_nVariant, &V::m_nNet1, &V::m_nNet2, &V::m_nNet3, &V::m_nNet4,
+    &V::m_nNet5,  &V::m_nNet6,  &V::m_nNet7,    &V::m_nNet8, &V::m_nNet9, &V::m_nAux1, &V::m_nAux2,
+    &V::m_nAux3,  &V::m_nAux4,  &V::m_nAux5,    &V::m_nAux6, &V::m_nAux7};
 constexpr const auto& kTerms = kTermMembers;
 // The texts a tick writes: only a LOGO! module's (the input levels it keeps at pass 7, the
 // output bits the shared table gives it); every other slot's texts are its drawing's.
