@@ -103,17 +103,17 @@ char SettleRun(CZentorvikView& v, const PassPlan& t, int k, bool& changed) {
 }
 
 // A stamp no run holds: every run's letter is unknown again.
-void NewStamp(PassPlan& t) { NextStamp(t.records.runStamp, t.records.carryStamp); }
+void NewStamp(PassPlan& t) { NextStamp(t.carry.runStamp, t.carry.stamp); }
 
 // The letters of one carry: each run's letter, settled once while nothing else writes.
 class Carry {
 public:
     Carry(CZentorvikView& v, PassPlan& t) : v_(v), t_(t) {
         NewStamp(t_);
-        t_.records.work.clear();
+        t_.carry.work.clear();
     }
 
-    void Push(int k) { t_.records.work.push_back(k); }
+    void Push(int k) { t_.carry.work.push_back(k); }
 
     // Writes `letter` into the members of run k that take it (or hold it already, for the fed
     // mark in terminal `term`'s member), a star mark into none of a void net, then carries on.
@@ -141,15 +141,15 @@ public:
 
     // Run k holds `letter` throughout, settled.
     void Known(int k, char letter) {
-        t_.records.runStamp[static_cast<size_t>(k)] = t_.records.carryStamp;
-        t_.records.runTop[static_cast<size_t>(k)] = letter;
+        t_.carry.runStamp[static_cast<size_t>(k)] = t_.carry.stamp;
+        t_.carry.runTop[static_cast<size_t>(k)] = letter;
     }
 
     // Runs the work list down. False when the clash check stopped the simulation.
     bool Run() {
-        while (!t_.records.work.empty()) {
-            const int n = t_.records.work.back();
-            t_.records.work.pop_back();
+        while (!t_.carry.work.empty()) {
+            const int n = t_.carry.work.back();
+            t_.carry.work.pop_back();
             if (!Spread(n)) return false;
         }
         return true;
@@ -158,20 +158,20 @@ public:
 private:
     SlotArray<Letter2>& TermMember(int k) { return v_.*kTermMembers[k - 1]; }
 
-    void Forget(int k) { t_.records.runStamp[static_cast<size_t>(k)] = 0; }
+    void Forget(int k) { t_.carry.runStamp[static_cast<size_t>(k)] = 0; }
     void ForgetAll() { NewStamp(t_); }
 
     // Run k's letter, the run settled first when it is not known in this carry; '\0' when
     // the clash check stopped the simulation.
     char Top(int k) {
         const auto u = static_cast<size_t>(k);
-        if (t_.records.runStamp[u] == t_.records.carryStamp) return t_.records.runTop[u];
+        if (t_.carry.runStamp[u] == t_.carry.stamp) return t_.carry.runTop[u];
         bool changed = false;
         const char top = SettleRun(v_, t_, k, changed);
         if (changed) t_.cache.LetterWritten();
         if (top == '\0') return top;
-        t_.records.runStamp[u] = t_.records.carryStamp;
-        t_.records.runTop[u] = top;
+        t_.carry.runStamp[u] = t_.carry.stamp;
+        t_.carry.runTop[u] = top;
         return top;
     }
 
@@ -253,10 +253,10 @@ void TakeBack(CZentorvikView& v, PassPlan& t, const RecordedPath& p) {
     // The runs still joined to the fed side, through recorded paths and hose inlets, marked
     // with a stamp of their own.
     NewStamp(t);
-    const unsigned stamp = t.records.carryStamp;
-    std::vector<int>& reached = t.records.reached;
+    const unsigned stamp = t.carry.stamp;
+    std::vector<int>& reached = t.carry.reached;
     reached.clear();
-    auto reach = [&](int k) { MarkOnce(t.records.runStamp, stamp, reached, k); };
+    auto reach = [&](int k) { MarkOnce(t.carry.runStamp, stamp, reached, k); };
     reach(fed);
     for (size_t i = 0; i < reached.size(); ++i) {
         const int k = reached[i];

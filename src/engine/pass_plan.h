@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/dispatch.h"
@@ -140,51 +141,85 @@ struct ClosedPathRecords {
         return r.tick == tick && !r.refs.empty();
     }
     void NewTick() { ++tick; }
+};
 
-    // Scratch of a carry: per run the top letter while `carryStamp` is the run's stamp.
+// The scratch of a carry across the closed paths (engine/conduction.cpp): per run the top letter
+// while `stamp` is the run's stamp, the runs still to visit, and those reached.
+struct CarryScratch {
     std::vector<unsigned> runStamp;
     std::vector<char> runTop;
-    unsigned carryStamp = 0;
+    unsigned stamp = 0;
     std::vector<int> work;
     std::vector<int> reached;
 };
 
 // What decides whether a wire pass on a context that draws nothing can be left out, or settle
-// only some runs: what the last pass left and whether it changed anything.
-struct PassCache {
-    // The letters (both bytes) of the joins' letterSlots when the last pass ended, and whether
-    // that pass changed none: a pass that starts from the same letters would change none either.
-    std::vector<std::uint16_t> lettersAfter;
-    std::vector<std::uint16_t> scratch;  // the letters as the pass in progress began
-    bool lastQuiet = false;
-    int penWidth = 0;  // the pen width the last pass left, where the pass sets it
+// only some runs: what the last pass left and whether it changed anything. A pass tells it when
+// it begins (PassBegins), gathers the letters it begins with into LettersAtStart (all of them,
+// or while it marks the due runs), takes the paths linked since (LinksTaken), and tells it how
+// it ended (PassEndedAsItBegan, or PassEnded once it gathered the letters it left into
+// LettersLeft).
+class PassCache {
+public:
     // After a pass that changed none, the next settles only the runs where a letter differs from
     // what it left and the runs across a closed path from them: per run the stamp of the pass
     // that must settle it.
     std::vector<unsigned> runDue;
     unsigned dueStamp = 0;
     std::vector<int> dueRuns;  // the runs due at the pass in progress, in the order of their first slots
-    // Counts the letters that settling and carrying changed, so that a pass that settled only
-    // the due runs knows whether it changed any.
-    unsigned long letterWrites = 0;
     // The runs a path was linked to since the last pass began (a path new to them, or recorded
     // again in a new tick): they are due too.
     std::vector<int> linkedRuns;
 
     // A letter written by settling or carrying; a run a path was linked to.
-    void LetterWritten() { ++letterWrites; }
+    void LetterWritten() { ++letterWrites_; }
+    unsigned long LetterWrites() const { return letterWrites_; }
     void Linked(int run) { linkedRuns.push_back(run); }
     // Whether the last pass changed no letter and no path was linked since: a pass that finds
     // the letters it left can be left out.
-    bool QuietSinceLastPass() const { return lastQuiet && linkedRuns.empty(); }
+    bool QuietSinceLastPass() const { return lastQuiet_ && linkedRuns.empty(); }
+    // Whether the last pass changed no letter (lettersAfter then holds the letters it left).
+    bool LastQuiet() const { return lastQuiet_; }
+    // The letters (both bytes) of the joins' letterSlots when the last pass ended.
+    const std::vector<std::uint16_t>& LettersAfter() const { return lettersAfter_; }
+    // The pen width the last pass left, where the pass sets it.
+    int PenWidth() const { return penWidth_; }
 
-    // Where a pass that draws nothing ended: `quiet` whether it changed no letter (lettersAfter
-    // then holds the letters it left), `running` whether the run goes on, `penWidthLeft` the pen
-    // width it left. A pass that ended the run is never quiet.
-    void PassEnded(bool quiet, bool running, int penWidthLeft, bool setsPenWidth) {
-        lastQuiet = running && quiet;
-        if (setsPenWidth) penWidth = penWidthLeft;
+    // A pass begins; one on a context that draws something leaves nothing for the next to trust.
+    void PassBegins(bool drawsNothing) { lastQuiet_ = lastQuiet_ && drawsNothing; }
+    // Where the pass in progress gathers the letters it begins with.
+    std::vector<std::uint16_t>& LettersAtStart() { return lettersAtStart_; }
+    const std::vector<std::uint16_t>& LettersAtStart() const { return lettersAtStart_; }
+    // The paths linked before the pass in progress are in its due runs.
+    void LinksTaken() { linkedRuns.clear(); }
+    // Where the pass that draws nothing gathers the letters it left, before PassEnded.
+    std::vector<std::uint16_t>& LettersLeft() { return lettersAfter_; }
+
+    // Where a pass that settled only the due runs and wrote no letter ended: the letters it began
+    // with are those it left. `running` whether the run goes on (a pass that ended the run is
+    // never quiet), `penWidthLeft` the pen width it left.
+    void PassEndedAsItBegan(bool running, int penWidthLeft, bool setsPenWidth) {
+        std::swap(lettersAfter_, lettersAtStart_);
+        Ended(true, running, penWidthLeft, setsPenWidth);
     }
+    // Where any other pass that draws nothing ended, the letters it left gathered into
+    // LettersLeft: it is quiet where they are those it began with.
+    void PassEnded(bool running, int penWidthLeft, bool setsPenWidth) {
+        Ended(lettersAfter_ == lettersAtStart_, running, penWidthLeft, setsPenWidth);
+    }
+
+private:
+    void Ended(bool quiet, bool running, int penWidthLeft, bool setsPenWidth) {
+        lastQuiet_ = running && quiet;
+        if (setsPenWidth) penWidth_ = penWidthLeft;
+    }
+    std::vector<std::uint16_t> lettersAfter_;
+    std::vector<std::uint16_t> lettersAtStart_;
+    bool lastQuiet_ = false;
+    int penWidth_ = 0;
+    // Counts the letters that settling and carrying changed, so that a pass that settled only
+    // the due runs knows whether it changed any.
+    unsigned long letterWrites_ = 0;
 };
 
 // The sweeps of the evaluation passes and the drawing after them.
@@ -223,6 +258,7 @@ struct PassPlan {
     unsigned checkedInPaint = 0;  // the paint (PaintSerial) in which it was last checked
     WireJoins joins;
     ClosedPathRecords records;
+    CarryScratch carry;
     PassCache cache;
     SweepPlan sweeps;
 };

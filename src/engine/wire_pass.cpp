@@ -307,8 +307,8 @@ void CZentorvikView::BuildPassPlan() {
     t.records.pathsOf.assign(static_cast<size_t>(n), -1);
     t.records.recordKeys.assign(static_cast<size_t>(n), {});
     t.records.runPaths.assign(runs, {});
-    t.records.runStamp.assign(runs, 0);
-    t.records.runTop.assign(runs, POT_NONE);
+    t.carry.runStamp.assign(runs, 0);
+    t.carry.runTop.assign(runs, POT_NONE);
     t.cache.runDue.assign(runs, 0);
     m_pPassPlan = std::move(table);
 }
@@ -351,15 +351,17 @@ static bool LettersAre(const CZentorvikView& v, const WireJoins& j, const std::v
 // After a pass that changed no letter, which left the letters `lettersAfter`: marks the runs
 // the next pass must settle (PassPlan::runDue), those where a letter of a member or of a
 // hose inlet on them differs from what the pass left and those across a path closed at them;
-// every other run is as settled as it was left. Gathers the letters into `scratch` on the way.
+// every other run is as settled as it was left. Gathers the letters the pass begins with on the
+// way (PassCache::LettersAtStart).
 static void MarkDueRuns(const CZentorvikView& v, PassPlan& t) {
     const unsigned stamp = NextStamp(t.cache.runDue, t.cache.dueStamp);
     std::vector<int>& due = t.cache.dueRuns;
     due.clear();
     auto mark = [&](int k) { MarkOnce(t.cache.runDue, stamp, due, k); };
-    t.cache.scratch.resize(t.joins.letterSlots.size());
-    const std::uint16_t* before = t.cache.lettersAfter.data();
-    std::uint16_t* o = t.cache.scratch.data();
+    std::vector<std::uint16_t>& atStart = t.cache.LettersAtStart();
+    atStart.resize(t.joins.letterSlots.size());
+    const std::uint16_t* before = t.cache.LettersAfter().data();
+    std::uint16_t* o = atStart.data();
     for (const int i : t.joins.letterSlots) {
         const std::uint16_t now = PackedLetter(v.m_szPotential[i]);
         *o++ = now;
@@ -456,12 +458,12 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     // On a context that draws nothing a pass that would change nothing is left out: the last
     // pass changed no letter, no path was linked since, and the letters are still what it left.
     const bool mayLeaveOut = plan != nullptr && dc.DrawsNothing();
-    if (plan != nullptr) plan->cache.lastQuiet = plan->cache.lastQuiet && mayLeaveOut;
+    if (plan != nullptr) plan->cache.PassBegins(mayLeaveOut);
     const bool leftOut =
-        mayLeaveOut && plan->cache.QuietSinceLastPass() && LettersAre(*this, plan->joins, plan->cache.lettersAfter);
+        mayLeaveOut && plan->cache.QuietSinceLastPass() && LettersAre(*this, plan->joins, plan->cache.LettersAfter());
 #ifndef ZV_VERIFY_SHORTCUTS
     if (leftOut) {
-        if (plan->joins.setsPenWidth) m_nPenWidth = plan->cache.penWidth;
+        if (plan->joins.setsPenWidth) m_nPenWidth = plan->cache.PenWidth();
         m_nCur = caller;
         return;
     }
@@ -476,14 +478,14 @@ void CZentorvikView::RunWirePass(CDC& dc) {
     // paint that moves the simulation on: one that runs the last Step again loads the letters
     // each sweep began with, which the last pass's record of them no longer describes.
     const bool onlyDue = mayLeaveOut && !leftOut && m_bSimulating == 1 && SimulationMovesOn(*this) &&
-                         plan->cache.lastQuiet && m_bAnyStarVoid == 0 &&
-                         plan->cache.lettersAfter.size() == plan->joins.letterSlots.size();
+                         plan->cache.LastQuiet() && m_bAnyStarVoid == 0 &&
+                         plan->cache.LettersAfter().size() == plan->joins.letterSlots.size();
     if (onlyDue)
         MarkDueRuns(*this, *plan);
     else if (mayLeaveOut)
-        GatherLetters(*this, plan->joins, plan->cache.scratch);
-    if (plan != nullptr) plan->cache.linkedRuns.clear();
-    const unsigned long writesBefore = plan != nullptr ? plan->cache.letterWrites : 0;
+        GatherLetters(*this, plan->joins, plan->cache.LettersAtStart());
+    if (plan != nullptr) plan->cache.LinksTaken();
+    const unsigned long writesBefore = plan != nullptr ? plan->cache.LetterWrites() : 0;
     auto settling = [this, moves] { return moves && m_bSimulating == 1; };
     // Whether some net's star marks are void: only then can a star mark meet a void net. (Only
     // a meeting with a void net voids another, so none becomes void during a pass that starts
@@ -708,33 +710,31 @@ void CZentorvikView::RunWirePass(CDC& dc) {
             std::fprintf(stderr, "a wire pass left out would have stopped the run (pass %d)\n", g_nPass);
             std::abort();
         }
-        if (!LettersAre(*this, plan->joins, plan->cache.scratch)) {
+        if (!LettersAre(*this, plan->joins, plan->cache.LettersAtStart())) {
             std::fprintf(stderr, "a wire pass left out would have changed letters (pass %d)\n", g_nPass);
             std::abort();
         }
-        if (plan->joins.setsPenWidth && m_nPenWidth != plan->cache.penWidth) {
+        if (plan->joins.setsPenWidth && m_nPenWidth != plan->cache.PenWidth()) {
             std::fprintf(stderr, "a wire pass left out would have left pen width %d, not %d\n", m_nPenWidth,
-                         plan->cache.penWidth);
+                         plan->cache.PenWidth());
             std::abort();
         }
     }
 #endif
-    if (onlyDue && plan->cache.letterWrites == writesBefore) {
+    if (onlyDue && plan->cache.LetterWrites() == writesBefore) {
         // Settling the due runs changed no letter: they are the ones gathered at the start.
-        std::swap(plan->cache.lettersAfter, plan->cache.scratch);
+        plan->cache.PassEndedAsItBegan(m_bSimulating == 1, m_nPenWidth, plan->joins.setsPenWidth);
 #ifdef ZV_VERIFY_SHORTCUTS
         // (A fault stop clears the letters itself.)
         std::vector<std::uint16_t> now;
         GatherLetters(*this, plan->joins, now);
-        if (m_bSimulating == 1 && now != plan->cache.lettersAfter) {
+        if (m_bSimulating == 1 && now != plan->cache.LettersAfter()) {
             std::fprintf(stderr, "a pass changed letters it did not count\n");
             std::abort();
         }
 #endif
-        plan->cache.PassEnded(true, m_bSimulating == 1, m_nPenWidth, plan->joins.setsPenWidth);
     } else if (mayLeaveOut) {
-        GatherLetters(*this, plan->joins, plan->cache.lettersAfter);
-        plan->cache.PassEnded(plan->cache.lettersAfter == plan->cache.scratch, m_bSimulating == 1, m_nPenWidth,
-                              plan->joins.setsPenWidth);
+        GatherLetters(*this, plan->joins, plan->cache.LettersLeft());
+        plan->cache.PassEnded(m_bSimulating == 1, m_nPenWidth, plan->joins.setsPenWidth);
     }
 }

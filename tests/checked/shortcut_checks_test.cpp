@@ -52,16 +52,22 @@ struct TwoRuns {
 PassPlan& Joins(TestSheet& s) { return *s.view.m_pPassPlan; }
 
 // The table as a pass that changed no letter leaves it: the letters it left are the letters now,
-// and no path was linked since.
-void LeftQuiet(TestSheet& s) {
+// it left the pen width `penWidth` (where the joins set one), and no path was linked since.
+void LeftQuiet(TestSheet& s, int penWidth = 0) {
     PassPlan& t = Joins(s);
-    t.cache.lettersAfter.clear();
+    std::vector<std::uint16_t> letters;
     for (const int i : t.joins.letterSlots)
-        t.cache.lettersAfter.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(s.view.m_szPotential[i][0]) |
-                                                            static_cast<unsigned char>(s.view.m_szPotential[i][1]) << 8));
-    t.cache.lastQuiet = true;
-    t.cache.linkedRuns.clear();
+        letters.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(s.view.m_szPotential[i][0]) |
+                                                     static_cast<unsigned char>(s.view.m_szPotential[i][1]) << 8));
+    t.cache.LettersAtStart() = letters;
+    t.cache.LettersLeft() = letters;
+    t.cache.PassEnded(true, penWidth, penWidth != 0);
+    t.cache.LinksTaken();
 }
+
+// The table as a pass on a context that draws something leaves it: nothing for the next pass to
+// trust.
+void LeftNothingToTrust(TestSheet& s) { Joins(s).cache.PassBegins(false); }
 
 void WirePass(TestSheet& s) {
     s.view.m_bDrawPlaced = 1;
@@ -153,8 +159,7 @@ const Case kCases[] = {
     {"AWirePassLeftOutLeavesThePenWidthTheWholePassLeaves",
      [](TestSheet& s) {
          TwoRuns r(s, '1');
-         LeftQuiet(s);
-         Joins(s).cache.penWidth = 1000;
+         LeftQuiet(s, 1000);
          WirePass(s);
      },
      "a wire pass left out would have left pen width [0-9]+, not 1000"},
@@ -170,14 +175,14 @@ const Case kCases[] = {
     {"TheSecondWirePassLeftOutIsCheckedAgainstRunningIt",
      [](TestSheet& s) {
          TwoRuns r(s, '0');
-         Joins(s).cache.lastQuiet = false;
+         LeftNothingToTrust(s);
          paint_detail::CheckPassLeftOut(s.view, s.dc);
      },
      "the second wire pass left out would have changed slot [0-9]+"},
     {"TheSecondWirePassLeftOutWhereRunningItMeetsAClash",
      [](TestSheet& s) {
          TwoRuns r(s, 'N');
-         Joins(s).cache.lastQuiet = false;
+         LeftNothingToTrust(s);
          paint_detail::CheckPassLeftOut(s.view, s.dc);
      },
      "the second wire pass left out would have stopped the run"},
