@@ -66,9 +66,10 @@ struct Publication {
 }  // namespace
 
 void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
-    // A paint that waits or is paused (one that runs the last tick again lets held devices go
-    // as the tick did) says nothing to the other views.
-    if (g_bAllFilesMode != 1 || name.empty() || PaintWaitsForStep(*this)) return;
+    // A paint that waits or is paused says nothing to the other views: one that runs the last
+    // tick or Step again (and lets held devices go as it did) writes to the copy of the table
+    // it reads in the table's place, one that does not writes nothing.
+    if (g_bAllFilesMode != 1 || name.empty() || (PaintWaitsForStep(*this) && !PaintHasItsOwnSharedTable(*this))) return;
     DropLetGoSignals(name);
     int free = -1;
     for (int j = 0; j < kSharedSignalCount; ++j) {

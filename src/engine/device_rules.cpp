@@ -1,12 +1,10 @@
 #include "engine/device_rules.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/dispatch.h"
 #include "engine/simulation.h"
-#include "model/open_views.h"
 #include "model/view.h"
 
 namespace {
@@ -24,17 +22,6 @@ std::vector<RuleSet>& Rules() {
 }
 
 bool IsLive(const CZentorvikView& v, int i) { return v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0; }
-
-// A click that waits for its view's next paint that moves the simulation on.
-struct WaitingClick {
-    DeviceRuleFn fn;
-    int slot, type;
-    double mx, my;
-};
-std::map<const CZentorvikView*, std::vector<WaitingClick>>& Waiting() {
-    static std::map<const CZentorvikView*, std::vector<WaitingClick>> waiting;
-    return waiting;
-}
 
 }  // namespace
 
@@ -73,35 +60,14 @@ void OperateDevicesAt(CZentorvikView& v, DeviceEvent event, double mx, double my
 
 void RunDeviceRule(CZentorvikView& v, const DeviceRule& rule, int slot, double mx, double my) {
     if (!rule.fn) return;
-    if (v.m_bSimulating != 1 || SimulationMovesOn(v)) {
-        // Clicks that waited while the view stood still came first.
-        ServeWaitingClicks(v);
-        rule.fn(v, slot, mx, my);
+    if (ClicksWait(v)) {
+        WaitClick(v, rule.fn, slot, mx, my);
         return;
     }
-    static const bool listening = [] {
-        AddViewClosingListener([](CZentorvikView* view) { DropWaitingClicks(*view); });
-        return true;
-    }();
-    (void)listening;
-    Waiting()[&v].push_back({rule.fn, slot, v.m_nType[slot], mx, my});
+    // Clicks that waited while the view stood still came first.
+    ServeWaitingClicks(v);
+    rule.fn(v, slot, mx, my);
 }
-
-void ServeWaitingClicks(CZentorvikView& v) {
-    auto it = Waiting().find(&v);
-    if (it == Waiting().end()) return;
-    const std::vector<WaitingClick> clicks = std::move(it->second);
-    Waiting().erase(it);
-    for (const WaitingClick& c : clicks) {
-        // A slot an edit took away or changed meanwhile is no longer clicked.
-        if (v.m_bSimulating != 1) break;
-        if (c.slot < v.ScanCount() && IsLive(v, c.slot) && v.m_nType[c.slot] == c.type) c.fn(v, c.slot, c.mx, c.my);
-    }
-}
-
-void DropWaitingClicks(const CZentorvikView& v) { Waiting().erase(&v); }
-
-bool HasWaitingClicks(const CZentorvikView& v) { return Waiting().count(&v) != 0; }
 
 void CopyStateToNamesakes(CZentorvikView& v, int i, int state, bool skipRemoved) {
     v.m_nState[i] = state;

@@ -6,6 +6,8 @@
 // and a family may replace one the same way.
 #pragma once
 
+#include "engine/simulation.h"
+
 class CZentorvikView;
 
 // Whether the model point (mx, my) lies in the box of slot i shrunk by the pick margins:
@@ -13,7 +15,7 @@ class CZentorvikView;
 bool InPickBox(const CZentorvikView& view, int i, double mx, double my, int topMargin = 1);
 
 // A rule runs for slot `slot` under the pointer at model point (mx, my).
-using DeviceRuleFn = void (*)(CZentorvikView& view, int slot, double mx, double my);
+using DeviceRuleFn = ClickFn;
 
 enum class DeviceEvent { Press, Release, RightPress };
 
@@ -47,17 +49,10 @@ DeviceRule FindDeviceRule(DeviceEvent event, int type);
 void OperateDevicesAt(CZentorvikView& view, DeviceEvent event, double mx, double my);
 
 // Runs rule `rule` of a click for slot `slot` at model point (mx, my) (OperateDevicesAt and the
-// press handler run every rule through it). A click on a view that is paused or waits for the
-// next Step waits for that view's next paint that moves the simulation on (a Step, the first
-// tick after the resume): nothing of it reaches the device, its namesakes or the shared table
-// before then, and that paint serves the clicks in the order they came
-// (ServeWaitingClicks), before it takes anything in, as a click between two ticks is.
+// press handler run every rule through it). A click on a view that stands still (paused,
+// waiting for the next Step or for its run's start) waits for that view's next paint that
+// moves the simulation on (ClicksWait, engine/simulation.h).
 void RunDeviceRule(CZentorvikView& view, const DeviceRule& rule, int slot, double mx, double my);
-// The clicks waiting for the view's paint that moves the simulation on: served by that paint,
-// dropped when its run starts or ends (Simulate, Stop, a fault) or the view closes.
-void ServeWaitingClicks(CZentorvikView& view);
-void DropWaitingClicks(const CZentorvikView& view);
-bool HasWaitingClicks(const CZentorvikView& view);
 
 // Helpers for rules. An empty designation couples nothing.
 // Gives `state` to every slot below the count named like slot i (slot i included); removed

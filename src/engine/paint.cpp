@@ -238,10 +238,41 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // views published and publishes at its end; asked here, since a Step's paint is no longer
     // pending when it ends.
     AllFilesFollowUp();
+    // The run's start, the first paint of the run whoever asked for it, is a tick of its own:
+    // where this paint would run no tick (paused, between Steps) or a Step, the start is painted
+    // first as a running view's tick; a Step asked for is then run by the rest of this paint.
+    bool runStart = RunStartDue(*this);
+    if (runStart && m_bFullRedrawPending == 1 && m_bPrinting == 0) {
+        // The erase Simulate left to the timer on a large sheet: a paint before it that starts
+        // the run erases what it paints, as the timer's would; over the whole window the erase
+        // is done.
+        const CRect clip = dc.GetClipBox();
+        dc.FillSolidRect(clip.left, clip.top, clip.Width(), clip.Height(), RGB(255, 255, 255));
+        OnEraseBkgnd(dc);
+        const CRect client = m_pWindow ? m_pWindow->GetClientRect() : CRect{};
+        if (clip.left <= scroll.x + client.left && clip.top <= scroll.y + client.top &&
+            clip.right >= scroll.x + client.right && clip.bottom >= scroll.y + client.bottom)
+            m_bFullRedrawPending = 0;
+    }
+    if (runStart && (m_bPaused == 1 || m_bStepMode == 1 || m_bStepPending == 1)) {
+        const int paused = m_bPaused, stepMode = m_bStepMode, stepPending = m_bStepPending;
+        m_bPaused = m_bStepMode = m_bStepPending = 0;
+        OnDraw(dc);
+        if (m_bSimulating != 1) return;  // the start met a fault, which ended the run
+        m_bPaused = paused;
+        m_bStepMode = stepMode;
+        m_bStepPending = stepPending;
+        if (!StepAsked(*this)) return;  // the start is all this paint shows
+        runStart = false;
+    }
+    // A start that is a timer tick's paint too (the tick came before any paint) takes in the
+    // clicks given before it, as that tick does; any other start leaves them to the next tick.
+    const bool startIsATick = runStart && m_bRunStartDue == 2;
+    if (runStart) m_bRunStartDue = 0;
     const bool exchanges = SimulationMovesOn(*this);
     if (exchanges) {
         RunAskedStepWork(*this);
-        ServeWaitingClicks(*this);
+        if (!runStart || startIsATick) ServeWaitingClicks(*this);
         AllFilesImport();
     }
 

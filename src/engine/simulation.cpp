@@ -2,10 +2,13 @@
 // drive a running simulation.
 #include "engine/simulation.h"
 
-#include "engine/device_rules.h"
+#include <map>
+#include <vector>
+
 #include "engine/dispatch.h"
 #include "engine/step_replay.h"
 #include "model/globals.h"
+#include "model/open_views.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
 
@@ -36,6 +39,17 @@ void SetPane(StatusBar* bar, int pane, const char* text) {
     if (bar) bar->SetPaneText(pane, text);
 }
 
+// A click that waits for its view's next paint that moves the simulation on.
+struct WaitingClick {
+    ClickFn fn;
+    int slot, type;
+    double mx, my;
+};
+std::map<const CZentorvikView*, std::vector<WaitingClick>>& Waiting() {
+    static std::map<const CZentorvikView*, std::vector<WaitingClick>> waiting;
+    return waiting;
+}
+
 }  // namespace
 
 int ClampSimSpeed(int speed) { return speed < 1 ? 1 : (speed > 100 ? 100 : speed); }
@@ -49,6 +63,38 @@ bool SimulationMovesOn(const CZentorvikView& view) {
     if (view.m_bSimulating != 1) return false;
     return view.m_bStepPending == 1 || (view.m_bStepMode == 0 && view.m_bPaused == 0);
 }
+
+bool RunStartDue(const CZentorvikView& view) { return view.m_bSimulating == 1 && view.m_bRunStartDue == 1; }
+
+bool StepAsked(const CZentorvikView& view) { return view.m_bStepPending == 1 && SimulationMovesOn(view); }
+
+bool ClicksWait(const CZentorvikView& view) {
+    return view.m_bSimulating == 1 && (!SimulationMovesOn(view) || view.m_bRunStartDue == 1);
+}
+
+void WaitClick(CZentorvikView& view, ClickFn fn, int slot, double mx, double my) {
+    static const bool listening = [] {
+        AddViewClosingListener([](CZentorvikView* closing) { DropWaitingClicks(*closing); });
+        return true;
+    }();
+    (void)listening;
+    if (!fn || slot < 0 || slot >= view.ScanCount()) return;
+    Waiting()[&view].push_back({fn, slot, view.m_nType[slot], mx, my});
+}
+
+void ServeWaitingClicks(CZentorvikView& view) {
+    auto it = Waiting().find(&view);
+    if (it == Waiting().end()) return;
+    const std::vector<WaitingClick> clicks = std::move(it->second);
+    Waiting().erase(it);
+    for (const WaitingClick& c : clicks) {
+        if (view.m_bSimulating != 1) break;
+        if (c.slot < view.ScanCount() && view.IsLive(c.slot) && view.m_nType[c.slot] == c.type)
+            c.fn(view, c.slot, c.mx, c.my);
+    }
+}
+
+void DropWaitingClicks(const CZentorvikView& view) { Waiting().erase(&view); }
 
 SimulationHooks& GetSimulationHooks() {
     static SimulationHooks hooks;
@@ -138,8 +184,11 @@ void CZentorvikView::OnModeSimulate() {
     BuildPassPlan();
     ClearStarVoid();
 
-    // The grid dots are set again by the first paint of this simulation.
+    // The grid dots are set again by the first paint of this simulation, which is the run's
+    // start: the paint asked for here (or of the timer), a tick of its own. A view without a
+    // window is asked for no paint: its first paint, whatever it runs, is its start.
     m_bGridDrawn = 0;
+    m_bRunStartDue = m_pWindow ? 1 : 0;
     if (ScanCount() < kDeferredRedrawCount) {
         if (m_pWindow) m_pWindow->Invalidate(true);
     } else {
@@ -191,6 +240,7 @@ void CZentorvikView::OnModeStop() {
     m_bStepMode = 0;
     m_bStepPending = 0;
     m_bFullRedrawPending = 0;
+    m_bRunStartDue = 0;
 
     ClearStarVoid();
     ForgetStep(*this);
@@ -276,20 +326,16 @@ void CZentorvikView::OnModeSimulateAllFiles() {
 void CZentorvikView::OnTimer(int id) {
     (void)id;  // the view runs timer 1 only
 
-    // 1. The erase that Simulate left to the timer for a large schematic. Its paint is the
-    // run's first tick, of its own, as Simulate's paint is on a smaller sheet: a Step asked
-    // for before it is the next paint's.
+    // 1. The erase that Simulate left to the timer for a large schematic. Where no paint has
+    // started the run yet, its paint is the run's start, carried out at once; otherwise it goes
+    // with this tick's paint (a view that stands still keeps the picture it has).
     if (m_bFullRedrawPending == 1) {
         m_bFullRedrawPending = 0;
-        if (m_pWindow) {
-            const int stepMode = m_bStepMode, stepPending = m_bStepPending;
-            m_bStepMode = m_bStepPending = 0;
+        if (m_pWindow && RunStartDue(*this)) {
             m_pWindow->Invalidate(true);
             m_pWindow->UpdateWindow();
-            if (m_bSimulating == 1 && m_bStepMode == 0 && m_bStepPending == 0) {
-                m_bStepMode = stepMode;
-                m_bStepPending = stepPending;
-            }
+        } else if (m_pWindow && m_bSimulating == 1 && SimulationMovesOn(*this)) {
+            m_pWindow->Invalidate(true);
         }
     }
 
@@ -309,10 +355,15 @@ void CZentorvikView::OnTimer(int id) {
 
     // 4. A running simulation: the next tick's paint, on letters rebuilt from nothing. While
     // the view waits for the next Step this is no tick: the paint it asks for shows the last
-    // Step again and the letters stay as that Step left them; the Step takes them from nothing.
+    // Step again and the letters stay as that Step left them. A Step asked for does its tick's
+    // work in the paint that runs it.
     if (m_bSimulating == 1 && m_bPaused == 0) {
         if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
-        if (SimulationMovesOn(*this)) {
+        if (SimulationMovesOn(*this) && !StepAsked(*this)) {
+            // A tick that comes before any paint could start the run (a view without a window
+            // to paint at once) makes the start's paint its own: the start and this tick in one
+            // paint, which takes in the clicks given before it as a tick does.
+            if (RunStartDue(*this)) m_bRunStartDue = 2;
             ResetTickLetters(*this);
             for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
         }

@@ -28,6 +28,38 @@ constexpr int kDeferredRedrawCount = 140;
 // engine/step_replay.h).
 bool SimulationMovesOn(const CZentorvikView& view);
 
+// The run's start. Simulate asks for it; the first paint of the run does it, whatever asks for
+// that paint (Simulate's own erase on a small sheet, the timer's on a large one, an uncovered
+// window, a repaint asked by a command, a paint while paused or with a Step asked for): a tick
+// of its own, run as a running view's tick whatever the mode flags say, without a tick's work
+// (the letters are Simulate's, no onTick hook runs) and serving no click: a click given before
+// it is the next tick's. A Step asked for before it is run by the same paint, after it; a
+// paused view's paint shows it. So Simulate and N ticks or Steps is the same run on a sheet of
+// any size, however the window is painted. (A timer tick that comes before any paint could
+// start the run does its work as usual, and the start's paint is that tick's too: it takes in
+// the clicks given before it. A view without a window, whose start no paint is asked for, has
+// none: its first paint, whatever it runs, is its start.)
+bool RunStartDue(const CZentorvikView& view);
+
+// Whether a Step asked for is pending and the paint in progress (or the next one) runs it.
+bool StepAsked(const CZentorvikView& view);
+
+// Clicks on a view that stands still. A click given while the view is paused, waits for the
+// next Step or waits for its run's start waits for the view's next paint that moves the
+// simulation on after the start (a Step, the first tick after the resume or after the start):
+// nothing of it reaches the device, its namesakes or the shared table before then, and that
+// paint serves the clicks in the order they came, before it takes anything in, as a click
+// between two ticks is. Simulate, Stop, a fault and closing the view drop them.
+using ClickFn = void (*)(CZentorvikView& view, int slot, double mx, double my);
+// Whether a click given now waits.
+bool ClicksWait(const CZentorvikView& view);
+// Keeps the click `fn` on slot `slot` at model point (mx, my) for that paint.
+void WaitClick(CZentorvikView& view, ClickFn fn, int slot, double mx, double my);
+// Serves the waiting clicks now (a slot an edit took away or changed meanwhile is no longer
+// clicked).
+void ServeWaitingClicks(CZentorvikView& view);
+void DropWaitingClicks(const CZentorvikView& view);
+
 // The simulation speed brought into 1..100.
 int ClampSimSpeed(int speed);
 // Interval of timer 1 at a speed: 1000 - 18 x speed ms (speed clamped), at least 1 ms; the
@@ -80,6 +112,10 @@ SimulationHooks& GetSimulationHooks();
 void RunBeforeSweep(CZentorvikView& view);
 
 // The paint that moves the simulation on, as it begins: where it runs a Step asked for, the
-// tick's work of that Step (its letters taken from nothing where the timer left them alone,
-// the onTick hooks), which the Step command leaves to it.
+// tick's work of that Step (its letters taken from nothing, the onTick hooks), which the Step
+// command and the timer leave to it.
+//
+// Every tick and every Step does its tick's work exactly once: a timer tick of a running view
+// in OnTimer, before the paint it asks for; a Step in the paint that runs it, whoever painted
+// it (the timer, an uncovered window, a repaint); the run's start none.
 void RunAskedStepWork(CZentorvikView& view);

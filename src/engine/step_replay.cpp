@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,18 +16,25 @@
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
+#include "model/slot_members.h"
 #include "model/view.h"
 
-// The run state of a view at one moment: every member of its slots that a tick writes, the
-// void star marks, the I/O images the PLC modules and exchange blocks share, and (for what a
-// waiting paint puts back) what each slot shows and the view's mode flags.
-struct RunState {
+// Members of the first `count` slots, kept member by member, by type (a list of members of each
+// type, model/slot_members.h, each `count` entries long).
+struct SlotMemberCopy {
     int count = 0;
     std::vector<int> ints;
     std::vector<float> positions;
     std::vector<Letter15> letters;
     std::vector<Letter2> terms;
     std::vector<std::string> texts;
+};
+
+// The run state of a view at one moment: every member of its slots that a tick writes, the
+// void star marks, the I/O images the PLC modules and exchange blocks share, and (for what a
+// waiting paint puts back) what each slot shows and the view's mode flags.
+struct RunState : SlotMemberCopy {
     std::vector<int> shown;
     std::array<unsigned char, kSlotCount> starVoid{};
     int anyStarVoid = 0;
@@ -53,27 +61,31 @@ struct StepRecording {
     // What each slot showed as the paint of the last tick or Step ended.
     std::vector<int> shownAfter;
 #ifdef ZV_VERIFY_SHORTCUTS
-    RunState tickEnd;  // built with the checks: where the last tick ended
+    RunState tickEnd;  // built with the checks: where the last tick ended,
+    SlotMemberCopy tickEndMembers;  // every member of its slots
 #endif
     int tickCount = -1;
     std::uint64_t tickFingerprint = 0;
     // A Step asked for and not yet run: the paint that runs it runs its tick's work first.
     bool stepDue = false;
+    // In all-files mode, the shared table as the last tick or Step began (`sharedKept`), and,
+    // while a paint runs that tick or Step again from it, the table put aside (`sharedAside`).
+    std::unique_ptr<SharedTableCopy> sharedAtStart, sharedLive;
+    bool sharedKept = false;
+    bool sharedAside = false;
 };
 
 namespace {
 
 using V = CZentorvikView;
-// The numbers a tick writes (not the hold count or the eighth auxiliary state, which no part
-// of a run writes).
-constexpr SlotArray<int> V::*kInts[] = {
-    &V::m_nState, &V::m_nValue, &V::m_nVariant, &V::m_nNet1, &V::m_nNet2, &V::m_nNet3, &V::m_nNet4,
-    &V::m_nNet5,  &V::m_nNet6,  &V::m_nNet7,    &V::m_nNet8, &V::m_nNet9, &V::m_nAux1, &V::m_nAux2,
-    &V::m_nAux3,  &V::m_nAux4,  &V::m_nAux5,    &V::m_nAux6, &V::m_nAux7};
-constexpr const auto& kTerms = kTermMembers;
-// The texts a tick writes: only a LOGO! module's (the input levels it keeps at pass 7, the
-// output bits the shared table gives it); every other slot's texts are its drawing's.
-constexpr SlotArray<std::string> V::*kTexts[] = {&V::m_strText9, &V::m_strLogoOutBits};
+// The members a run may write, by type (model/slot_members.h). Of the texts, only a LOGO!
+// module's are written in a tick (the input levels it keeps at pass 7, the output bits the
+// shared table gives it); every other slot's texts are its drawing's.
+constexpr auto kInts = SlotMembersOf<int, kSlotRun>();
+constexpr auto kFloats = SlotMembersOf<float, kSlotRun>();
+constexpr auto kLetters = SlotMembersOf<Letter15, kSlotRun>();
+constexpr auto kTerms = SlotMembersOf<Letter2, kSlotRun>();
+constexpr auto kTexts = SlotMembersOf<std::string, kSlotRun>();
 constexpr bool WritesTextsInATick(int type) { return type == CT_PLC_LOGO; }
 
 std::vector<RunStateKeeper>& Keepers() {
@@ -98,7 +110,7 @@ void CopySlots(T* to, const T* from, int n) {
 }
 
 template <class T, size_t N>
-void SaveMembers(const V& v, SlotArray<T> V::* const (&members)[N], int n, std::vector<T>& out) {
+void SaveMembers(const V& v, const std::array<SlotArray<T> V::*, N>& members, int n, std::vector<T>& out) {
     out.resize(N * static_cast<size_t>(n));
     T* at = out.data();
     for (const auto m : members) {
@@ -109,7 +121,7 @@ void SaveMembers(const V& v, SlotArray<T> V::* const (&members)[N], int n, std::
 
 // Loads the first n slots of members saved `stride` slots each.
 template <class T, size_t N>
-void LoadMembers(V& v, SlotArray<T> V::* const (&members)[N], int n, int stride, const std::vector<T>& in) {
+void LoadMembers(V& v, const std::array<SlotArray<T> V::*, N>& members, int n, int stride, const std::vector<T>& in) {
     const T* at = in.data();
     for (const auto m : members) {
         CopySlots(&(v.*m)[0], at, n);
@@ -142,19 +154,28 @@ void LoadTexts(V& v, int n, int stride, const std::vector<std::string>& in) {
     }
 }
 
+// The numbers, positions and letters of the members of the first n slots whose uses meet
+// `Uses` (the texts are the caller's).
+template <unsigned Uses>
+void SaveCopy(const V& v, int n, SlotMemberCopy& c) {
+    static constexpr auto ints = SlotMembersOf<int, Uses>();
+    static constexpr auto positions = SlotMembersOf<float, Uses>();
+    static constexpr auto letters = SlotMembersOf<Letter15, Uses>();
+    static constexpr auto terms = SlotMembersOf<Letter2, Uses>();
+    c.count = n;
+    SaveMembers(v, ints, n, c.ints);
+    SaveMembers(v, positions, n, c.positions);
+    SaveMembers(v, letters, n, c.letters);
+    SaveMembers(v, terms, n, c.terms);
+}
+
 void Save(const V& v, RunState& s, unsigned parts) {
     // Every buffer is sized to the slot count and kept from one save to the next: a tick's
     // save allocates nothing once the sheet's size has been met (strings too, up to the
     // longest each slot held).
     const int n = std::clamp(v.ScanCount(), 0, kSlotCount);
-    s.count = n;
-    SaveMembers(v, kInts, n, s.ints);
-    SaveMembers(v, kTerms, n, s.terms);
+    SaveCopy<kSlotRun>(v, n, s);
     SaveTexts(v, n, s.texts);
-    s.positions.resize(static_cast<size_t>(n));
-    s.letters.resize(static_cast<size_t>(n));
-    CopySlots(s.positions.data(), &v.m_fPosition[0], n);
-    CopySlots(s.letters.data(), &v.m_szPotential[0], n);
     s.starVoid = v.m_bStarVoid;
     s.anyStarVoid = v.m_bAnyStarVoid;
     std::memcpy(s.inByte, g_nInByte, sizeof s.inByte);
@@ -182,10 +203,10 @@ void Save(const V& v, RunState& s, unsigned parts) {
 void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld = nullptr, bool redrawErased = false) {
     const int n = std::clamp(std::min(s.count, v.ScanCount()), 0, kSlotCount);
     LoadMembers(v, kInts, n, s.count, s.ints);
+    LoadMembers(v, kFloats, n, s.count, s.positions);
+    LoadMembers(v, kLetters, n, s.count, s.letters);
     LoadMembers(v, kTerms, n, s.count, s.terms);
     LoadTexts(v, n, s.count, s.texts);
-    CopySlots(&v.m_fPosition[0], s.positions.data(), n);
-    CopySlots(&v.m_szPotential[0], s.letters.data(), n);
     v.m_bStarVoid = s.starVoid;
     v.m_bAnyStarVoid = s.anyStarVoid;
     std::memcpy(g_nInByte, s.inByte, sizeof s.inByte);
@@ -215,56 +236,79 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
 }
 
 #ifdef ZV_VERIFY_SHORTCUTS
-// Built with the checks: a paint that ran the last tick again must end where the tick ended,
-// every run member as the tick left it and every slot the window still showed as the paint
-// began (`found`) marked as the tick left it; the program stops where one differs.
-void CheckRerunEndsAsTheTick(const V& v, const RunState& held, const RunState& found) {
+// Built with the checks: every member is compared, whatever the table says a run writes, so
+// that a member a run writes and the tick's copy leaves out is caught as well.
+constexpr unsigned kEvery = kSlotDrawn | kSlotRun;
+constexpr auto kEveryInt = SlotMembersOf<int, kEvery>();
+constexpr auto kEveryFloat = SlotMembersOf<float, kEvery>();
+constexpr auto kEveryLetter = SlotMembersOf<Letter15, kEvery>();
+constexpr auto kEveryTerm = SlotMembersOf<Letter2, kEvery>();
+constexpr auto kEveryText = SlotMembersOf<std::string, kEvery>();
+
+// Every member of every slot (the index and what a slot shows aside).
+void SaveEvery(const V& v, SlotMemberCopy& e) {
+    const int n = std::clamp(v.ScanCount(), 0, kSlotCount);
+    SaveCopy<kEvery>(v, n, e);
+    SaveMembers(v, kEveryText, n, e.texts);
+}
+
+std::string Shown(int value) { return std::to_string(value); }
+std::string Shown(float value) { return std::to_string(value); }
+std::string Shown(const std::string& value) { return '"' + value + '"'; }
+template <size_t N>
+std::string Shown(const std::array<char, N>& value) {
+    return std::string(value.data(), strnlen(value.data(), N));
+}
+
+// Where two saves of one list of members differ first: the member's name, the slot and both
+// values; false where they agree.
+template <class T, size_t N>
+bool FirstDifference(const std::array<SlotArray<T> V::*, N>& members, const std::vector<T>& now,
+                     const std::vector<T>& was, int n, std::string& where) {
+    for (size_t k = 0; k < now.size() && k < was.size(); ++k) {
+        if (now[k] == was[k]) continue;
+        const size_t slot = n > 0 ? k % static_cast<size_t>(n) : 0;
+        where = std::string(SlotMemberName(members[n > 0 ? k / static_cast<size_t>(n) : 0])) + " of slot " +
+                std::to_string(slot) + ": " + Shown(now[k]) + ", was " + Shown(was[k]);
+        return true;
+    }
+    return false;
+}
+
+// Built with the checks: a paint that ran the last tick again must end where the tick ended:
+// every member of every slot as the tick left it (`tickEnd`), the void star marks and the I/O
+// images too, and every slot the window still showed as the paint began (`found`) marked as the
+// tick left it (`held`); the program stops where one differs.
+void CheckRerunEndsAsTheTick(const V& v, const SlotMemberCopy& tickEnd, const RunState& held, const RunState& found) {
+    SlotMemberCopy every;
+    SaveEvery(v, every);
     RunState now;
     Save(v, now, kShown);
-    const char* what = nullptr;
-    if (now.count != held.count) what = "the slot count";
-    else if (now.ints != held.ints) what = "a state, value or net record";
-    else if (now.letters != held.letters) what = "a letter";
-    else if (now.terms != held.terms) what = "a terminal letter";
-    else if (now.texts != held.texts) what = "a run text";
-    else if (now.positions != held.positions) what = "a position";
-    else if (now.starVoid != held.starVoid || now.anyStarVoid != held.anyStarVoid) what = "a void star mark";
+    std::string what;
+    const int n = every.count;
+    if (every.count != tickEnd.count || now.count != held.count)
+        what = "the slot count";
+    else if (FirstDifference(kEveryInt, every.ints, tickEnd.ints, n, what) ||
+             FirstDifference(kEveryFloat, every.positions, tickEnd.positions, n, what) ||
+             FirstDifference(kEveryLetter, every.letters, tickEnd.letters, n, what) ||
+             FirstDifference(kEveryTerm, every.terms, tickEnd.terms, n, what) ||
+             FirstDifference(kEveryText, every.texts, tickEnd.texts, n, what))
+        ;
+    else if (now.starVoid != held.starVoid || now.anyStarVoid != held.anyStarVoid)
+        what = "a void star mark";
     else if (std::memcmp(now.inByte, held.inByte, sizeof now.inByte) != 0 ||
              std::memcmp(now.outByte, held.outByte, sizeof now.outByte) != 0 ||
              std::memcmp(now.inBit, held.inBit, sizeof now.inBit) != 0 ||
              std::memcmp(now.outBit, held.outBit, sizeof now.outBit) != 0)
         what = "an I/O image";
-    for (int i = 0; !what && i < now.count && i < found.count; ++i) {
+    for (int i = 0; what.empty() && i < now.count && i < found.count; ++i) {
         if (found.shown[static_cast<size_t>(i)] == -1) continue;  // erased meanwhile: drawn whole
-        if (now.shown[static_cast<size_t>(i)] != held.shown[static_cast<size_t>(i)]) what = "what a slot shows";
+        if (now.shown[static_cast<size_t>(i)] != held.shown[static_cast<size_t>(i)])
+            what = "what slot " + std::to_string(i) + " shows: " + Shown(now.shown[static_cast<size_t>(i)]) +
+                   ", was " + Shown(held.shown[static_cast<size_t>(i)]);
     }
-    if (!what) return;
-    // The first slot that differs, for the message: the member's place in its list, the
-    // slot, its type, and the value the run again left against the tick's.
-    int slot = -1, member = -1, got = 0, was = 0;
-    const size_t n = static_cast<size_t>(std::max(now.count, 1));
-    for (size_t k = 0; slot < 0 && k < std::min(now.ints.size(), held.ints.size()); ++k)
-        if (now.ints[k] != held.ints[k]) {
-            slot = static_cast<int>(k % n);
-            member = static_cast<int>(k / n);
-            got = now.ints[k];
-            was = held.ints[k];
-        }
-    for (size_t k = 0; slot < 0 && k < std::min(now.letters.size(), held.letters.size()); ++k)
-        if (now.letters[k] != held.letters[k]) {
-            slot = static_cast<int>(k);
-            got = now.letters[k][0];
-            was = held.letters[k][0];
-        }
-    for (size_t k = 0; slot < 0 && k < std::min(now.terms.size(), held.terms.size()); ++k)
-        if (now.terms[k] != held.terms[k]) {
-            slot = static_cast<int>(k % n);
-            member = static_cast<int>(k / n);
-            got = now.terms[k][0];
-            was = held.terms[k][0];
-        }
-    std::fprintf(stderr, "the last tick run again ended elsewhere than the tick: %s (member %d, slot %d, type %d: %d, was %d)\n",
-                 what, member, slot, slot >= 0 ? v.m_nType[slot] : 0, got, was);
+    if (what.empty()) return;
+    std::fprintf(stderr, "the last tick run again ended elsewhere than the tick: %s\n", what.c_str());
     std::abort();
 }
 #endif
@@ -314,6 +358,10 @@ StepPaint::~StepPaint() {
         End();
     } catch (...) {
         StepRecording& rec = *view_.m_pStepRecording;
+        if (rec.sharedAside) {
+            SwapSharedTable(*rec.sharedLive);
+            rec.sharedAside = false;
+        }
         rec.waiting = rec.replaying = rec.rerunning = false;
     }
 }
@@ -323,6 +371,22 @@ bool StepPaint::RunsEveryPass() const { return replays_ || reruns_ || Simulation
 void StepPaint::BeforeHooks() {
     if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
     if (g_nPass != 0) return;
+    // The shared table of all-files mode: a tick or Step keeps it as its first sweep begins; a
+    // paint that runs it again reads that copy in the table's place (and writes to it alone),
+    // whatever was published since.
+    StepRecording& rec = *view_.m_pStepRecording;
+    if (records_ || ticks_) {
+        rec.sharedKept = g_bAllFilesMode == 1;
+        if (rec.sharedKept) {
+            if (!rec.sharedAtStart) rec.sharedAtStart = std::make_unique<SharedTableCopy>();
+            SaveSharedTable(*rec.sharedAtStart);
+        }
+    } else if ((reruns_ || replays_) && rec.sharedKept && g_bAllFilesMode == 1 && !rec.sharedAside) {
+        if (!rec.sharedLive) rec.sharedLive = std::make_unique<SharedTableCopy>();
+        SwapSharedTable(*rec.sharedLive);
+        LoadSharedTable(*rec.sharedAtStart);
+        rec.sharedAside = true;
+    }
     // A tick keeps the run state its first sweep begins with; a paint that runs it again
     // starts from there. What a slot shows is taken as the tick found it where the window
     // still shows the tick's picture (the run again redraws what the tick redrew), and drawn
@@ -358,6 +422,7 @@ void StepPaint::End() {
         rec->tickKept = true;
 #ifdef ZV_VERIFY_SHORTCUTS
         Save(view_, rec->tickEnd, kShown);
+        SaveEvery(view_, rec->tickEndMembers);
 #endif
     }
     if ((records_ || ticks_) && view_.m_bSimulating == 1) {
@@ -368,12 +433,16 @@ void StepPaint::End() {
     records_ = ticks_ = false;
     if (waits_) {
 #ifdef ZV_VERIFY_SHORTCUTS
-        if (reruns_ && view_.m_bSimulating == 1) CheckRerunEndsAsTheTick(view_, rec->tickEnd, rec->held);
+        if (reruns_ && view_.m_bSimulating == 1) CheckRerunEndsAsTheTick(view_, rec->tickEndMembers, rec->tickEnd, rec->held);
 #endif
         // A paint that ran the last tick or Step again has drawn its picture, over what the
         // window still showed of it or whole where it was erased: it leaves every slot marked
         // as that paint left it.
         const bool again = reruns_ || replays_;
+        if (rec->sharedAside) {
+            SwapSharedTable(*rec->sharedLive);
+            rec->sharedAside = false;
+        }
         Load(view_, rec->held, again ? kRun | kFlags : kAll);
         if (again) {
             const int n = std::min(view_.ScanCount(), static_cast<int>(rec->shownAfter.size()));
@@ -421,6 +490,10 @@ bool TakeStepWork(CZentorvikView& view) {
 
 bool PaintWaitsForStep(const CZentorvikView& view) {
     return view.m_pStepRecording && view.m_pStepRecording->waiting;
+}
+
+bool PaintHasItsOwnSharedTable(const CZentorvikView& view) {
+    return view.m_pStepRecording && view.m_pStepRecording->sharedAside;
 }
 
 void ForgetStep(CZentorvikView& view) { view.m_pStepRecording.reset(); }

@@ -127,6 +127,9 @@ bool TakeStepWork(CZentorvikView& view);
 // Whether the view's paint in progress waits for the next Step or is a paused view's: it puts
 // back everything it changes, and a fault it meets ends that paint, not the run.
 bool PaintWaitsForStep(const CZentorvikView& view);
+// Whether that paint runs the last tick or Step again on the shared table of all-files mode as
+// the tick or Step began, in the table's place: what it writes there reaches no other view.
+bool PaintHasItsOwnSharedTable(const CZentorvikView& view);
 
 // Drops what the last Step kept (Simulate, Stop).
 void ForgetStep(CZentorvikView& view);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "model/globals.h"
 #include "model/open_views.h"
@@ -88,4 +89,45 @@ void ReleaseSharedSignals(const CZentorvikView* view) {
     if (view == nullptr) return;
     for (int j = 0; j < kSharedSignalCount; ++j)
         if (g_holder[static_cast<size_t>(j)].view == view) ClearSharedSignal(j);
+}
+
+namespace {
+template <class T, class U>
+void AssignWhereDiffers(T& to, const U& from) {
+    for (size_t j = 0; j < to.size(); ++j)
+        if (to[j] != from[j]) to[j] = from[j];
+}
+}  // namespace
+
+void SaveSharedTable(SharedTableCopy& copy) {
+    AssignWhereDiffers(copy.names, g_strSharedName);
+    AssignWhereDiffers(copy.inBits, g_strSharedInBits);
+    AssignWhereDiffers(copy.outBits, g_strSharedOutBits);
+    copy.states = g_nSharedState;
+    for (size_t j = 0; j < g_holder.size(); ++j) {
+        copy.holders[j] = g_holder[j].view;
+        copy.kinds[j] = g_holder[j].kind;
+    }
+    copy.letGo = g_letGo;
+}
+
+void LoadSharedTable(const SharedTableCopy& copy) {
+    AssignWhereDiffers(g_strSharedName, copy.names);
+    AssignWhereDiffers(g_strSharedInBits, copy.inBits);
+    AssignWhereDiffers(g_strSharedOutBits, copy.outBits);
+    g_nSharedState = copy.states;
+    for (size_t j = 0; j < g_holder.size(); ++j) g_holder[j] = {copy.holders[j], copy.kinds[j]};
+    g_letGo = copy.letGo;
+}
+
+void SwapSharedTable(SharedTableCopy& copy) {
+    g_strSharedName.swap(copy.names);
+    g_strSharedInBits.swap(copy.inBits);
+    g_strSharedOutBits.swap(copy.outBits);
+    g_nSharedState.swap(copy.states);
+    for (size_t j = 0; j < g_holder.size(); ++j) {
+        std::swap(g_holder[j].view, copy.holders[j]);
+        std::swap(g_holder[j].kind, copy.kinds[j]);
+    }
+    std::swap(g_letGo, copy.letGo);
 }

@@ -6,7 +6,11 @@
 // view's (engine/all_files.cpp).
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
+
+#include "model/globals.h"
 
 class CZentorvikView;
 
@@ -43,3 +47,22 @@ void ReleaseSharedSignals(const CZentorvikView* view);
 void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name);
 // Empties the entries let go under `name` (a view writes or publishes the name itself).
 void DropLetGoSignals(std::string_view name);
+
+// The whole table as it stood at one moment, with who held each entry. A paint that runs a
+// view's last tick or Step again reads the table as that tick or Step read it (the copy kept as
+// its first sweep began), whatever the other views or a click published since, and what it
+// writes goes to that copy alone.
+struct SharedTableCopy {
+    std::array<std::string, kSharedSignalCount> names, inBits, outBits;
+    std::array<int, kSharedSignalCount> states{};
+    std::array<const CZentorvikView*, kSharedSignalCount> holders{};
+    std::array<SharedSignalKind, kSharedSignalCount> kinds{};
+    int letGo = 0;
+};
+// Copies the table into `copy` (a text only where it differs, so a copy made again reuses its
+// buffers).
+void SaveSharedTable(SharedTableCopy& copy);
+// Puts `copy` in the table's place.
+void LoadSharedTable(const SharedTableCopy& copy);
+// Exchanges the table and `copy`.
+void SwapSharedTable(SharedTableCopy& copy);

@@ -1,6 +1,7 @@
 #include "model/view.h"
 
 #include "model/doc.h"
+#include "model/slot_members.h"
 
 CZentorvikView::CZentorvikView() { ClearSlotTable(); }
 
@@ -24,35 +25,9 @@ SlotArray<Letter2>& CZentorvikView::Term(int k) { return this->*kTerms[Index(k)]
 
 void CZentorvikView::ClearSlot(int i) {
     if (i < 0 || i >= kSlotCount) return;
-    m_nId[i] = 0;
-    m_nType[i] = 0;
-    m_strName[i].clear();
-    m_nX[i] = m_nY[i] = m_nX2[i] = m_nY2[i] = 0;
-    m_nBoxX1[i] = m_nBoxY1[i] = m_nBoxX2[i] = m_nBoxY2[i] = 0;
-    m_bDeleted[i] = 0;
-    m_nVariant[i] = 0;
-    m_nOrientation[i] = 0;
-    m_nLineSize[i] = 0;
-    m_bShowName[i] = 0;
-    m_bShowFunction[i] = 0;
-    m_strFunction[i].clear();
-    for (int k = 0; k < 9; ++k) {
-        (this->*kNets[k])[i] = 0;
-        (this->*kTexts[k])[i].clear();
-        (this->*kParams[k])[i] = 0;
-        SetLetter((this->*kTerms[k])[i], '0');
-    }
-    m_strContent[i].clear();
-    m_nValue[i] = 0;
-    m_fPosition[i] = 0.0f;
-    m_nHoldCount[i] = 0;
-    m_szPotential[i].fill(0);
-    SetLetter(m_szPotential[i], '0');
-    m_nState[i] = 0;
-    m_nPrevState[i] = 0;
-    m_nAux1[i] = m_nAux2[i] = m_nAux3[i] = m_nAux4[i] = 0;
-    m_nAux5[i] = m_nAux6[i] = m_nAux7[i] = m_nAux8[i] = 0;
-    m_bSelected[i] = 0;
+    ForEachSlotMember(*this, kSlotAll, [i](auto& member, const auto& entry) {
+        member[i] = SlotCleared<typename std::decay_t<decltype(entry)>::Value>::Value();
+    });
 }
 
 void CZentorvikView::ClearSlotTable() {

@@ -195,6 +195,10 @@ public:
     void OnTimer(int id) override;
     int m_bGridDrawn = 0;          // the grid dots are set for this simulation (engine/sheet.cpp)
     int m_bFullRedrawPending = 0;  // Simulate of a large schematic left its erase to the timer
+    // Simulate asked for the run's start: the first paint of the run, whoever asks for it, is a
+    // tick of its own (engine/paint.cpp, RunStartDue); 2 where a timer tick came before any
+    // paint, whose paint the start is too.
+    int m_bRunStartDue = 0;
 
     // Net numbering at simulation start (engine/nets.cpp).
     void NumberWireNets();

@@ -186,6 +186,22 @@ const Case kCases[] = {
          paint_detail::CheckPassLeftOut(s.view, s.dc);
      },
      "the second wire pass left out would have stopped the run"},
+    // A paused view's paint runs the last tick again from the copy the tick kept of its start.
+    // Where a run writes a member that copy leaves out (here the eighth auxiliary state, by a
+    // hook before every sweep), the paint ends elsewhere than the tick; the check compares every
+    // member of every slot and names it.
+    {"APausedPaintThatEndsElsewhereThanTheTickItRunsAgain",
+     [](TestSheet& s) {
+         const int coil = s.Add(9000, 10, 10);
+         GetSimulationHooks().beforeSweep.rest.push_back([coil](CZentorvikView& v) { ++v.m_nAux8[coil]; });
+         s.view.OnModeSimulate();
+         s.view.OnDraw(s.dc);  // the run's start
+         s.view.OnTimer(1);
+         s.view.OnDraw(s.dc);  // a tick, which keeps its start
+         s.view.OnModePause();
+         s.view.OnDraw(s.dc);  // runs that tick again
+     },
+     "the last tick run again ended elsewhere than the tick: aux8 of slot 0"},
 };
 
 class ShortcutChecksDeathTest : public EngineTest, public ::testing::WithParamInterface<Case> {

@@ -35,20 +35,10 @@ inline std::string RunMembers(CZentorvikView& v) {
     return s + '\n';
 }
 
-// The name of line `k` of RunMembers (slotorder::ForEachSlotMember's order, m_nPrevState
-// last).
+// The name of line `k` of RunMembers (slotorder::SlotMembers' lines, m_nPrevState last).
 inline std::string MemberName(size_t k) {
-    static const char* const names[] = {
-        "type", "name", "x", "y", "x2", "y2", "box x1", "box y1", "box x2", "box y2", "deleted", "variant",
-        "orientation", "line size", "show name", "show function", "value", "hold count", "state", "aux1", "aux2",
-        "aux3", "aux4", "aux5", "aux6", "aux7", "aux8", "selected", "function", "content", "LOGO out bits",
-        "position", "letter"};
-    if (k < std::size(names)) return names[k];
-    if (k < 33 + 36) {
-        static const char* const kinds[] = {"net", "text", "param", "term"};
-        return std::string(kinds[(k - 33) % 4]) + std::to_string((k - 33) / 4 + 1);
-    }
-    return "drawn mark";
+    static const std::vector<std::string> names = slotorder::SlotMemberNames();
+    return k < names.size() ? names[k] : "drawn mark";
 }
 
 // Where two RunMembers texts of one view differ first: the member, the slot and both values;

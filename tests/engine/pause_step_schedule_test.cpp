@@ -9,14 +9,17 @@
 // paints the window whole). A click given while the view stands still is the next tick's: the
 // twin gets it right before that tick.
 //
-// Then the cases one by one: a paused view's repaint, a click in a paused view beside a running
-// one in all-files mode and the paused view closed, a Step dropped by Pause, a Step painted by
-// the window, and the first Step on a large and a small sheet.
+// Then the cases one by one: a paused view's repaint on every fixture and on a relay sheet, a
+// fault letting go of the held buttons, a click in a paused view beside a running one in
+// all-files mode and the paused view closed, a Step dropped by Pause, a Step painted by the
+// window, the first Step and the run's start on a large and a small sheet, and a tick's work
+// done once.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
@@ -88,15 +91,25 @@ struct Op {
     std::function<void(Sheet&)> check = {};  // checks more after the act, on the view driven
 };
 
-// A random schedule of `length` acts on a view that holds the devices `names`. The run starts
-// with a tick or a Step at the timer (on a large sheet the timer gives the run its first paint).
+// Acts of a written schedule.
+Op Do(Act act, bool moves = false, std::function<void(Sheet&)> check = {}) {
+    return {act, "", moves, {}, std::move(check)};
+}
+Op Device(Act act, const std::string& name) { return {act, name, false, {}, {}}; }
+
+// A random schedule of `length` acts on a view that holds the devices `names`. Half the
+// schedules open with a tick or a Step at the timer; the others with any act, so that on a
+// large sheet (whose first paint Simulate leaves to the timer) the run's start may come with
+// a Step painted by the window, a paint while paused or after a click.
 std::vector<Op> MakeSchedule(std::mt19937& rng, const std::vector<std::string>& names, bool allFiles, int length) {
     auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     bool paused = false, stepping = false;
     std::string held;
     std::vector<Op> ops;
-    ops.push_back({pick(2) == 0 ? Act::Tick : Act::StepByTimer, "", true, {}, {}});
-    stepping = ops.back().act == Act::StepByTimer;
+    if (pick(2) == 0) {
+        ops.push_back({pick(2) == 0 ? Act::Tick : Act::StepByTimer, "", true, {}, {}});
+        stepping = ops.back().act == Act::StepByTimer;
+    }
     while (static_cast<int>(ops.size()) < length) {
         struct Choice {
             Act act;
@@ -195,6 +208,23 @@ struct TwinTick {
     pausestep::Screen whole;
 };
 
+// The run's start: what the sheet holds after Simulate and its first paint, an erase of the
+// window (on a large sheet in file mode that paint waits for the first paint of the run,
+// whatever asks for it).
+TwinTick RunStart(const std::function<void(FamilyHarness&)>& build, bool allFiles) {
+    TwinTick start;
+    {
+        Sheet twin;
+        build(twin.h);
+        g_bAllFilesMode = allFiles ? 1 : 0;
+        twin.Simulate();  // Simulate's paint erases the window, where it asks for one
+        if (RunStartDue(twin.h.view)) twin.Repaint(true);
+        start = {RunMembers(twin.h.view), twin.screen};
+    }
+    pausestep::ClearAllFiles();
+    return start;
+}
+
 // The twin's run: Simulate, then for every op that moves the run on the clicks given since the
 // op before and a timer tick (or the running view's repaint). `whole`: the window is erased
 // before each of those paints, so that it shows what a whole repaint of the state each tick
@@ -236,6 +266,7 @@ std::string WithoutMarks(const std::string& members) {
 bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
     const std::vector<TwinTick> twin = TwinRun(build, ops, allFiles, false);
     const std::vector<TwinTick> whole = TwinRun(build, ops, allFiles, true);
+    const TwinTick start = RunStart(build, allFiles);
     bool ok = true;
     {
         Sheet s;
@@ -243,6 +274,9 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
         g_bAllFilesMode = allFiles ? 1 : 0;
         s.Simulate();
         CZentorvikView& v = s.h.view;
+        // Whether the run's start has been painted. Until then a paint that moves nothing (a
+        // paused view's, one between Steps) is the start, which leaves what the start leaves.
+        bool started = !RunStartDue(v);
         std::string last = RunMembers(v);  // what the last tick left
         pausestep::Screen shown;  // and what it showed
         bool shownKept = false;
@@ -296,7 +330,7 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
             case Act::Uncover: s.Repaint(true); break;
             case Act::Zoom:
                 s.Zoom(true);
-                if (RunMembers(v) != before) {
+                if (started && RunMembers(v) != before) {
                     ADD_FAILURE() << "zoomed in: "
                                   << pausestep::RunDifference(RunMembers(v), before, v);
                     ok = false;
@@ -306,8 +340,8 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
             case Act::ZoomIn: s.Zoom(true); break;
             case Act::ZoomOut: s.Zoom(false); break;
             default:
+                if (!ClicksWait(v)) clickedRunning = true;
                 Give(v, op);
-                if (v.m_bPaused != 1 && v.m_bStepMode != 1) clickedRunning = true;
                 break;
             }
             const std::string now = op.moves || paints ? RunMembers(v) : std::string();
@@ -316,6 +350,20 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
                 ok = false;
             };
             if (op.check) op.check(s);
+            if (!started && !RunStartDue(v) && !op.moves) {
+                // This paint was the run's start: it leaves what the start leaves, and shows it.
+                started = true;
+                if (WithoutMarks(now) != WithoutMarks(start.members))
+                    fail("the run's start painted while the view stood still is not the start: " +
+                         pausestep::RunDifference(now, start.members, v));
+                last = now;
+                shown = s.screen;
+                shownKept = true;
+                wholeShown = nullptr;
+                paintedWhole = false;
+                continue;
+            }
+            started = started || !RunStartDue(v);
             if (op.moves) {
                 if (moves >= twin.size()) break;  // the twin stopped (a fault)
                 const std::string diff = pausestep::RunDifference(now, twin[moves].members, v);
@@ -533,6 +581,167 @@ void BuildLampAndFlasher(FamilyHarness& h, bool large) {
     }
 }
 
+// The run's start on sheets that differ only in their size: -S1 (a push button) feeds the coil
+// -K1, whose contact lights -H1; the coil -K2 is fed from the start through the closed NC
+// contact of -K9 (no coil of that name), and its contact lights -H2.
+laddertest::Ladder StartLadder() {
+    using namespace laddertest;
+    Ladder l;
+    l.relays = 2;
+    l.lamps = 2;
+    l.inputs = {{"-S1", false}};
+    auto element = [](Leaf::Source source, int index, bool nc) { return Net{Net::Element, {source, index, nc}, {}}; };
+    l.rungs = {{element(Leaf::Input, 0, false), {{Load::Coil, 0}}},
+               {element(Leaf::Dead, 0, true), {{Load::Coil, 1}}},
+               {element(Leaf::Relay, 0, false), {{Load::Lamp, 0}}},
+               {element(Leaf::Relay, 1, false), {{Load::Lamp, 1}}}};
+    return l;
+}
+
+// The circuit `circuit` draws, with short wires out of its way after it, up to `slots` slots
+// (Simulate in file mode leaves the first paint of a sheet of kDeferredRedrawCount slots or more
+// to the timer).
+Builder Padded(const Builder& circuit, int slots) {
+    return [circuit, slots](FamilyHarness& h) {
+        circuit(h);
+        for (int k = 0; h.view.m_nCount < slots; ++k) h.Wire(300 + 10 * (k % 30), 200 + 6 * (k / 30), 304 + 10 * (k % 30), 200 + 6 * (k / 30));
+        ASSERT_EQ(h.view.m_nCount, slots);
+    };
+}
+
+const Builder kStartLadder = [](FamilyHarness& h) {
+    h.doc.m_dZoom = 3.0;
+    laddertest::LadderDrawer(h, StartLadder()).Draw();
+};
+const Builder kLampAndFlasher = [](FamilyHarness& h) { BuildLampAndFlasher(h, false); };
+
+// Whatever first paints the run after Simulate (the timer, an uncovered window with a Step
+// asked for, a paint while paused), the run is the one Simulate and ticks alone make (Drive's
+// twin), the same on a sheet that Simulate paints at once and on one whose first paint it
+// leaves to the timer (139 and 140 slots, 30 and 170), and a click given before the first paint
+// is the next tick's.
+TEST(PauseStepCases, TheRunsStartIsOneEventOnASheetOfAnySize) {
+    using Strings = std::vector<std::string>;
+    using Probe = std::function<std::string(Sheet&)>;
+    // -K2, its contact, -H2, -K1 and -H1 of the start ladder; the flasher's contact.
+    const Probe ladder = [](Sheet& s) {
+        return std::to_string(s.StateOf(9000, "-K2")) + std::to_string(s.StateOf(7000, "-K2")) +
+               std::to_string(s.StateOf(9008, "-H2")) + std::to_string(s.StateOf(9000, "-K1")) +
+               std::to_string(s.StateOf(9008, "-H1"));
+    };
+    const Probe flasher = [](Sheet& s) { return std::to_string(s.StateOf(7005, "-K4")); };
+    // What the probe saw after each op that looks.
+    Strings seen;
+    Probe probe;
+    const auto look = [&seen, &probe](Sheet& s) { seen.push_back(probe(s)); };
+    const Op tick = Do(Act::Tick, true, look);
+    struct Case {
+        const char* name;
+        Builder circuit;
+        Probe probe;
+        std::vector<Op> ops;
+        Strings expected;  // what the probe sees, where the case names it
+    };
+    const Case cases[] = {
+        // A Step painted by the window before the first timer tick: -K2, its contact and -H2
+        // are on after it, as after the first tick; the paints that wait move nothing.
+        {"a Step painted by the window first", kStartLadder, ladder,
+         {Do(Act::StepUncovered, true, look), Do(Act::Repaint), Do(Act::Tick), Do(Act::StepByTimer, true, look),
+          Do(Act::StepPainted, true, look), Do(Act::Pause), Do(Act::Resume), Do(Act::StepByTimer, true, look)},
+         {"11100", "11100", "11100", "11100"}},
+        {"a Step painted by a repaint first", kStartLadder, ladder,
+         {Do(Act::StepPainted, true, look), Do(Act::Uncover), Do(Act::StepUncovered, true, look),
+          Do(Act::StepByTimer, true, look)},
+         {"11100", "11100", "11100"}},
+        // Paused before the first timer tick, a tick while paused, resumed: the flasher runs as
+        // in a run never paused.
+        {"paused before the first tick", kLampAndFlasher, flasher,
+         {Do(Act::Pause), Do(Act::Tick), Do(Act::Uncover), Do(Act::Resume), tick, tick, tick, tick, tick, tick},
+         {}},
+        // -S1 pressed before the first timer tick and let go before the second: -K1 picks up at
+        // the first tick, -H1 lights at the end of the second.
+        {"a click before the first tick", kStartLadder, ladder,
+         {Device(Act::Press, "-S1"), tick, Device(Act::Release, "-S1"), tick, tick},
+         {"11110", "11101", "11100"}},
+        {"a click in a paused view before the first paint", kStartLadder, ladder,
+         {Do(Act::Pause), Device(Act::Click, "-S1"), Do(Act::Uncover), Do(Act::Resume), tick, tick, tick},
+         {"11110", "11101", "11100"}},
+    };
+    const std::pair<int, int> sizes[] = {{139, 140}, {30, 170}};
+    for (const Case& c : cases)
+        for (const bool allFiles : {false, true})
+            for (const auto& [small, large] : sizes) {
+                SCOPED_TRACE(std::string(c.name) + (allFiles ? ", all files, " : ", file, ") + std::to_string(small) +
+                             " and " + std::to_string(large) + " slots");
+                probe = c.probe;
+                std::vector<Strings> bySize;
+                for (const int slots : {small, large}) {
+                    seen.clear();
+                    EXPECT_TRUE(Drive(Padded(c.circuit, slots), c.ops, allFiles)) << slots << " slots";
+                    if (!c.expected.empty()) {
+                        EXPECT_EQ(seen, c.expected) << slots << " slots";
+                    }
+                    bySize.push_back(seen);
+                }
+                EXPECT_EQ(bySize[0], bySize[1]) << "the sheets run otherwise";
+            }
+}
+
+// Every tick and every Step runs its tick's work (the letter reset, the onTick hooks) once,
+// whoever paints it; the start, a repaint and a paint of a view that stands still run none.
+TEST(PauseStepCases, ATicksWorkIsDoneOnce) {
+    int ticks = 0;
+    auto& onTick = GetSimulationHooks().onTick;
+    onTick.push_back([&ticks](CZentorvikView&) { ++ticks; });
+    struct Case {
+        Act act;
+        int work;  // onTick calls the act makes
+    };
+    // Each list runs on a small and on a large sheet, in file and in all-files mode.
+    const std::vector<std::vector<Case>> lists = {
+        {{Act::Tick, 1}, {Act::Tick, 1}, {Act::Repaint, 0}, {Act::Uncover, 0}, {Act::StepByTimer, 1},
+         {Act::Tick, 0}, {Act::StepUncovered, 1}, {Act::StepPainted, 1}, {Act::Repaint, 0}, {Act::Pause, 0},
+         {Act::Tick, 0}, {Act::Uncover, 0}, {Act::StepUncovered, 1}, {Act::DroppedStep, 0}, {Act::Resume, 0},
+         {Act::Tick, 1}, {Act::StepByTimer, 1}},
+        {{Act::StepByTimer, 1}, {Act::Pause, 0}, {Act::Resume, 0}, {Act::StepByTimer, 1}, {Act::Tick, 0}},
+        {{Act::StepUncovered, 1}, {Act::Tick, 0}, {Act::StepByTimer, 1}},
+        {{Act::Pause, 0}, {Act::Tick, 0}, {Act::Uncover, 0}, {Act::Resume, 0}, {Act::Tick, 1}, {Act::Tick, 1}},
+        {{Act::Repaint, 0}, {Act::Tick, 1}, {Act::Pause, 0}, {Act::StepPainted, 1}, {Act::Resume, 0}, {Act::Tick, 0}},
+    };
+    for (const bool allFiles : {false, true})
+        for (const bool large : {false, true})
+            for (size_t l = 0; l < lists.size(); ++l) {
+                SCOPED_TRACE(std::string(allFiles ? "all files" : "file") + (large ? ", large sheet" : ", small sheet") +
+                             ", list " + std::to_string(l + 1));
+                Sheet s(false);
+                BuildLampAndFlasher(s.h, large);
+                g_bAllFilesMode = allFiles ? 1 : 0;
+                ticks = 0;
+                s.Simulate();
+                EXPECT_EQ(ticks, 0) << "Simulate";
+                for (size_t k = 0; k < lists[l].size(); ++k) {
+                    const Case& c = lists[l][k];
+                    const int before = ticks;
+                    switch (c.act) {
+                    case Act::Tick: s.Tick(); break;
+                    case Act::StepByTimer: s.h.view.OnModeStep(); s.Tick(); break;
+                    case Act::StepUncovered: s.h.view.OnModeStep(); s.Repaint(true); break;
+                    case Act::StepPainted: s.h.view.OnModeStep(); s.Repaint(false); break;
+                    case Act::Pause: s.h.view.OnModePause(); s.Flush(); break;
+                    case Act::Resume: s.h.view.OnModeSimulate(); s.Flush(); break;
+                    case Act::DroppedStep: s.h.view.OnModeStep(); s.h.view.OnModePause(); s.Flush(); break;
+                    case Act::Repaint: s.Repaint(false); break;
+                    case Act::Uncover: s.Repaint(true); break;
+                    default: break;
+                    }
+                    EXPECT_EQ(ticks - before, c.work) << "at " << NameOf(c.act) << " (act " << k + 1 << ")";
+                }
+                s.h.view.OnModeStop();
+                pausestep::ClearAllFiles();
+            }
+    onTick.pop_back();
+}
+
 // Sheets of other families with held devices and timers, and sheets large enough that Simulate
 // leaves their first paint to the timer.
 TEST(PauseStepSchedules, FixtureSheets) {
@@ -542,10 +751,103 @@ TEST(PauseStepSchedules, FixtureSheets) {
                              "pneumatic_double_acting.cad"})
         DriveSchedules(file, FixtureSheet(file), ++seed, 6, 40);
     DriveSchedules("lamp and flasher, large sheet", [](FamilyHarness& h) { BuildLampAndFlasher(h, true); }, ++seed, 6, 30);
+    DriveSchedules("start ladder, 140 slots", Padded(kStartLadder, 140), ++seed, 8, 24);
+    DriveSchedules("start ladder, 170 slots", Padded(kStartLadder, 170), ++seed, 8, 24);
     DriveSchedules("mixed_all_bench_250.cad", FixtureSheet("mixed_all_bench_250.cad"), ++seed, 2, 24);
 }
 
 // ---- the cases one by one --------------------------------------------------------------------
+
+// The fixture sheets of tests/data (the bench sheets aside).
+std::vector<std::string> FixtureSheetFiles() {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(ZV_TEST_DATA)) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() == ".cad" && name.find("_bench_") == std::string::npos) files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Everything a paint of the view draws, in order, with the context's state at each primitive,
+// on a window erased first (an uncovered window).
+std::vector<std::string> Uncovered(FamilyHarness& h) {
+    RecordingDC rec;
+    h.view.OnEraseBkgnd(h.dc);
+    h.view.OnDraw(rec);
+    return rec.FullLines();
+}
+
+// Every fixture sheet, in its slot order and reversed, driven by ticks with its named devices
+// pressed in turn (each held over two ticks), beside a twin that only ticks. After each tick
+// (painted over an erased window) the view is paused and repainted (an uncovered window, a
+// zoom in and back): the repaint draws, primitive for primitive, what the tick's paint drew
+// and leaves every member and mark as the tick left them; resumed, the run goes on as the
+// twin's.
+TEST(PauseStepCases, APausedRepaintDrawsTheLastTickAndMovesNothingOnEveryFixture) {
+    const std::vector<std::string> files = FixtureSheetFiles();
+    ASSERT_GT(files.size(), 50u);
+    for (size_t f = 0; f < files.size(); ++f)
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(files[f] + (reversed ? ", reversed" : ""));
+            FamilyHarness h, twin;
+            for (FamilyHarness* x : {&h, &twin}) {
+                LoadFixtureFile(*x, files[f].c_str(), 3.0);
+                if (reversed) {
+                    slotorder::Permute(x->view, slotorder::Reversed(x->view.m_nCount));
+                    x->Simulate();
+                }
+            }
+            std::vector<std::string> names;
+            for (int i = 0; i < h.view.m_nCount; ++i)
+                if (h.view.IsLive(i) && !h.view.m_strName[i].empty() && FindDeviceRule(DeviceEvent::Press, h.view.m_nType[i]).fn &&
+                    std::find(names.begin(), names.end(), h.view.m_strName[i]) == names.end())
+                    names.push_back(h.view.m_strName[i]);
+            for (int k = 0; k < 6 && h.view.m_bSimulating == 1; ++k) {
+                SCOPED_TRACE("tick " + std::to_string(k + 1));
+                if (!names.empty() && k % 2 == 0)
+                    for (FamilyHarness* x : {&h, &twin}) {
+                        if (k > 0) OperateNamed(*x, names[(k / 2 - 1) % names.size()], DeviceEvent::Release);
+                        OperateNamed(*x, names[(k / 2) % names.size()], DeviceEvent::Press);
+                    }
+                h.view.OnTimer(1);
+                const std::vector<std::string> tick = Uncovered(h);
+                twin.Tick();
+                ASSERT_EQ(slotorder::MemberDifference(slotorder::SlotMembers(h.view), slotorder::SlotMembers(twin.view)), "");
+                if (h.view.m_bSimulating != 1) break;  // a sheet made to fault
+                const std::string left = RunMembers(h.view);
+                h.view.OnModePause();
+                EXPECT_EQ(Uncovered(h), tick) << "an uncovered paused window";
+                EXPECT_EQ(RunMembers(h.view), left);
+                h.view.OnViewZoomIn();
+                Uncovered(h);
+                h.view.OnViewZoomOut();
+                EXPECT_EQ(Uncovered(h), tick) << "zoomed in and back";
+                EXPECT_EQ(RunMembers(h.view), left);
+                h.view.OnModeSimulate();
+            }
+            EXPECT_EQ(h.view.m_bSimulating, twin.view.m_bSimulating);
+        }
+}
+
+// A view stopped by a fault lets go of the button it held.
+TEST(PauseStepCases, AFaultLetsGoOfTheHeldButtons) {
+    FamilyHarness h;
+    LoadFixtureFile(h, "coils_relay_circuit.cad", 3.0);
+    h.Tick();
+    OperateNamed(h, "-S1", DeviceEvent::Press);
+    h.Tick();
+    const auto button = [&h] {
+        for (int i = 0; i < h.view.m_nCount; ++i)
+            if (h.view.m_nType[i] == 8000 && h.view.m_strName[i] == "-S1") return h.view.m_nState[i];
+        return -9;
+    };
+    ASSERT_EQ(button(), 1);
+    h.Wire(40, 12, 40, 56);  // a short from the supply to the neutral
+    h.Tick();
+    ASSERT_EQ(h.view.m_bSimulating, 0);
+    EXPECT_EQ(button(), 0);
+}
 
 // -S1 (a latching switch) feeds the coil -K1 and the timer relay -KT1 (on-delay, 4 ticks);
 // -K1's contact feeds the coil -K2 and the lamp -H3; the push button -S2 feeds the lamp -H1.
@@ -582,11 +884,6 @@ void TurnS1(CZentorvikView& v) {
     ADD_FAILURE() << "no -S1";
 }
 
-// Acts of a written schedule.
-Op Do(Act act, bool moves = false, std::function<void(Sheet&)> check = {}) {
-    return {act, "", moves, {}, std::move(check)};
-}
-Op Device(Act act, const std::string& name) { return {act, name, false, {}, {}}; }
 
 // The counts the window shows (a lone digit: a timer relay's ticks to go).
 std::vector<std::string> Counts(const Sheet& s) {
@@ -642,6 +939,47 @@ TEST(PauseStepCases, APausedViewsRepaintKeepsWhatTheLastTickLeft) {
             Do(Act::Tick, true),
         };
         Drive(BuildRelaySheet, ops, allFiles);
+    }
+}
+
+// A chart of push buttons: initial step 1, -B1 on to step 2, -B2 back (the buttons drawn before
+// the chart, or after it). In all-files mode as in file mode, a click on a running view after a
+// tick, then Pause: the paused view's paints show the last tick's picture (step 1 active, step
+// 2 grey) and move nothing, until the first tick after the resume takes step 2.
+TEST(PauseStepCases, APausedViewDrawsItsLastTickAfterAClickOnTheRunningView) {
+    using grafcettest::ActiveSteps;
+    for (const bool buttonsFirst : {true, false}) {
+        const Builder build = [buttonsFirst](FamilyHarness& h) {
+            h.doc.m_dZoom = 3.0;
+            grafcettest::Seq q{h};
+            auto buttons = [&q] {
+                q.Button("-B1");
+                q.Button("-B2");
+            };
+            if (buttonsFirst) buttons();
+            q.Step(30, 10, "1", true);
+            q.Link(30, 22, 30, 28);
+            q.Transition(30, 28, "-B1");
+            q.Link(30, 34, 30, 40);
+            q.Step(30, 40, "2");
+            q.Link(30, 52, 30, 58);
+            q.Transition(30, 58, "-B2");
+            q.Return(30, 64, 10, 30, 10);
+            if (!buttonsFirst) buttons();
+        };
+        const auto steps = [](const char* active) {
+            return [active](Sheet& s) { EXPECT_EQ(ActiveSteps(s.h), active); };
+        };
+        const std::vector<Op> ops = {
+            Do(Act::Tick, true),       Device(Act::Click, "-B2"), Do(Act::Tick, true, steps("1")),
+            Device(Act::Click, "-B1"), Do(Act::Pause),            Do(Act::Repaint, false, steps("1")),
+            Do(Act::Uncover, false, steps("1")), Do(Act::Zoom, false, steps("1")), Do(Act::Repaint),
+            Do(Act::Resume),           Do(Act::Tick, true, steps("2")), Do(Act::Tick, true, steps("2")),
+        };
+        for (const bool allFiles : {true, false}) {
+            SCOPED_TRACE(std::string(buttonsFirst ? "buttons first" : "buttons last") + (allFiles ? ", all files" : ", file"));
+            EXPECT_TRUE(Drive(build, ops, allFiles));
+        }
     }
 }
 

@@ -250,14 +250,16 @@ INSTANTIATE_TEST_SUITE_P(States, WirePassCount,
                          ::testing::Values(PassCase{"Edit", 0, 0, 0, 0, 0, 3}, PassCase{"EditWithPilotLight", 0, 0, 0, 0, 1, 3},
                                            PassCase{"Running", 1, 0, 0, 0, 0, 17},
                                            PassCase{"RunningWithPilotLight", 1, 0, 0, 0, 1, 20},
-                                           // paused with no tick run before: pass 0 alone;
-                                           // after one, that tick again
-                                           PassCase{"Paused", 1, 1, 0, 0, 0, 3},
+                                           // the first paint of the run is the run's start,
+                                           // a tick of its own, whatever the flags say, and a
+                                           // Step pending is a tick after it; later, a paused
+                                           // view's paint runs the last tick again
+                                           PassCase{"Paused", 1, 1, 0, 0, 0, 17},
                                            PassCase{"PausedAfterATick", 1, 1, 0, 0, 0, 17, true},
-                                           PassCase{"StepPending", 1, 0, 1, 1, 0, 17},
-                                           // waiting with no Step run before: pass 0 alone
-                                           PassCase{"StepWaiting", 1, 0, 1, 0, 0, 3},
-                                           PassCase{"StepWaitingWithPilotLight", 1, 0, 1, 0, 1, 6}),
+                                           PassCase{"StepPending", 1, 0, 1, 1, 0, 34},
+                                           PassCase{"StepPendingAfterATick", 1, 0, 1, 1, 0, 17, true},
+                                           PassCase{"StepWaiting", 1, 0, 1, 0, 0, 17},
+                                           PassCase{"StepWaitingWithPilotLight", 1, 0, 1, 0, 1, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SimulationTest, FamiliesHookIntoStartAndStop) {

@@ -11,34 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "model/slot_members.h"
 #include "model/view.h"
 
 namespace slotorder {
 
-// Calls fn(member) for every slot member of the view a sheet is made of, and for those a run
-// keeps in its slots (states, letters, positions, terminal records), m_nId excepted.
+// Calls fn(member) for every slot member of the view (model/slot_members.h), m_nId excepted.
 template <class Fn>
 void ForEachSlotMember(CZentorvikView& v, Fn&& fn) {
-    using V = CZentorvikView;
-    fn(v.m_nType);
-    fn(v.m_strName);
-    for (auto m : {&V::m_nX, &V::m_nY, &V::m_nX2, &V::m_nY2, &V::m_nBoxX1, &V::m_nBoxY1, &V::m_nBoxX2,
-                   &V::m_nBoxY2, &V::m_bDeleted, &V::m_nVariant, &V::m_nOrientation, &V::m_nLineSize,
-                   &V::m_bShowName, &V::m_bShowFunction, &V::m_nValue, &V::m_nHoldCount, &V::m_nState,
-                   &V::m_nPrevState, &V::m_nAux1, &V::m_nAux2, &V::m_nAux3, &V::m_nAux4, &V::m_nAux5,
-                   &V::m_nAux6, &V::m_nAux7, &V::m_nAux8, &V::m_bSelected})
-        fn(v.*m);
-    fn(v.m_strFunction);
-    fn(v.m_strContent);
-    fn(v.m_strLogoOutBits);
-    fn(v.m_fPosition);
-    fn(v.m_szPotential);
-    for (int k = 1; k <= 9; ++k) {
-        fn(v.Net(k));
-        fn(v.Text(k));
-        fn(v.Param(k));
-        fn(v.Term(k));
-    }
+    ::ForEachSlotMember(v, kSlotAll & ~kSlotIndex, [&fn](auto& member, const auto&) { fn(member); });
 }
 
 // Lays the slot table out again, before a run: slot k gets every member slot order[k] had
@@ -120,12 +101,14 @@ inline std::vector<int> ShuffledKeepingContinuations(const CZentorvikView& v, st
     return Flatten(units);
 }
 
-// Everything the slots hold (what each slot shows aside: an erase marks it for a redraw), one
-// line per member.
+// What SlotMembers prints: every member but the index and what each slot shows (an erase marks
+// it for a redraw).
+constexpr unsigned kPrinted = kSlotDrawn | kSlotRun;
+
+// Everything the slots hold but what each slot shows, one line per member.
 inline std::string SlotMembers(CZentorvikView& v) {
     std::ostringstream out;
-    ForEachSlotMember(v, [&](auto& member) {
-        if (static_cast<const void*>(&member) == static_cast<const void*>(&v.m_nPrevState)) return;
+    ::ForEachSlotMember(v, kPrinted, [&](auto& member, const auto&) {
         for (int i = 0; i < v.m_nCount; ++i) {
             const auto& value = member[i];
             if constexpr (requires { value.data(); value[0] + 0; })
@@ -136,6 +119,15 @@ inline std::string SlotMembers(CZentorvikView& v) {
         out << '\n';
     });
     return out.str();
+}
+
+// The names of SlotMembers' lines, in their order.
+inline std::vector<std::string> SlotMemberNames() {
+    std::vector<std::string> names;
+    ForEachSlotMemberEntry([&names](const auto& entry) {
+        if (entry.use & kPrinted) names.emplace_back(entry.name);
+    });
+    return names;
 }
 
 // The first member line where two SlotMembers texts differ, or "" when they agree.

@@ -31,7 +31,8 @@ zv_family_fixture(dc_drives kinds dc_drives_kinds.cad
          9.prev=1 33.prev=1 63.prev=1 89.prev=1)
 
 # The 999-slot sheet: every control unit but the first runs from the start, the first (26) once
-# -S1 closes; no fault, the drives ramp and the motors (13, 41) turn (the sheet's size defers
-# the erase of Simulate to the first tick, whose extra paint ramps once more).
+# -S1 closes; no fault, the drives ramp and the motors (13, 41) turn. The sheet's size defers
+# the run's start to the first tick, whose paint is the start and then the tick; the click given
+# before it is that tick's, as on a small sheet, so 26 ramps one step behind 48.
 zv_family_fixture(dc_drives bench_sheet dc_drives_bench_999.cad ARGS --ticks 4 --click=-S1@1
-  EXPECT 26.value=500 48.value=500 0.terms=123P+-+-1 32.terms=1NP+-0001 13.prev=1 41.prev=1)
+  EXPECT 26.value=400 48.value=500 0.terms=123P+-+-1 32.terms=1NP+-0001 13.prev=1 41.prev=1)

@@ -54,6 +54,7 @@ zv_family_fixture(pneumatic grafcet_extend pneumatic_grafcet.cad ARGS --ticks 4 
 zv_family_fixture(pneumatic grafcet_retract pneumatic_grafcet.cad ARGS --ticks 9 --click=-S1@1 --click=-S2@5
   EXPECT 8.state=1 19.state=0 20.state=1 21.pos=0.0 21.net2=1 22.state=1)
 
-# The 999-slot sheet: -S1 throws every coil; the first cell's four cylinders are out.
-zv_family_fixture(pneumatic bench_sheet pneumatic_bench_999.cad ARGS --ticks 3 --click=-S1@1
+# The 999-slot sheet: -S1 throws every coil; the first cell's four cylinders are out (the click
+# before the first tick is the tick's after the run's start, which that tick paints first).
+zv_family_fixture(pneumatic bench_sheet pneumatic_bench_999.cad ARGS --ticks 4 --click=-S1@1
   EXPECT 7.pos=105.0 9.pos=105.0 11.pos=105.0 13.pos=105.0 8.state=0)
