@@ -1,5 +1,4 @@
 // The potential clash check and the three fault stops that end a simulation.
-#include "engine/device_rules.h"
 #include "engine/simulation.h"
 #include "engine/step_replay.h"
 #include "model/globals.h"
@@ -51,6 +50,7 @@ static void StopForFault(CZentorvikView& v, const char* message) {
     v.m_bPaused = 0;
     v.m_bStepMode = 0;
     v.m_bStepPending = 0;
+    v.m_bRunStartDue = 0;
     DropStep(v);
     DropWaitingClicks(v);
     // In all-files mode the fault ends the run of every view: with the shared run flag still
@@ -69,15 +69,13 @@ static void StopForFault(CZentorvikView& v, const char* message) {
         if (v.m_nType[i] >= 1 && v.m_bDeleted[i] == 0) SetLetter(v.m_szPotential[i], POT_NONE);
     }
 
-    WindowHost* window = v.Window();
-    if (window) window->Invalidate(true);
+    if (WindowHost* window = v.Window()) window->Invalidate(true);
     // Inside a paint the box is queued and shown once the paint has returned.
     msgbox::Show(message, kFaultCaption, MB_OK | MB_ICONSTOP);
     if (v.m_pStatusBar) {
         v.m_pStatusBar->SetPaneText(1, "Edici\xF3n");
         v.m_pStatusBar->SetPaneText(2, "Stop");
     }
-    if (window) window->Invalidate(true);
 }
 
 void CZentorvikView::ShortCircuitFault() { StopForFault(*this, kMsgShortCircuit); }
