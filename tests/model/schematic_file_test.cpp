@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/forms/element_form.h"
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -863,8 +864,8 @@ std::uint64_t BytesReadSoFar() {
 // pixels are read: zeros are no bitmap, the headers of a picture beyond the budget or of pixels
 // run on to the end of the file are a picture without memory, and the headers of a small picture
 // are that picture, read from the file's first bytes. Each is said once as any picture file is;
-// the rest of the schematic loads, every element stays and is saved as it was. The load, and
-// the import of each file, read a few kilobytes of them.
+// the rest of the schematic loads, every element stays and is saved as it was. The load, the
+// import of each file and its choice in the picture dialog read a few kilobytes of them.
 TEST_F(SchematicFile, PictureFilesOfGigabytesAreJudgedBeforeTheyAreRead) {
     constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
     const struct {
@@ -929,7 +930,9 @@ TEST_F(SchematicFile, PictureFilesOfGigabytesAreJudgedBeforeTheyAreRead) {
     EXPECT_EQ(again.substr(0, again.find("$$$")), saved.substr(0, saved.find("$$$")));
 
     // Imported, each is said as it is on loading (the picture beyond the budget by its own
-    // message alone), and only the small picture is placed.
+    // message alone), and only the small picture is placed. Chosen in the picture dialog of a
+    // picture element, each is taken and said as the import says it, and only the small
+    // picture replaces the element's.
     for (const auto& f : huge) {
         SCOPED_TRACE(f.file);
         boxes_.Clear();
@@ -938,11 +941,26 @@ TEST_F(SchematicFile, PictureFilesOfGigabytesAreJudgedBeforeTheyAreRead) {
         EXPECT_EQ(view_.ImportPictureFile((dir_ / f.file).string(), f.file), f.held);
         EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{1} << 20);
         EXPECT_EQ(view_.m_nCount, count + (f.held ? 1 : 0));
-        if (f.held) EXPECT_TRUE(Messages().empty());
-        else if (f.head.empty()) EXPECT_EQ(Messages(), noBitmap);
-        else EXPECT_EQ(Messages(), std::vector<std::string>{noMemory});
-        // The picture dialog does not take a file so long.
-        EXPECT_FALSE(g_fileBitmap.Open((dir_ / f.file).string()));
+        const std::vector<std::string> imported = Messages();
+        if (f.held) EXPECT_TRUE(imported.empty());
+        else if (f.head.empty()) EXPECT_EQ(imported, noBitmap);
+        else EXPECT_EQ(imported, std::vector<std::string>{noMemory});
+
+        boxes_.Clear();
+        before = BytesReadSoFar();
+        PictureForm dialog;
+        EXPECT_EQ(dialog.Browse((dir_ / f.file).string()), "");
+        EXPECT_EQ(dialog.shown, f.file);
+        const int element = view_.m_nCount;
+        view_.ClearSlot(element);
+        view_.AppendSlot();
+        view_.m_nType[element] = CT_PICTURE;
+        view_.m_nVariant[element] = -1;
+        EXPECT_EQ(ReplacePictureFromBitmapFile(view_, element, dialog.path), f.held);
+        EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{1} << 20);
+        EXPECT_EQ(Messages(), imported);
+        EXPECT_EQ(view_.m_strContent[element], f.held ? dialog.path : "");
+        EXPECT_FALSE(g_fileBitmap.IsOpen());
     }
 }
 
