@@ -1174,24 +1174,51 @@ TEST_F(SchematicFile, PicturesAreFoundBesideTheSchematicThenInTheStartFolder) {
 }
 
 // Where the path relative to the schematic's folder is longer than a picture's path may be,
-// the whole path is stored.
+// the whole path is stored: for a picture that was read, as the schematic is written, and for
+// one whose file was not found, as Save As re-bases its record on another folder.
 TEST_F(SchematicFile, APictureTooFarUpForARelativePathIsStoredWhole) {
+    // The way up from the folder `depth` steps below dir_, made into `folder`.
+    const auto below = [this](int depth, fs::path& folder) {
+        folder = dir_;
+        std::string up;
+        for (int k = 0; k < depth; ++k) {
+            folder /= "d";
+            up += "../";
+        }
+        fs::create_directories(folder);
+        return up;
+    };
     const std::string picture = (dir_ / "p.bmp").string();
     Put(picture, TinyBitmap());
     ASSERT_TRUE(view_.ImportPictureFile(picture, picture));
     // 83 steps up make a relative path of 254 characters, 84 one of 257.
     for (const int depth : {83, 84}) {
         SCOPED_TRACE(depth);
-        fs::path deep = dir_;
-        std::string relative;
-        for (int k = 0; k < depth; ++k) {
-            deep /= "d";
-            relative += "../";
-        }
-        relative += "p.bmp";
-        fs::create_directories(deep);
-        view_.m_strPath = (deep / "s.cad").string();
+        fs::path folder;
+        const std::string relative = below(depth, folder) + "p.bmp";
+        view_.m_strPath = (folder / "s.cad").string();
         EXPECT_EQ(LastPictureField(view_.BuildSchematicText()), depth == 83 ? relative : picture);
+    }
+
+    // A record beside a schematic in dir_/sheet, its file missing: 81 steps up make a relative
+    // path of 255 characters, 82 one of 258.
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    for (const int depth : {81, 82}) {
+        SCOPED_TRACE(depth);
+        fs::path folder;
+        const std::string relative = below(depth, folder) + "sheet/mm.bmp";
+        ASSERT_EQ(relative.size(), depth == 81 ? 255u : 258u);
+        v.ClearSlotTable();
+        const int i = v.AppendSlot();
+        v.m_nType[i] = CT_PICTURE;
+        v.m_nVariant[i] = i;
+        v.m_strContent[i] = "mm.bmp";
+        v.m_strPath = (folder / "s.cad").string();
+        RebaseUnreadPictures(v, (dir_ / "sheet" / "s.cad").string());
+        EXPECT_EQ(v.m_strContent[i], depth == 81 ? relative : (dir_ / "sheet" / "mm.bmp").string());
+        EXPECT_EQ(LastPictureField(v.BuildSchematicText()), v.m_strContent[i]);
     }
 }
 
