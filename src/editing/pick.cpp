@@ -34,43 +34,71 @@ bool SpanMeetsCell(int a, int b, int lo, int step) {
     return std::min(a, b) <= SatAdd(lo, step - 1) && std::max(a, b) >= lo;
 }
 
-// The line a two-point element draws, in model units; false for one drawn as a box (a shape,
-// a text, a picture) and for a drawing line whose corners are none of the four it knows
-// (which draws nothing).
-bool DrawnLine(const CZentorvikView& v, int i, int& x1, int& y1, int& x2, int& y2) {
-    x1 = v.m_nX[i], y1 = v.m_nY[i], x2 = v.m_nX2[i], y2 = v.m_nY2[i];
+// A line an element draws on the screen: from a up to b in device units, with its pen's width;
+// noEnd where a wider pen does not light b either (a dotted pen's flat ends, a bar's middle).
+struct DrawnLine {
+    CPoint a, b;
+    long long width = 1;
+    bool noEnd = false;
+};
+
+// The line a two-point element draws at zoom z, as its paint draws it (from the point it starts
+// at, with its pen); false for one drawn as a box (a shape, a text, a picture) and for a drawing
+// line whose corners are none of the four it knows (which draws nothing). A GRAFCET bar stands
+// for its double line by the line between the two: each grid cell that one passes holds a pixel
+// of one of the two (they lie closer to it than a cell is high), and the cell beside the bar,
+// where a transition's mark may lie, is left to the mark; with the snap off the pointer reaches
+// the bar on that line, between its two.
+bool DrawnLineOf(const CZentorvikView& v, int i, double z, DrawnLine& line) {
+    const int x = ScaleTrunc(v.m_nX[i], z), y = ScaleTrunc(v.m_nY[i], z);
+    const int x2 = ScaleTrunc(v.m_nX2[i], z), y2 = ScaleTrunc(v.m_nY2[i], z);
     const int t = v.m_nType[i];
+    const long long width = static_cast<long long>(v.m_nLineSize[i]) + 1;
     if (t == CT_LINE) {
         switch (v.m_nNet1[i]) {
-        case 1:
-        case 3: return true;                            // the falling diagonal of its corners
-        case 2:
-        case 4: std::swap(y1, y2); return true;         // the rising one
+        case 1: line = {{x, y}, {x2, y2}, width}; return true;
+        case 2: line = {{x, y2}, {x2, y}, width}; return true;
+        case 3: line = {{x2, y2}, {x, y}, width}; return true;
+        case 4: line = {{x2, y}, {x, y2}, width}; return true;
         default: return false;
         }
     }
-    // Wires, hoses and the GRAFCET lines run from their first point to their second (a bar's
-    // double line lies either side of it).
-    return IsWireLikeType(t) || t == CT_HOSE;
+    if (t == CT_HOSE) {
+        line = {{x, y}, {x2, y2}, 2 * width};
+        return true;
+    }
+    line = {{x, y}, {x2, y2}, width, t == CT_WIRE_PE || IsGrafcetBar(t)};
+    return IsWireLikeType(t);
 }
 
-// Whether the device segment (ax, ay)-(bx, by) passes through the cell of `step` pixels whose
-// top-left pixel is (lo, top): each pixel taken as the unit square about its point, as a line
-// one pixel wide lights the pixels it passes through.
-bool SegmentMeetsCell(int ax, int ay, int bx, int by, int lo, int top, int step) {
-    const double x0 = lo - 0.5, x1 = static_cast<double>(lo) + step - 0.5;
-    const double y0 = top - 0.5, y1 = static_cast<double>(top) + step - 0.5;
-    // The part of the segment a + t (b - a), 0 <= t <= 1, inside the cell's slabs.
-    double t0 = 0, t1 = 1;
-    const auto clip = [&](double from, double delta, double lower, double upper) {
-        if (delta == 0) return from >= lower && from <= upper;
-        double ta = (lower - from) / delta, tb = (upper - from) / delta;
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        return t0 <= t1;
-    };
-    return clip(ax, static_cast<double>(bx) - ax, x0, x1) && clip(ay, static_cast<double>(by) - ay, y0, y1);
+// Whether a line lights a pixel of the cell of `step` pixels whose top-left pixel is (lo, top).
+// A pen one pixel wide lights the pixels from a up to, not including, b, as the device context
+// draws them: one a step along the longer axis, and along the shorter the pixel nearest the
+// exact line, a tie going back towards a. A wider pen lights those and more about them, and
+// b under its round end.
+bool LineLightsCell(const DrawnLine& line, int lo, int top, int step) {
+    using I = long long;
+    const I right = static_cast<I>(lo) + step - 1, bottom = static_cast<I>(top) + step - 1;
+    const auto inCell = [&](I px, I py) { return px >= lo && px <= right && py >= top && py <= bottom; };
+    const I ax = line.a.x, ay = line.a.y, bx = line.b.x, by = line.b.y;
+    if (line.width > 1 && !line.noEnd && inCell(bx, by)) return true;
+    const I dx = bx > ax ? bx - ax : ax - bx, dy = by > ay ? by - ay : ay - by;
+    const I sx = bx > ax ? 1 : -1, sy = by > ay ? 1 : -1;
+    const bool alongX = dx >= dy;
+    const I major = alongX ? dx : dy, minor = alongX ? dy : dx;
+    if (major == 0) return false;
+    // The steps whose pixel lies in the cell's span along the longer axis.
+    const I from = alongX ? ax : ay, dir = alongX ? sx : sy;
+    const I spanLo = alongX ? lo : top, spanHi = alongX ? right : bottom;
+    const I first = std::max<I>(dir > 0 ? spanLo - from : from - spanHi, 0);
+    const I last = std::min<I>(dir > 0 ? spanHi - from : from - spanLo, major - 1);
+    for (I k = first; k <= last; ++k) {
+        // The shorter axis has moved ceil((2 k minor - major) / (2 major)) steps after k.
+        const I across = static_cast<I>((2 * static_cast<__int128>(k) * minor + major - 1) / (2 * major));
+        const I px = ax + sx * (alongX ? k : across), py = ay + sy * (alongX ? across : k);
+        if (inCell(px, py)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -100,13 +128,11 @@ int ElementDrawnAt(const CZentorvikView& v, CPoint point, double z) {
                 (r.distance == symbol.distance && r.area < symbol.area))
                 symbol = r;
         } else if (kind == PickKind::Extent) {
-            int x1, y1, x2, y2;
+            DrawnLine line;
             Reached r{i, 0, 0};
-            if (DrawnLine(v, i, x1, y1, x2, y2)) {
-                // A line is reached only where it passes through the cell, and has no area.
-                if (!SegmentMeetsCell(ScaleTrunc(x1, z), ScaleTrunc(y1, z), ScaleTrunc(x2, z), ScaleTrunc(y2, z), sx,
-                                      sy, step))
-                    continue;
+            if (DrawnLineOf(v, i, z, line)) {
+                // A line is reached only where it lights a pixel of the cell, and has no area.
+                if (!LineLightsCell(line, sx, sy, step)) continue;
             } else {
                 if (!SpanMeetsCell(ScaleTrunc(v.m_nX[i], z), ScaleTrunc(v.m_nX2[i], z), sx, step) ||
                     !SpanMeetsCell(ScaleTrunc(v.m_nY[i], z), ScaleTrunc(v.m_nY2[i], z), sy, step))

@@ -9,10 +9,12 @@ class CZentorvikView;
 // zoom z, or -1 when the pointer reaches none.
 //
 // The pointer reaches a symbol whose pick box holds the pointer or the point the grid snaps it
-// to; a line (drawing line, wire, hose, GRAFCET line or bar) where the line it draws passes
-// through the grid cell the pointer lies in, not elsewhere in the box of its two points; and
-// a shape, text or picture whose two points' box meets that cell. The snapped point reaches a
-// line only where it lies on the grid, which at a zoom with a fraction may be nowhere.
+// to; a line (drawing line, wire, hose, GRAFCET line or bar) where a line it draws lights a
+// pixel of the grid cell the pointer lies in (the pixels a pen one pixel wide lights, and the
+// far end of a wider solid one), not where it only grazes the cell's corner nor elsewhere in
+// the box of its two points; and a shape, text or picture whose two points' box meets that
+// cell. The snapped point reaches a line only where it lies on the grid, which at a zoom with
+// a fraction may be nowhere.
 //
 // A symbol's box holds room for its texts beside it, so a larger box may reach over a
 // smaller symbol (the branch tools of GRAFCET place a transition's mark in the box of the

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -682,11 +681,6 @@ bool CZentorvikView::ExportSheetImage(const std::string& path, const PixelImage&
 BitmapFile g_fileBitmap;
 
 bool BitmapFile::Open(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path p(path);
-    if (path.empty() || !std::filesystem::is_regular_file(p, ec)) return false;
-    const auto size = std::filesystem::file_size(p, ec);
-    if (ec || size > static_cast<std::uintmax_t>(kMaxBytes)) return false;
     BitmapFileStart file;
     if (!ReadBitmapFile(path, kDocumentPicturePixels, file)) return false;
     m_file = std::move(file);

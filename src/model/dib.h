@@ -121,18 +121,16 @@ private:
 // why. False, showing nothing, when the file cannot be opened or read.
 bool ReadBitmapFile(const std::string& path, std::int64_t maxPixels, BitmapFileStart& out);
 
-// The shared bitmap file: the .bmp file that the picture dialog opened for reading, held whole
-// until the caller that reads the picture from it closes it. One for the whole program.
+// The shared bitmap file: the .bmp file that the picture dialog opened for reading, held as far
+// as it was read until the caller that reads the picture from it closes it. One for the whole
+// program.
 class BitmapFile {
 public:
-    // The most bytes a file may have: the largest picture Read accepts at 32 bits per pixel,
-    // with room for its headers and colour table.
-    static constexpr std::int64_t kMaxBytes = (std::int64_t{1} << 27) + (std::int64_t{1} << 20);
-
     // Opens the regular file at path (as the file system spells it) and reads it as far as a
-    // picture within the document's pixel budget needs it (ReadBitmapFile). False when it
-    // cannot be opened or read or is larger than kMaxBytes; the file held before stays open
-    // then.
+    // picture within the document's pixel budget needs it (ReadBitmapFile), whatever its
+    // length, as loading and importing a picture do; what it holds is judged when the picture
+    // is read from it. False when it cannot be opened or read; the file held before stays
+    // open then.
     bool Open(const std::string& path);
     bool IsOpen() const { return m_bOpen; }
     // The bytes read; empty while no file is open.

@@ -58,6 +58,19 @@ std::string ResolveTarget(const std::string& path) {
     return path;
 }
 
+// Opens the regular file at path for reading into f, without waiting on a FIFO or a device,
+// and answers its length; nullopt when it cannot be opened or is no regular file.
+std::optional<std::uint64_t> OpenRegularFile(const std::string& path, Fd& f) {
+    if (path.empty()) return std::nullopt;
+    do {
+        f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (f.fd < 0 && errno == EINTR);
+    if (f.fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
 std::optional<std::string> g_startForTesting;
 
 std::string CurrentDirectoryNow() {
@@ -83,23 +96,18 @@ void SetStartDirectoryForTesting(std::optional<std::string> dir) { g_startForTes
 bool ReadWholeFile(const std::string& path, std::string& bytes, bool* tooLong) {
     bytes.clear();
     if (tooLong) *tooLong = false;
-    if (path.empty()) return false;
     Fd f;
-    do {
-        f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (f.fd < 0 && errno == EINTR);
-    if (f.fd < 0) return false;
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return false;
+    const std::optional<std::uint64_t> length = OpenRegularFile(path, f);
+    if (!length) return false;
     const auto refuseTooLong = [&] {
         bytes.clear();
         bytes.shrink_to_fit();
         if (tooLong) *tooLong = true;
         return false;
     };
-    if (static_cast<std::uint64_t>(st.st_size) > kWholeFileMax) return refuseTooLong();
+    if (*length > kWholeFileMax) return refuseTooLong();
     try {
-        if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+        bytes.reserve(static_cast<size_t>(*length));
         char buf[65536];
         for (;;) {
             ssize_t n = ::read(f.fd, buf, sizeof buf);
@@ -120,29 +128,17 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* tooLong) {
 }
 
 std::optional<std::uint64_t> OpenableFileLength(const std::string& path) {
-    if (path.empty()) return std::nullopt;
     Fd f;
-    do {
-        f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (f.fd < 0 && errno == EINTR);
-    if (f.fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return std::nullopt;
-    return static_cast<std::uint64_t>(st.st_size);
+    return OpenRegularFile(path, f);
 }
 
 bool ReadFileStart(const std::string& path, std::uint64_t maxBytes, std::string& bytes, std::uint64_t& length) {
     bytes.clear();
     length = 0;
-    if (path.empty()) return false;
     Fd f;
-    do {
-        f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (f.fd < 0 && errno == EINTR);
-    if (f.fd < 0) return false;
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return false;
-    length = static_cast<std::uint64_t>(st.st_size);
+    const std::optional<std::uint64_t> whole = OpenRegularFile(path, f);
+    if (!whole) return false;
+    length = *whole;
     const std::uint64_t want = std::min(maxBytes, length);
     try {
         bytes.resize(static_cast<size_t>(want));

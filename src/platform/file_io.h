@@ -1,6 +1,8 @@
-// Whole-file reading and writing. Files are read whole and written whole:
-// a write goes to a temporary file beside the target, which then replaces the target by a
-// rename, so the target holds either its old text or the complete new one.
+// Reading and writing files. A regular file is read whole, up to a bound, or only its start,
+// as far as the caller asks, and its length can be had without reading any of it; a FIFO, a
+// device or a folder is refused without waiting on it. A file is written whole: the write goes
+// to a temporary file beside the target, which then replaces the target by a rename, so the
+// target holds either its old text or the complete new one.
 #pragma once
 
 #include <cstdint>

@@ -997,6 +997,23 @@ TEST_F(DoubleClick, ASlantedLineOpensWhereItRunsAndTheSymbolUnderItElsewhere) {
     view.m_bSnap = 1;
 }
 
+// A slanted line over a coil that only touches the pointer's grid cell at the cell's corner
+// lights no pixel of it: the coil opens there, whichever end the line is drawn from. In the
+// cell beside it, which the line crosses, the line opens.
+TEST_F(DoubleClick, ALineTouchingTheCellOnlyAtItsCornerLeavesTheSymbolUnderIt) {
+    doc.m_dZoom = 2;
+    const int coil = Put(9000, 40, 46);
+    const int line = PutTwoPoint(CT_LINE, 27, 36, 51, 60);
+    Tag();
+    for (const int corners : {1, 3}) {
+        SCOPED_TRACE(corners);
+        view.m_nNet1[line] = corners;
+        EXPECT_EQ(DoubleClickAt(D(40), D(52)), coil);
+        EXPECT_EQ(view.m_nPicked, coil);
+        EXPECT_EQ(DoubleClickAt(D(40), D(49)), line);
+    }
+}
+
 // On a junction dot the wire through it opens, level or slanted, wherever it ends.
 TEST_F(DoubleClick, AJunctionDotOpensTheWireThroughIt) {
     for (const double z : {2.0, 1.7, 5.0}) {

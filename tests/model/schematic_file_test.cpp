@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/forms/element_form.h"
 #include "model/dib.h"
 #include "model/doc.h"
 #include "model/globals.h"
@@ -863,8 +864,8 @@ std::uint64_t BytesReadSoFar() {
 // pixels are read: zeros are no bitmap, the headers of a picture beyond the budget or of pixels
 // run on to the end of the file are a picture without memory, and the headers of a small picture
 // are that picture, read from the file's first bytes. Each is said once as any picture file is;
-// the rest of the schematic loads, every element stays and is saved as it was. The load, and
-// the import of each file, read a few kilobytes of them.
+// the rest of the schematic loads, every element stays and is saved as it was. The load, the
+// import of each file and its choice in the picture dialog read a few kilobytes of them.
 TEST_F(SchematicFile, PictureFilesOfGigabytesAreJudgedBeforeTheyAreRead) {
     constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
     const struct {
@@ -929,7 +930,9 @@ TEST_F(SchematicFile, PictureFilesOfGigabytesAreJudgedBeforeTheyAreRead) {
     EXPECT_EQ(again.substr(0, again.find("$$$")), saved.substr(0, saved.find("$$$")));
 
     // Imported, each is said as it is on loading (the picture beyond the budget by its own
-    // message alone), and only the small picture is placed.
+    // message alone), and only the small picture is placed. Chosen in the picture dialog of a
+    // picture element, each is taken and said as the import says it, and only the small
+    // picture replaces the element's.
     for (const auto& f : huge) {
         SCOPED_TRACE(f.file);
         boxes_.Clear();
@@ -938,11 +941,26 @@ TEST_F(SchematicFile, PictureFilesOfGigabytesAreJudgedBeforeTheyAreRead) {
         EXPECT_EQ(view_.ImportPictureFile((dir_ / f.file).string(), f.file), f.held);
         EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{1} << 20);
         EXPECT_EQ(view_.m_nCount, count + (f.held ? 1 : 0));
-        if (f.held) EXPECT_TRUE(Messages().empty());
-        else if (f.head.empty()) EXPECT_EQ(Messages(), noBitmap);
-        else EXPECT_EQ(Messages(), std::vector<std::string>{noMemory});
-        // The picture dialog does not take a file so long.
-        EXPECT_FALSE(g_fileBitmap.Open((dir_ / f.file).string()));
+        const std::vector<std::string> imported = Messages();
+        if (f.held) EXPECT_TRUE(imported.empty());
+        else if (f.head.empty()) EXPECT_EQ(imported, noBitmap);
+        else EXPECT_EQ(imported, std::vector<std::string>{noMemory});
+
+        boxes_.Clear();
+        before = BytesReadSoFar();
+        PictureForm dialog;
+        EXPECT_EQ(dialog.Browse((dir_ / f.file).string()), "");
+        EXPECT_EQ(dialog.shown, f.file);
+        const int element = view_.m_nCount;
+        view_.ClearSlot(element);
+        view_.AppendSlot();
+        view_.m_nType[element] = CT_PICTURE;
+        view_.m_nVariant[element] = -1;
+        EXPECT_EQ(ReplacePictureFromBitmapFile(view_, element, dialog.path), f.held);
+        EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{1} << 20);
+        EXPECT_EQ(Messages(), imported);
+        EXPECT_EQ(view_.m_strContent[element], f.held ? dialog.path : "");
+        EXPECT_FALSE(g_fileBitmap.IsOpen());
     }
 }
 
@@ -1156,24 +1174,51 @@ TEST_F(SchematicFile, PicturesAreFoundBesideTheSchematicThenInTheStartFolder) {
 }
 
 // Where the path relative to the schematic's folder is longer than a picture's path may be,
-// the whole path is stored.
+// the whole path is stored: for a picture that was read, as the schematic is written, and for
+// one whose file was not found, as Save As re-bases its record on another folder.
 TEST_F(SchematicFile, APictureTooFarUpForARelativePathIsStoredWhole) {
+    // The way up from the folder `depth` steps below dir_, made into `folder`.
+    const auto below = [this](int depth, fs::path& folder) {
+        folder = dir_;
+        std::string up;
+        for (int k = 0; k < depth; ++k) {
+            folder /= "d";
+            up += "../";
+        }
+        fs::create_directories(folder);
+        return up;
+    };
     const std::string picture = (dir_ / "p.bmp").string();
     Put(picture, TinyBitmap());
     ASSERT_TRUE(view_.ImportPictureFile(picture, picture));
     // 83 steps up make a relative path of 254 characters, 84 one of 257.
     for (const int depth : {83, 84}) {
         SCOPED_TRACE(depth);
-        fs::path deep = dir_;
-        std::string relative;
-        for (int k = 0; k < depth; ++k) {
-            deep /= "d";
-            relative += "../";
-        }
-        relative += "p.bmp";
-        fs::create_directories(deep);
-        view_.m_strPath = (deep / "s.cad").string();
+        fs::path folder;
+        const std::string relative = below(depth, folder) + "p.bmp";
+        view_.m_strPath = (folder / "s.cad").string();
         EXPECT_EQ(LastPictureField(view_.BuildSchematicText()), depth == 83 ? relative : picture);
+    }
+
+    // A record beside a schematic in dir_/sheet, its file missing: 81 steps up make a relative
+    // path of 255 characters, 82 one of 258.
+    CZentorvikDoc d;
+    CZentorvikView v;
+    v.SetDocument(&d);
+    for (const int depth : {81, 82}) {
+        SCOPED_TRACE(depth);
+        fs::path folder;
+        const std::string relative = below(depth, folder) + "sheet/mm.bmp";
+        ASSERT_EQ(relative.size(), depth == 81 ? 255u : 258u);
+        v.ClearSlotTable();
+        const int i = v.AppendSlot();
+        v.m_nType[i] = CT_PICTURE;
+        v.m_nVariant[i] = i;
+        v.m_strContent[i] = "mm.bmp";
+        v.m_strPath = (folder / "s.cad").string();
+        RebaseUnreadPictures(v, (dir_ / "sheet" / "s.cad").string());
+        EXPECT_EQ(v.m_strContent[i], depth == 81 ? relative : (dir_ / "sheet" / "mm.bmp").string());
+        EXPECT_EQ(LastPictureField(v.BuildSchematicText()), v.m_strContent[i]);
     }
 }
 

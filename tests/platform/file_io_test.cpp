@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +111,43 @@ TEST_F(FileIo, WholeReadRefusesAFileLongerThanItsBound) {
     EXPECT_FALSE(tooLong);
     EXPECT_EQ(OpenableFileLength(Path("missing.cad")), std::nullopt);
     EXPECT_EQ(OpenableFileLength(dir_.string()), std::nullopt);
+}
+
+// The three ways in (a whole read, the length alone, the start) take a regular file alike and
+// refuse alike what is none: a missing file, a folder, a FIFO (held open at both ends here,
+// so that no read can wait on it), a device, an empty name; each answers empty then.
+TEST_F(FileIo, EveryReadTakesRegularFilesOnly) {
+    Put(Path("plain.cad"), "0123456789");
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    const int fifo = ::open(Path("fifo").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    ASSERT_EQ(::write(fifo, "xyz", 3), 3);
+    for (const std::string& path : {Path("missing.cad"), dir_.string(), Path("fifo"), std::string("/dev/zero"),
+                                    std::string()}) {
+        SCOPED_TRACE(path);
+        std::string bytes = "stale";
+        std::uint64_t length = 7;
+        EXPECT_FALSE(ReadWholeFile(path, bytes));
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(OpenableFileLength(path), std::nullopt);
+        bytes = "stale";
+        EXPECT_FALSE(ReadFileStart(path, 4, bytes, length));
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(length, 0u);
+    }
+    ::close(fifo);
+
+    // The start: as far as asked, the whole of a shorter file, and the whole length either way.
+    for (const std::uint64_t want : {std::uint64_t{0}, std::uint64_t{4}, std::uint64_t{10}, std::uint64_t{1} << 40}) {
+        SCOPED_TRACE(want);
+        std::string bytes = "stale";
+        std::uint64_t length = 0;
+        EXPECT_TRUE(ReadFileStart(Path("plain.cad"), want, bytes, length));
+        EXPECT_EQ(bytes, std::string("0123456789").substr(0, static_cast<size_t>(std::min<std::uint64_t>(want, 10))));
+        EXPECT_EQ(length, 10u);
+    }
+    EXPECT_EQ(OpenableFileLength(Path("plain.cad")), 10u);
+    EXPECT_EQ(Get(Path("plain.cad")), "0123456789");
 }
 
 TEST_F(FileIo, WriteCreatesAndReplacesWholeFile) {
