@@ -1,11 +1,13 @@
 // main() of the Qt test program: one QApplication for every test, offscreen unless the
-// environment asks for another platform, and settings kept out of the user's own.
+// environment asks for another platform, settings kept out of the user's own, and the tests'
+// clock and date (test_clock.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStandardPaths>
 
 #include "app/composition.h"
+#include "../test_clock.h"
 
 int main(int argc, char** argv) {
     ComposeProgram();
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testclock::InstallForEveryTest();
     return RUN_ALL_TESTS();
 }
