@@ -1,6 +1,7 @@
 // main() of the Qt test program: one QApplication for every test, offscreen unless the
-// environment asks for another platform, settings kept out of the user's own, and the tests'
-// clock and date (test_clock.h).
+// environment asks for another platform, settings kept out of the user's own, the tests' clock
+// and date (test_clock.h), and a watch that fails and closes a modal window nothing answers and
+// any window a test leaves open (qt_test_util.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include "app/composition.h"
 #include "../test_clock.h"
+#include "qt_test_util.h"
 
 int main(int argc, char** argv) {
     ComposeProgram();
@@ -16,5 +18,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testclock::InstallForEveryTest();
+    const qttest::WindowWatch watch;
     return RUN_ALL_TESTS();
 }
