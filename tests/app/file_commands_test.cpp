@@ -105,12 +105,7 @@ protected:
 
     // File > Open, with path chosen in the open dialog.
     void OpenInTheDialog(const std::string& path) {
-        OnNextModal([path](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(path));
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        const auto chosen = qttest::ChooseInNextFileDialog(path);
         ASSERT_TRUE(frame_->RunCommand(ID_FILE_OPEN));
     }
     // The same, answering the window it opened.
@@ -231,9 +226,8 @@ void WithoutDialogs(const std::function<void()>& act) {
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "a dialog came up: " << modal->metaObject()->className();
-            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-            else if (auto* b = qobject_cast<QMessageBox*>(modal)) b->close();
+            ADD_FAILURE() << "a dialog came up: " << qttest::Describe(modal);
+            qttest::CloseWindow(modal);
         }
     });
     guard.start(10);
@@ -314,22 +308,17 @@ TEST_F(AppFiles, EveryDocumentSavesToItsOwnFileWhateverFolderTheDialogsChose) {
     // Save As starts in the document's folder with its name; a name typed there lands beside it.
     frame_->MdiArea()->setActiveSubWindow(first);
     const std::string saved = first->View().BuildSchematicText();
-    bool shown = false;
-    OnNextModal([&](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), a);
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->text(), QString("same.cad"));
-        // Another name in place of the one offered, without a folder.
-        dialog->selectFile("renamed.cad");
-        EXPECT_EQ(name->text(), QString("renamed.cad"));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    ASSERT_TRUE(frame_->RunCommand(ID_FILE_SAVE_AS));
-    EXPECT_TRUE(shown);
+    {
+        const auto saveAs = OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
+            EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), a);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), QString("same.cad"));
+            // Another name in place of the one offered, without a folder.
+            qttest::ChooseInFileDialog(dialog, "renamed.cad");
+        });
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_SAVE_AS));
+    }
     EXPECT_EQ(first->View().m_strPath, aRenamed);
     EXPECT_EQ(first->windowTitle(), QString("renamed.cad"));
     EXPECT_EQ(first->Document().m_strFile, "renamed.cad");
@@ -482,32 +471,23 @@ std::string PutUnreadable(const fs::path& dir, const UnreadableFile& f) {
 // Runs Save (Ctrl+S) on a view bound to no file: the save dialog comes up, and a try to save
 // over the file at path is asked about and refused; the dialog is then cancelled.
 void SaveIsAskedAndRefused(CMainFrame* frame, const std::string& path) {
-    bool asked = false, dialogShown = false;
-    OnNextModal([&](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
-        dialogShown = true;
+    const auto save = OnNextModal<QFileDialog>([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
         // No wildcard to save under by mistake.
         EXPECT_FALSE(name->text().contains('*')) << name->text().toStdString();
         if (fs::exists(path)) {
-            OnNextModal([&](QWidget* question) {
-                auto* box = qobject_cast<QMessageBox*>(question);
-                ASSERT_NE(box, nullptr);
-                asked = true;
-                box->button(QMessageBox::No)->click();
-            });
+            const auto question = OnNextModal<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
             name->setText(QString::fromStdString(path));
             static_cast<QDialog*>(dialog)->accept();
-            EXPECT_TRUE(asked);
+            EXPECT_TRUE(question.Answered());
             EXPECT_TRUE(dialog->isVisible());
         }
         dialog->reject();
     });
     ASSERT_TRUE(frame->RunCommand(ID_FILE_SAVE));
-    EXPECT_TRUE(dialogShown);
 }
 
 TEST(CommandLine, AFileThatCannotBeReadLeavesANewDocumentWithoutAFile) {
@@ -525,13 +505,13 @@ TEST(CommandLine, AFileThatCannotBeReadLeavesANewDocumentWithoutAFile) {
         g_bSplashShown = 1;
         CZentorvikApp app;
         QString told;
-        OnNextModal([&](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            ASSERT_NE(box, nullptr);
-            told = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        ASSERT_TRUE(app.InitInstance({path}));
+        {
+            const auto box = OnNextModal<QMessageBox>([&](QMessageBox* box) {
+                told = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            ASSERT_TRUE(app.InitInstance({path}));
+        }
         EXPECT_EQ(told, QString::fromLatin1(f.message));
         CMainFrame* frame = app.MainFrame();
         CChildFrame* child = frame->ActiveChild();
@@ -873,12 +853,16 @@ TEST_F(AppFiles, ASchematicAndItsPictureInSiblingFoldersMovedTogether) {
     PutBitmap(picture, 4, 3);
     fs::create_directories(cad.parent_path());
     CChildFrame* first = frame_->ActiveChild();
-    qttest::ChooseInNextFileDialog(picture.string());
-    ASSERT_TRUE(frame_->RunCommand(ID_FILE_IMPORT_IMAGE));
+    {
+        const auto chosen = qttest::ChooseInNextFileDialog(picture.string());
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_IMPORT_IMAGE));
+    }
     ASSERT_EQ(first->View().m_nCount, 1);
     ASSERT_EQ(first->View().m_nType[0], CT_PICTURE);
-    qttest::ChooseInNextFileDialog(cad.string());  // the first Save of a new document asks where
-    ASSERT_TRUE(frame_->RunCommand(ID_FILE_SAVE));
+    {
+        const auto chosen = qttest::ChooseInNextFileDialog(cad.string());  // the first Save of a new document asks where
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_SAVE));
+    }
     const std::string saved = Slurp(cad);
     EXPECT_EQ(LastContentField(saved), "../pics/p.bmp");
 
@@ -1069,13 +1053,10 @@ TEST_F(AppFiles, SaveAsIntoAnotherFolderKeepsEveryPictureFound) {
 
     const auto saveAs = [&](const fs::path& to) {
         frame_->MdiArea()->setActiveSubWindow(c);
-        OnNextModal([to](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(to.string()));
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        EXPECT_TRUE(frame_->RunCommand(ID_FILE_SAVE_AS));
+        {
+            const auto chosen = qttest::ChooseInNextFileDialog(to.string());
+            EXPECT_TRUE(frame_->RunCommand(ID_FILE_SAVE_AS));
+        }
         EXPECT_EQ(c->View().m_strPath, to.string());
         return Slurp(to);
     };
@@ -1121,7 +1102,7 @@ TEST_F(AppFiles, SaveAsIntoAnotherFolderKeepsEveryPictureFound) {
 QPageLayout::Orientation OrientationInPrintDialog(QWidget* dialog,
                                                   std::optional<QPageLayout::Orientation> choose = {}) {
     std::optional<QPageLayout::Orientation> shown;
-    OnNextModal([&](QWidget* properties) {
+    const auto wait = OnNextModal("QPrintPropertiesDialog", [&](QWidget* properties) {
         auto* portrait = properties->findChild<QAbstractButton*>("portrait");
         auto* landscape = properties->findChild<QAbstractButton*>("landscape");
         if (!portrait || !landscape) {
@@ -1158,16 +1139,11 @@ TEST_F(AppFiles, PrintDialogStartsInTheOrientationOfTheSheet) {
         doc.m_nPageFormat = c.format;
         doc.m_nCustomWidth = c.customWidth;
         doc.m_nCustomHeight = c.customHeight;
-        bool seen = false;
-        OnNextModal([&](QWidget* w) {
-            auto* dialog = qobject_cast<QPrintDialog*>(w);
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
+        const auto wait = OnNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
             EXPECT_EQ(OrientationInPrintDialog(dialog), c.expected);
             dialog->reject();
         });
         ASSERT_TRUE(frame_->RunCommand(ID_FILE_PRINT));
-        EXPECT_TRUE(seen);
     }
 
     // A landscape sheet printed as the dialog starts comes out on a wide page; the user may
@@ -1175,9 +1151,7 @@ TEST_F(AppFiles, PrintDialogStartsInTheOrientationOfTheSheet) {
     doc.m_nPageFormat = 1;
     for (const bool upright : {false, true}) {
         const fs::path pdf = dir_ / (upright ? "upright.pdf" : "default.pdf");
-        OnNextModal([&](QWidget* w) {
-            auto* dialog = qobject_cast<QPrintDialog*>(w);
-            ASSERT_NE(dialog, nullptr);
+        const auto wait = OnNextModal<QPrintDialog>([&](QPrintDialog* dialog) {
             if (upright) OrientationInPrintDialog(dialog, QPageLayout::Portrait);
             auto* file = dialog->findChild<QLineEdit*>("filename");
             ASSERT_NE(file, nullptr);

@@ -329,16 +329,13 @@ TEST_F(Shell, OpenWithoutADocumentShowsTheOpenDialog) {
     QMenu* file = Menu(QString::fromUtf8("文件"));
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->actions().at(1)->data().toInt(), ID_FILE_OPEN_NO_DOCUMENT);
-    bool sawDialog = false;
-    OnNextModal([&](QWidget* w) {
-        sawDialog = qobject_cast<QFileDialog*>(w) != nullptr;
-        static_cast<QDialog*>(w)->reject();
-    });
     QStringList popups;
     for (QAction* top : frame_->menuBar()->actions()) popups << top->text();
     EXPECT_EQ(popups, (QStringList{QString::fromUtf8("文件"), QString::fromUtf8("条形图"), QString::fromUtf8("帮助")}));
-    file->actions().at(1)->trigger();
-    EXPECT_TRUE(sawDialog);
+    {
+        const auto open = OnNextModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        file->actions().at(1)->trigger();
+    }
     // Cancelled: the new, empty document stays.
     EXPECT_EQ(frame_->Children().size(), 1);
 }
@@ -357,29 +354,30 @@ TEST_F(Shell, CommandsOpenTheirDialogs) {
                           {ID_FILE_EXPORT_IMAGE, "QFileDialog", CT_MOTOR_3PH}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
-        QString seen;
-        OnNextModal([&](QWidget* w) {
-            seen = QString::fromLatin1(w->metaObject()->className());
-            static_cast<QDialog*>(w)->reject();
-        });
-        g_nCurrentTool = CT_MOTOR_3PH;
-        ASSERT_TRUE(frame_->RunCommand(c.id));
-        EXPECT_EQ(seen, QString::fromLatin1(c.className));
+        {
+            const auto dialog = OnNextModal(c.className, [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+            g_nCurrentTool = CT_MOTOR_3PH;
+            ASSERT_TRUE(frame_->RunCommand(c.id));
+        }
         EXPECT_EQ(g_nCurrentTool, c.toolAfter);
     }
 }
 
 TEST_F(Shell, ExportWritesWhatTheWindowShowsAndImportPlacesThePicture) {
     const std::string path = (dir_ / "sheet.bmp").string();
-    ChooseInNextFileDialog(path);
-    ASSERT_TRUE(frame_->RunCommand(ID_FILE_EXPORT_IMAGE));
+    {
+        const auto chosen = ChooseInNextFileDialog(path);
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_EXPORT_IMAGE));
+    }
     ASSERT_TRUE(fs::exists(path));
     const QImage written(QString::fromStdString(path));
     EXPECT_EQ(written.size(), Surface()->Surface().size());
 
     const int before = View().m_nCount;
-    ChooseInNextFileDialog(path);
-    ASSERT_TRUE(frame_->RunCommand(ID_FILE_IMPORT_IMAGE));
+    {
+        const auto chosen = ChooseInNextFileDialog(path);
+        ASSERT_TRUE(frame_->RunCommand(ID_FILE_IMPORT_IMAGE));
+    }
     ASSERT_EQ(View().m_nCount, before + 1);
     EXPECT_EQ(View().m_nType[before], CT_PICTURE);
     EXPECT_EQ(View().m_strContent[before], path);  // whole; the schematic file makes it relative
@@ -536,11 +534,7 @@ TEST_F(SplashAtStart, WaitsUntilAMessageBoxOfTheStartIsClosed) {
         CZentorvikApp app;
         // The bad file's message box comes up while the window is first painted, which asks
         // for the splash; the box stays the window in front until it is answered.
-        bool boxSeen = false;
-        OnNextModal([&](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            ASSERT_NE(box, nullptr);
-            boxSeen = true;
+        const auto badFile = OnNextModal<QMessageBox>([&](QMessageBox* box) {
             EXPECT_TRUE(qttest::SpinUntil([] { return g_bSplashShown == 1; }, 5000));
             qttest::Spin(3 * CMainFrame::kSplashRetryMs);
             EXPECT_EQ(QApplication::activeModalWidget(), box);
@@ -548,7 +542,6 @@ TEST_F(SplashAtStart, WaitsUntilAMessageBoxOfTheStartIsClosed) {
             box->button(QMessageBox::Ok)->click();
         });
         ASSERT_TRUE(app.InitInstance({bad}));
-        EXPECT_TRUE(boxSeen);
         // Then the splash comes.
         EXPECT_TRUE(SplashOpensAndClosesByItself());
     }

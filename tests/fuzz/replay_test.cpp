@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_clock.h"
 #include "../under_asan.h"
 #include "app/composition.h"
 #include "exercise.h"
@@ -122,5 +123,6 @@ int main(int argc, char** argv) {
 #endif
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testclock::InstallForEveryTest();
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_clock.h"
 #include "editing/forms/element_form.h"
 #include "model/dib.h"
 #include "model/doc.h"
@@ -83,7 +84,7 @@ protected:
     void TearDown() override {
         msgbox::SetBackend(nullptr);
         SetSchematicLoadHooks({});
-        SetTodayForTesting(std::nullopt);
+        testclock::Restore();
         g_bOpenWithoutDialog = 0;
         fs::current_path(oldCwd_);
         fs::remove_all(dir_);
@@ -256,8 +257,10 @@ TEST(SheetDate, EnglishMonthsAndTwoDigitDays) {
     EXPECT_EQ(FormatSheetDate({2030, 5, 31}), "31-May-2030");
     SetTodayForTesting(SheetDate{2026, 12, 10});
     EXPECT_EQ(TodaySheetDate(), "10-Dec-2026");
+    // The computer's date, whichever day it is.
     SetTodayForTesting(std::nullopt);
     EXPECT_EQ(TodaySheetDate().size(), 11u);
+    testclock::Restore();
 }
 
 TEST_F(SchematicFile, WorkedExampleIsWrittenByteExactAndReadBack) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_clock.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/schematic_file.h"
@@ -142,7 +143,7 @@ protected:
         RecentFiles().Clear();
         msgbox::SetBackend(nullptr);
         services::SetProfile(nullptr);
-        SetTodayForTesting(std::nullopt);
+        testclock::Restore();
         ResetGlobals();
         fs::current_path(oldCwd_);
         fs::remove_all(dir_);

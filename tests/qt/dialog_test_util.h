@@ -9,8 +9,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 #include <functional>
+
+#include "qt_test_util.h"
 
 namespace qttest {
 
@@ -34,23 +35,11 @@ inline void Type(QLineEdit* e, const QString& text, bool replace = true) {
 }
 
 // Runs command, which opens a modal dialog of type D; body works on that dialog and should
-// close it. Answers what the command answered.
+// close it (ModalWait). Answers what the command answered.
 template <class D>
 bool RunWithDialog(const std::function<bool()>& command, const std::function<void(QDialog*)>& body) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d) return;
-        seen = true;
-        body(d);
-        if (d->isVisible()) {
-            ADD_FAILURE() << "the dialog was left open";
-            d->reject();
-        }
-    });
-    const bool ok = command();
-    EXPECT_TRUE(seen);
-    return ok;
+    const ModalWait wait = OnNextModal<D>([&](D* d) { body(d); });
+    return command();
 }
 
 }  // namespace qttest

@@ -26,16 +26,6 @@ using qttest::Type;
 
 namespace {
 
-// The next modal dialog of type D, once the current event handler has opened it.
-template <class D>
-void OnNextDialog(std::function<void(D*)> body) {
-    QTimer::singleShot(0, [body] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        body(d);
-    });
-}
-
 class ElementDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,12 +76,14 @@ TEST_F(ElementDialogs, WireThroughItsControls) {
             EXPECT_EQ(Field(d, 1043)->text(), "W12");
             for (int id = 1135; id <= 1138; ++id) EXPECT_EQ(IsChecked(d, id), id == 1135) << id;
             // The colour dialog offers black, whatever the wire's colour.
-            OnNextDialog<QColorDialog>([](QColorDialog* c) {
-                EXPECT_EQ(c->currentColor(), QColor(0, 0, 0));
-                c->setCurrentColor(QColor(0x10, 0x20, 0x30));
-                c->accept();
-            });
-            Button(d, 1133)->click();
+            {
+                const auto wait = qttest::OnNextModal<QColorDialog>([](QColorDialog* c) {
+                    EXPECT_EQ(c->currentColor(), QColor(0, 0, 0));
+                    c->setCurrentColor(QColor(0x10, 0x20, 0x30));
+                    c->accept();
+                });
+                Button(d, 1133)->click();
+            }
             EXPECT_EQ(g_nEditVariant, 0x123456);  // only OK writes
             Button(d, 1)->click();
         });
@@ -114,11 +106,13 @@ TEST_F(ElementDialogs, WireCancelShapesAndRefusals) {
         EXPECT_TRUE(Button(d, 1053)->isHidden());
         EXPECT_TRUE(Button(d, 1054)->isHidden());
         EXPECT_TRUE(IsChecked(d, 1138));
-        OnNextDialog<QColorDialog>([](QColorDialog* c) {
-            c->setCurrentColor(QColor(255, 255, 0));
-            c->accept();
-        });
-        Button(d, 1133)->click();
+        {
+            const auto wait = qttest::OnNextModal<QColorDialog>([](QColorDialog* c) {
+                c->setCurrentColor(QColor(255, 255, 0));
+                c->accept();
+            });
+            Button(d, 1133)->click();
+        }
         Button(d, 1136)->click();
         Button(d, 2)->click();
     }));
@@ -160,13 +154,15 @@ TEST_F(ElementDialogs, TextElementThroughItsControls) {
         EXPECT_EQ(Field(d, 1040)->text(), "Motor");
         EXPECT_EQ(Field(d, 1040)->maxLength(), 30);
         EXPECT_EQ(g_bEditTextExisting, 0);
-        OnNextDialog<QFontDialog>([](QFontDialog* f) {
-            EXPECT_EQ(f->currentFont().family(), "Liberation Serif");
-            EXPECT_TRUE(f->currentFont().italic());
-            EXPECT_TRUE(f->currentFont().bold());
-            f->reject();  // the font stays
-        });
-        Button(d, 1042)->click();
+        {
+            const auto wait = qttest::OnNextModal<QFontDialog>([](QFontDialog* f) {
+                EXPECT_EQ(f->currentFont().family(), "Liberation Serif");
+                EXPECT_TRUE(f->currentFont().italic());
+                EXPECT_TRUE(f->currentFont().bold());
+                f->reject();  // the font stays
+            });
+            Button(d, 1042)->click();
+        }
         Type(Field(d, 1040), QString::fromUtf8("Bomba nº 2"));
         Button(d, 1)->click();
     }));
@@ -188,13 +184,15 @@ TEST_F(ElementDialogs, TextElementCancel) {
     g_strEditText9 = "Liberation Serif";
     g_strNewText = "unchanged";
     EXPECT_FALSE(qttest::RunWithDialog<CTexto>([] { return RunTextElementDialog() == 1; }, [](QDialog* d) {
-        OnNextDialog<QFontDialog>([](QFontDialog* f) {
-            QFont font(QStringLiteral("Liberation Mono"));
-            font.setPointSize(12);
-            f->setCurrentFont(font);
-            f->accept();
-        });
-        Button(d, 1042)->click();
+        {
+            const auto wait = qttest::OnNextModal<QFontDialog>([](QFontDialog* f) {
+                QFont font(QStringLiteral("Liberation Mono"));
+                font.setPointSize(12);
+                f->setCurrentFont(font);
+                f->accept();
+            });
+            Button(d, 1042)->click();
+        }
         Type(Field(d, 1040), "Otro");
         Button(d, 2)->click();
     }));
@@ -220,12 +218,6 @@ protected:
         fs::remove_all(dir_);
         ElementDialogs::TearDown();
     }
-    void ChooseNext(const std::string& path) {
-        OnNextDialog<QFileDialog>([path](QFileDialog* f) {
-            f->selectFile(QString::fromStdString(path));
-            static_cast<QDialog*>(f)->accept();  // the file dialog's own accept, which checks the choice
-        });
-    }
     fs::path dir_;
     std::string bmp_;
 };
@@ -238,8 +230,10 @@ TEST_F(PictureDialog, BrowseAndOk) {
         EXPECT_EQ(d->objectName(), "223");
         EXPECT_EQ(Field(d, 1099)->text(), "*.bmp");
         EXPECT_TRUE(Field(d, 1099)->isReadOnly());
-        ChooseNext(bmp_);
-        Button(d, 1100)->click();
+        {
+            const auto chosen = qttest::ChooseInNextFileDialog(bmp_);
+            Button(d, 1100)->click();
+        }
         EXPECT_EQ(Field(d, 1099)->text(), "placa.bmp");
         EXPECT_EQ(g_strEditContent, "0");
         Button(d, 1)->click();
@@ -260,14 +254,18 @@ TEST_F(PictureDialog, FailuresCancelAndOkWithoutChoice) {
     EXPECT_FALSE(qttest::RunWithDialog<CDibujo>([] { return RunPictureDialog() == 1; }, [&](QDialog* d) {
         EXPECT_EQ(Field(d, 1099)->text(), "/old/pic.bmp");
         if (unreadable) {
-            ChooseNext(locked);
-            Button(d, 1100)->click();
+            {
+                const auto chosen = qttest::ChooseInNextFileDialog(locked);
+                Button(d, 1100)->click();
+            }
             ASSERT_EQ(boxes_.Boxes().size(), 1u);
             EXPECT_EQ(boxes_.Boxes()[0].text, "No se puede abrir el fichero");
             EXPECT_EQ(Field(d, 1099)->text(), "/old/pic.bmp");
         }
-        ChooseNext(bmp_);
-        Button(d, 1100)->click();
+        {
+            const auto chosen = qttest::ChooseInNextFileDialog(bmp_);
+            Button(d, 1100)->click();
+        }
         EXPECT_TRUE(g_fileBitmap.IsOpen());
         Button(d, 2)->click();
     }));
@@ -291,8 +289,10 @@ TEST_F(ElementDialogs, TextElementWithExtremeFontValues) {
     g_strEditText9 = std::string(40, 'F');
     EXPECT_TRUE(qttest::RunWithDialog<CTexto>([] { return RunTextElementDialog() == 1; }, [](QDialog* d) {
         EXPECT_EQ(Field(d, 1040)->text().size(), 30);
-        OnNextDialog<QFontDialog>([](QFontDialog* f) { f->reject(); });
-        Button(d, 1042)->click();
+        {
+            const auto wait = qttest::OnNextModal<QFontDialog>([](QFontDialog* f) { f->reject(); });
+            Button(d, 1042)->click();
+        }
         Button(d, 1)->click();
     }));
     EXPECT_EQ(g_strEditContent, std::string(30, 'x'));

@@ -1,11 +1,15 @@
 // main() of the Qt test program: one QApplication for every test, offscreen unless the
-// environment asks for another platform, and settings kept out of the user's own.
+// environment asks for another platform, settings kept out of the user's own, the tests' clock
+// and date (test_clock.h), and a watch that fails and closes a modal window nothing answers and
+// any window a test leaves open (qt_test_util.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStandardPaths>
 
 #include "app/composition.h"
+#include "../test_clock.h"
+#include "qt_test_util.h"
 
 int main(int argc, char** argv) {
     ComposeProgram();
@@ -13,5 +17,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testclock::InstallForEveryTest();
+    const qttest::WindowWatch watch;
     return RUN_ALL_TESTS();
 }

@@ -12,7 +12,9 @@
 #include <QTimer>
 
 #include "dialogs/library_dialog.h"
+#include "dialogs/numeric_dialog.h"
 #include "dialogs/symbol_editor.h"
+#include "dialogs/symbol_text_dialog.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
 #include "qt_test_util.h"
@@ -50,11 +52,7 @@ TEST(LibraryDialog, OpensOverItsParentWithItsControlsAndCloses) {
     msgbox::SetBackend(&boxes);
 
     QWidget parent;
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<CLibrerias*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        seen = true;
+    const auto wait = qttest::OnNextModal<CLibrerias>([&](CLibrerias* dlg) {
         EXPECT_EQ(dlg->parentWidget(), &parent);
         EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Librerías"));
         EXPECT_EQ(ButtonText(dlg, "1008"), QStringLiteral("Nueva Librería"));
@@ -73,7 +71,6 @@ TEST(LibraryDialog, OpensOverItsParentWithItsControlsAndCloses) {
         dlg->findChild<QAbstractButton*>(QStringLiteral("2"))->click();
     });
     OpenLibraryDialog(&parent);
-    EXPECT_TRUE(seen);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
@@ -122,30 +119,37 @@ TEST(SymbolEditor, InputDialogsOnEqualsOffAndFieldRanges) {
 
     // The number input opens with "垂直", the text input with "水平"; OK hands over text and direction.
     QString numberChecked, textChecked;
-    qttest::OnNextModal([&](QWidget* w) {
-        numberChecked = w->findChild<QRadioButton*>(QStringLiteral("1036"))->isChecked() ? "v" : "h";
-        w->findChild<QLineEdit*>(QStringLiteral("1038"))->setText(QStringLiteral("13"));
-        w->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
-    });
-    click("1018");
+    {
+        const auto wait = qttest::OnNextModal<CNumerico>([&](CNumerico* w) {
+            numberChecked = w->findChild<QRadioButton*>(QStringLiteral("1036"))->isChecked() ? "v" : "h";
+            w->findChild<QLineEdit*>(QStringLiteral("1038"))->setText(QStringLiteral("13"));
+            w->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+        });
+        click("1018");
+    }
     EXPECT_EQ(numberChecked, QStringLiteral("v"));
     EXPECT_EQ(dlg.Editor().m_nTool, SYM_NUMBER);
     EXPECT_EQ(g_strSymNumberInput, "13");
     EXPECT_EQ(g_bSymNumberVertical, 1);
-    qttest::OnNextModal([&](QWidget* w) {
-        textChecked = w->findChild<QRadioButton*>(QStringLiteral("1037"))->isChecked() ? "h" : "v";
-        w->findChild<QAbstractButton*>(QStringLiteral("1036"))->click();
-        w->findChild<QLineEdit*>(QStringLiteral("1040"))->setText(QStringLiteral("ABC"));
-        w->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
-    });
-    click("1019");
+    {
+        const auto wait = qttest::OnNextModal<CSim_Texto>([&](CSim_Texto* w) {
+            textChecked = w->findChild<QRadioButton*>(QStringLiteral("1037"))->isChecked() ? "h" : "v";
+            w->findChild<QAbstractButton*>(QStringLiteral("1036"))->click();
+            w->findChild<QLineEdit*>(QStringLiteral("1040"))->setText(QStringLiteral("ABC"));
+            w->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+        });
+        click("1019");
+    }
     EXPECT_EQ(textChecked, QStringLiteral("h"));
     EXPECT_EQ(dlg.Editor().m_nTool, SYM_TEXT);
     EXPECT_EQ(g_strSymTextInput, "ABC");
     EXPECT_EQ(g_bSymTextVertical, 1);
-    qttest::OnNextModal([&](QWidget* w) { w->findChild<QAbstractButton*>(QStringLiteral("2"))->click(); });
     dlg.Editor().m_nTool = 0;
-    click("1018");  // cancelled: no tool
+    {
+        const auto wait = qttest::OnNextModal<CNumerico>(
+            [](CNumerico* w) { w->findChild<QAbstractButton*>(QStringLiteral("2"))->click(); });
+        click("1018");  // cancelled: no tool
+    }
     EXPECT_EQ(dlg.Editor().m_nTool, 0);
 
     // One OFF line, then "ON = OFF": No leaves the ON symbol empty, Yes copies it.

@@ -10,6 +10,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_text.h"
+#include "qt_test_util.h"
 
 TEST(QtServices, MessageBoxShowsTextCaptionIconButtonsAndAnswers) {
     struct Case {
@@ -33,16 +34,16 @@ TEST(QtServices, MessageBoxShowsTextCaptionIconButtonsAndAnswers) {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         // Answer the box from inside its modal loop.
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->standardButtons();
-            box->button(c.press)->click();
-        });
-        EXPECT_EQ(backend.Show("\xBFGuardar cambios?", "Zentorvik", c.flags), c.answer);
+        {
+            const auto wait = qttest::OnNextModal<QMessageBox>([&](QMessageBox* box) {
+                title = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                buttons = box->standardButtons();
+                box->button(c.press)->click();
+            });
+            EXPECT_EQ(backend.Show("\xBFGuardar cambios?", "Zentorvik", c.flags), c.answer);
+        }
         EXPECT_EQ(title, QString("Zentorvik"));
         EXPECT_EQ(text, QString::fromUtf8("\u00BFGuardar cambios?"));
         EXPECT_EQ(icon, c.icon);

@@ -16,6 +16,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "platform/services.h"
+#include "qt_test_util.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ struct Buttons {
 // Cancel closes it.
 Buttons AskToSave(int& answer) {
     Buttons seen;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+    const auto wait = qttest::OnNextModal<QMessageBox>([&](QMessageBox* box) {
         seen = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text(),
                 box->button(QMessageBox::Cancel)->text()};
         box->button(QMessageBox::Cancel)->click();

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -20,12 +22,14 @@
 #include <vector>
 
 #include "../families/common/slot_order.h"
+#include "../test_clock.h"
 #include "device_clicks.h"
 #include "engine/device_rules.h"
 #include "engine/sheet.h"
 #include "engine/simulation.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/types.h"
 #include "model/view.h"
 #include "platform/dc.h"
 #include "platform/qt/qt_dc.h"
@@ -314,19 +318,30 @@ protected:
     RecordingMessageBox boxes_;
 };
 
+// What a test adds to a run of StepBothOrders: a change to each view once it is loaded, what
+// happens before the user's actions of each Step (step k from 0) and a check of each view after
+// it.
+struct StepHooks {
+    std::function<void(CZentorvikView&)> loaded;
+    std::function<void(size_t)> beforeStep;
+    std::function<void(size_t, const CZentorvikView&)> afterStep;
+};
+
 // Drives a sheet by Steps beside a twin driven by ticks and a second stepped view that a
 // repaint with erase follows after every Step, in the slot order saved and reversed; `script`
 // holds what the user does before each Step. The first Step comes after a tick or, in reversed
 // order (`stepFirst`), right after Simulate, as the run's first paint. Adds what the whole paints
 // explained, by name, to `explained`.
 void StepBothOrders(const std::string& file, const std::vector<std::string>& script, bool stepFirst,
-                    std::map<std::string, int>& explained) {
+                    std::map<std::string, int>& explained, const StepHooks& hooks = {}) {
     for (const bool reversed : {false, true}) {
         SCOPED_TRACE(file + (reversed ? ", reversed" : ", as saved"));
         Window w(file, reversed);      // stepped, repainted by the timer between Steps
         Window erased(file, reversed);  // stepped, repainted with erase after every Step
         Window run(file, reversed);    // driven by ticks
         ASSERT_TRUE(w.loaded && erased.loaded && run.loaded);
+        if (hooks.loaded)
+            for (Window* x : {&w, &erased, &run}) hooks.loaded(x->view);
         // A sheet of many slots leaves Simulate's erase to its first tick, which paints it as
         // one more paint of the run: its first Step comes after a tick.
         const bool first = stepFirst && reversed && w.view.ScanCount() < kDeferredRedrawCount;
@@ -338,6 +353,7 @@ void StepBothOrders(const std::string& file, const std::vector<std::string>& scr
         }
         for (size_t k = 0; k < script.size() && w.view.m_bSimulating == 1; ++k) {
             SCOPED_TRACE("step " + std::to_string(k + 1) + " after \"" + script[k] + "\"");
+            if (hooks.beforeStep) hooks.beforeStep(k);
             for (Window* x : {&w, &erased, &run}) x->Act(script[k]);
             for (Window* x : {&w, &erased}) {
                 x->view.OnModeStep();
@@ -346,6 +362,8 @@ void StepBothOrders(const std::string& file, const std::vector<std::string>& scr
             ASSERT_TRUE(run.Tick());
             ASSERT_EQ(erased.view.m_bSimulating, w.view.m_bSimulating);
             ASSERT_EQ(run.view.m_bSimulating, w.view.m_bSimulating);
+            if (hooks.afterStep)
+                for (Window* x : {&w, &erased, &run}) hooks.afterStep(k, x->view);
             const QImage stepped = w.widget.Surface().copy();
             EXPECT_EQ(Difference(stepped, run.widget.Surface()), "") << "the Step shows no tick";
             ASSERT_TRUE(w.Tick());
@@ -421,9 +439,10 @@ const std::map<std::string, std::map<std::string, int>>& ExcusedPixels() {
 }
 
 // StepBothOrders, then what the whole paints explained checked against the sheet's list.
-void StepThrough(const std::string& file, const std::vector<std::string>& script, bool stepFirst = false) {
+void StepThrough(const std::string& file, const std::vector<std::string>& script, bool stepFirst = false,
+                 const StepHooks& hooks = {}) {
     std::map<std::string, int> explained;
-    StepBothOrders(file, script, stepFirst, explained);
+    StepBothOrders(file, script, stepFirst, explained, hooks);
     static const std::map<std::string, int> none;
     const auto listed = ExcusedPixels().find(file);
     const std::map<std::string, int>& allowed = listed != ExcusedPixels().end() ? listed->second : none;
@@ -452,6 +471,58 @@ TEST_F(StepPixels, ARelaySheetShowsAfterEachStepWhatARepaintShows) {
 TEST_F(StepPixels, EveryTimerKindShowsAfterEachStepWhatARepaintShows) {
     StepThrough("timers_relays.cad", {"-S1 -S2 -S3 -S4 -S5", "", "", "", "", "-S2 -S3", "", "", "", "", "",
                                       "-S1 -S2 -S3", "", "-S2 -S3 -S4 -S5", "", "", "-S1 -S2 -S3", "", "", ""});
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// The time switch -T1 of the clock sheet, set to switch on at 07:30 and off at 18:00, walked
+// through times of day that put every digit in every place of its display (the hours' tens 0 to
+// 2, the minutes' tens 0 to 5, the units 0 to 9; "20:16", "00:04" and "09:34", whose first digit
+// reaches furthest over the coil's outline, "21:11" the least far), the clock set before each
+// Step: it is fed by -S1 at the first Step, unfed over two Steps and fed again. After every
+// Step the window shows what the ticks and a repaint show (no pixel excused), and the switch is
+// on inside its window while fed and keeps its state while unfed.
+TEST_F(StepPixels, TheTimeSwitchShowsEveryTimeOfDayAsTicksAndRepaintsDo) {
+    struct Row {
+        int hour, minute;
+        const char* act;  // what the user does before the Step
+        int state;        // the switch's output after it
+    };
+    static const Row kWalk[] = {
+        {0, 0, "-S1", 0},  {11, 11, "", 1}, {22, 22, "", 0}, {3, 33, "", 0},    {14, 44, "", 1},
+        {5, 55, "", 0},    {16, 6, "", 1},  {7, 17, "", 0},  {7, 30, "", 1},    {18, 28, "", 0},
+        {9, 39, "", 1},    {19, 49, "-S1", 1}, {20, 16, "", 1}, {0, 4, "-S1", 0}, {9, 34, "", 1},
+        {17, 59, "", 1},   {18, 0, "", 0},  {23, 59, "", 0}, {12, 0, "", 1},    {21, 11, "", 0},
+    };
+    std::vector<std::string> script;
+    for (const Row& r : kWalk) script.push_back(r.act);
+    // (Its contact bears its designation too.)
+    static constexpr auto timeSwitch = [](const CZentorvikView& v) {
+        for (int i = 0; i < v.m_nCount; ++i)
+            if (v.IsLive(i) && v.m_nType[i] == CT_TIME_SWITCH) return i;
+        return -1;
+    };
+    StepHooks hooks;
+    hooks.loaded = [](CZentorvikView& v) {
+        const int t = timeSwitch(v);
+        ASSERT_GE(t, 0);
+        v.m_strText3[t] = "7";
+        v.m_strText4[t] = "30";
+        v.m_strText5[t] = "0";
+        v.m_strText6[t] = "18";
+        v.m_strText7[t] = "0";
+        v.m_strText8[t] = "0";
+    };
+    hooks.beforeStep = [](size_t k) {
+        const ClockTime now{kWalk[k].hour, kWalk[k].minute, testclock::kTime.weekday};
+        services::SetClock([now] { return now; });
+    };
+    hooks.afterStep = [](size_t k, const CZentorvikView& v) {
+        char at[8];
+        std::snprintf(at, sizeof at, "%02d:%02d", kWalk[k].hour, kWalk[k].minute);
+        EXPECT_EQ(v.m_nState[timeSwitch(v)], kWalk[k].state) << at;
+    };
+    StepThrough("timers_clock_counter.cad", script, false, hooks);
+    testclock::Restore();
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 

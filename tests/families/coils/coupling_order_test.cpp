@@ -10,6 +10,7 @@
 #include "../common/order_trace.h"
 #include "../logic/rig.h"
 #include "../timers/circuit.h"
+#include "../../test_clock.h"
 #include "platform/services.h"
 
 namespace {
@@ -141,7 +142,7 @@ std::vector<OrderCase> Cases() {
     };
 }
 
-// The clock of the time switch, Wednesday, its hour set by the case; the computer's clock again
+// The clock of the time switch, Wednesday, its hour set by the case; the tests' clock again
 // when the test ends.
 struct Clock {
     Clock() {
@@ -149,7 +150,7 @@ struct Clock {
         g_now.weekday = 3;
         services::SetClock([] { return g_now; });
     }
-    ~Clock() { services::SetClock(nullptr); }
+    ~Clock() { testclock::Restore(); }
 };
 
 TEST(CouplingOrder, DrivenSlotsFollowTheSameTicksBeforeAndAfterTheirDriver) {

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "../../test_clock.h"
 #include "editing/pointer.h"
 #include "family_harness.h"
 #include "fixture_files.h"
@@ -291,7 +292,7 @@ Trace RunLayout(const std::string& file, const std::string& text, const CutPlans
 
 struct FixedClock {
     FixedClock() { services::SetClock([] { return ClockTime{10, 30, 3}; }); }
-    ~FixedClock() { services::SetClock(nullptr); }
+    ~FixedClock() { testclock::Restore(); }
 };
 
 std::string NameOf(const CZentorvikView& v, int slot) {

@@ -1,6 +1,8 @@
 # zv_family_fixture(FAMILY NAME FILE [ARGS ...] [EXPECT ...] [FAULT text]): a ctest per zoom
 # (3 and 2.7), zvsim_FAMILY_NAME_zoomZ, that runs zvsim run --dump on tests/data/FILE with
-# ARGS and checks the EXPECT items and the fault line (see zvsim_check.cmake).
+# ARGS and checks the EXPECT items and the fault line (see zvsim_check.cmake). The time
+# switches read the tests' clock (tests/test_clock.h), Thursday 10:30, unless ARGS gives a
+# --clock of its own.
 set(ZV_FAMILY_DATA ${CMAKE_CURRENT_LIST_DIR}/../../data)
 set(ZV_FAMILY_CHECK ${CMAKE_CURRENT_LIST_DIR}/zvsim_check.cmake)
 
@@ -8,6 +10,9 @@ function(zv_family_fixture family name file)
   cmake_parse_arguments(P "" "FAULT" "ARGS;EXPECT" ${ARGN})
   if(NOT P_FAULT)
     set(P_FAULT none)
+  endif()
+  if(NOT P_ARGS MATCHES "(^|;)--clock(;|=|$)")
+    list(PREPEND P_ARGS --clock 10:30/4)
   endif()
   foreach(zoom 3 2.7)
     string(REPLACE "." "_" z ${zoom})

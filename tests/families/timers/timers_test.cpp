@@ -10,6 +10,7 @@
 
 #include "../common/preview_check.h"
 #include "../common/symbol_parts.h"
+#include "../../test_clock.h"
 #include "circuit.h"
 #include "families/timers/timers.h"
 #include "model/globals.h"
@@ -146,7 +147,7 @@ struct ClockScope {
     explicit ClockScope(ClockTime& now) {
         services::SetClock([&now] { return now; });
     }
-    ~ClockScope() { services::SetClock(nullptr); }
+    ~ClockScope() { testclock::Restore(); }
 };
 
 struct WindowCase {

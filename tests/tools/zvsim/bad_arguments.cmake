@@ -11,6 +11,8 @@ set(cases
   "run|a.cad|--ticks|-1"
   "run|a.cad|--click|-S1"
   "run|a.cad|--dump=1"
+  "run|a.cad|--clock|24:00/1"
+  "run|a.cad|--clock|10:30"
   "bench|a.cad|--ticks|0"
   "render|a.cad|-o|x.png"
   "render|a.cad|--zoom|0|-o|x.png"

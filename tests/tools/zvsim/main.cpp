@@ -69,7 +69,7 @@ are shown or simulating, in orientations 0..7), two more lines follow:
      R"(usage: zvsim run FILE.cad [--ticks N] [--speed S] [--zoom Z] [--click NAME@T]...
                  [--release NAME@T]... [--partner IN/OUT[/WORDS]@T]... [--dump]
                  [--dump-io] [--status] [--plc-port P] [--plc-timeout MS]
-                 [--save OUT.cad]
+                 [--clock HH:MM/W] [--save OUT.cad]
 
 Loads FILE.cad through the schematic reader (no open dialog; the file's folder becomes
 the current directory, as the open dialog makes it) into a view on a device context
@@ -113,6 +113,8 @@ timer handler followed by the paint it causes (none once the simulation has stop
   --plc-timeout MS   the most each PLC link waits for an answer, in ms
                      (1..60000), for a peer slower than the links' own
                      bounds                              5000 LOGO!, 50 S7-1200
+  --clock HH:MM/W    the local time and weekday (0 = Sunday .. 6) the time
+                     switches read at every tick       the computer's clock
   --save OUT.cad     after the last tick, writes the schematic to OUT.cad
 Options may also be written --name=value. NAME is UTF-8.
 

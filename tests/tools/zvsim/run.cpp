@@ -85,6 +85,19 @@ PartnerRecord ParsePartner(const std::string& text) {
     return {ioxchg::FormatIoRecord(inBytes, outBytes, words, 1), tick};
 }
 
+// "HH:MM/W": the local time and the weekday (0 = Sunday) the time switches read.
+ClockTime ParseClock(const std::string& text) {
+    const size_t colon = text.find(':'), slash = text.find('/');
+    ClockTime t;
+    const std::string_view v(text);
+    if (colon == std::string::npos || slash == std::string::npos || slash < colon ||
+        !ParseInt(v.substr(0, colon), t.hour) || !ParseInt(v.substr(colon + 1, slash - colon - 1), t.minute) ||
+        !ParseInt(v.substr(slash + 1), t.weekday) || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 ||
+        t.weekday < 0 || t.weekday > 6)
+        throw UsageError("--clock: expected HH:MM/W (hour 0..23, minute 0..59, weekday 0..6), got \"" + text + "\"");
+    return t;
+}
+
 void DumpIo() {
     std::printf("in=%s\nout=%s\nwords=%s\n", JoinInts(g_nInByte, 8, 1).c_str(), JoinInts(g_nOutByte, 8, 1).c_str(),
                 JoinInts(g_nXchgOutWord, 16, 2).c_str());
@@ -174,7 +187,8 @@ void Dump(CZentorvikView& v) {
 }  // namespace
 
 int RunRun(const std::vector<std::string>& argv) {
-    const Args args(argv, {"ticks", "speed", "zoom", "save", "plc-port", "plc-timeout"}, {"click", "release", "partner"},
+    const Args args(argv, {"ticks", "speed", "zoom", "save", "plc-port", "plc-timeout", "clock"},
+                    {"click", "release", "partner"},
                     {"dump", "dump-io", "status"});
     if (args.Positional().size() != 1) throw UsageError("run takes exactly one .cad file");
     const int ticks = args.Int("ticks", 1);
@@ -195,6 +209,10 @@ int RunRun(const std::vector<std::string>& argv) {
         partner.emplace(rec.tick, std::move(rec.text));
     }
     const std::string save = args.Has("save") ? AbsolutePath(args.Text("save")) : std::string();
+    if (args.Has("clock")) {
+        const ClockTime clock = ParseClock(args.Text("clock"));
+        services::SetClock([clock] { return clock; });
+    }
 
     if (args.Has("plc-port")) {
         const int port = args.Int("plc-port", kDefaultPlcPort);
