@@ -185,7 +185,7 @@ struct ContactFeeds {
                 slotFirst[static_cast<std::size_t>(slot) + 1] - slotFirst[static_cast<std::size_t>(slot)]};
     }
 
-    void Make(const CZentorvikView& view, const FamilyIndex& ix) {
+    [[gnu::cold]] void Make(const CZentorvikView& view, const FamilyIndex& ix) {
         build = ix.Generation();
         const int n = std::min(view.ScanCount(), kSlotCount);
         std::vector<std::pair<int, int>> nets, slots;  // (net or feeding slot, contact)
@@ -233,7 +233,7 @@ struct ContactFeeds {
 };
 
 // FeedsOf for other tables or another build than the last answered.
-[[gnu::noinline]] ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix);
+[[gnu::noinline, gnu::cold]] ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix);
 
 // The tables and build FeedsOf answered last, and its answer: taken again while the same tables
 // answer with the same build (no other build of any view's tables has that number).
@@ -271,7 +271,7 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
 
 // The contact in `slot` drives again as at its visit, outside it: its pins sampled at their
 // points, its input taken as the visit takes it. False when a clash stopped the simulation.
-bool DriveAgain(CZentorvikView& view, const FamilyIndex& ix, const ContactFeeds& feeds, int slot) {
+[[gnu::cold]] bool DriveAgain(CZentorvikView& view, const FamilyIndex& ix, const ContactFeeds& feeds, int slot) {
     const ContactFeeds::Points& p = feeds.points[static_cast<std::size_t>(slot)];
     const Kind kind = KindOf(view.m_nType[slot]);
     view.m_nCur = slot;
@@ -288,7 +288,7 @@ bool DriveAgain(CZentorvikView& view, const FamilyIndex& ix, const ContactFeeds&
 // The walk behind the block in `from` (its output net `net`) while the sweep stands at slot
 // `at`: each contact it feeds that the sweep has passed drives again, then those behind it.
 // False when a clash stopped the simulation.
-bool PassOn(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from, int net, int at) {
+[[gnu::cold]] bool PassOn(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from, int net, int at) {
     for (int pass = 0; pass < 2; ++pass) {
         const std::span<const int> fed = pass == 0 ? feeds.OnNet(net) : feeds.JoinedTo(from);
         for (int c : fed) {
@@ -307,7 +307,7 @@ bool PassOn(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, in
 }
 
 // The walk of PassOnFrom.
-[[gnu::noinline]] void WalkFrom(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from, int net) {
+[[gnu::noinline, gnu::cold]] void WalkFrom(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from, int net) {
     const int at = view.m_nCur;
     const int pinX = g_nPinModelX, pinY = g_nPinModelY;
     // A stop leaves the sweep index where it ends every sweep.
