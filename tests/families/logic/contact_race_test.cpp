@@ -1,7 +1,7 @@
-// Logic contacts drawn before or after the block that feeds them. A contact passes
-// what its feeder gives in the sweep the feeder gives it, whatever the slot order, so the gates
-// behind it see what the settled network gives and no memory behind them counts, sets or toggles
-// on a pulse that only the slot order made.
+// Logic contacts drawn before or after the block that feeds them. A contact passes what its
+// feeder gives in the sweep the feeder gives it, whatever the slot order, so the gates behind it
+// see what the settled network gives and no memory behind them counts, sets or toggles on a
+// pulse that only the slot order made.
 //
 // - The race pair: a NOR U3 on I2 → closed NC contact E12 → input 1 of the OR U14; I2 → closed NC
 //   contact E13 → input 2 of U14; U21 = NOT U14 into an RS bistable's S, a divider and an
@@ -14,6 +14,7 @@
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
