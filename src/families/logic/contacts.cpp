@@ -235,26 +235,23 @@ struct ContactFeeds {
 // FeedsOf for other tables or another build than the last answered.
 [[gnu::noinline, gnu::cold]] ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix);
 
-// The tables and build FeedsOf answered last, and its answer: taken again while the same tables
-// answer with the same build (no other build of any view's tables has that number).
-struct LastFeeds {
-    const FamilyIndex* tables = nullptr;
-    unsigned build = 0;
-    ContactFeeds* feeds = nullptr;
-};
-LastFeeds g_lastFeeds;
+// The contacts FeedsOf answered last: taken again while the same tables answer with the same
+// build (no other build of any view's tables has that number), as logic::g_contactsFedBy is.
+ContactFeeds* g_lastFeeds = nullptr;
 
 // The view's contacts by what feeds them, for the tables' current build.
 inline ContactFeeds& FeedsOf(CZentorvikView& view, const FamilyIndex& ix) {
-    if (g_lastFeeds.tables == &ix && g_lastFeeds.build == ix.Generation()) [[likely]]
-        return *g_lastFeeds.feeds;
+    if (logic::g_contactsFedBy.tables == &ix && logic::g_contactsFedBy.build == ix.Generation()) [[likely]]
+        return *g_lastFeeds;
     return FeedsOfSlow(view, ix);
 }
 
 ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
     ContactFeeds& feeds = const_cast<FamilyIndex&>(ix).Derived<ContactFeeds>();
     if (feeds.build != ix.Generation()) feeds.Make(view, ix);
-    g_lastFeeds = {&ix, ix.Generation(), &feeds};
+    g_lastFeeds = &feeds;
+    logic::g_contactsFedBy = {&ix, ix.Generation(), feeds.firstOnNet.data(), feeds.firstJoined.data(),
+                              feeds.drivenInPass0.data()};
     return feeds;
 }
 
@@ -263,10 +260,10 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
 // which may come after the contact in slot order: in pass 0 its input is 1 too where the wire
 // held '+' as sweep 7 of the last tick began (as a gate takes its inputs in that pass), until a
 // logic block drives the wire's net in that pass; from then on it holds what that block gave.
-[[gnu::always_inline]] inline bool WasOne(const CZentorvikView& view, const ContactFeeds& feeds, int wire) {
+[[gnu::always_inline]] inline bool WasOne(CZentorvikView& view, const FamilyIndex& ix, int wire) {
     if (g_nPass != 0 || wire < 0) [[likely]]
         return false;
-    return logic::IsOne(logic::SweepLetter(view, wire)) && !feeds.DrivenInPass0(view.m_nNet1[wire]);
+    return logic::IsOne(logic::SweepLetter(view, wire)) && !FeedsOf(view, ix).DrivenInPass0(view.m_nNet1[wire]);
 }
 
 // The contact in `slot` drives again as at its visit, outside it: its pins sampled at their
@@ -282,7 +279,7 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
     g_nPinModelX = p.outX;
     g_nPinModelY = p.outY;
     logic::SamplePin(view, ix, 2, kOutputJoin);
-    return Drive(view, ix, slot, kind, g_nPass >= kLastPass, WasOne(view, feeds, wire));
+    return Drive(view, ix, slot, kind, g_nPass >= kLastPass, WasOne(view, ix, wire));
 }
 
 // The walk behind the block in `from` (its output net `net`) while the sweep stands at slot
@@ -306,22 +303,17 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
     return true;
 }
 
-// The walk of PassOnFrom.
-[[gnu::noinline, gnu::cold]] void WalkFrom(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from, int net) {
+// The walk behind the block in `from` (its output net `net`) once its drive is marked, where it
+// feeds a contact the sweep has passed.
+[[gnu::noinline, gnu::cold]] void WalkFrom(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from,
+                                           int net) {
     const int at = view.m_nCur;
+    if (!feeds.FeedsBefore(from, net, at)) return;
     const int pinX = g_nPinModelX, pinY = g_nPinModelY;
     // A stop leaves the sweep index where it ends every sweep.
     if (PassOn(view, ix, feeds, from, net, at)) view.m_nCur = at;
     g_nPinModelX = pinX;
     g_nPinModelY = pinY;
-}
-
-// logic::PassOnThroughContacts with the view's contacts by what feeds them.
-inline void PassOnFrom(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from, int net) {
-    feeds.Driven(net);
-    // Nothing it feeds lies before the sweep's current slot (the common case): left at once.
-    if (feeds.FeedsBefore(from, net, view.m_nCur)) [[unlikely]]
-        WalkFrom(view, ix, feeds, from, net);
 }
 
 void DrawEdit(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind) {
@@ -368,10 +360,9 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind
         return;
     }
     if (ix) {
-        ContactFeeds& feeds = FeedsOf(view, *ix);
-        if (!Drive(view, *ix, cur, kind, g_nPass >= kLastPass, WasOne(view, feeds, wire))) return;
+        if (!Drive(view, *ix, cur, kind, g_nPass >= kLastPass, WasOne(view, *ix, wire))) return;
         // The contacts behind it that the sweep has passed take what it drove.
-        PassOnFrom(view, *ix, feeds, cur, view.m_nNet2[cur] > 0 ? view.m_nNet2[cur] : 0);
+        logic::PassOnThroughContacts(view, *ix, cur, view.m_nNet2[cur] > 0 ? view.m_nNet2[cur] : 0);
         if (view.m_bSimulating != 1) return;
     }
 
@@ -424,9 +415,11 @@ bool logic::ContactPinsOf(int type, ContactPins& pins) {
 
 bool logic::ContactFeedsOutput(const CZentorvikView& view, int slot) { return Feeds(view, slot); }
 
-void logic::PassOnThroughContacts(CZentorvikView& view, const FamilyIndex& ix, int from, int net) {
+void logic::PassOnThroughContactsFrom(CZentorvikView& view, const FamilyIndex& ix, int from, int net) {
     if (view.m_bSimulating != 1) return;
-    PassOnFrom(view, ix, FeedsOf(view, ix), from, net);
+    ContactFeeds& feeds = FeedsOf(view, ix);
+    feeds.Driven(net);
+    WalkFrom(view, ix, feeds, from, net);
 }
 
 bool logic::DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix, bool lastPass) {

@@ -250,8 +250,29 @@ void DriveOutputNet(CZentorvikView& view, const FamilyIndex& ix, int k, bool one
 // before the current one) drives again as at its visit, and so on behind it, each after the
 // one that feeds it; a contact the sweep has yet to visit reads it at its visit. So a contact
 // passes what its feeder gives in the sweep the feeder gives it, drawn before it or after it.
-// Nothing outside a sweep of a simulating paint. Defined beside the contacts (contacts.cpp).
-void PassOnThroughContacts(CZentorvikView& view, const FamilyIndex& ix, int from, int net);
+// Nothing outside a sweep of a simulating paint. The walk is beside the contacts
+// (contacts.cpp); a block none of whose contacts the sweep has passed (the common case) is
+// left here, on what the contacts keep of the tables' build they were last asked for.
+struct ContactsFedBy {
+    const FamilyIndex* tables = nullptr;  // the tables and build the rest belongs to
+    unsigned build = 0;
+    const int* firstOnNet = nullptr;   // per net up to kSlotCount: the first contact's slot on it
+    const int* firstJoined = nullptr;  // per slot: the first contact's slot touching its output
+    unsigned* drivenInPass0 = nullptr;  // per net: the paint whose pass 0 a logic block drove it in
+};
+inline ContactsFedBy g_contactsFedBy;
+void PassOnThroughContactsFrom(CZentorvikView& view, const FamilyIndex& ix, int from, int net);
+[[gnu::always_inline]] inline void PassOnThroughContacts(CZentorvikView& view, const FamilyIndex& ix, int from,
+                                                         int net) {
+    const ContactsFedBy& fed = g_contactsFedBy;
+    if (fed.tables == &ix && fed.build == ix.Generation() && static_cast<unsigned>(net) <= kSlotCount &&
+        static_cast<unsigned>(from) < kSlotCount) [[likely]] {
+        if (g_nPass == 0) fed.drivenInPass0[net] = PaintSerial();
+        const int at = view.m_nCur;
+        if (fed.firstOnNet[net] >= at && fed.firstJoined[from] >= at) return;
+    }
+    PassOnThroughContactsFrom(view, ix, from, net);
+}
 
 // What a pin at model point (px, py) of the current build meets, as SamplePin finds it: the
 // last wire in slot order ending there (with `through`, or running vertically through it), or
