@@ -152,7 +152,7 @@ struct ContactFeeds {
     // number lies below the count, as a slot does), so a block whose contacts all lie behind the
     // sweep's current slot is left at once; and per net, the paint whose pass 0 a logic block
     // drove it in last.
-    std::array<int, kSlotCount + 1> firstOnNet{}, firstJoined{};
+    std::array<std::int16_t, kSlotCount + 1> firstOnNet{}, firstJoined{};
     std::array<unsigned, kSlotCount + 1> drivenInPass0{};
 
     // A logic block drove `net` (0: none) in the sweep in progress.
@@ -211,7 +211,7 @@ struct ContactFeeds {
                 if (j != i && j < n) slots.emplace_back(j, i);
         }
         auto lists = [](std::vector<std::pair<int, int>>& pairs, std::size_t keys, std::vector<std::uint32_t>& first,
-                        std::vector<int>& fed, std::array<int, kSlotCount + 1>& firstContact) {
+                        std::vector<int>& fed, std::array<std::int16_t, kSlotCount + 1>& firstContact) {
             std::sort(pairs.begin(), pairs.end());
             first.assign(keys + 1, 0);
             firstContact.fill(kSlotCount);
@@ -220,8 +220,8 @@ struct ContactFeeds {
                 ++first[static_cast<std::size_t>(key) + 1];
                 fed.push_back(contact);
                 if (static_cast<unsigned>(key) <= static_cast<unsigned>(kSlotCount)) {
-                    int& lowest = firstContact[static_cast<std::size_t>(key)];
-                    lowest = std::min(lowest, contact);
+                    std::int16_t& lowest = firstContact[static_cast<std::size_t>(key)];
+                    lowest = static_cast<std::int16_t>(std::min<int>(lowest, contact));
                 }
             }
             for (std::size_t k = 0; k < keys; ++k) first[k + 1] += first[k];

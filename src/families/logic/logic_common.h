@@ -74,6 +74,7 @@
 // the same-named logic outputs the Coupling::Peers targets of a set or reset output.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -256,8 +257,8 @@ void DriveOutputNet(CZentorvikView& view, const FamilyIndex& ix, int k, bool one
 struct ContactsFedBy {
     const FamilyIndex* tables = nullptr;  // the tables and build the rest belongs to
     unsigned build = 0;
-    const int* firstOnNet = nullptr;   // per net up to kSlotCount: the first contact's slot on it
-    const int* firstJoined = nullptr;  // per slot: the first contact's slot touching its output
+    const std::int16_t* firstOnNet = nullptr;   // per net up to kSlotCount: the first contact's slot on it
+    const std::int16_t* firstJoined = nullptr;  // per slot: the first contact's slot touching its output
     unsigned* drivenInPass0 = nullptr;  // per net: the paint whose pass 0 a logic block drove it in
 };
 inline ContactsFedBy g_contactsFedBy;
