@@ -423,6 +423,12 @@ constexpr bool IsLogicOutput(int t) { return t >= CT_LOGIC_ASSIGN && t <= CT_LOG
 constexpr bool IsLogicStateSource(int t) {
     return (t >= CT_LOGIC_COUNTER && t <= CT_LOGIC_TIMER_PULSE) || t == CT_LOGIC_UP_DOWN_COUNTER;
 }
+// The counters and the logic timers: besides the logic outputs, the blocks whose state the NO
+// and NC logic contacts of their designation follow.
+constexpr bool IsLogicCounterOrTimer(int t) {
+    return t == CT_LOGIC_COUNTER || (t >= CT_LOGIC_TIMER_ON_DELAY && t <= CT_LOGIC_TIMER_PULSE) ||
+           t == CT_LOGIC_UP_DOWN_COUNTER;
+}
 // The ladder inputs a controller's input sets by name (the logic contacts and the test input),
 // and the ladder outputs a controller's output follows (the logic outputs and the indicator).
 constexpr bool IsLadderInput(int t) { return IsLogicContact(t) || t == CT_LOGIC_TEST; }

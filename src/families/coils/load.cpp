@@ -16,7 +16,7 @@ namespace {
 
 // Logic outputs (assign, set, reset) and the logic counters and timers.
 constexpr bool IsLogicDriver(int type) {
-    return IsLogicOutput(type) || type == 10063 || (type >= 10066 && type <= 10069) || type == 10075;
+    return IsLogicOutput(type) || IsLogicCounterOrTimer(type);
 }
 
 constexpr bool IsDriver(int type) {

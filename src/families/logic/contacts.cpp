@@ -12,6 +12,21 @@
 // the last pass, where the set and reset outputs latch in slot order, a contact that stops
 // passing leaves the letters as they are and takes them back at its next visit, as a closed
 // path that opens then does.
+//
+// A contact passes what feeds it in the sweep it is fed, wherever it lies in slot order: a block
+// that drives (a gate, memory, counter, timer, test input or contact) makes the contacts it
+// feeds that the sweep has passed drive again at once, and those behind them
+// (logic::PassOnThroughContacts); a contact the sweep has yet to visit reads it at its visit.
+// In pass 0 a contact takes its input's '+' as sweep 7 of the last tick began only until a
+// logic block drives that input's net in the pass (see WasOne).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/symbol_language.h"
 #include "families/common/terminals.h"
 #include "families/common/poles.h"
 #include "families/logic/logic.h"
@@ -48,15 +63,18 @@ constexpr bool IsEdge(Kind k) { return k == Kind::Rising || k == Kind::Falling; 
     return false;
 }
 
-// Whether the contact in `slot` fed its output net at its last visit: m_nNet4 holds kFeeds
-// then (Simulate and Stop leave the no-wire record there).
+// Whether the contact in `slot` fed its output net at its last evaluation: m_nNet4 holds kFeeds
+// then (Simulate and Stop leave the no-wire record there). Read through Feeds (and outside this
+// file logic::ContactFeedsOutput) only.
 constexpr int kFeeds = 1;
+
+inline bool Feeds(const CZentorvikView& view, int slot) { return view.m_nNet4[slot] == kFeeds; }
 
 // Another logic contact than `slot` that feeds net `net`.
 bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
     const int n = view.ScanCount() < kSlotCount ? view.ScanCount() : kSlotCount;
     for (int i = 0; i < n; ++i)
-        if (i != slot && view.m_nNet4[i] == kFeeds && view.m_nNet2[i] == net && IsLogicContact(view.m_nType[i]) &&
+        if (i != slot && Feeds(view, i) && view.m_nNet2[i] == net && IsLogicContact(view.m_nType[i]) &&
             view.m_bDeleted[i] == 0)
             return true;
     return false;
@@ -90,11 +108,10 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
             view.m_nNet3[cur] = logic::kDirectOne;
         }
     }
-    int& feeds = view.m_nNet4[cur];
     if (passes) {
-        feeds = kFeeds;
-    } else if (feeds == kFeeds && !lastPass) {
-        feeds = 0;
+        view.m_nNet4[cur] = kFeeds;
+    } else if (Feeds(view, cur) && !lastPass) {
+        view.m_nNet4[cur] = 0;
         if (outNet > 0 && view.m_szTerm2[cur][0] == '+' && !AnotherFeeds(view, cur, outNet))
             return FeedNet(view, ix, outNet, '0');
     }
@@ -108,6 +125,195 @@ Kind KindOf(int type) {
 // The NO and NC contacts also take the counters, bistable, divider and timers as sources.
 unsigned SourcesOf(Kind kind) {
     return IsEdge(kind) ? logic::kFromContacts : (logic::kFromContacts | logic::kFromBlocks);
+}
+
+// The pins of a contact as its visit samples them: the input takes the vertical wires through
+// its point and the direct joins of its kind's sources, the output the vertical wires.
+logic::PinJoin InputJoin(Kind kind) { return {logic::PinRecord::Input, true, SourcesOf(kind)}; }
+constexpr logic::PinJoin kOutputJoin{logic::PinRecord::Input, true};
+
+// ---- passing on what a feeder drove (logic::PassOnThroughContacts) ----------------------------
+
+// The logic contacts of one build of the tables, by what feeds them: per net, those whose input
+// wire lies on it; per slot, those whose input touches the output of the block in it (of a kind
+// the contact takes); and where each contact's pins lie.
+struct ContactFeeds {
+    struct Points {
+        int inX = 0, inY = 0, outX = 0, outY = 0;
+    };
+    unsigned build = 0;  // the build of the tables it was made for (0: none)
+    std::vector<std::uint32_t> netFirst;   // per net, into byNet (one more entry than nets)
+    std::vector<int> byNet;
+    std::vector<std::uint32_t> slotFirst;  // per slot below the count, into bySlot
+    std::vector<int> bySlot;
+    std::vector<Points> points;  // per slot (the contacts' only)
+    std::vector<char> onPath;    // per slot: on the walk's path now (a loop of contacts ends there)
+    // The first slot among the contacts per net and per feeding slot (kSlotCount: none; a net
+    // number lies below the count, as a slot does), so a block whose contacts all lie behind the
+    // sweep's current slot is left at once; and per net, the paint whose pass 0 a logic block
+    // drove it in last.
+    std::array<std::int16_t, kSlotCount + 1> firstOnNet{}, firstJoined{};
+    std::array<unsigned, kSlotCount + 1> drivenInPass0{};
+
+    // A logic block drove `net` (0: none) in the sweep in progress.
+    void Driven(int net) {
+        if (g_nPass == 0 && static_cast<unsigned>(net) <= static_cast<unsigned>(kSlotCount))
+            drivenInPass0[static_cast<std::size_t>(net)] = PaintSerial();
+    }
+    // Whether a logic block drove `net` in the sweep in progress, which is pass 0.
+    bool DrivenInPass0(int net) const {
+        return net > 0 && static_cast<unsigned>(net) <= static_cast<unsigned>(kSlotCount) &&
+               drivenInPass0[static_cast<std::size_t>(net)] == PaintSerial();
+    }
+    // Whether the block in `from` (its output net `net`, 0: none) may feed a contact in a slot
+    // before `at` (a net numbered beyond the table is walked).
+    bool FeedsBefore(int from, int net, int at) const {
+        return static_cast<unsigned>(net) > static_cast<unsigned>(kSlotCount) ||
+               firstOnNet[static_cast<std::size_t>(net)] < at ||
+               (static_cast<unsigned>(from) <= static_cast<unsigned>(kSlotCount) &&
+                firstJoined[static_cast<std::size_t>(from)] < at);
+    }
+
+    std::span<const int> OnNet(int net) const {
+        if (net <= 0 || static_cast<std::size_t>(net) + 1 >= netFirst.size()) return {};
+        return {byNet.data() + netFirst[static_cast<std::size_t>(net)],
+                netFirst[static_cast<std::size_t>(net) + 1] - netFirst[static_cast<std::size_t>(net)]};
+    }
+    std::span<const int> JoinedTo(int slot) const {
+        if (slot < 0 || static_cast<std::size_t>(slot) + 1 >= slotFirst.size()) return {};
+        return {bySlot.data() + slotFirst[static_cast<std::size_t>(slot)],
+                slotFirst[static_cast<std::size_t>(slot) + 1] - slotFirst[static_cast<std::size_t>(slot)]};
+    }
+
+    [[gnu::cold]] void Make(const CZentorvikView& view, const FamilyIndex& ix) {
+        build = ix.Generation();
+        const int n = std::min(view.ScanCount(), kSlotCount);
+        std::vector<std::pair<int, int>> nets, slots;  // (net or feeding slot, contact)
+        points.assign(static_cast<std::size_t>(n), Points{});
+        onPath.assign(static_cast<std::size_t>(n), 0);
+        std::vector<int> joined;
+        int maxNet = 0;
+        for (int i = 0; i < n; ++i) {
+            logic::ContactPins pins{};
+            if (view.m_bDeleted[i] != 0 || !logic::ContactPinsOf(view.m_nType[i], pins)) continue;
+            Points& p = points[static_cast<std::size_t>(i)];
+            if (!symbol::TerminalModelPoint(view, i, pins.in->command, p.inX, p.inY) ||
+                !symbol::TerminalModelPoint(view, i, pins.out->command, p.outX, p.outY))
+                continue;
+            int wire = -1;
+            logic::FeedersAt(view, ix, p.inX, p.inY, true, pins.sources, wire, joined);
+            const int net = wire >= 0 ? view.m_nNet1[wire] : 0;
+            if (net > 0) {
+                nets.emplace_back(net, i);
+                maxNet = std::max(maxNet, net);
+            }
+            for (int j : joined)
+                if (j != i && j < n) slots.emplace_back(j, i);
+        }
+        auto lists = [](std::vector<std::pair<int, int>>& pairs, std::size_t keys, std::vector<std::uint32_t>& first,
+                        std::vector<int>& fed, std::array<std::int16_t, kSlotCount + 1>& firstContact) {
+            std::sort(pairs.begin(), pairs.end());
+            first.assign(keys + 1, 0);
+            firstContact.fill(kSlotCount);
+            fed.clear();
+            for (const auto& [key, contact] : pairs) {
+                ++first[static_cast<std::size_t>(key) + 1];
+                fed.push_back(contact);
+                if (static_cast<unsigned>(key) <= static_cast<unsigned>(kSlotCount)) {
+                    std::int16_t& lowest = firstContact[static_cast<std::size_t>(key)];
+                    lowest = static_cast<std::int16_t>(std::min<int>(lowest, contact));
+                }
+            }
+            for (std::size_t k = 0; k < keys; ++k) first[k + 1] += first[k];
+        };
+        lists(nets, static_cast<std::size_t>(maxNet) + 1, netFirst, byNet, firstOnNet);
+        lists(slots, static_cast<std::size_t>(n), slotFirst, bySlot, firstJoined);
+        drivenInPass0.fill(0);
+    }
+};
+
+// FeedsOf for other tables or another build than the last answered.
+[[gnu::noinline, gnu::cold]] ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix);
+
+// The contacts FeedsOf answered last: taken again while the same tables answer with the same
+// build (no other build of any view's tables has that number), as logic::g_contactsFedBy is.
+ContactFeeds* g_lastFeeds = nullptr;
+
+// The view's contacts by what feeds them, for the tables' current build.
+inline ContactFeeds& FeedsOf(CZentorvikView& view, const FamilyIndex& ix) {
+    if (logic::g_contactsFedBy.tables == &ix && logic::g_contactsFedBy.build == ix.Generation()) [[likely]]
+        return *g_lastFeeds;
+    return FeedsOfSlow(view, ix);
+}
+
+ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
+    ContactFeeds& feeds = const_cast<FamilyIndex&>(ix).Derived<ContactFeeds>();
+    if (feeds.build != ix.Generation()) feeds.Make(view, ix);
+    g_lastFeeds = &feeds;
+    logic::g_contactsFedBy = {&ix, ix.Generation(), feeds.firstOnNet.data(), feeds.firstJoined.data(),
+                              feeds.drivenInPass0.data()};
+    return feeds;
+}
+
+// The contact's input as its visit takes it, once its pins are sampled (`wire`: the wire at its
+// input, or -1). After the tick's reset a wire holds '0' until what feeds it writes again,
+// which may come after the contact in slot order: in pass 0 its input is 1 too where the wire
+// held '+' as sweep 7 of the last tick began (as a gate takes its inputs in that pass), until a
+// logic block drives the wire's net in that pass; from then on it holds what that block gave.
+[[gnu::always_inline]] inline bool WasOne(CZentorvikView& view, const FamilyIndex& ix, int wire) {
+    if (g_nPass != 0 || wire < 0) [[likely]]
+        return false;
+    return logic::IsOne(logic::SweepLetter(view, wire)) && !FeedsOf(view, ix).DrivenInPass0(view.m_nNet1[wire]);
+}
+
+// The contact in `slot` drives again as at its visit, outside it: its pins sampled at their
+// points, its input taken as the visit takes it. False when a clash stopped the simulation.
+[[gnu::cold]] bool DriveAgain(CZentorvikView& view, const FamilyIndex& ix, const ContactFeeds& feeds, int slot) {
+    const ContactFeeds::Points& p = feeds.points[static_cast<std::size_t>(slot)];
+    const Kind kind = KindOf(view.m_nType[slot]);
+    view.m_nCur = slot;
+    int wire = -1;
+    g_nPinModelX = p.inX;
+    g_nPinModelY = p.inY;
+    logic::SamplePin(view, ix, 1, InputJoin(kind), &wire);
+    g_nPinModelX = p.outX;
+    g_nPinModelY = p.outY;
+    logic::SamplePin(view, ix, 2, kOutputJoin);
+    return Drive(view, ix, slot, kind, g_nPass >= kLastPass, WasOne(view, ix, wire));
+}
+
+// The walk behind the block in `from` (its output net `net`) while the sweep stands at slot
+// `at`: each contact it feeds that the sweep has passed drives again, then those behind it.
+// False when a clash stopped the simulation.
+[[gnu::cold]] bool PassOn(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from, int net, int at) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::span<const int> fed = pass == 0 ? feeds.OnNet(net) : feeds.JoinedTo(from);
+        for (int c : fed) {
+            // A contact the sweep has yet to visit reads its feeder at its visit.
+            if (c >= at || c == from || feeds.onPath[static_cast<std::size_t>(c)]) continue;
+            if (!DriveAgain(view, ix, feeds, c)) return false;
+            feeds.onPath[static_cast<std::size_t>(c)] = 1;
+            const int out = view.m_nNet2[c] > 0 ? view.m_nNet2[c] : 0;
+            feeds.Driven(out);
+            const bool running = PassOn(view, ix, feeds, c, out, at);
+            feeds.onPath[static_cast<std::size_t>(c)] = 0;
+            if (!running) return false;
+        }
+    }
+    return true;
+}
+
+// The walk behind the block in `from` (its output net `net`) once its drive is marked, where it
+// feeds a contact the sweep has passed.
+[[gnu::noinline, gnu::cold]] void WalkFrom(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from,
+                                           int net) {
+    const int at = view.m_nCur;
+    if (!feeds.FeedsBefore(from, net, at)) return;
+    const int pinX = g_nPinModelX, pinY = g_nPinModelY;
+    // A stop leaves the sweep index where it ends every sweep.
+    if (PassOn(view, ix, feeds, from, net, at)) view.m_nCur = at;
+    g_nPinModelX = pinX;
+    g_nPinModelY = pinY;
 }
 
 void DrawEdit(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind) {
@@ -144,21 +350,21 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind
     const FamilyIndex* ix = logic::Begin(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     const bool wasOn = view.m_nState[cur] == 1;
-    const unsigned sources = SourcesOf(kind);
     logic::SlotPins pins(view, dc, s, x, y, ix);
     int wire = -1;
-    pins.DrawThenSample(1, kIn, {logic::PinRecord::Input, true, sources}, &wire);
-    pins.DrawAndSample(2, kOut, true, {logic::PinRecord::Input, true});
+    pins.DrawThenSample(1, kIn, InputJoin(kind), &wire);
+    pins.DrawAndSample(2, kOut, true, kOutputJoin);
 
     if (view.m_bSimulating != 1) {
         DrawEdit(view, dc, s, x, y, kind);
         return;
     }
-    // After the tick's reset a wire holds '0' until what feeds it writes again, which may come
-    // after the contact in slot order: in pass 0 its input is 1 too where the wire held '+' as
-    // sweep 7 of the last tick began, as a gate takes its inputs in that pass.
-    const bool wasOne = ix && g_nPass == 0 && wire >= 0 && logic::IsOne(logic::SweepLetter(view, wire));
-    if (ix && !Drive(view, *ix, cur, kind, g_nPass >= kLastPass, wasOne)) return;
+    if (ix) {
+        if (!Drive(view, *ix, cur, kind, g_nPass >= kLastPass, WasOne(view, *ix, wire))) return;
+        // The contacts behind it that the sweep has passed take what it drove.
+        logic::PassOnThroughContacts(view, *ix, cur, view.m_nNet2[cur] > 0 ? view.m_nNet2[cur] : 0);
+        if (view.m_bSimulating != 1) return;
+    }
 
     switch (kind) {
     case Kind::No:
@@ -205,6 +411,15 @@ bool logic::ContactPinsOf(int type, ContactPins& pins) {
     if (!IsLogicContact(type)) return false;
     pins = {&kIn, &kOut, SourcesOf(KindOf(type))};
     return true;
+}
+
+bool logic::ContactFeedsOutput(const CZentorvikView& view, int slot) { return Feeds(view, slot); }
+
+void logic::PassOnThroughContactsFrom(CZentorvikView& view, const FamilyIndex& ix, int from, int net) {
+    if (view.m_bSimulating != 1) return;
+    ContactFeeds& feeds = FeedsOf(view, ix);
+    feeds.Driven(net);
+    WalkFrom(view, ix, feeds, from, net);
 }
 
 bool logic::DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix, bool lastPass) {

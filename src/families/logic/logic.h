@@ -44,6 +44,10 @@ struct ContactPins {
 };
 bool ContactPinsOf(int type, ContactPins& pins);
 
+// Whether the logic contact in `slot` fed its output net at its last evaluation (its visit, a
+// drive again behind its feeder, the start-up settle): the flag m_nNet4 holds, named here once.
+bool ContactFeedsOutput(const CZentorvikView& view, int slot);
+
 // The drive of the logic contact in slot m_nCur on what its pins' members hold, as its visit
 // makes it: '+' into its output net while it passes a 1, what it fed taken back when it no
 // longer does (but in the last pass, `lastPass`). False when a clash stopped the simulation.

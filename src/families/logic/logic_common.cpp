@@ -310,6 +310,22 @@ inline SlotEntry& PlacedSlotOf(PinTable& t, const FamilyIndex& ix, int cur, int 
     return e;
 }
 
+// The sources whose output lies on model point (px, py), of every kind, in slot order, appended
+// to `out`.
+void SourcesAt(const CZentorvikView& view, const FamilyIndex& ix, int px, int py, std::vector<int>& out) {
+    const std::size_t begin = out.size();
+    for (const SourceSpot& spot : kSourceSpots) {
+        const long long sx = static_cast<long long>(px) - spot.dx;
+        const long long sy = static_cast<long long>(py) - spot.dy;
+        if (sx < INT_MIN || sy < INT_MIN) continue;  // no slot lies beyond the int range
+        for (int j : ix.ComponentsAt(static_cast<int>(sx), static_cast<int>(sy))) {
+            int dx = 0, dy = 0;
+            if (SourceOutputOffset(view.m_nType[j], dx, dy) && dx == spot.dx && dy == spot.dy) out.push_back(j);
+        }
+    }
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end());
+}
+
 // Works out what pin entry m meets at model point (px, py).
 [[gnu::noinline]] const PinEntry& WorkOutMeets(PinTable& t, const CZentorvikView& view, const FamilyIndex& ix,
                                                PinEntry& m, int px, int py) {
@@ -333,16 +349,7 @@ inline SlotEntry& PlacedSlotOf(PinTable& t, const FamilyIndex& ix, int cur, int 
         }
     // The sources, in slot order.
     m.begin = static_cast<std::uint32_t>(t.pool.size());
-    for (const SourceSpot& spot : kSourceSpots) {
-        const long long sx = static_cast<long long>(px) - spot.dx;
-        const long long sy = static_cast<long long>(py) - spot.dy;
-        if (sx < INT_MIN || sy < INT_MIN) continue;  // no slot lies beyond the int range
-        for (int j : ix.ComponentsAt(static_cast<int>(sx), static_cast<int>(sy))) {
-            int dx = 0, dy = 0;
-            if (SourceOutputOffset(view.m_nType[j], dx, dy) && dx == spot.dx && dy == spot.dy) t.pool.push_back(j);
-        }
-    }
-    std::sort(t.pool.begin() + m.begin, t.pool.end());
+    SourcesAt(view, ix, px, py, t.pool);
     m.stop = static_cast<std::uint32_t>(t.pool.size());
     return m;
 }
@@ -528,6 +535,23 @@ char ReadPin(const CZentorvikView& view, const FamilyIndex& ix, int k, bool thro
     return w >= 0 ? view.m_szPotential[w][0] : '\0';
 }
 
+void FeedersAt(const CZentorvikView& view, const FamilyIndex& ix, int px, int py, bool through, unsigned sources,
+               int& wire, std::vector<int>& joined) {
+    const std::span<const int> ends = ix.WiresAt(px, py);
+    wire = ends.empty() ? -1 : ends.back();
+    if (through) {
+        const std::span<const int> verticals = ix.VerticalWiresAtX(px);
+        for (auto it = verticals.rbegin(); it != verticals.rend(); ++it)
+            if (RunsThrough(view, *it, px, py)) {
+                if (*it > wire) wire = *it;
+                break;
+            }
+    }
+    joined.clear();
+    SourcesAt(view, ix, px, py, joined);
+    std::erase_if(joined, [&](int j) { return (KindOf(view.m_nType[j]) & sources) == 0; });
+}
+
 char SweepLetter(const CZentorvikView& view, int slot) {
     const PinTable* t = FindPinTable(view);
     return LetterAsBegan(view, t ? LookNow(*t) : nullptr, slot);
@@ -567,18 +591,32 @@ void WriteWire(CZentorvikView& view, int wire, char letter) {
     fam::FeedWire(view, wire, letter);
 }
 
-void DriveOutput(CZentorvikView& view, const FamilyIndex& ix, int k, bool one) {
-    const int cur = view.m_nCur;
-    if (k < 1 || k > 8) return;
+namespace {
+
+// DriveOutputNet for pin k in 1..8 of slot `cur`; answers the net it drove (0: none).
+inline int DriveNet(CZentorvikView& view, const FamilyIndex& ix, int cur, int k, bool one) {
     const int wire = fam::NetOf(view, k)[cur];
-    if (wire < 0) return;  // not joined in this run
+    if (wire < 0) return 0;  // not joined in this run
+    const int net = std::max(fam::NetOf(view, k + 1)[cur], 0);
     if (one) {
         WriteWire(view, wire, '+');
-        return;
+        return net;
     }
     WriteWire(view, wire, '0');
-    const int net = fam::NetOf(view, k + 1)[cur];
     if (net > 0) fam::FeedNet(view, ix, net, '0');
+    return net;
+}
+
+}  // namespace
+
+void DriveOutputNet(CZentorvikView& view, const FamilyIndex& ix, int k, bool one) {
+    if (k >= 1 && k <= 8) DriveNet(view, ix, view.m_nCur, k, one);
+}
+
+void DriveOutput(CZentorvikView& view, const FamilyIndex& ix, int k, bool one) {
+    if (k < 1 || k > 8) return;
+    const int cur = view.m_nCur;
+    PassOnThroughContacts(view, ix, cur, DriveNet(view, ix, cur, k, one));
 }
 
 StateColours ColoursOf(bool one) { return one ? StateColours{fam::kGrey, fam::kRed} : StateColours{fam::kLightGrey, fam::kBlack}; }

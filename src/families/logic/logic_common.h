@@ -50,8 +50,10 @@
 // of the letters, they see what sweep 7 of the last tick showed them (the run's first sweep:
 // every letter as Simulate left it). The ladder contacts and the set and reset outputs conduct
 // and latch in slot order in every pass, as relay contacts and coils do (a contact passes a 1
-// one way, into its output net, and takes back what it fed when it stops: contacts.cpp); the
-// displays and the preselector read their pins as they stand.
+// one way, into its output net, and takes back what it fed when it stops: contacts.cpp); a
+// logic contact drawn before the block that feeds it drives again when that block drives
+// (PassOnThroughContacts), so it passes its feeder's change in the sweep the feeder makes it,
+// as one drawn after it does. The displays and the preselector read their pins as they stand.
 //
 // Start (StartupState, StartupSweep). The run's start is its sweeps up to and including its
 // first sweep 7. In the first of them the gates sample their pins but drive nothing (their
@@ -72,7 +74,9 @@
 // the same-named logic outputs the Coupling::Peers targets of a set or reset output.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
@@ -232,8 +236,51 @@ inline bool Clash(CZentorvikView& view, char a, char b) {
 
 // Drives output pin k of the current slot (its slot index in m_nNet<k>, its net in
 // m_nNet<k+1>): '+' into that wire for a 1; '0' into it and every wire and connection dot of
-// its net for a 0. Nothing while the output is not joined in this run.
+// its net for a 0. Nothing while the output is not joined in this run. Then passes what it
+// drove on through the logic contacts fed by it (PassOnThroughContacts).
 void DriveOutput(CZentorvikView& view, const FamilyIndex& ix, int k, bool one);
+// The same drive without passing anything on (the start-up settle, which orders the contacts
+// itself).
+void DriveOutputNet(CZentorvikView& view, const FamilyIndex& ix, int k, bool one);
+
+// What a block drove reaches every logic contact behind it in the sweep it was driven in,
+// whatever the slot order (see Sweeps): called in the visit of the block in slot `from` (the
+// sweep's current slot) once it has driven its output net `net` (0: none, or not joined), or
+// passed or stopped passing a 1 by a direct join. Every logic contact fed by it (its input on
+// that net, or touching the block's output) that the sweep has visited already (its slot lies
+// before the current one) drives again as at its visit, and so on behind it, each after the
+// one that feeds it; a contact the sweep has yet to visit reads it at its visit. So a contact
+// passes what its feeder gives in the sweep the feeder gives it, drawn before it or after it.
+// Nothing outside a sweep of a simulating paint. The walk is beside the contacts
+// (contacts.cpp); a block none of whose contacts the sweep has passed (the common case) is
+// left here, on what the contacts keep of the tables' build they were last asked for.
+struct ContactsFedBy {
+    const FamilyIndex* tables = nullptr;  // the tables and build the rest belongs to
+    unsigned build = 0;
+    const std::int16_t* firstOnNet = nullptr;   // per net up to kSlotCount: the first contact's slot on it
+    const std::int16_t* firstJoined = nullptr;  // per slot: the first contact's slot touching its output
+    unsigned* drivenInPass0 = nullptr;  // per net: the paint whose pass 0 a logic block drove it in
+};
+inline ContactsFedBy g_contactsFedBy;
+void PassOnThroughContactsFrom(CZentorvikView& view, const FamilyIndex& ix, int from, int net);
+[[gnu::always_inline]] inline void PassOnThroughContacts(CZentorvikView& view, const FamilyIndex& ix, int from,
+                                                         int net) {
+    const ContactsFedBy& fed = g_contactsFedBy;
+    if (fed.tables == &ix && fed.build == ix.Generation() && static_cast<unsigned>(net) <= kSlotCount &&
+        static_cast<unsigned>(from) < kSlotCount) [[likely]] {
+        if (g_nPass == 0) fed.drivenInPass0[net] = PaintSerial();
+        const int at = view.m_nCur;
+        if (fed.firstOnNet[net] >= at && fed.firstJoined[from] >= at) return;
+    }
+    PassOnThroughContactsFrom(view, ix, from, net);
+}
+
+// What a pin at model point (px, py) of the current build meets, as SamplePin finds it: the
+// last wire in slot order ending there (with `through`, or running vertically through it), or
+// -1; and in `joined` the direct-join sources of the kinds `sources` whose output lies there,
+// in slot order.
+void FeedersAt(const CZentorvikView& view, const FamilyIndex& ix, int px, int py, bool through, unsigned sources,
+               int& wire, std::vector<int>& joined);
 
 // Writes `letter` into the wire whose slot index is `wire` (nothing for an index that names
 // no live wire or connection dot below the count).

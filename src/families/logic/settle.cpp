@@ -66,10 +66,11 @@ bool Evaluate(CZentorvikView& view, const FamilyIndex& ix, const SettleGate& g) 
         int wire = -1;
         SampleAt(view, ix, 1, *g.pins.in, ContactInput(g), wire);
         SampleAt(view, ix, 2, *g.pins.out, kSettleContactOutput, wire);
-        const int feeds = view.m_nNet4[g.slot], powered = view.m_nNet3[g.slot];
+        const bool feeds = logic::ContactFeedsOutput(view, g.slot);
+        const int powered = view.m_nNet3[g.slot];
         const char held = g.out >= 0 ? view.m_szPotential[g.out][0] : '\0';
         if (!logic::DriveLogicContact(view, ix, false)) return false;
-        return feeds != view.m_nNet4[g.slot] || powered != view.m_nNet3[g.slot] ||
+        return feeds != logic::ContactFeedsOutput(view, g.slot) || powered != view.m_nNet3[g.slot] ||
                (g.out >= 0 && held != view.m_szPotential[g.out][0]);
     }
     const int n = g.shape.inputs;
@@ -86,7 +87,7 @@ bool Evaluate(CZentorvikView& view, const FamilyIndex& ix, const SettleGate& g) 
         const char held = view.m_szPotential[g.out][0];
         if (one == 1 ? held == '0' : held == '+') {
             view.m_nCur = g.slot;
-            logic::DriveOutput(view, ix, n + 1, one == 1);
+            logic::DriveOutputNet(view, ix, n + 1, one == 1);
             changed = true;
         }
     }
@@ -95,7 +96,7 @@ bool Evaluate(CZentorvikView& view, const FamilyIndex& ix, const SettleGate& g) 
 
 // What a gate or contact gives: a gate's state, whether a contact feeds its output net.
 int ValueOf(const CZentorvikView& view, const SettleGate& g) {
-    return g.contact ? (view.m_nNet4[g.slot] == 1 ? 1 : 0) : view.m_nState[g.slot];
+    return g.contact ? (logic::ContactFeedsOutput(view, g.slot) ? 1 : 0) : view.m_nState[g.slot];
 }
 
 // The gates and contacts in the order they settle in: each after those that feed it, through

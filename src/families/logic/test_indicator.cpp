@@ -2,6 +2,8 @@
 // of the editing layer set its state and that of its namesakes), and the state indicator
 // (10071), which shows the level of the wire at its pin. Both keep the slot index of the wire
 // at their pin in m_nNet1.
+#include <algorithm>
+
 #include "families/logic/logic.h"
 #include "families/common/state_paint.h"
 #include "families/logic/logic_common.h"
@@ -59,7 +61,11 @@ void PaintFlag(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const F
     }
     if (ix) {
         if (f.source) {
-            if (view.m_nState[cur] == 1) logic::WriteWire(view, view.m_nNet1[cur], '+');
+            const int wire = view.m_nNet1[cur];
+            if (view.m_nState[cur] == 1) logic::WriteWire(view, wire, '+');
+            // The contacts on its wire's net that the sweep has passed take it now.
+            if (wire >= 0 && wire < kSlotCount)
+                logic::PassOnThroughContacts(view, *ix, cur, std::max(view.m_nNet1[wire], 0));
         } else {
             view.m_nState[cur] = logic::IsOne(view.m_szTerm1[cur][0]) ? 1 : 0;
         }

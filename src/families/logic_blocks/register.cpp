@@ -39,7 +39,8 @@ void RegisterLogicBlockFamilies(FamilyTable& table) {
     hooked = true;
     // The counters and logic timers give their output to the contacts of their designation
     // before every sweep as well as in their own call.
-    for (int type : {10063, 10066, 10067, 10068, 10069, 10075}) coils::RegisterCoupler(type, lblk::CoupleBlockOutput);
+    for (int type = CT_LOGIC_COUNTER; type <= CT_LOGIC_UP_DOWN_COUNTER; ++type)
+        if (IsLogicCounterOrTimer(type)) coils::RegisterCoupler(type, lblk::CoupleBlockOutput);
     // The digit lives in m_nValue, stepped here instead of in the redraw mark.
     RegisterPressRule(10074, PressPreselector, -2);
     // A run starts with every memory clear: the counters' edge memories, the timers' time left

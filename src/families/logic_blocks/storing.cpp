@@ -3,6 +3,8 @@
 // of its input (the low phase copies Q into the toggle memory m_nValue), is cleared by its
 // reset and draws; in the run's start it takes that step at the first pass 7 instead. It drives
 // its whole output net with Q in every pass. Neither couples by designation.
+#include <algorithm>
+
 #include "families/common/terminals.h"
 #include "families/common/poles.h"
 #include "families/common/state_paint.h"
@@ -150,5 +152,8 @@ void PaintLogicBinaryDivider(CZentorvikView& view, CDC& dc, double zoom, int x, 
         logic::WriteWire(view, wire, letter);
         fam::FeedNet(view, *ix, view.m_nNet4[cur], letter);
     }
+    // The contacts it feeds that the sweep has passed take Q now.
+    logic::PassOnThroughContacts(view, *ix, cur, wire >= 0 ? std::max(view.m_nNet4[cur], 0) : 0);
+    if (view.m_bSimulating != 1) return;
     if (step) DrawSymbol(view, dc, s, x, y, kDividerMarks, true);
 }

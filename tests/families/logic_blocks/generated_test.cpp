@@ -5,9 +5,10 @@
 //
 // A network: 2-5 test inputs, 3-12 gates of the eighteen kinds (inputs on earlier signals, with
 // fan-out, now and then an input left open; at most six gates deep; from seed 301 on a deep
-// network: 12-30 gates, mostly each on the one before, up to 30 deep), about half of them with
-// an RS bistable or a binary divider whose Q feeds later gates, some with rising or falling
-// edges (named like a test input, fed from a '+' supply) feeding later gates, and 1-4
+// network: 12-30 gates, mostly each on the one before, up to 30 deep; the networks with
+// contacts between their stages also take seeds 351 to 1350, at most six gates deep), about half
+// of them with an RS bistable or a binary divider whose Q feeds later gates, some with rising or
+// falling edges (named like a test input, fed from a '+' supply) feeding later gates, and 1-4
 // indicators. Every net has one driver.
 //
 // The model, pass by pass: each tick the letters start at '0', then eight sweeps. A block that
@@ -471,15 +472,16 @@ private:
             break;
         case Kind::Indicator: state = At(look, k.in[0]); break;
         case Kind::Contact: {
-            // It passes what its input holds as it stands (in pass 0 also what it held as the
-            // sweep began), or what the contact joined to it passes; it takes back what it fed
-            // when it no longer passes, but in the last pass.
+            // It passes what its input holds as it stands (in pass 0, while its feeder has not
+            // driven it yet, also what it held as the sweep began), or what the contact joined
+            // to it passes; it takes back what it fed when it no longer passes, but in the last
+            // pass. Whatever the slot order, it passes its feeder's drive in the same pass.
             int in = 0;
             if (k.source >= 0) {
                 in = passes_[static_cast<size_t>(k.source)];
             } else {
                 const auto x = static_cast<size_t>(k.in[0]);
-                in = (drive[x] >= 0 ? drive[x] : value_[x]) || (pass == 0 && look[x]);
+                in = drive[x] >= 0 ? drive[x] : value_[x] || (pass == 0 && look[x]);
             }
             passes_[b] = Closed(k, state) && in ? 1 : 0;
             if (passes_[b] || pass < 7) out(passes_[b]);
@@ -647,6 +649,10 @@ std::vector<wiresegments::Cut> CutsInThree(const CZentorvikView& v) {
 
 constexpr int kSeeds = 300;      // seeds 1..300: networks at most six gates deep
 constexpr int kDeepSeeds = 50;   // seeds 301..350: deep networks
+// Seeds 351..350 + kMoreSeeds: more networks at most six gates deep, with contacts between their
+// stages (a contact drawn before its feeder shows in few of them).
+constexpr int kMoreSeeds = 1000;
+constexpr bool Deep(unsigned seed) { return seed > kSeeds && seed <= kSeeds + kDeepSeeds; }
 constexpr int kTicks = 30;
 
 enum class Layout { AsBuilt, Reversed, InPieces, Shuffled };
@@ -819,10 +825,10 @@ bool Watched(const Block& b) {
 }
 bool IsMemory(const Block& b) { return b.kind == Kind::Bistable || b.kind == Kind::Divider; }
 
-// Drives one drawing through `program`. Drawn as built, every contact comes right after what
-// feeds it, so the model (which passes a contact's input on in the sweep it is written) holds
-// tick by tick; in every layout it holds at the end of each hold, and every memory changes as
-// often as in the model.
+// Drives one drawing through `program`. In every layout a contact passes what feeds it in the
+// sweep it is written, whether it comes before or after its feeder in slot order, so the model
+// (which passes a contact's input on in the sweep it is written) holds tick by tick, at the end
+// of each hold, and every memory changes as often as in the model.
 Shown RunWithContacts(unsigned seed, const Network& n, Layout layout, const std::vector<Step>& program) {
     FamilyHarness h;
     const std::vector<int> slots = DrawLaidOut(h, n, layout, seed);
@@ -861,7 +867,7 @@ Shown RunWithContacts(unsigned seed, const Network& n, Layout layout, const std:
         count(modelSeen, modelNow, modelChanges);
         seen = now;
         modelSeen = modelNow;
-        if (layout == Layout::AsBuilt && now != modelNow) fail(tick, "shows " + now + ", the model " + modelNow);
+        if (now != modelNow) fail(tick, "shows " + now + ", the model " + modelNow);
         if (!h.Messages().empty()) fail(tick, "a message: " + h.Messages().front());
     };
 
@@ -922,9 +928,9 @@ Shown RunWithContacts(unsigned seed, const Network& n, Layout layout, const std:
 
 TEST(LogicGenerated, NetworksWithContactsBetweenStagesSettleAlikeHoweverDrawn) {
     const char* only = std::getenv("ZV_GEN_SEED");
-    for (unsigned seed = 1; seed <= kSeeds + kDeepSeeds; ++seed) {
+    for (unsigned seed = 1; seed <= kSeeds + kDeepSeeds + kMoreSeeds; ++seed) {
         if (only && std::to_string(seed) != only) continue;
-        const Network n = WithContacts(Generator(seed, seed > kSeeds).Make(), seed);
+        const Network n = WithContacts(Generator(seed, Deep(seed)).Make(), seed);
         const std::vector<Step> program = Program(n, seed);
         std::string first;
         std::vector<Shown> shown;
