@@ -51,7 +51,7 @@ static void StopForFault(CZentorvikView& v, const char* message) {
     v.m_bStepMode = 0;
     v.m_bStepPending = 0;
     v.m_bRunStartDue = 0;
-    DropStep(v);
+    DropAskedTicks(v);
     DropWaitingClicks(v);
     // In all-files mode the fault ends the run of every view: with the shared run flag still
     // set, a view would start again into the fault it has just reported.

@@ -254,25 +254,26 @@ void CZentorvikView::OnDraw(CDC& dc) {
             clip.right >= scroll.x + client.right && clip.bottom >= scroll.y + client.bottom)
             m_bFullRedrawPending = 0;
     }
-    if (runStart && (m_bPaused == 1 || m_bStepMode == 1 || m_bStepPending == 1)) {
+    // A tick the timer asked for before the start is run after it by this paint, as a Step is.
+    if (runStart && (m_bPaused == 1 || m_bStepMode == 1 || m_bStepPending == 1 || TickAsked(*this))) {
         const int paused = m_bPaused, stepMode = m_bStepMode, stepPending = m_bStepPending;
+        const bool tickAsked = TakeAskedTick(*this);
         m_bPaused = m_bStepMode = m_bStepPending = 0;
         OnDraw(dc);
         if (m_bSimulating != 1) return;  // the start met a fault, which ended the run
         m_bPaused = paused;
         m_bStepMode = stepMode;
         m_bStepPending = stepPending;
-        if (!StepAsked(*this)) return;  // the start is all this paint shows
+        if (tickAsked && SimulationMovesOn(*this)) AskTick(*this);
+        if (!StepAsked(*this) && !TickAsked(*this)) return;  // the start is all this paint shows
         runStart = false;
     }
-    // A start that is a timer tick's paint too (the tick came before any paint) takes in the
-    // clicks given before it, as that tick does; any other start leaves them to the next tick.
-    const bool startIsATick = runStart && m_bRunStartDue == 2;
+    // The start serves no click: a click given before it is the next tick's.
     if (runStart) m_bRunStartDue = 0;
     const bool exchanges = SimulationMovesOn(*this);
     if (exchanges) {
-        RunAskedStepWork(*this);
-        if (!runStart || startIsATick) ServeWaitingClicks(*this);
+        RunAskedTickWork(*this);
+        if (!runStart) ServeWaitingClicks(*this);
         AllFilesImport();
     }
 

@@ -69,7 +69,7 @@ bool RunStartDue(const CZentorvikView& view) { return view.m_bSimulating == 1 &&
 bool StepAsked(const CZentorvikView& view) { return view.m_bStepPending == 1 && SimulationMovesOn(view); }
 
 bool ClicksWait(const CZentorvikView& view) {
-    return view.m_bSimulating == 1 && (!SimulationMovesOn(view) || view.m_bRunStartDue == 1);
+    return view.m_bSimulating == 1 && (!SimulationMovesOn(view) || RunStartDue(view));
 }
 
 void WaitClick(CZentorvikView& view, ClickFn fn, int slot, double mx, double my) {
@@ -277,7 +277,7 @@ void CZentorvikView::OnModePause() {
     m_bPaused = 1;
     m_bStepMode = 0;
     m_bStepPending = 0;
-    DropStep(*this);  // a Step no paint has run yet leaves nothing behind
+    DropAskedTicks(*this);  // a tick or Step no paint has run yet leaves nothing behind
 }
 
 // The letters a tick starts from: none on every wire-like slot and point, no net's star marks
@@ -294,19 +294,18 @@ static void ResetTickLetters(CZentorvikView& v) {
 void CZentorvikView::OnModeStep() {
     if (m_bSimulating != 1) return;
     SetPane(m_pStatusBar, 2, "Paso a Paso");
-    // The command only asks for the Step: its paint runs its tick's work (RunAskedStepWork),
+    // The command only asks for the Step: its paint runs its tick's work (RunAskedTickWork),
     // so that a Step Pause drops before a paint has run it changes nothing.
     AskStep(*this);
     m_bStepMode = 1;
     m_bStepPending = 1;
 }
 
-void RunAskedStepWork(CZentorvikView& view) {
-    if (!TakeStepWork(view)) return;
-    // Whatever painted the Step (the timer, which took the letters from nothing already, or a
-    // window uncovered before it came), it takes its letters from nothing, as a tick does.
+void RunAskedTickWork(CZentorvikView& view) {
+    if (!TakeTickWork(view)) return;
+    // Whatever paints the tick or Step (the timer's, a window uncovered or repainted before it
+    // came), its letters are taken from nothing.
     ResetTickLetters(view);
-    // A Step is a tick of the simulation's own, paused or not.
     for (const auto& hook : GetSimulationHooks().onTick) hook(view);
 }
 
@@ -353,20 +352,14 @@ void CZentorvikView::OnTimer(int id) {
         invalidated = true;
     }
 
-    // 4. A running simulation: the next tick's paint, on letters rebuilt from nothing. While
-    // the view waits for the next Step this is no tick: the paint it asks for shows the last
-    // Step again and the letters stay as that Step left them. A Step asked for does its tick's
-    // work in the paint that runs it.
+    // 4. A running simulation: the next tick is asked for, and the paint that moves the run on
+    // next does its work (RunAskedTickWork), as a Step's paint does a Step's; ticks asked before
+    // that paint are one tick. While the view waits for the next Step this is no tick: the paint
+    // it asks for shows the last Step again and the letters stay as that Step left them. A tick
+    // asked before the run's start is run by the start's paint, after the start.
     if (m_bSimulating == 1 && m_bPaused == 0) {
         if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
-        if (SimulationMovesOn(*this) && !StepAsked(*this)) {
-            // A tick that comes before any paint could start the run (a view without a window
-            // to paint at once) makes the start's paint its own: the start and this tick in one
-            // paint, which takes in the clicks given before it as a tick does.
-            if (RunStartDue(*this)) m_bRunStartDue = 2;
-            ResetTickLetters(*this);
-            for (const auto& hook : GetSimulationHooks().onTick) hook(*this);
-        }
+        if (SimulationMovesOn(*this) && !StepAsked(*this)) AskTick(*this);
     }
 
     // 5. The families redraw only what changed.

@@ -35,10 +35,10 @@ bool SimulationMovesOn(const CZentorvikView& view);
 // (the letters are Simulate's, no onTick hook runs) and serving no click: a click given before
 // it is the next tick's. A Step asked for before it is run by the same paint, after it; a
 // paused view's paint shows it. So Simulate and N ticks or Steps is the same run on a sheet of
-// any size, however the window is painted. (A timer tick that comes before any paint could
-// start the run does its work as usual, and the start's paint is that tick's too: it takes in
-// the clicks given before it. A view without a window, whose start no paint is asked for, has
-// none: its first paint, whatever it runs, is its start.)
+// any size, however the window is painted. A tick the timer asked for before any paint could
+// start the run (a window that cannot paint at once) is run by the start's paint too, after the
+// start, and the clicks given before the start are that tick's. (A view without a window, whose
+// start no paint is asked for, has none: its first paint, whatever it runs, is its start.)
 bool RunStartDue(const CZentorvikView& view);
 
 // Whether a Step asked for is pending and the paint in progress (or the next one) runs it.
@@ -111,11 +111,11 @@ SimulationHooks& GetSimulationHooks();
 // before each evaluation sweep (engine/paint.cpp).
 void RunBeforeSweep(CZentorvikView& view);
 
-// The paint that moves the simulation on, as it begins: where it runs a Step asked for, the
-// tick's work of that Step (its letters taken from nothing, the onTick hooks), which the Step
-// command and the timer leave to it.
+// The paint that moves the simulation on, as it begins: where it runs a tick or a Step asked
+// for, the work of that tick (its letters taken from nothing, the onTick hooks), which the
+// timer and the Step command leave to it.
 //
-// Every tick and every Step does its tick's work exactly once: a timer tick of a running view
-// in OnTimer, before the paint it asks for; a Step in the paint that runs it, whoever painted
-// it (the timer, an uncovered window, a repaint); the run's start none.
-void RunAskedStepWork(CZentorvikView& view);
+// Every tick and every Step does its tick's work exactly once, in the paint that runs it,
+// whoever painted it (the timer, an uncovered window, a repaint); the run's start none, and a
+// paint of a running view that nothing asked for none either.
+void RunAskedTickWork(CZentorvikView& view);

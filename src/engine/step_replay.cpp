@@ -19,6 +19,7 @@
 #include "model/shared_signals.h"
 #include "model/slot_members.h"
 #include "model/view.h"
+#include "platform/services.h"
 
 // Members of the first `count` slots, kept member by member, by type (a list of members of each
 // type, model/slot_members.h, each `count` entries long).
@@ -66,8 +67,18 @@ struct StepRecording {
 #endif
     int tickCount = -1;
     std::uint64_t tickFingerprint = 0;
-    // A Step asked for and not yet run: the paint that runs it runs its tick's work first.
+    // A Step or a tick asked for and not yet run: the paint that runs it runs its tick's work
+    // first.
     bool stepDue = false;
+    bool tickDue = false;
+    // The paint (PaintSerial) that took the work of a tick or Step; whether the last tick kept
+    // (tickStart) did.
+    unsigned workPaint = 0;
+    bool tickWorked = false;
+    // The clock as the paint `clockPaint` read it, and as the last tick and the last Step did.
+    unsigned clockPaint = 0;
+    ClockTime clock{}, tickClock{}, stepClock{};
+    bool tickClockRead = false, stepClockRead = false;
     // In all-files mode, the shared table as the last tick or Step began (`sharedKept`), and,
     // while a paint runs that tick or Step again from it, the table put aside (`sharedAside`).
     std::unique_ptr<SharedTableCopy> sharedAtStart, sharedLive;
@@ -370,7 +381,7 @@ bool StepPaint::RunsEveryPass() const { return replays_ || reruns_ || Simulation
 
 void StepPaint::BeforeHooks() {
     if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
-    if (g_nPass != 0) return;
+    if (g_nPass != 0 || !(records_ || ticks_ || reruns_ || replays_)) return;
     // The shared table of all-files mode: a tick or Step keeps it as its first sweep begins; a
     // paint that runs it again reads that copy in the table's place (and writes to it alone),
     // whatever was published since.
@@ -411,15 +422,21 @@ void StepPaint::BeforeDrawingWirePass() {
 
 void StepPaint::End() {
     StepRecording* rec = view_.m_pStepRecording.get();
+    const bool readClock = rec && rec->clockPaint == PaintSerial() && PaintSerial() != 0;
     if (records_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
         rec->count = view_.m_pPassPlan->count;
         rec->fingerprint = view_.m_pPassPlan->fingerprint;
         rec->complete = true;
+        rec->stepClock = rec->clock;
+        rec->stepClockRead = readClock;
     }
     if (ticks_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
         rec->tickCount = view_.m_pPassPlan->count;
         rec->tickFingerprint = view_.m_pPassPlan->fingerprint;
         rec->tickKept = true;
+        rec->tickWorked = rec->workPaint == PaintSerial();
+        rec->tickClock = rec->clock;
+        rec->tickClockRead = readClock;
 #ifdef ZV_VERIFY_SHORTCUTS
         Save(view_, rec->tickEnd, kShown);
         SaveEvery(view_, rec->tickEndMembers);
@@ -477,15 +494,52 @@ bool RunsATick(const CZentorvikView& view) { return SimulationMovesOn(view) || R
 
 void AskStep(CZentorvikView& view) { RecordingOf(view).stepDue = true; }
 
-void DropStep(CZentorvikView& view) {
-    if (view.m_pStepRecording) view.m_pStepRecording->stepDue = false;
+void AskTick(CZentorvikView& view) { RecordingOf(view).tickDue = true; }
+
+bool TickAsked(const CZentorvikView& view) { return view.m_pStepRecording && view.m_pStepRecording->tickDue; }
+
+bool TakeAskedTick(CZentorvikView& view) {
+    if (!TickAsked(view)) return false;
+    view.m_pStepRecording->tickDue = false;
+    return true;
 }
 
-bool TakeStepWork(CZentorvikView& view) {
+void DropAskedTicks(CZentorvikView& view) {
+    if (!view.m_pStepRecording) return;
+    view.m_pStepRecording->stepDue = false;
+    view.m_pStepRecording->tickDue = false;
+}
+
+bool TakeTickWork(CZentorvikView& view) {
     StepRecording* rec = view.m_pStepRecording.get();
-    if (!rec || !rec->stepDue || view.m_bStepPending != 1 || !SimulationMovesOn(view)) return false;
-    rec->stepDue = false;
+    if (!rec || !SimulationMovesOn(view)) return false;
+    const bool step = rec->stepDue && view.m_bStepPending == 1;
+    if (!step && !rec->tickDue) return false;
+    rec->stepDue = rec->tickDue = false;
+    rec->workPaint = PaintSerial();
     return true;
+}
+
+bool PaintDoesTickWork(const CZentorvikView& view) {
+    const StepRecording* rec = view.m_pStepRecording.get();
+    if (!rec) return false;
+    if (rec->replaying) return true;  // a Step always does
+    if (rec->rerunning) return rec->tickWorked;
+    return SimulationMovesOn(view) && PaintSerial() != 0 && rec->workPaint == PaintSerial();
+}
+
+ClockTime TickClock(const CZentorvikView& view) {
+    StepRecording* rec = view.m_pStepRecording.get();
+    if (!rec) return services::LocalClock();
+    if (rec->replaying && rec->stepClockRead) return rec->stepClock;
+    if (rec->rerunning && rec->tickClockRead) return rec->tickClock;
+    const unsigned paint = PaintSerial();
+    if (paint == 0 || rec->waiting || !SimulationMovesOn(view)) return services::LocalClock();
+    if (rec->clockPaint != paint) {
+        rec->clockPaint = paint;
+        rec->clock = services::LocalClock();
+    }
+    return rec->clock;
 }
 
 bool PaintWaitsForStep(const CZentorvikView& view) {

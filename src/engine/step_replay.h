@@ -21,13 +21,18 @@
 // tick (or the Step) left it. After an edit, or with no tick yet, it runs pass 0 alone and
 // puts everything back.
 //
-// A Step asked for is run by the paint that runs it: the letter reset and the onTick hooks of
-// its tick happen there (TakeStepWork), so a Step that Pause drops leaves nothing behind.
+// A tick or a Step is asked for (by the timer, by the Step command) and run by the paint that
+// moves the simulation on next: the letter reset and the onTick hooks of its tick happen there
+// (TakeTickWork), so a tick or Step that Pause drops leaves nothing behind. A tick reads the
+// clock once and keeps the reading with its start (TickClock): a paint that runs it again reads
+// what the tick read, whatever the time is then.
 #pragma once
 
 #include <any>
 #include <functional>
 #include <utility>
+
+#include "platform/services.h"
 
 class CZentorvikView;
 struct RunState;
@@ -116,13 +121,26 @@ bool RerunsTick(const CZentorvikView& view);
 // in a paint that moves the simulation on.
 bool RunsATick(const CZentorvikView& view);
 
-// The Step command: a Step is asked for. Pause drops it.
+// The Step command asks for a Step, the timer for a tick (ticks asked before a paint runs
+// them are one tick). Pause, a fault, Simulate and Stop drop what is asked.
 void AskStep(CZentorvikView& view);
-void DropStep(CZentorvikView& view);
-// The paint that moves the simulation on: whether it runs a Step asked for, whose tick's work
-// (the letters taken from nothing, the onTick hooks) it runs before anything else. Answers it
-// once per Step.
-bool TakeStepWork(CZentorvikView& view);
+void AskTick(CZentorvikView& view);
+// Whether a tick is asked for and not yet run (a Step asked for: StepAsked).
+bool TickAsked(const CZentorvikView& view);
+// Drops the tick asked for, if any, and answers whether there was one.
+bool TakeAskedTick(CZentorvikView& view);
+void DropAskedTicks(CZentorvikView& view);
+// The paint that moves the simulation on: whether it runs a tick or a Step asked for, whose
+// tick's work (the letters taken from nothing, the onTick hooks) it runs before anything else.
+// Answers it once per tick or Step.
+bool TakeTickWork(CZentorvikView& view);
+// Whether the view's paint in progress runs a tick's work: it took the work of a tick or Step
+// asked for, or runs again a tick or Step that did. A paint of a running view that nothing
+// asked for (a repaint, an uncovered window, a zoom) and the run's start do not.
+bool PaintDoesTickWork(const CZentorvikView& view);
+// The clock as the tick of the paint in progress reads it: read once per tick or Step, kept
+// with it, and read again as it was by a paint that runs that tick or Step again.
+ClockTime TickClock(const CZentorvikView& view);
 
 // Whether the view's paint in progress waits for the next Step or is a paused view's: it puts
 // back everything it changes, and a fault it meets ends that paint, not the run.

@@ -190,14 +190,13 @@ public:
     void OnModeStep();
     void OnModeSimulateFile();
     void OnModeSimulateAllFiles();
-    // Timer 1: re-arms itself by the simulation speed, resets the wire letters and asks for the
-    // next tick's paint.
+    // Timer 1: re-arms itself by the simulation speed and asks for the next tick, whose paint
+    // does its work.
     void OnTimer(int id) override;
     int m_bGridDrawn = 0;          // the grid dots are set for this simulation (engine/sheet.cpp)
     int m_bFullRedrawPending = 0;  // Simulate of a large schematic left its erase to the timer
     // Simulate asked for the run's start: the first paint of the run, whoever asks for it, is a
-    // tick of its own (engine/paint.cpp, RunStartDue); 2 where a timer tick came before any
-    // paint, whose paint the start is too.
+    // tick of its own (engine/paint.cpp, RunStartDue).
     int m_bRunStartDue = 0;
 
     // Net numbering at simulation start (engine/nets.cpp).

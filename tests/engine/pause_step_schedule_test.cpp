@@ -98,9 +98,9 @@ Op Do(Act act, bool moves = false, std::function<void(Sheet&)> check = {}) {
 Op Device(Act act, const std::string& name) { return {act, name, false, {}, {}}; }
 
 // A random schedule of `length` acts on a view that holds the devices `names`. Half the
-// schedules open with a tick or a Step at the timer; the others with any act, so that on a
-// large sheet (whose first paint Simulate leaves to the timer) the run's start may come with
-// a Step painted by the window, a paint while paused or after a click.
+// schedules open with a tick or a Step at the timer; a quarter with a click; the others with any
+// act, so that on a large sheet (whose first paint Simulate leaves to the timer) the run's start
+// may come with a Step painted by the window, a paint while paused or after a click.
 std::vector<Op> MakeSchedule(std::mt19937& rng, const std::vector<std::string>& names, bool allFiles, int length) {
     auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     bool paused = false, stepping = false;
@@ -109,6 +109,9 @@ std::vector<Op> MakeSchedule(std::mt19937& rng, const std::vector<std::string>& 
     if (pick(2) == 0) {
         ops.push_back({pick(2) == 0 ? Act::Tick : Act::StepByTimer, "", true, {}, {}});
         stepping = ops.back().act == Act::StepByTimer;
+    } else if (!names.empty() && pick(2) == 0) {
+        // A click before the run's start (on a large sheet, before any paint): the first tick's.
+        ops.push_back({Act::Click, names[static_cast<size_t>(pick(static_cast<int>(names.size())))], false, {}, {}});
     }
     while (static_cast<int>(ops.size()) < length) {
         struct Choice {

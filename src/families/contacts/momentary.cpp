@@ -20,8 +20,8 @@ namespace {
 
 struct Held {
     int slot;
-    bool seen;     // a paint has evaluated the press
-    bool release;  // the button came up before that paint
+    bool seen;     // a tick has evaluated the press
+    bool release;  // the button came up before that tick
 };
 
 struct Memory {
@@ -70,8 +70,11 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
         std::vector<Held>& held = m->second.held;
         auto h = std::find_if(held.begin(), held.end(), [slot](const Held& e) { return e.slot == slot; });
         if (h != held.end()) {
+            // A press that came up before its tick is let go after that tick, never by a later
+            // release of the pointer over another device.
+            if (h->release) return;
             if (!h->seen) {
-                h->release = true;  // let go once a paint has seen the press
+                h->release = true;  // let go once a tick has seen the press
                 return;
             }
             held.erase(h);
@@ -90,7 +93,10 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
 void ServeHeldDevices(CZentorvikView& view) {
     // A paint while the view waits for the next Step is no tick: a click then is the next
     // Step's. A paint while paused that runs the last tick again serves the presses as the
-    // tick did, from what the tick began with (the memory is run state, put back after).
+    // tick did, from what the tick began with (the memory is run state, put back after). A
+    // press is seen by the next paint that runs a tick's work (a timer tick or a Step), not by
+    // a repaint of the running view before it: a press that came up before then is held for
+    // the whole of that tick and let go by the paint after it.
     if (g_memories.empty() || !RunsATick(view)) return;
     auto m = g_memories.find(&view);
     if (m == g_memories.end()) return;
@@ -98,13 +104,14 @@ void ServeHeldDevices(CZentorvikView& view) {
     const unsigned paint = PaintSerial();
     if (paint == 0 || memory.servedPaint == paint) return;
     memory.servedPaint = paint;
+    const bool tick = PaintDoesTickWork(view);
     std::vector<int> let;
     std::erase_if(memory.held, [&](Held& h) {
         if (h.seen && h.release) {
             let.push_back(h.slot);
             return true;
         }
-        h.seen = true;
+        if (tick) h.seen = true;
         return false;
     });
     if (memory.held.empty()) g_memories.erase(m);

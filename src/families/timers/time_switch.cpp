@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/step_replay.h"
 #include "families/coils/load.h"
 #include "families/timers/relay.h"
 #include "families/timers/timers.h"
@@ -94,7 +95,7 @@ void PaintTimeSwitch(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     const timers::RelayStart start = timers::BeginRelay(view, dc, s, x, y);
     if (start.evaluates && g_nPass == 7) {
-        ClockTime now = services::LocalClock();
+        ClockTime now = TickClock(view);
         now.hour = now.hour < 0 || now.hour > 23 ? 0 : now.hour;
         now.minute = now.minute < 0 || now.minute > 59 ? 0 : now.minute;
         if (start.fed && DayEnabled(view, view.m_nCur, now.weekday)) Switch(view, view.m_nCur, now);
