@@ -228,11 +228,55 @@ TwinTick RunStart(const std::function<void(FamilyHarness&)>& build, bool allFile
     return start;
 }
 
+// Carries out `op` on the sheet as the user (or the timer) does; true when the window painted.
+bool Perform(Sheet& s, const Op& op) {
+    CZentorvikView& v = s.h.view;
+    switch (op.act) {
+    case Act::Tick: return s.Tick();
+    case Act::StepByTimer: v.OnModeStep(); return s.Tick();
+    case Act::StepUncovered:
+    case Act::StepPainted: v.OnModeStep(); s.Repaint(op.act == Act::StepUncovered); return true;
+    case Act::Pause: v.OnModePause(); return s.Flush();
+    case Act::Resume: v.OnModeSimulate(); return s.Flush();
+    case Act::DroppedStep: v.OnModeStep(); v.OnModePause(); return s.Flush();
+    case Act::Repaint: s.Repaint(false); return true;
+    case Act::Uncover: s.Repaint(true); return true;
+    case Act::Zoom: s.Zoom(true); s.Zoom(false); return true;
+    case Act::ZoomIn: s.Zoom(true); return true;
+    case Act::ZoomOut: s.Zoom(false); return true;
+    default: break;
+    }
+    return false;
+}
+
+// The op of `ops` whose paint is the run's start where that op moves nothing (a paused view's
+// paint, one between Steps, a Step painted by the window): -1 where the start is an op that
+// moves the run on, or none is.
+int StillStartOp(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
+    int at = -1;
+    {
+        Sheet s(false);
+        build(s.h);
+        g_bAllFilesMode = allFiles ? 1 : 0;
+        s.Simulate();
+        for (size_t k = 0; k < ops.size() && RunStartDue(s.h.view); ++k) {
+            if (IsClick(ops[k].act)) continue;  // a click before the start waits
+            Perform(s, ops[k]);
+            if (!RunStartDue(s.h.view) && !ops[k].moves) at = static_cast<int>(k);
+        }
+    }
+    pausestep::ClearAllFiles();
+    return at;
+}
+
 // The twin's run: Simulate, then for every op that moves the run on the clicks given since the
-// op before and a timer tick (or the running view's repaint). `whole`: the window is erased
-// before each of those paints, so that it shows what a whole repaint of the state each tick
-// leaves draws.
-std::vector<TwinTick> TwinRun(const Builder& build, const std::vector<Op>& ops, bool allFiles, bool whole) {
+// op before and a timer tick (or the running view's repaint). Where the view driven paints the
+// run's start while it stands still (`stillStart`), the twin paints its start there too, so that
+// the clicks given since are served by the next paint that moves the run on, as the view's are.
+// `whole`: the window is erased before each of those paints, so that it shows what a whole
+// repaint of the state each tick leaves draws.
+std::vector<TwinTick> TwinRun(const Builder& build, const std::vector<Op>& ops, bool allFiles, bool whole,
+                              int stillStart = -1) {
     std::vector<TwinTick> after;
     {
         Sheet twin(whole);
@@ -240,7 +284,9 @@ std::vector<TwinTick> TwinRun(const Builder& build, const std::vector<Op>& ops, 
         g_bAllFilesMode = allFiles ? 1 : 0;
         twin.Simulate();
         std::vector<const Op*> clicks;
-        for (const Op& op : ops) {
+        for (size_t k = 0; k < ops.size(); ++k) {
+            const Op& op = ops[k];
+            if (static_cast<int>(k) == stillStart && RunStartDue(twin.h.view)) twin.Repaint(true);
             if (IsClick(op.act)) clicks.push_back(&op);
             if (!op.moves) continue;
             for (const Op* c : clicks) Give(twin.h.view, *c);
@@ -267,8 +313,9 @@ std::string WithoutMarks(const std::string& members) {
 
 // Drives the sheet `build` makes by `ops` beside its twin. False once a check failed.
 bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
-    const std::vector<TwinTick> twin = TwinRun(build, ops, allFiles, false);
-    const std::vector<TwinTick> whole = TwinRun(build, ops, allFiles, true);
+    const int stillStart = StillStartOp(build, ops, allFiles);
+    const std::vector<TwinTick> twin = TwinRun(build, ops, allFiles, false, stillStart);
+    const std::vector<TwinTick> whole = TwinRun(build, ops, allFiles, true, stillStart);
     const TwinTick start = RunStart(build, allFiles);
     bool ok = true;
     {
