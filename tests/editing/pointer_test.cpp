@@ -314,20 +314,27 @@ TEST_F(PointerTest, DevicesAreOperatedByDesignationInSimulation) {
     view.m_bSimulating = 1;
 
     // Push button: pressed while held and let go wherever the button comes up; a click
-    // between two paints holds it through the next paint.
+    // between two ticks holds it through the next tick, whatever paints come before it, and
+    // the paint after that tick lets it go.
     NullDC dc;
+    const auto tick = [&] {
+        view.OnTimer(1);
+        view.OnDraw(dc);
+    };
     ClickModel(57, 66);
     EXPECT_EQ(view.m_nState[button], 1);
-    view.OnDraw(dc);
+    view.OnDraw(dc);  // a repaint: no tick
     EXPECT_EQ(view.m_nState[button], 1);
-    view.OnDraw(dc);
+    tick();
+    EXPECT_EQ(view.m_nState[button], 1);
+    tick();
     EXPECT_EQ(view.m_nState[button], 0);
     Press(D(57), D(66));
     EXPECT_EQ(view.m_nState[button], 1);
     EXPECT_EQ(view.m_nState[contact], 1);
     EXPECT_EQ(view.m_nState[coil], 0);
     EXPECT_EQ(view.m_nState[removed], 0);
-    view.OnDraw(dc);
+    tick();
     Release(D(300), D(300));  // elsewhere
     EXPECT_EQ(view.m_nState[button], 0);
     EXPECT_EQ(view.m_nState[contact], 0);
@@ -337,7 +344,7 @@ TEST_F(PointerTest, DevicesAreOperatedByDesignationInSimulation) {
     EXPECT_EQ(view.m_nState[loose], 1);
     EXPECT_EQ(view.m_nState[looseContact], 0);
     EXPECT_EQ(view.m_nState[contact], 0);
-    view.OnDraw(dc);
+    tick();
     Release(D(57), D(156));
     EXPECT_EQ(view.m_nState[loose], 0);
 
@@ -459,9 +466,10 @@ TEST_F(PointerTest, AllFilesModeWritesOperatedDevicesIntoTheSharedTableAtOnce) {
     j = FindSharedSignal("-S3");
     ASSERT_GE(j, 0);
     EXPECT_EQ(g_nSharedState[static_cast<size_t>(j)], 1);
-    // A paint lets the press be seen (outside all-files mode, so that no import runs).
+    // A tick lets the press be seen (outside all-files mode, so that no import runs).
     NullDC dc;
     g_bAllFilesMode = 0;
+    view.OnTimer(1);
     view.OnDraw(dc);
     g_bAllFilesMode = 1;
     Release(D(57), D(186));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/simulation.h"
+#include "engine/step_replay.h"
 #include "platform/recording_dc.h"
 #include "sim_fixture.h"
 
@@ -191,10 +192,15 @@ TEST_F(SimulationTest, TickResetsTheLettersOfWiresAndConnectionElements) {
     EXPECT_EQ(s.Letter(resetSlots[0]), 'N');
     EXPECT_EQ(g_bIncrementalPaint, 1);
 
+    // The timer asks for the tick; its paint, as it begins, takes the letters from nothing.
     s.view.OnModeSimulate();
     s.view.OnTimer(1);
     EXPECT_TRUE(s.window.PaintPending());
     EXPECT_FALSE(s.window.EraseRequested());
+    EXPECT_TRUE(TickAsked(s.view));
+    EXPECT_EQ(s.Letter(resetSlots[0]), 'N');
+    RunAskedTickWork(s.view);
+    EXPECT_FALSE(TickAsked(s.view));
     for (size_t k = 0; k < reset.size(); ++k) EXPECT_EQ(s.Letter(resetSlots[k]), '0') << reset[k];
     for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(s.Letter(keptSlots[k]), 'N') << kept[k];
 }

@@ -155,6 +155,7 @@ TEST_F(WirePassTest, AVoidNetTakesNoStarMarkUntilTheNextTick) {
     EXPECT_TRUE(Messages().empty());
 
     s.view.OnTimer(1);
+    RunAskedTickWork(s.view);  // as the tick's paint begins
     EXPECT_FALSE(s.view.StarMarksVoid(s.view.m_nNet1[a]));
     s.SetLetterOf(a, 'Y');
     JoinPass();
@@ -401,8 +402,8 @@ TEST_F(WirePassTest, AFaultInAPaintShowsOneBoxAfterThePaint) {
     s.window.PaintNow(s.view, s.dc);  // the erase Simulate asked for
     bool shownInPaint = false;
     boxes.onShow = [&](const RecordingMessageBox::Shown&) { shownInPaint = msgbox::InPaint(); };
-    // Two clashing pairs in one tick: the first stops the simulation, the second is never met.
-    s.view.OnTimer(1);
+    // Two clashing pairs in one paint: the first stops the simulation, the second is never met.
+    s.window.Invalidate(false);
     s.SetLetterOf(0, '1');
     s.SetLetterOf(1, '2');
     s.SetLetterOf(2, '+');

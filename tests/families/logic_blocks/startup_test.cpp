@@ -55,7 +55,9 @@ Seen Expected(Memory m, bool end, int tick) {
     case Memory::PulseCounter: return {e, e};
     case Memory::UpDownLoad: return {e, 5 * e};
     case Memory::UpDownReset: return {1 - e, 1 - e};
-    case Memory::FallingEdge: return {tick == 0 ? 0 : e, 0};  // it fires in the first tick
+    // The input let go before the first tick is held for that tick (no tick has seen its press):
+    // the edge fires in the second.
+    case Memory::FallingEdge: return {tick <= 1 ? 0 : e, 0};
     }
     return {};
 }
