@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editing/pointer.h"
+#include "model/clipboard_entries.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -27,114 +28,29 @@ void RemoveElement(CZentorvikView& v, int i) {
     if (HasContinuation(v, i)) v.m_bDeleted[i + 1] = 1;
 }
 
-void BlankEntry(int k) {
-    g_nClipId[k] = g_nClipType[k] = 0;
-    g_strClipName[k].clear();
-    g_nClipX[k] = g_nClipY[k] = g_nClipX2[k] = g_nClipY2[k] = 0;
-    g_nClipBoxX1[k] = g_nClipBoxY1[k] = g_nClipBoxX2[k] = g_nClipBoxY2[k] = 0;
-    g_bClipDeleted[k] = g_nClipVariant[k] = g_nClipOrientation[k] = g_nClipLineSize[k] = 0;
-    g_bClipShowName[k] = g_bClipShowFunction[k] = 0;
-    g_strClipFunction[k].clear();
-    g_nClipNet1[k] = g_nClipNet2[k] = 0;
-    for (auto* t : {&g_strClipText1, &g_strClipText2, &g_strClipText3, &g_strClipText4, &g_strClipText5,
-                    &g_strClipText6, &g_strClipText7, &g_strClipText8, &g_strClipText9})
-        (*t)[k].clear();
-    for (auto* p : {&g_nClipParam1, &g_nClipParam2, &g_nClipParam3, &g_nClipParam4, &g_nClipParam5,
-                    &g_nClipParam6, &g_nClipParam7, &g_nClipParam8, &g_nClipParam9})
-        (*p)[k] = 0;
-    g_strClipContent[k].clear();
-}
-
 void BlankClipboard() {
-    for (int k = 0; k < kSlotCount; ++k) BlankEntry(k);
+    for (int k = 0; k < kSlotCount; ++k) g_clipEntries.Clear(k);
 }
 
-SlotArray<std::string>& ClipText(int k) {
-    SlotArray<std::string>* a[] = {&g_strClipText1, &g_strClipText2, &g_strClipText3, &g_strClipText4, &g_strClipText5,
-                                   &g_strClipText6, &g_strClipText7, &g_strClipText8, &g_strClipText9};
-    return *a[k - 1];
-}
-
-SlotArray<int>& ClipParam(int k) {
-    SlotArray<int>* a[] = {&g_nClipParam1, &g_nClipParam2, &g_nClipParam3, &g_nClipParam4, &g_nClipParam5,
-                           &g_nClipParam6, &g_nClipParam7, &g_nClipParam8, &g_nClipParam9};
-    return *a[k - 1];
-}
-
-void SlotToEntry(CZentorvikView& v, int i, int k) {
-    g_nClipId[k] = v.m_nId[i];
-    g_nClipType[k] = v.m_nType[i];
-    g_strClipName[k] = v.m_strName[i];
-    g_nClipX[k] = v.m_nX[i];
-    g_nClipY[k] = v.m_nY[i];
-    g_nClipX2[k] = v.m_nX2[i];
-    g_nClipY2[k] = v.m_nY2[i];
-    g_nClipBoxX1[k] = v.m_nBoxX1[i];
-    g_nClipBoxY1[k] = v.m_nBoxY1[i];
-    g_nClipBoxX2[k] = v.m_nBoxX2[i];
-    g_nClipBoxY2[k] = v.m_nBoxY2[i];
-    g_bClipDeleted[k] = v.m_bDeleted[i];
-    g_nClipVariant[k] = v.m_nVariant[i];
-    g_nClipOrientation[k] = v.m_nOrientation[i];
-    g_nClipLineSize[k] = v.m_nLineSize[i];
-    g_bClipShowName[k] = v.m_bShowName[i];
-    g_bClipShowFunction[k] = v.m_bShowFunction[i];
-    g_strClipFunction[k] = v.m_strFunction[i];
-    g_nClipNet1[k] = v.m_nNet1[i];
-    g_nClipNet2[k] = v.m_nNet2[i];
-    for (int t = 1; t <= 9; ++t) {
-        ClipText(t)[k] = v.Text(t)[i];
-        ClipParam(t)[k] = v.Param(t)[i];
-    }
-    g_strClipContent[k] = v.m_strContent[i];
-}
+void SlotToEntry(CZentorvikView& v, int i, int k) { g_clipEntries.Take(v, i, k); }
 
 // Copies entry k into slot n, 15 units lower and further right.
 void EntryToSlot(CZentorvikView& v, int k, int n) {
-    v.m_nId[n] = g_nClipId[k];
-    v.m_nType[n] = g_nClipType[k];
-    v.m_strName[n] = g_strClipName[k];
-    v.m_nX[n] = SatAdd(g_nClipX[k], 15);
-    v.m_nY[n] = SatAdd(g_nClipY[k], 15);
-    v.m_nX2[n] = SatAdd(g_nClipX2[k], 15);
-    v.m_nY2[n] = SatAdd(g_nClipY2[k], 15);
-    v.m_nBoxX1[n] = g_nClipBoxX1[k];
-    v.m_nBoxY1[n] = g_nClipBoxY1[k];
-    v.m_nBoxX2[n] = g_nClipBoxX2[k];
-    v.m_nBoxY2[n] = g_nClipBoxY2[k];
-    v.m_bDeleted[n] = g_bClipDeleted[k];
-    v.m_nVariant[n] = g_nClipVariant[k];
-    v.m_nOrientation[n] = g_nClipOrientation[k];
-    v.m_nLineSize[n] = g_nClipLineSize[k];
-    v.m_bShowName[n] = g_bClipShowName[k];
-    v.m_bShowFunction[n] = g_bClipShowFunction[k];
-    v.m_strFunction[n] = g_strClipFunction[k];
-    v.m_nNet1[n] = g_nClipNet1[k];
-    v.m_nNet2[n] = g_nClipNet2[k];
-    for (int t = 1; t <= 9; ++t) {
-        v.Text(t)[n] = ClipText(t)[k];
-        v.Param(t)[n] = ClipParam(t)[k];
-    }
-    v.m_strContent[n] = g_strClipContent[k];
+    g_clipEntries.Give(v, k, n);
+    for (auto m : {&CZentorvikView::m_nX, &CZentorvikView::m_nY, &CZentorvikView::m_nX2, &CZentorvikView::m_nY2})
+        (v.*m)[n] = SatAdd((v.*m)[n], 15);
 }
 
-// Blanks the members of slot n that the schematic file stores, and its selection flag.
+// Blanks the members of slot n that the clipboard copies (those the schematic file stores),
+// and its selection flag.
 void BlankStoredMembers(CZentorvikView& v, int n) {
     v.m_bSelected[n] = 0;
-    v.m_nId[n] = v.m_nType[n] = 0;
-    v.m_strName[n].clear();
-    v.m_nX[n] = v.m_nY[n] = v.m_nX2[n] = v.m_nY2[n] = 0;
-    v.m_nBoxX1[n] = v.m_nBoxY1[n] = v.m_nBoxX2[n] = v.m_nBoxY2[n] = 0;
-    v.m_bDeleted[n] = v.m_nVariant[n] = v.m_nOrientation[n] = v.m_nLineSize[n] = 0;
-    v.m_bShowName[n] = v.m_bShowFunction[n] = 0;
-    v.m_strFunction[n].clear();
-    v.m_nNet1[n] = v.m_nNet2[n] = 0;
-    for (int t = 1; t <= 9; ++t) {
-        v.Text(t)[n].clear();
-        v.Param(t)[n] = 0;
-    }
-    v.m_strContent[n].clear();
+    ForEachSlotMember(v, kSlotCopied, [n](auto& member, const auto&) { member.Clear(n); });
 }
+
+// The type and the removed flag of clipboard entry k.
+int ClipType(int k) { return g_clipEntries.Of<&CZentorvikView::m_nType>()[k]; }
+int ClipDeleted(int k) { return g_clipEntries.Of<&CZentorvikView::m_bDeleted>()[k]; }
 
 // Whether the copy step takes the picked element (a pick with no tool and no group).
 bool PickTakesPart() { return g_nCurrentTool == 0 && g_bComponentPicked == 1 && g_nSelectedCount == 0; }
@@ -262,10 +178,10 @@ void CZentorvikView::OnEditPaste() {
     std::vector<int> entries;
     int elements = 0;
     for (int k = 0; k < kSlotCount; ++k) {
-        if (g_nClipType[k] >= 1 && g_bClipDeleted[k] == 0) {
+        if (ClipType(k) >= 1 && ClipDeleted(k) == 0) {
             entries.push_back(k);
             ++elements;
-            if (g_nClipType[k] == CT_AC_DRIVE_CONTROL && k + 1 < kSlotCount && g_nClipType[k + 1] == CT_CONTINUATION) {
+            if (ClipType(k) == CT_AC_DRIVE_CONTROL && k + 1 < kSlotCount && ClipType(k + 1) == CT_CONTINUATION) {
                 entries.push_back(k + 1);
                 ++k;
             }
@@ -292,7 +208,7 @@ void CZentorvikView::OnEditPaste() {
     for (int k : entries) {
         const int n = m_nCount;
         EntryToSlot(*this, k, n);
-        if (g_nClipType[k] == CT_CONTINUATION) {
+        if (ClipType(k) == CT_CONTINUATION) {
             m_bSelected[n] = 0;
         } else {
             m_bSelected[n] = 1;

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "editing/pointer.h"
+#include "model/drawing_line.h"
 #include "model/types.h"
 #include "model/view.h"
 #include "platform/saturate.h"
+#include "platform/thin_line.h"
 
 namespace {
 
@@ -55,13 +57,8 @@ bool DrawnLineOf(const CZentorvikView& v, int i, double z, DrawnLine& line) {
     const int t = v.m_nType[i];
     const long long width = static_cast<long long>(v.m_nLineSize[i]) + 1;
     if (t == CT_LINE) {
-        switch (v.m_nNet1[i]) {
-        case 1: line = {{x, y}, {x2, y2}, width}; return true;
-        case 2: line = {{x, y2}, {x2, y}, width}; return true;
-        case 3: line = {{x2, y2}, {x, y}, width}; return true;
-        case 4: line = {{x2, y}, {x, y2}, width}; return true;
-        default: return false;
-        }
+        line = {{}, {}, width};
+        return DrawingLineEnds(v.m_nNet1[i], x, y, x2, y2, line.a, line.b);
     }
     if (t == CT_HOSE) {
         line = {{x, y}, {x2, y2}, 2 * width};
@@ -72,33 +69,16 @@ bool DrawnLineOf(const CZentorvikView& v, int i, double z, DrawnLine& line) {
 }
 
 // Whether a line lights a pixel of the cell of `step` pixels whose top-left pixel is (lo, top).
-// A pen one pixel wide lights the pixels from a up to, not including, b, as the device context
-// draws them: one a step along the longer axis, and along the shorter the pixel nearest the
-// exact line, a tie going back towards a. A wider pen lights those and more about them, and
-// b under its round end.
+// A pen one pixel wide lights the pixels of ThinLinePixels (platform/thin_line.h), as the
+// device context draws them; a wider pen lights those and more about them, and b under its
+// round end.
 bool LineLightsCell(const DrawnLine& line, int lo, int top, int step) {
-    using I = long long;
+    using I = ThinLinePixels::I;
     const I right = static_cast<I>(lo) + step - 1, bottom = static_cast<I>(top) + step - 1;
-    const auto inCell = [&](I px, I py) { return px >= lo && px <= right && py >= top && py <= bottom; };
-    const I ax = line.a.x, ay = line.a.y, bx = line.b.x, by = line.b.y;
-    if (line.width > 1 && !line.noEnd && inCell(bx, by)) return true;
-    const I dx = bx > ax ? bx - ax : ax - bx, dy = by > ay ? by - ay : ay - by;
-    const I sx = bx > ax ? 1 : -1, sy = by > ay ? 1 : -1;
-    const bool alongX = dx >= dy;
-    const I major = alongX ? dx : dy, minor = alongX ? dy : dx;
-    if (major == 0) return false;
-    // The steps whose pixel lies in the cell's span along the longer axis.
-    const I from = alongX ? ax : ay, dir = alongX ? sx : sy;
-    const I spanLo = alongX ? lo : top, spanHi = alongX ? right : bottom;
-    const I first = std::max<I>(dir > 0 ? spanLo - from : from - spanHi, 0);
-    const I last = std::min<I>(dir > 0 ? spanHi - from : from - spanLo, major - 1);
-    for (I k = first; k <= last; ++k) {
-        // The shorter axis has moved ceil((2 k minor - major) / (2 major)) steps after k.
-        const I across = static_cast<I>((2 * static_cast<__int128>(k) * minor + major - 1) / (2 * major));
-        const I px = ax + sx * (alongX ? k : across), py = ay + sy * (alongX ? across : k);
-        if (inCell(px, py)) return true;
-    }
-    return false;
+    const I bx = line.b.x, by = line.b.y;
+    if (line.width > 1 && !line.noEnd && bx >= lo && bx <= right && by >= top && by <= bottom) return true;
+    const ThinLinePixels::Run run = ThinLinePixels(line.a.x, line.a.y, bx, by).StepsIn(lo, top, right, bottom);
+    return run.begin < run.end;
 }
 
 }  // namespace

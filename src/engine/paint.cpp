@@ -13,6 +13,7 @@
 #include "engine/step_replay.h"
 #include "engine/text_element.h"
 #include "model/doc.h"
+#include "model/drawing_line.h"
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/null_dc.h"
@@ -158,15 +159,14 @@ void CZentorvikView::DrawDrawingElement(CDC& dc, int i, double z) {
                                        : m_nLineSize[i] + 1;
         const CPen oldPen = dc.SelectPen(CPen{PenStyle::Solid, m_nPenWidth, c});
         switch (type) {
-        case CT_LINE:
-            switch (m_nNet1[i]) {
-            case 1: dc.MoveTo(x, y); dc.LineTo(x2, y2); break;
-            case 2: dc.MoveTo(x, y2); dc.LineTo(x2, y); break;
-            case 3: dc.MoveTo(x2, y2); dc.LineTo(x, y); break;
-            case 4: dc.MoveTo(x2, y); dc.LineTo(x, y2); break;
-            default: break;
+        case CT_LINE: {
+            CPoint from, to;
+            if (DrawingLineEnds(m_nNet1[i], x, y, x2, y2, from, to)) {
+                dc.MoveTo(from.x, from.y);
+                dc.LineTo(to.x, to.y);
             }
             break;
+        }
         case CT_RECTANGLE:
             dc.MoveTo(x, y);
             dc.LineTo(x2, y);

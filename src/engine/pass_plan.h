@@ -162,22 +162,36 @@ struct CarryScratch {
 class PassCache {
 public:
     // After a pass that changed none, the next settles only the runs where a letter differs from
-    // what it left and the runs across a closed path from them: per run the stamp of the pass
-    // that must settle it.
-    std::vector<unsigned> runDue;
-    unsigned dueStamp = 0;
-    std::vector<int> dueRuns;  // the runs due at the pass in progress, in the order of their first slots
-    // The runs a path was linked to since the last pass began (a path new to them, or recorded
-    // again in a new tick): they are due too.
-    std::vector<int> linkedRuns;
+    // what it left and the runs across a closed path from them, and the runs a path was linked
+    // to since the last pass began (a path new to them, or recorded again in a new tick).
+    // The plan has `runs` runs, none due.
+    void SetRunCount(std::size_t runs) { runDue_.assign(runs, 0); }
+    // The pass in progress begins marking its due runs, none yet.
+    void BeginDueRuns() {
+        NextStamp(runDue_, dueStamp_);
+        dueRuns_.clear();
+    }
+    // Run k (none for a negative k) is due at the pass in progress.
+    void MarkDue(int k) { MarkOnce(runDue_, dueStamp_, dueRuns_, k); }
+    // How many runs are marked due so far, and the j-th of them (in the order marked).
+    std::size_t DueCount() const { return dueRuns_.size(); }
+    int DueRun(std::size_t j) const { return dueRuns_[j]; }
+    // The runs linked to are due too; the due runs are then taken in the order of their first
+    // slots.
+    void EndDueRuns() {
+        for (const int k : linkedRuns_) MarkDue(k);
+        std::sort(dueRuns_.begin(), dueRuns_.end());
+    }
+    // The runs due at the pass in progress, in the order of their first slots.
+    const std::vector<int>& DueRuns() const { return dueRuns_; }
 
     // A letter written by settling or carrying; a run a path was linked to.
     void LetterWritten() { ++letterWrites_; }
     unsigned long LetterWrites() const { return letterWrites_; }
-    void Linked(int run) { linkedRuns.push_back(run); }
+    void Linked(int run) { linkedRuns_.push_back(run); }
     // Whether the last pass changed no letter and no path was linked since: a pass that finds
     // the letters it left can be left out.
-    bool QuietSinceLastPass() const { return lastQuiet_ && linkedRuns.empty(); }
+    bool QuietSinceLastPass() const { return lastQuiet_ && linkedRuns_.empty(); }
     // Whether the last pass changed no letter (lettersAfter then holds the letters it left).
     bool LastQuiet() const { return lastQuiet_; }
     // The letters (both bytes) of the joins' letterSlots when the last pass ended.
@@ -191,7 +205,7 @@ public:
     std::vector<std::uint16_t>& LettersAtStart() { return lettersAtStart_; }
     const std::vector<std::uint16_t>& LettersAtStart() const { return lettersAtStart_; }
     // The paths linked before the pass in progress are in its due runs.
-    void LinksTaken() { linkedRuns.clear(); }
+    void LinksTaken() { linkedRuns_.clear(); }
     // Where the pass that draws nothing gathers the letters it left, before PassEnded.
     std::vector<std::uint16_t>& LettersLeft() { return lettersAfter_; }
 
@@ -213,6 +227,12 @@ private:
         lastQuiet_ = running && quiet;
         if (setsPenWidth) penWidth_ = penWidthLeft;
     }
+    // Per run the stamp of the pass that must settle it; the due runs of the pass in progress;
+    // the runs a path was linked to since the last pass began.
+    std::vector<unsigned> runDue_;
+    unsigned dueStamp_ = 0;
+    std::vector<int> dueRuns_;
+    std::vector<int> linkedRuns_;
     std::vector<std::uint16_t> lettersAfter_;
     std::vector<std::uint16_t> lettersAtStart_;
     bool lastQuiet_ = false;

@@ -6,13 +6,16 @@
 // A line is read once into a record (symbol_language.h); the record is what is drawn. The
 // reader reads the line in place: every column is checked against the end of the line, and
 // the line ends at its first NUL character, as a C string would. Drawing makes no
-// allocation: the fonts are kept per escapement and only their height changes, which gives
+// allocation: the fonts are kept per escapement and only their height and width change, which gives
 // the same result as making them anew each time.
 
 #include "engine/symbol_language.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +25,7 @@
 #include "model/types.h"
 #include "model/view.h"
 #include "platform/dc.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -93,9 +97,10 @@ Device ToDevice(Pt p, double s, int x0, int y0) { return {Scaled(x0, p.x, s), Sc
 // rotation also in the mirrored orientations.
 constexpr int kEscapement[8] = {0, 2700, 1800, 900, 0, 2700, 1800, 900};
 
-// The four fonts of a NUME or TEXT command: Arial, cell height trunc(15 * s), width 0,
-// weight 0, default everything else; they differ only in escapement. Kept per thread and
-// per escapement; only the height changes between calls.
+// The four fonts of a NUME or TEXT command: Arial, cell height trunc(15 * s), width 0 (a
+// fitted TEXT command's narrower, DrawFittedText), weight 0, default everything else; they
+// differ only in escapement. Kept per thread and per escapement; only the height and the width
+// change between calls.
 struct SymbolFonts {
     CFontSpec byEscapement[4];
     SymbolFonts() {
@@ -103,10 +108,11 @@ struct SymbolFonts {
     }
 };
 
-const CFontSpec& SymbolFont(int escapement, int height) {
+const CFontSpec& SymbolFont(int escapement, int height, int width = 0) {
     thread_local SymbolFonts fonts;
     CFontSpec& f = fonts.byEscapement[(escapement / 900) & 3];
     f.height = height;
+    f.width = width;
     return f;
 }
 
@@ -266,7 +272,7 @@ void DrawNume(CZentorvikView& v, CDC& dc, const Command& c, const DrawSettings& 
     }
 }
 
-void DrawText(CZentorvikView& v, CDC& dc, const Command& c, int o, double s, int x0, int y0) {
+void DrawText(CZentorvikView& v, CDC& dc, const Command& c, int o, double s, int x0, int y0, symbol::TextFit font) {
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     const int digit = symbol::detail::IsDigit(c.align) ? c.align - '0' : 0;
@@ -281,7 +287,7 @@ void DrawText(CZentorvikView& v, CDC& dc, const Command& c, int o, double s, int
     if (!ValidOrientation(o)) return;
     if (o >= 4 && align != TA_LEFT) dc.SetTextAlign(TA_LEFT | TA_TOP);
     const Device p = ToDevice(Map(o, c.f[0], c.f[1]), s, x0, y0);
-    const CFontSpec oldFont = dc.SelectFont(SymbolFont(kEscapement[o], FontHeight(s)));
+    const CFontSpec oldFont = dc.SelectFont(SymbolFont(kEscapement[o], font.height, font.charWidth));
     dc.SetTextColor(v.m_crPen);
     dc.TextOut(p.x, p.y, c.Text());
     dc.SelectFont(oldFont);
@@ -354,7 +360,10 @@ Command TextCommandOf(std::string_view x, std::string_view y, char align, std::s
     return Command(std::string_view(line, n));
 }
 
-void Draw(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0) {
+namespace {
+
+// Draw, with the cell height and character width of a TEXT command's font.
+void DrawCommand(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0, TextFit font) {
     const DrawSettings doc = SettingsOf(v.GetDocument());
     const bool blackPrint = v.m_bPrinting == 1 && doc.colorPrint == 0;
     const int width = CommandPenWidth(v, doc);
@@ -425,11 +434,68 @@ void Draw(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0
         break;
     }
     case Verb::Nume: DrawNume(v, dc, c, doc, o, blackPrint, width, s, x0, y0); break;
-    case Verb::Text: DrawText(v, dc, c, o, s, x0, y0); break;
+    case Verb::Text: DrawText(v, dc, c, o, s, x0, y0, font); break;
     case Verb::None: break;
     }
 
     dc.SelectPen(oldPen);
+}
+
+}  // namespace
+
+void Draw(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0) {
+    DrawCommand(v, dc, c, s, x0, y0, {FontHeight(s), 0});
+}
+
+TextFit FitText(std::string_view text, double s, int width) {
+    // The last answer, taken again while the same text is fitted at the same scale (a display
+    // box shows the same text at every tick until it changes).
+    struct Last {
+        bool valid = false;
+        double s = 0;
+        int width = 0;
+        std::string text;
+        TextFit fit;
+    };
+    thread_local Last last;
+    if (last.valid && last.s == s && last.width == width && last.text == text) return last.fit;
+    const int room = SaturateInt(std::floor(static_cast<double>(width) * s)) - 2;
+    const int full = FontHeight(s);
+    auto extent = [&](int height, int charWidth) {
+        return services::MeasureText(SymbolFont(0, height, charWidth), text).cx;
+    };
+    TextFit best{full, 0};
+    int bestExtent = -1;
+    // Down to three quarters of the cell, each height with the widest character width at which
+    // the text fits (its own, or the widest narrower one: no character is wider than its cell is
+    // high); the one that fills the room best wins, the taller on a tie.
+    for (int height = full; height >= 1 && 4 * height >= 3 * full; --height) {
+        int charWidth = 0;
+        if (extent(height, 0) > room) {
+            int lo = 0, hi = height;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo + 1) / 2;
+                if (extent(height, mid) <= room) lo = mid;
+                else hi = mid - 1;
+            }
+            if (lo == 0) continue;
+            charWidth = lo;
+        }
+        const int e = extent(height, charWidth);
+        if (e > bestExtent) {
+            best = {height, charWidth};
+            bestExtent = e;
+        }
+        if (charWidth == 0) break;  // a lower cell fills no more
+    }
+    if (bestExtent < 0) best = {full, 1};
+    last = {true, s, width, std::string(text), best};
+    return best;
+}
+
+void DrawFittedText(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0, int width) {
+    if (c.verb != Verb::Text || dc.DrawsNothing()) return Draw(v, dc, c, s, x0, y0);
+    DrawCommand(v, dc, c, s, x0, y0, FitText(c.Text(), s, width));
 }
 
 bool TerminalModelPoint(const CZentorvikView& v, int slot, const Command& c, int& x, int& y) {

@@ -184,4 +184,20 @@ bool TerminalModelPoint(const CZentorvikView& v, int slot, const Command& c, int
 // scale s; a NUME command also publishes its terminal point (g_nPinX/Y, g_nPinModelX/Y).
 void Draw(CZentorvikView& view, CDC& dc, const Command& c, double s, int x0, int y0);
 
+// The font of a text fitted to a box: the symbols' font with this cell height and character
+// width (0 for the font's own).
+struct TextFit {
+    int height = 0;
+    int charWidth = 0;
+};
+// The symbols' font fitted so that `text` takes at most `width` units at scale s, a pixel for
+// the shading of its edge and one for the edge of the box it is drawn in included: the font
+// itself where the text fits so; else, of the cell heights down to three quarters of its own,
+// each with the widest character width at which the text fits, the one it fills the room best
+// in (the taller on a tie).
+TextFit FitText(std::string_view text, double s, int width);
+// Draws a TEXT command as Draw does, in the font FitText gives for `width` units: the text of
+// a box `width` units wide stays in it. Any other command as Draw does.
+void DrawFittedText(CZentorvikView& view, CDC& dc, const Command& c, double s, int x0, int y0, int width);
+
 }  // namespace symbol

@@ -309,7 +309,7 @@ void CZentorvikView::BuildPassPlan() {
     t.records.runPaths.assign(runs, {});
     t.carry.runStamp.assign(runs, 0);
     t.carry.runTop.assign(runs, POT_NONE);
-    t.cache.runDue.assign(runs, 0);
+    t.cache.SetRunCount(runs);
     m_pPassPlan = std::move(table);
 }
 
@@ -349,15 +349,13 @@ static bool LettersAre(const CZentorvikView& v, const WireJoins& j, const std::v
 }
 
 // After a pass that changed no letter, which left the letters `lettersAfter`: marks the runs
-// the next pass must settle (PassPlan::runDue), those where a letter of a member or of a
+// the next pass must settle (PassCache::MarkDue), those where a letter of a member or of a
 // hose inlet on them differs from what the pass left and those across a path closed at them;
 // every other run is as settled as it was left. Gathers the letters the pass begins with on the
 // way (PassCache::LettersAtStart).
 static void MarkDueRuns(const CZentorvikView& v, PassPlan& t) {
-    const unsigned stamp = NextStamp(t.cache.runDue, t.cache.dueStamp);
-    std::vector<int>& due = t.cache.dueRuns;
-    due.clear();
-    auto mark = [&](int k) { MarkOnce(t.cache.runDue, stamp, due, k); };
+    t.cache.BeginDueRuns();
+    auto mark = [&](int k) { t.cache.MarkDue(k); };
     std::vector<std::uint16_t>& atStart = t.cache.LettersAtStart();
     atStart.resize(t.joins.letterSlots.size());
     const std::uint16_t* before = t.cache.LettersAfter().data();
@@ -367,17 +365,17 @@ static void MarkDueRuns(const CZentorvikView& v, PassPlan& t) {
         *o++ = now;
         if (now != *before++) mark(t.joins.node[static_cast<size_t>(i)] >= 0 ? t.joins.node[static_cast<size_t>(i)] : t.joins.NodeOfNet(v.m_nNet1[i]));
     }
-    const size_t changed = due.size();
+    const size_t changed = t.cache.DueCount();
     for (size_t j = 0; j < changed; ++j) {
-        const ClosedPathRecords::RunPaths& r = t.records.runPaths[static_cast<size_t>(due[j])];
+        const int run = t.cache.DueRun(j);
+        const ClosedPathRecords::RunPaths& r = t.records.runPaths[static_cast<size_t>(run)];
         if (r.tick != t.records.tick) continue;
         for (const ClosedPathRecords::PathRef& ref : r.refs) {
             const ClosedPathRecords::Path& p = t.records.paths[static_cast<size_t>(t.records.pathsOf[static_cast<size_t>(ref.slot)])].path[ref.index];
-            mark(p.nodeA == due[j] ? p.nodeB : p.nodeA);
+            mark(p.nodeA == run ? p.nodeB : p.nodeA);
         }
     }
-    for (const int k : t.cache.linkedRuns) mark(k);
-    std::sort(due.begin(), due.end());
+    t.cache.EndDueRuns();
 }
 
 // The labels of the wire-like slot or hose `w` in `colour`: up to three rows beside the middle of
@@ -565,7 +563,7 @@ void CZentorvikView::RunWirePass(CDC& dc) {
         };
         if (onlyDue) {
             // The due runs at their first slots and the inlets, in slot order.
-            const std::vector<int>& due = plan->cache.dueRuns;
+            const std::vector<int>& due = plan->cache.DueRuns();
             const std::vector<int>& inlets = plan->joins.passInlets;
             for (size_t r = 0, q = 0; r < due.size() || q < inlets.size();) {
                 const int run = r < due.size() ? *plan->joins.runs.First(due[r]) : ScanCount();

@@ -1,5 +1,7 @@
 #include "model/globals.h"
 
+#include "model/clipboard_entries.h"
+
 int g_nPinX = 0;
 int g_nPinY = 0;
 int g_nPinModelX = 0;
@@ -29,19 +31,7 @@ int g_nToolVariant = 0;
 std::string g_strNewText;
 std::function<int()> g_fnRunTextDialog;
 
-SlotArray<int> g_nClipId, g_nClipType;
-SlotArray<std::string> g_strClipName;
-SlotArray<int> g_nClipX, g_nClipY, g_nClipX2, g_nClipY2;
-SlotArray<int> g_nClipBoxX1, g_nClipBoxY1, g_nClipBoxX2, g_nClipBoxY2;
-SlotArray<int> g_bClipDeleted, g_nClipVariant, g_nClipOrientation, g_nClipLineSize;
-SlotArray<int> g_bClipShowName, g_bClipShowFunction;
-SlotArray<std::string> g_strClipFunction;
-SlotArray<int> g_nClipNet1, g_nClipNet2;
-SlotArray<std::string> g_strClipText1, g_strClipText2, g_strClipText3, g_strClipText4, g_strClipText5,
-    g_strClipText6, g_strClipText7, g_strClipText8, g_strClipText9;
-SlotArray<int> g_nClipParam1, g_nClipParam2, g_nClipParam3, g_nClipParam4, g_nClipParam5, g_nClipParam6,
-    g_nClipParam7, g_nClipParam8, g_nClipParam9;
-SlotArray<std::string> g_strClipContent;
+ClipboardEntries g_clipEntries;
 int g_nClipGroupX1 = 0, g_nClipGroupY1 = 0, g_nClipGroupX2 = 0, g_nClipGroupY2 = 0;
 
 int g_bAllFilesMode = 0;

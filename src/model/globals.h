@@ -50,21 +50,8 @@ extern std::string g_strNewText;  // text of the next text element (text tool)
 // component edit buffer) and answers its result, 1 for OK. Unset: the dialog is cancelled.
 extern std::function<int()> g_fnRunTextDialog;
 
-// Internal clipboard of cut, copy and paste, shared by all views: one entry per copied slot,
-// from entry 0 up; entries after the last copied one are blank.
-extern SlotArray<int> g_nClipId, g_nClipType;
-extern SlotArray<std::string> g_strClipName;
-extern SlotArray<int> g_nClipX, g_nClipY, g_nClipX2, g_nClipY2;
-extern SlotArray<int> g_nClipBoxX1, g_nClipBoxY1, g_nClipBoxX2, g_nClipBoxY2;
-extern SlotArray<int> g_bClipDeleted, g_nClipVariant, g_nClipOrientation, g_nClipLineSize;
-extern SlotArray<int> g_bClipShowName, g_bClipShowFunction;
-extern SlotArray<std::string> g_strClipFunction;
-extern SlotArray<int> g_nClipNet1, g_nClipNet2;
-extern SlotArray<std::string> g_strClipText1, g_strClipText2, g_strClipText3, g_strClipText4,
-    g_strClipText5, g_strClipText6, g_strClipText7, g_strClipText8, g_strClipText9;
-extern SlotArray<int> g_nClipParam1, g_nClipParam2, g_nClipParam3, g_nClipParam4, g_nClipParam5,
-    g_nClipParam6, g_nClipParam7, g_nClipParam8, g_nClipParam9;
-extern SlotArray<std::string> g_strClipContent;
+// Internal clipboard of cut, copy and paste: the entries are g_clipEntries
+// (model/clipboard_entries.h).
 // The group rectangle in force when the clipboard was filled (model units).
 extern int g_nClipGroupX1, g_nClipGroupY1, g_nClipGroupX2, g_nClipGroupY2;
 

@@ -29,6 +29,7 @@ struct SlotCleared<Letter15> {
 template <class T>
 class SlotArray {
 public:
+    using Value = T;
     SlotArray() { v_.fill(SlotCleared<T>::Value()); }
 
     T& operator[](int i) {

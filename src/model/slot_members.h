@@ -1,26 +1,18 @@
-// Every member of the view's slot table, named once, with what it is for. The clearing of a
-// slot, the copy a tick keeps of its start, the check that a paint run again ends where the
-// tick ended, and the tests that compare or lay out slots all take their lists from here, so
-// a member added to the view is added to this table and to nothing else.
+// Every member of the view's slot table, named once, with what it is for. The view declares
+// its slot members from the same list (model/slot_member_list.h), and the clearing of a slot,
+// the copy a tick keeps of its start, the check that a paint run again ends where the tick
+// ended, the internal clipboard and the tests that compare or lay out slots all take their
+// lists from here, so a member added to the list is added to nothing else.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <tuple>
 #include <type_traits>
 
+#include "model/slot_member_list.h"
 #include "model/view.h"
-
-// What a member is for (bits).
-enum SlotMemberUse : unsigned {
-    kSlotIndex = 1u << 0,  // the slot's own index (m_nId), which the table's order gives
-    kSlotDrawn = 1u << 1,  // what the slot is drawn and edited from, which no run writes: type,
-                           // place, designation, texts, flags, the selection
-    kSlotRun = 1u << 2,    // what a run may write: states, values, letters, net records,
-                           // auxiliary states, positions (and what editing gave some of them)
-    kSlotShown = 1u << 3,  // what the slot shows on the window (the families' redraw memory)
-    kSlotAll = kSlotIndex | kSlotDrawn | kSlotRun | kSlotShown,
-};
 
 template <class T>
 struct SlotMember {
@@ -38,58 +30,12 @@ constexpr SlotMember<T> M(SlotArray<T> V::*m, const char* name, unsigned use) {
 }
 }  // namespace slot_members_detail
 
-// The table, in the order the tests print the members. The texts a run writes (the input
-// levels a LOGO! module keeps, the output bits the shared table gives it) are written in the
-// LOGO! module's slots only.
+// The table, in the list's order (the order the tests print the members).
 inline constexpr auto kSlotMembers = [] {
     using namespace slot_members_detail;
-    constexpr unsigned S = kSlotDrawn, R = kSlotRun;
-    return std::tuple{
-        M(&V::m_nId, "index", kSlotIndex),
-        M(&V::m_nType, "type", S),
-        M(&V::m_strName, "name", S),
-        M(&V::m_nX, "x", S),
-        M(&V::m_nY, "y", S),
-        M(&V::m_nX2, "x2", S),
-        M(&V::m_nY2, "y2", S),
-        M(&V::m_nBoxX1, "box x1", S),
-        M(&V::m_nBoxY1, "box y1", S),
-        M(&V::m_nBoxX2, "box x2", S),
-        M(&V::m_nBoxY2, "box y2", S),
-        M(&V::m_bDeleted, "deleted", S),
-        M(&V::m_nVariant, "variant", R),
-        M(&V::m_nOrientation, "orientation", S),
-        M(&V::m_nLineSize, "line size", S),
-        M(&V::m_bShowName, "show name", S),
-        M(&V::m_bShowFunction, "show function", S),
-        M(&V::m_nValue, "value", R),
-        M(&V::m_nHoldCount, "hold count", S),
-        M(&V::m_nState, "state", R),
-        M(&V::m_nAux1, "aux1", R),
-        M(&V::m_nAux2, "aux2", R),
-        M(&V::m_nAux3, "aux3", R),
-        M(&V::m_nAux4, "aux4", R),
-        M(&V::m_nAux5, "aux5", R),
-        M(&V::m_nAux6, "aux6", R),
-        M(&V::m_nAux7, "aux7", R),
-        M(&V::m_nAux8, "aux8", S),
-        M(&V::m_bSelected, "selected", S),
-        M(&V::m_strFunction, "function", S),
-        M(&V::m_strContent, "content", S),
-        M(&V::m_strLogoOutBits, "LOGO out bits", R),
-        M(&V::m_fPosition, "position", R),
-        M(&V::m_szPotential, "letter", R),
-        M(&V::m_nNet1, "net1", R), M(&V::m_strText1, "text1", S), M(&V::m_nParam1, "param1", S), M(&V::m_szTerm1, "term1", R),
-        M(&V::m_nNet2, "net2", R), M(&V::m_strText2, "text2", S), M(&V::m_nParam2, "param2", S), M(&V::m_szTerm2, "term2", R),
-        M(&V::m_nNet3, "net3", R), M(&V::m_strText3, "text3", S), M(&V::m_nParam3, "param3", S), M(&V::m_szTerm3, "term3", R),
-        M(&V::m_nNet4, "net4", R), M(&V::m_strText4, "text4", S), M(&V::m_nParam4, "param4", S), M(&V::m_szTerm4, "term4", R),
-        M(&V::m_nNet5, "net5", R), M(&V::m_strText5, "text5", S), M(&V::m_nParam5, "param5", S), M(&V::m_szTerm5, "term5", R),
-        M(&V::m_nNet6, "net6", R), M(&V::m_strText6, "text6", S), M(&V::m_nParam6, "param6", S), M(&V::m_szTerm6, "term6", R),
-        M(&V::m_nNet7, "net7", R), M(&V::m_strText7, "text7", S), M(&V::m_nParam7, "param7", S), M(&V::m_szTerm7, "term7", R),
-        M(&V::m_nNet8, "net8", R), M(&V::m_strText8, "text8", S), M(&V::m_nParam8, "param8", S), M(&V::m_szTerm8, "term8", R),
-        M(&V::m_nNet9, "net9", R), M(&V::m_strText9, "text9", R), M(&V::m_nParam9, "param9", S), M(&V::m_szTerm9, "term9", R),
-        M(&V::m_nPrevState, "drawn mark", kSlotShown),
-    };
+#define ZV_SLOT_MEMBER_ENTRY(type, member, name, uses) M<type>(&V::member, name, uses),
+    return std::tuple{ZV_SLOT_MEMBERS(ZV_SLOT_MEMBER_ENTRY)};
+#undef ZV_SLOT_MEMBER_ENTRY
 }();
 
 // Calls fn(entry) for every entry of the table, in its order (entry: a SlotMember<T>).
@@ -129,6 +75,12 @@ constexpr auto SlotMembersOf() {
     return out;
 }
 
+// Every member is of one of these types (what SlotMemberEntries holds).
+static_assert(CountSlotMembers<int>(~0u) + CountSlotMembers<float>(~0u) + CountSlotMembers<std::string>(~0u) +
+                      CountSlotMembers<Letter2>(~0u) + CountSlotMembers<Letter15>(~0u) ==
+                  std::tuple_size_v<decltype(kSlotMembers)>,
+              "a slot member of a type that SlotMemberEntries does not hold");
+
 // The name of the member at `member`'s place, for messages ("" for none).
 template <class T>
 constexpr const char* SlotMemberName(SlotArray<T> CZentorvikView::*member) {
@@ -139,3 +91,73 @@ constexpr const char* SlotMemberName(SlotArray<T> CZentorvikView::*member) {
     });
     return name;
 }
+
+template <class T, unsigned Uses>
+inline constexpr auto kSlotMembersOf = SlotMembersOf<T, Uses>();
+
+// The members with a use in `Uses`, kept apart from any view: one entry per slot number, each
+// entry holding those members of one slot (the internal clipboard is one).
+template <unsigned Uses>
+class SlotMemberEntries {
+public:
+    // Entry k takes slot i's members.
+    void Take(const CZentorvikView& v, int i, int k) {
+        ForEach([&](auto& entries, const auto& members) {
+            for (std::size_t m = 0; m < members.size(); ++m) entries[m][k] = (v.*members[m])[i];
+        });
+    }
+    // Slot n takes entry k's members.
+    void Give(CZentorvikView& v, int k, int n) const {
+        ForEach([&](const auto& entries, const auto& members) {
+            for (std::size_t m = 0; m < members.size(); ++m) (v.*members[m])[n] = entries[m][k];
+        });
+    }
+    // Entry k gets every member's cleared value.
+    void Clear(int k) {
+        ForEach([k](auto& entries, const auto&) {
+            for (auto& entry : entries) entry.Clear(k);
+        });
+    }
+    // The entries of one member, e.g. Of<&CZentorvikView::m_nType>()[k].
+    template <auto Member>
+    auto& Of() {
+        using T = typename SlotMemberType<decltype(Member)>::type;
+        constexpr auto& members = kSlotMembersOf<T, Uses>;
+        constexpr std::size_t at = [] {
+            std::size_t m = 0;
+            while (m < members.size() && members[m] != Member) ++m;
+            return m;
+        }();
+        static_assert(at < members.size(), "the copy does not hold this member");
+        return std::get<Entries<T>>(entries_)[at];
+    }
+    template <auto Member>
+    const auto& Of() const {
+        return const_cast<SlotMemberEntries*>(this)->template Of<Member>();
+    }
+
+private:
+    template <class P>
+    struct SlotMemberType;
+    template <class T>
+    struct SlotMemberType<SlotArray<T> CZentorvikView::*> {
+        using type = T;
+    };
+    template <class T>
+    using Entries = std::array<SlotArray<T>, CountSlotMembers<T>(Uses)>;
+
+    // Calls fn(entries, members) for every member type: the copy's arrays and the view's
+    // members they hold, in the same order.
+    template <class E>
+    static constexpr const auto& MembersOf = kSlotMembersOf<typename std::decay_t<E>::value_type::Value, Uses>;
+    template <class Fn>
+    void ForEach(Fn&& fn) {
+        std::apply([&](auto&... entries) { (fn(entries, MembersOf<decltype(entries)>), ...); }, entries_);
+    }
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        std::apply([&](const auto&... entries) { (fn(entries, MembersOf<decltype(entries)>), ...); }, entries_);
+    }
+
+    std::tuple<Entries<int>, Entries<float>, Entries<std::string>, Entries<Letter2>, Entries<Letter15>> entries_;
+};

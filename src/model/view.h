@@ -11,6 +11,7 @@
 
 #include "model/open_views.h"
 #include "model/slot_array.h"
+#include "model/slot_member_list.h"
 #include "model/types.h"
 #include "platform/dc.h"
 #include "platform/window.h"
@@ -250,9 +251,6 @@ public:
     // designation writes nothing); the entry stays this view's until the view writes that name
     // again, publishes a new state under it or stops.
     void WriteSharedSignal(const std::string& name, int state);
-    // Output bits Q1..Q4 that a LOGO! module slot received through the shared signal table in
-    // all-files mode (four characters '0' or '1'; empty until received).
-    SlotArray<std::string> m_strLogoOutBits;
     OpenViewEntry m_openViewEntry{this};
 
     // ---- pointer press, motion, placing (editing/pointer.cpp, editing/placing.cpp) ---------------
@@ -354,38 +352,14 @@ public:
     int m_nGhostX1 = 0, m_nGhostY1 = 0, m_nGhostX2 = 0, m_nGhostY2 = 0;
     int m_nHiliteX1 = 0, m_nHiliteY1 = 0, m_nHiliteX2 = 0, m_nHiliteY2 = 0;
 
-    // Slot members.
-    SlotArray<int> m_nId;
-    SlotArray<int> m_nType;
-    SlotArray<std::string> m_strName;
-    SlotArray<int> m_nX, m_nY;
-    SlotArray<int> m_nX2, m_nY2;
-    SlotArray<int> m_nBoxX1, m_nBoxY1, m_nBoxX2, m_nBoxY2;
-    SlotArray<int> m_bDeleted;
-    SlotArray<int> m_nVariant;
-    SlotArray<int> m_nOrientation;
-    SlotArray<int> m_nLineSize;
-    SlotArray<int> m_bShowName;
-    SlotArray<int> m_bShowFunction;
-    SlotArray<std::string> m_strFunction;
-    SlotArray<int> m_nNet1, m_nNet2, m_nNet3, m_nNet4, m_nNet5, m_nNet6, m_nNet7, m_nNet8, m_nNet9;
-    SlotArray<std::string> m_strText1, m_strText2, m_strText3, m_strText4, m_strText5, m_strText6,
-        m_strText7, m_strText8, m_strText9;
-    SlotArray<int> m_nParam1, m_nParam2, m_nParam3, m_nParam4, m_nParam5, m_nParam6, m_nParam7,
-        m_nParam8, m_nParam9;
-    SlotArray<std::string> m_strContent;
-    SlotArray<int> m_nValue;
-    SlotArray<float> m_fPosition;
-    SlotArray<int> m_nHoldCount;
+    // Slot members, declared from their list (model/slot_member_list.h): a member is added
+    // there and nowhere else.
+#define ZV_DECLARE_SLOT_MEMBER(type, member, name, uses) SlotArray<type> member;
+    ZV_SLOT_MEMBERS(ZV_DECLARE_SLOT_MEMBER)
+#undef ZV_DECLARE_SLOT_MEMBER
+    // Net numbers the next new wire net and pipe net take (engine/nets.cpp).
     int m_nNextNet = 1;
     int m_nNextPipeNet = 1;
-    SlotArray<Letter15> m_szPotential;
-    SlotArray<int> m_nState;
-    SlotArray<int> m_nPrevState;
-    SlotArray<int> m_nAux1, m_nAux2, m_nAux3, m_nAux4, m_nAux5, m_nAux6, m_nAux7, m_nAux8;
-    SlotArray<Letter2> m_szTerm1, m_szTerm2, m_szTerm3, m_szTerm4, m_szTerm5, m_szTerm6, m_szTerm7,
-        m_szTerm8, m_szTerm9;
-    SlotArray<int> m_bSelected;
 
     COLORREF m_crCurrent = 0;
     COLORREF m_crPen = 0;

@@ -115,7 +115,7 @@ const Case kCases[] = {
      [](TestSheet& s) {
          TwoRuns r(s, '0');
          LeftQuiet(s);
-         Joins(s).cache.linkedRuns = {r.RunOf(r.a)};
+         Joins(s).cache.Linked(r.RunOf(r.a));
          WirePass(s);
      },
      "a run left unsettled: slot [0-9]+"},
@@ -123,7 +123,7 @@ const Case kCases[] = {
      [](TestSheet& s) {
          TwoRuns r(s, 'N');
          LeftQuiet(s);
-         Joins(s).cache.linkedRuns = {r.RunOf(r.a)};
+         Joins(s).cache.Linked(r.RunOf(r.a));
          WirePass(s);
      },
      "settling every run stops the run where the due runs did not"},

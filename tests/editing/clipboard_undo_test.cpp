@@ -2,12 +2,19 @@
 
 #include <climits>
 
+#include "model/clipboard_entries.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/services.h"
 
 namespace {
+
+// The internal clipboard's entries of one member.
+template <auto Member>
+auto& Clip() {
+    return g_clipEntries.Of<Member>();
+}
 
 // A system clipboard that cannot be opened.
 class ClosedClipboard final : public ClipboardService {
@@ -92,10 +99,10 @@ TEST_F(EditCommands, CopyOfThePickedElementPastesOnePickedElementAtTheWindowCorn
     const int k = AddContact(60, 30, "-K1");
     Pick(k);
     view_.OnEditCopy();
-    EXPECT_EQ(g_nClipType[0], 7000);
-    EXPECT_EQ(g_strClipName[0], "-K1");
-    EXPECT_EQ(g_nClipId[0], k);
-    EXPECT_EQ(g_nClipType[1], 0);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[0], 7000);
+    EXPECT_EQ(Clip<&CZentorvikView::m_strName>()[0], "-K1");
+    EXPECT_EQ(Clip<&CZentorvikView::m_nId>()[0], k);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[1], 0);
     EXPECT_EQ(view_.m_bSelected[k], 0);  // copy leaves the copied element unselected
     EXPECT_EQ(view_.m_bGroupSelected, 1);
     EXPECT_FALSE(doc_.IsModified());
@@ -173,7 +180,7 @@ TEST_F(EditCommands, CutOfThePickedElementRemovesItInPlaceAndUndoTakesTheLastSlo
     EXPECT_EQ(view_.m_bDeleted[a], 1);
     EXPECT_EQ(view_.m_nCount, 2);
     EXPECT_EQ(g_bComponentPicked, 0);
-    EXPECT_EQ(g_nClipType[0], 7000);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[0], 7000);
     EXPECT_TRUE(doc_.IsModified());
 
     doc_.SetModifiedFlag(false);
@@ -202,9 +209,9 @@ TEST_F(EditCommands, SelectAllThenCutEmptiesTheTableAndRedoBringsSlotsBackOneByO
     EXPECT_EQ(view_.m_bDeleted[0], 1);
     EXPECT_EQ(view_.m_bDeleted[1], 1);
     EXPECT_EQ(view_.m_bSelectAll, 0);
-    EXPECT_EQ(g_nClipType[0], 7000);
-    EXPECT_EQ(g_nClipType[1], 4000);
-    EXPECT_EQ(g_nClipType[2], 0);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[0], 7000);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[1], 4000);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[2], 0);
 
     for (int expected : {1, 2, 3, 3}) {
         view_.OnEditRedo();
@@ -271,7 +278,7 @@ TEST_F(EditCommands, PasteIntoAFullTableIsRefusedWhole) {
     EXPECT_EQ(view_.m_strName[998], "");
     EXPECT_FALSE(doc_.IsModified());
     EXPECT_EQ(g_nCurrentTool, 1000);
-    EXPECT_EQ(g_nClipType[1], 7000);  // the clipboard is kept
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[1], 7000);  // the clipboard is kept
 
     view_.m_nCount = 997;  // now both fit
     view_.OnEditPaste();
@@ -286,7 +293,7 @@ TEST_F(EditCommands, CutOrDeleteWithNothingPickedOrSelectedKeepsTheClipboard) {
     view_.OnEditCopy();  // the copy leaves nothing selected
     doc_.SetModifiedFlag(false);
     view_.OnEditCut();
-    EXPECT_EQ(g_nClipType[0], 7000);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[0], 7000);
     EXPECT_EQ(view_.m_bDeleted[a], 0);
     EXPECT_FALSE(doc_.IsModified());
 }
@@ -316,10 +323,10 @@ TEST_F(EditCommands, TheDriveAndItsContinuationSlotStayTogether) {
     view_.OnEditSelectAllElements();
     EXPECT_EQ(view_.m_bSelected[c], 0);
     view_.OnEditCopy();
-    EXPECT_EQ(g_nClipType[0], 4000);
-    EXPECT_EQ(g_nClipType[1], 1056);
-    EXPECT_EQ(g_nClipType[2], -1);
-    EXPECT_EQ(g_strClipText1[2], "R+");
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[0], 4000);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[1], 1056);
+    EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[2], -1);
+    EXPECT_EQ(Clip<&CZentorvikView::m_strText1>()[2], "R+");
 
     view_.OnEditPaste();
     ASSERT_EQ(view_.m_nCount, 6);
@@ -431,7 +438,7 @@ TEST_F(EditCommands, CopyPutsThePictureOfTheWindowOnTheSystemClipboard) {
         view_.OnEditCopy();
         ASSERT_EQ(boxes_.Boxes().size(), 1u);
         EXPECT_EQ(boxes_.Boxes()[0].text, f.text);
-        EXPECT_EQ(g_nClipType[0], 7000);  // the internal clipboard is filled all the same
+        EXPECT_EQ(Clip<&CZentorvikView::m_nType>()[0], 7000);  // the internal clipboard is filled all the same
     }
 
     ClosedClipboard closed;

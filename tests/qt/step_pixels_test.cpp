@@ -33,6 +33,7 @@
 #include "model/view.h"
 #include "platform/dc.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_services.h"
 #include "platform/qt/qt_text_mask.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
@@ -310,11 +311,16 @@ std::string Difference(const QImage& a, const QImage& b, const CZentorvikView* v
 
 class StepPixels : public ::testing::Test {
 protected:
+    // Texts measure as the program measures them, in the fonts the surface draws them with.
     void SetUp() override {
         g_bSplashShown = 1;
         msgbox::SetBackend(&boxes_);
+        platform::InstallQtTextMeasure();
     }
-    void TearDown() override { msgbox::SetBackend(nullptr); }
+    void TearDown() override {
+        services::SetTextMeasure(nullptr);
+        msgbox::SetBackend(nullptr);
+    }
     RecordingMessageBox boxes_;
 };
 
@@ -522,6 +528,59 @@ TEST_F(StepPixels, TheTimeSwitchShowsEveryTimeOfDayAsTicksAndRepaintsDo) {
         EXPECT_EQ(v.m_nState[timeSwitch(v)], kWalk[k].state) << at;
     };
     StepThrough("timers_clock_counter.cad", script, false, hooks);
+    testclock::Restore();
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// The time switch's clock at zooms from 1 to 8, at times whose first digits are the widest
+// ("20:18", "09:34", "23:59", "00:04") and the narrowest ("11:11"): every pixel of the time's
+// ink lies in its display box, and nothing drawn after it in the paint (the coil's outline,
+// the clock face) reaches one of them, so no line crosses a digit.
+TEST_F(StepPixels, TheTimeSwitchsClockStaysInsideItsDisplayBoxAtEveryZoom) {
+    Window w("timers_clock_counter.cad", false);
+    ASSERT_TRUE(w.loaded);
+    int slot = -1;
+    for (int i = 0; i < w.view.m_nCount; ++i)
+        if (w.view.IsLive(i) && w.view.m_nType[i] == CT_TIME_SWITCH) slot = i;
+    ASSERT_GE(slot, 0);
+    ASSERT_TRUE(w.Simulate());
+    for (const double zoom : {1.0, 2.0, 3.0, 4.0, 5.0, 6.5, 8.0}) {
+        for (const ClockTime now : {ClockTime{20, 18, 4}, ClockTime{9, 34, 4}, ClockTime{23, 59, 4}, ClockTime{0, 4, 4},
+                                    ClockTime{11, 11, 4}}) {
+            char at[16];
+            std::snprintf(at, sizeof at, "%02d:%02d", now.hour, now.minute);
+            SCOPED_TRACE(::testing::Message() << "zoom " << zoom << ", " << at);
+            services::SetClock([now] { return now; });
+            w.doc.m_dZoom = zoom;
+            const std::vector<PaintTrace::Primitive> paint = TracePaint(w, true);
+            // The time, and the display box filled before it.
+            size_t text = paint.size();
+            for (size_t k = 0; k < paint.size(); ++k)
+                if (paint[k].slot == slot && paint[k].kind == PaintTrace::Kind::Text && paint[k].text == at) text = k;
+            ASSERT_LT(text, paint.size());
+            ASSERT_TRUE(paint[text].mask && !paint[text].mask->direct);
+            size_t box = text;
+            while (box > 0 && !(paint[box].slot == slot && paint[box].kind == PaintTrace::Kind::Filled)) --box;
+            ASSERT_EQ(paint[box].kind, PaintTrace::Kind::Filled);
+            // (The trace widens a shape's box by the pen's pixel on every side.)
+            const QRect inside = paint[box].box.adjusted(1, 1, -1, -1);
+            int ink = 0;
+            for (int y = paint[text].box.top(); y <= paint[text].box.bottom(); ++y) {
+                for (int x = paint[text].box.left(); x <= paint[text].box.right(); ++x) {
+                    const QPoint p(x, y);
+                    if (!paint[text].Reaches(p)) continue;
+                    ++ink;
+                    ASSERT_TRUE(inside.contains(p)) << "ink at " << x << "," << y << " outside the box " << inside.left()
+                                                    << "," << inside.top() << " - " << inside.right() << ","
+                                                    << inside.bottom();
+                    for (size_t k = text + 1; k < paint.size(); ++k)
+                        ASSERT_FALSE(paint[k].Reaches(p)) << "ink at " << x << "," << y << " under a part of slot "
+                                                          << paint[k].slot << " drawn after it";
+                }
+            }
+            EXPECT_GT(ink, 0);
+        }
+    }
     testclock::Restore();
     EXPECT_TRUE(boxes_.Boxes().empty());
 }

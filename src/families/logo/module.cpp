@@ -2,7 +2,6 @@
 #include "families/logo/module.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -69,19 +68,13 @@ struct InputBlocks {
     void Rebuild(const CZentorvikView& v);
 };
 
-std::vector<std::pair<const CZentorvikView*, std::unique_ptr<std::vector<ModuleLinks>>>> g_links;
-
-const ModuleLinks& LinksOf(const CZentorvikView& v, const FamilyIndex& ix, const Layout& layout) {
-    std::vector<ModuleLinks>* slots = nullptr;
-    for (auto& [view, links] : g_links)
-        if (view == &v) slots = links.get();
-    if (!slots) {
-        g_links.emplace_back(&v, std::make_unique<std::vector<ModuleLinks>>());
-        slots = g_links.back().second.get();
-    }
+// The links of the module in slot m_nCur, kept by slot with the view's lookup tables (so they
+// go with the view).
+const ModuleLinks& LinksOf(const CZentorvikView& v, FamilyIndex& ix, const Layout& layout) {
+    std::vector<ModuleLinks>& slots = ix.Derived<std::vector<ModuleLinks>>();
     const int cur = v.m_nCur;
-    if (slots->size() <= static_cast<size_t>(cur)) slots->resize(static_cast<size_t>(cur) + 1);
-    ModuleLinks& m = (*slots)[static_cast<size_t>(cur)];
+    if (slots.size() <= static_cast<size_t>(cur)) slots.resize(static_cast<size_t>(cur) + 1);
+    ModuleLinks& m = slots[static_cast<size_t>(cur)];
     if (m.valid && m.generation == ix.Generation() && m.layout == &layout) return m;
 
     const int ox = v.m_nX[cur], top = v.m_nY[cur];
@@ -151,7 +144,7 @@ bool Supplies(char l, char n) {
 }
 
 bool Evaluate(CZentorvikView& v, const Layout& layout, Evaluation& e) {
-    const FamilyIndex& ix = FamilyIndex::Of(v);
+    FamilyIndex& ix = FamilyIndex::Of(v);
     const int cur = v.m_nCur;
     const ModuleLinks& links = LinksOf(v, ix, layout);
 

@@ -3,9 +3,7 @@
 // midnight: with both times active the output is on inside the window from the on time up to
 // the off time (across midnight when the off time is the earlier), and a window entered in its
 // middle switches on; with one time active it only switches on, or only off, from that time.
-#include <cmath>
 #include <cstdio>
-#include <string_view>
 
 #include "engine/step_replay.h"
 #include "families/coils/load.h"
@@ -13,7 +11,6 @@
 #include "families/timers/timers.h"
 #include "model/globals.h"
 #include "model/view.h"
-#include "platform/saturate.h"
 #include "platform/services.h"
 
 namespace {
@@ -23,8 +20,7 @@ using symbol::Command;
 
 constexpr Command kClockFace[] = {"ELIP,-010,+020,+010,+040", "LINE,+000,+020,+000,+030", "LINE,+000,+030,+010,+030"};
 constexpr Command kDisplayBox = symbol::Literal("POLI,+024,+023,+052,+023,+052,+037,+024,+037");
-constexpr int kBoxLeft = 24, kBoxRight = 52, kBoxTop = 23;
-constexpr int kTextBottom = kBoxTop + 15;  // the bottom of the time's cell
+constexpr int kBoxLeft = 24, kBoxRight = 52;
 
 constexpr int kEnabled = 49;  // the character '1' of the dialog's weekday boxes
 
@@ -57,34 +53,16 @@ void Switch(CZentorvikView& view, int cur, const ClockTime& now) {
     }
 }
 
-// The time is drawn right-aligned at the display box's right edge in the symbols' font (a cell
-// of 15 units), in which "HH:MM" is wider than the box: it reaches left out of the box and over
-// the coil's outline, where nothing erases it between ticks. That part of its cell is cleared
-// first (the outline and the clock face are drawn after the display), so a tick leaves the
-// text once on a clean ground, as a paint after an erase does, and no digit of an earlier time
-// stays beside the box.
-void ClearOverflow(CZentorvikView& view, CDC& dc, double s, int x, int y, std::string_view text) {
-    if (!(s > 0.0)) return;
-    CFontSpec font;
-    font.height = SaturateInt(15.0 * s);
-    // One more pixel for the shading of the text's edge.
-    const double width = (services::MeasureText(font, text).cx + 1) / s;
-    if (!(width > kBoxRight - kBoxLeft)) return;
-    const int left = width < 1999.0 ? kBoxRight - static_cast<int>(std::ceil(width)) : -999;
-    view.m_crPen = kWhite;
-    Draw(view, dc, s, x, y,
-         symbol::MakeCommand(symbol::Verb::Poli, {left, kBoxTop, kBoxLeft, kBoxTop, kBoxLeft, kTextBottom, left, kTextBottom}));
-}
-
 void ShowClock(CZentorvikView& view, CDC& dc, double s, int x, int y, const ClockTime& now, bool fed) {
     if (!dc.DrawsNothing()) {
         char text[16];
         std::snprintf(text, sizeof text, "%02d:%02d", now.hour, now.minute);
-        ClearOverflow(view, dc, s, x, y, text);
         view.m_crPen = kLightGrey;
         Draw(view, dc, s, x, y, kDisplayBox);
+        // Right-aligned at the box's right edge, in the symbols' font cut down to the box's
+        // width, so that it stays inside the box, which the next tick's box covers whole.
         view.m_crPen = fed ? kRed : kBlack;
-        Draw(view, dc, s, x, y, symbol::TextCommandOf("+052", "+023", '2', text));
+        symbol::DrawFittedText(view, dc, symbol::TextCommandOf("+052", "+023", '2', text), s, x, y, kBoxRight - kBoxLeft);
     }
     view.m_crPen = fed ? kRed : kLightGrey;
 }

@@ -14,6 +14,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_text_mask.h"
+#include "platform/thin_line.h"
 
 namespace {
 
@@ -251,24 +252,15 @@ void QtDC::LineTo(int x, int y) {
     });
 }
 
-// One pixel wide: every pixel from a up to, not including, b, each once. Dotted pens go
-// three pixels on, three off; the gaps take the background colour in opaque mode.
-// Only the steps whose pixels can lie on the clip are walked: the steps before it are skipped
-// in one go (the pixel of step i is known in closed form), so a line costs what the surface
-// holds of it, not its length.
+// One pixel wide: the pixels of ThinLinePixels (platform/thin_line.h). Dotted pens go three
+// pixels on, three off; the gaps take the background colour in opaque mode. Only the steps
+// whose pixels can lie on the clip are walked: the steps before it are skipped in one go (the
+// pixel of step i is known in closed form), so a line costs what the surface holds of it, not
+// its length.
 void QtDC::ThinLine(QPoint a, QPoint b) {
-    using I = long long;
-    const I ax = a.x(), ay = a.y();
-    const I dx = std::abs(static_cast<I>(b.x()) - ax), dy = std::abs(static_cast<I>(b.y()) - ay);
-    const I sx = b.x() > a.x() ? 1 : -1, sy = b.y() > a.y() ? 1 : -1;
-    const I n = std::max(dx, dy);
-    if (n == 0) return;
-    // Steps along the major axis are taken every time; the minor axis has moved
-    // ceil((2 i minor - major) / (2 major)) steps after i of them.
-    // (The products need more than 64 bits for lines across the whole int range.)
-    using W = __int128;
-    auto stepsX = [&](I i) { return dx >= dy ? i : static_cast<I>((2 * W{i} * dx + dy - 1) / (2 * dy)); };
-    auto stepsY = [&](I i) { return dx >= dy ? static_cast<I>((2 * W{i} * dy + dx - 1) / (2 * dx)) : i; };
+    using I = ThinLinePixels::I;
+    const ThinLinePixels line(a.x(), a.y(), b.x(), b.y());
+    if (line.Steps() == 0) return;
     const QRect box = clipIsRect_ ? clipRect_ : clip_.boundingRect();
     if (box.isEmpty()) return;
     // A line whose box misses the clip box has no pixel on it.
@@ -283,50 +275,19 @@ void QtDC::ThinLine(QPoint a, QPoint b) {
     // The usual case: both ends inside a rectangular clip. Every pixel of the line lies between
     // them, so the whole line is walked from its start without a test per pixel.
     const bool inside = clipIsRect_ && Active() && box.contains(a) && box.contains(b);
-    // First step in 0..n at which pred holds (pred false then true along the line).
-    auto first = [&](auto pred) {
-        I lo = 0, hi = n;
-        while (lo < hi) {
-            const I mid = lo + (hi - lo) / 2;
-            if (pred(mid)) hi = mid;
-            else lo = mid + 1;
-        }
-        return pred(lo) ? lo : n;
-    };
-    const I L = box.left(), R = box.right(), T = box.top(), B = box.bottom();
-    auto px = [&](I i) { return ax + sx * stepsX(i); };
-    auto py = [&](I i) { return ay + sy * stepsY(i); };
-    I begin = 0, end = n;
+    ThinLinePixels::Run run{0, line.Steps()};
     if (!inside) {
-        const I reachX = first([&](I i) { return sx > 0 ? px(i) >= L : px(i) <= R; });
-        const I reachY = first([&](I i) { return sy > 0 ? py(i) >= T : py(i) <= B; });
-        const I pastX = first([&](I i) { return sx > 0 ? px(i) > R : px(i) < L; });
-        const I pastY = first([&](I i) { return sy > 0 ? py(i) > B : py(i) < T; });
-        begin = std::max(reachX, reachY);
-        end = std::min({pastX, pastY, n});
-        if (begin >= end) return;
+        run = line.StepsIn(box.left(), box.top(), box.right(), box.bottom());
+        if (run.begin >= run.end) return;
     }
-
-    const I u = begin == 0 ? 0 : stepsX(begin), v = begin == 0 ? 0 : stepsY(begin);
-    I x = ax + sx * u, y = ay + sy * v;
-    I err = static_cast<I>(W{dx} - dy - W{u} * dy + W{v} * dx);
-    for (I i = begin; i < end; ++i) {
-        bool on = !dotted || i % 6 < 3;
+    line.Walk(run.begin, run.end, [&](I i, I x, I y) {
+        const bool on = !dotted || i % 6 < 3;
         if ((on || fillGaps) && (inside || InClip(static_cast<int>(x), static_cast<int>(y)))) {
-            QRgb c = on ? ink : gap;
+            const QRgb c = on ? ink : gap;
             QRgb* d = Pixel(static_cast<int>(x), static_cast<int>(y));
             *d = kOpaque | (notXor ? (~(*d ^ c) & 0x00FFFFFFu) : (c & 0x00FFFFFFu));
         }
-        const I e2 = 2 * err;
-        if (e2 > -dy) {
-            err -= dy;
-            x += sx;
-        }
-        if (e2 < dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    });
 }
 
 bool QtDC::ToDevice(long long x1, long long y1, long long x2, long long y2, DeviceBox& box) const {

@@ -152,6 +152,10 @@ void InstallQtServices() {
     services::SetProfile(&profile);
     services::SetClipboard(&clipboard);
     services::SetBeep([](unsigned) { QApplication::beep(); });
+    InstallQtTextMeasure();
+}
+
+void InstallQtTextMeasure() {
     // Texts measure in the fonts the device contexts draw them with.
     services::SetTextMeasure([](const CFontSpec& font, std::string_view text) {
         const QtDC::ResolvedFont& r = QtDC::ResolveFont(font);

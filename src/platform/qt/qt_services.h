@@ -47,8 +47,13 @@ public:
     bool HasContent() override;
 };
 
-// Installs the Qt message box, profile, clipboard and beep as the program's services.
-// Call once, after the QApplication exists.
+// Installs the Qt message box, profile, clipboard, beep and text measure as the program's
+// services. Call once, after the QApplication exists.
 void InstallQtServices();
+
+// Installs only the text measure: texts measure in the fonts the device contexts draw them with
+// (services::MeasureText). For a program that draws through QtDC without the other services
+// (the probe's pictures, the pixel tests); services::SetTextMeasure(nullptr) takes it away.
+void InstallQtTextMeasure();
 
 }  // namespace platform

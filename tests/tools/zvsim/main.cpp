@@ -196,7 +196,8 @@ Output, one line:
      R"(usage: zvsim render FILE.cad --zoom Z -o OUT.png [--ticks N] [--width W --height H]
 
 Loads FILE.cad as zvsim run does and paints it in edit mode through the Qt device
-context into an offscreen image, white before the paint; the image is the sheet's size
+context into an offscreen image, white before the paint, texts measured in the fonts
+they are drawn with as the program measures them; the image is the sheet's size
 at zoom Z (its format's width and height in model units times Z), or W x H pixels.
 With --ticks N the simulation is then started and N ticks are painted on the same
 image (erased white where the program erases), so the PNG shows the state after

@@ -6,6 +6,7 @@
 
 #include "model/globals.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_services.h"
 #include "probe_view.h"
 #include "zvsim.h"
 
@@ -44,6 +45,8 @@ int RunRender(const std::vector<std::string>& argvIn) {
     char name[] = "zvsim";
     char* qtArgv[] = {name, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    // Texts measured as the program measures them, in the fonts they are drawn with.
+    platform::InstallQtTextMeasure();
 
     // The size is known only once the file is read: load into a first view, then size the
     // window and the image.
