@@ -19,6 +19,7 @@
 #include "model/shared_signals.h"
 #include "model/slot_members.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 // Members of the first `count` slots, kept member by member, by type (a list of members of each
 // type, model/slot_members.h, each `count` entries long).
@@ -90,6 +91,7 @@ constexpr bool WritesTextsInATick(int type) { return type == CT_PLC_LOGO; }
 
 std::vector<RunStateKeeper>& Keepers() {
     static std::vector<RunStateKeeper> keepers;
+    ZV_PROGRAM_STATE(keepers);
     return keepers;
 }
 

@@ -11,6 +11,7 @@
 #include "model/open_views.h"
 #include "model/types.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int kRangeLimit = 999;  // three digits in the parameter string
 std::array<std::optional<DrivePanelState>, 2> g_panels;
 unsigned g_nextSerial = 0;
 DrivePanelWindows g_windows;
+ZV_PROGRAM_STATE(g_panels, g_windows);  // not the serial: it only counts up
 
 size_t Index(DrivePanelKind kind) { return kind == DrivePanelKind::Dc ? 1 : 0; }
 
