@@ -4,6 +4,8 @@
 // the symbol tables with nm.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -25,6 +27,8 @@ inline const std::set<std::string>& NotKept() {
         "g_last", "g_lastFeeds", "g_lastView", "g_lastTable", "g_contactsFedBy", "g_sweepCoils",
         // Hold nothing.
         "g_silent", "g_default",
+        // The register of kept variables itself.
+        "g_taken",
     };
     return names;
 }
@@ -62,7 +66,9 @@ inline bool ReadGlobals(const std::string& command, std::set<std::string>& names
 inline bool UnkeptGlobals(const std::vector<std::string>& libraries, std::vector<std::string>& unkept,
                           std::set<std::string>& found) {
     std::set<std::string> linked;
-    if (!ReadGlobals("nm -C --defined-only /proc/self/exe 2>/dev/null", linked)) return false;
+    // This program's own file: /proc/self would be nm's.
+    const std::string self = "/proc/" + std::to_string(getpid()) + "/exe";
+    if (!ReadGlobals("nm -C --defined-only " + self + " 2>/dev/null", linked)) return false;
     std::set<std::string> defined;
     for (const std::string& lib : libraries)
         if (!ReadGlobals("nm -C --defined-only '" + lib + "' 2>/dev/null", defined)) return false;
