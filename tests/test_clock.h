@@ -3,11 +3,17 @@
 // the tests run in. A test that needs other times sets its own clock (services::SetClock) or
 // date (SetTodayForTesting) and ends with testclock::Restore(); before every test the listener
 // sets both back anyway, so none sees what the one before it set.
+//
+// The same listener puts back every other piece of program-wide state (platform/program_state.h):
+// the module globals, the installed services and hooks, the tool, the speed, the shared signal
+// table, the tables the composition fills. Their start values are taken once, when the test
+// program's main() installs the listener, after the program's composition.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "model/schematic_file.h"
+#include "platform/program_state.h"
 #include "platform/services.h"
 
 namespace testclock {
@@ -23,13 +29,18 @@ inline void Restore() {
 }
 
 class BeforeEveryTest final : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { Restore(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        program_state::RestoreStartValues();
+        Restore();
+    }
 };
 
-// For a test program's main(), after InitGoogleTest: the tests' clock from here on and again
-// before every test.
+// For a test program's main(), after InitGoogleTest and the program's composition: the tests'
+// clock from here on, and before every test the clock again and the program's state as it is
+// now.
 inline void InstallForEveryTest() {
     Restore();
+    program_state::TakeStartValues();
     ::testing::UnitTest::GetInstance()->listeners().Append(new BeforeEveryTest);
 }
 

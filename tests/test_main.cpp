@@ -1,6 +1,7 @@
 // main() of the core test program: the program's composition (families, device rules and
 // simulation hooks registered) before the first test, as the application has it, and the
-// tests' clock and date (test_clock.h).
+// tests' clock and date, set again with the program's start state before every test
+// (test_clock.h).
 #include <gtest/gtest.h>
 
 #include "app/composition.h"

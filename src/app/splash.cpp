@@ -8,10 +8,13 @@
 #include <QTimer>
 
 #include "model/globals.h"
+#include "platform/program_state.h"
 
 namespace {
 
 int g_nSplashOpened = 0;
+int g_nSplashTimeoutMs = 5000;
+ZV_PROGRAM_STATE(g_nSplashOpened, g_nSplashTimeoutMs);
 
 // A small control circuit in line art: two rails, a push button feeding a coil, and a
 // contact of that coil lighting a lamp.
@@ -130,10 +133,7 @@ CPresenta::CPresenta(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
 CPresenta::~CPresenta() = default;
 
-int& CPresenta::TimeoutMs() {
-    static int ms = 5000;
-    return ms;
-}
+int& CPresenta::TimeoutMs() { return g_nSplashTimeoutMs; }
 
 int CPresenta::OpenedCount() { return g_nSplashOpened; }
 

@@ -24,6 +24,7 @@
 #include "platform/file_io.h"
 #include "platform/saturate.h"
 #include "platform/services.h"
+#include "platform/program_state.h"
 
 using namespace form;
 
@@ -34,6 +35,7 @@ constexpr int kBitmapEntries = 1000;
 constexpr int kLineSizes = 4;  // line size 0..3
 
 std::array<std::function<int()>, static_cast<size_t>(PropertyDialog::Count)> g_hooks;
+ZV_PROGRAM_STATE(g_hooks);
 
 // The component rows, tested in this order; a code in none of them gets the generic dialog.
 struct DispatchRow {

@@ -6,6 +6,7 @@
 #include "engine/dispatch.h"
 #include "engine/simulation.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct RuleSet {
 
 std::vector<RuleSet>& Rules() {
     static std::vector<RuleSet> table(static_cast<size_t>(kFamilyCodeLimit));
+    ZV_PROGRAM_STATE(table);
     return table;
 }
 

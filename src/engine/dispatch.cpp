@@ -4,6 +4,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 FamilyFn FamilyTable::Add(int code, FamilyFn family) {
     if (code < 0 || code >= kFamilyCodeLimit) return nullptr;
@@ -23,6 +24,7 @@ FamilyFn FamilyTable::AddPicture(int code, FamilyFn family) {
 
 FamilyTable& Families() {
     static FamilyTable table;
+    ZV_PROGRAM_STATE(table);
     return table;
 }
 

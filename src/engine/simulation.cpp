@@ -11,6 +11,7 @@
 #include "model/open_views.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ void DropWaitingClicks(const CZentorvikView& view) { Waiting().erase(&view); }
 
 SimulationHooks& GetSimulationHooks() {
     static SimulationHooks hooks;
+    ZV_PROGRAM_STATE(hooks);
     return hooks;
 }
 

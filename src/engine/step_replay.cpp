@@ -19,6 +19,7 @@
 #include "model/shared_signals.h"
 #include "model/slot_members.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 #include "platform/services.h"
 
 // Members of the first `count` slots, kept member by member, by type (a list of members of each
@@ -101,6 +102,7 @@ constexpr bool WritesTextsInATick(int type) { return type == CT_PLC_LOGO; }
 
 std::vector<RunStateKeeper>& Keepers() {
     static std::vector<RunStateKeeper> keepers;
+    ZV_PROGRAM_STATE(keepers);
     return keepers;
 }
 

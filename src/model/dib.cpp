@@ -14,6 +14,7 @@
 #include "platform/file_io.h"
 #include "platform/saturate.h"
 #include "platform/services.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -679,6 +680,7 @@ bool CZentorvikView::ExportSheetImage(const std::string& path, const PixelImage&
 // ---- the shared bitmap file ---------------------------------------------------------------------
 
 BitmapFile g_fileBitmap;
+ZV_PROGRAM_STATE(g_fileBitmap);
 
 bool BitmapFile::Open(const std::string& path) {
     BitmapFileStart file;

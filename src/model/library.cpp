@@ -7,6 +7,7 @@
 
 #include "platform/file_io.h"
 #include "platform/services.h"
+#include "platform/program_state.h"
 
 char g_szLibraryName[kLibraryRows][kLibraryNameChars + 1] = {};
 int g_nLibraryCount = 0;
@@ -19,6 +20,8 @@ std::string g_strSymNumberInput;
 int g_bSymNumberVertical = 0;
 std::string g_strSymTextInput;
 int g_bSymTextVertical = 0;
+ZV_PROGRAM_STATE(g_szLibraryName, g_nLibraryCount, g_nSymPrim, g_strSymText, g_strLibraryName, g_strSymbolName,
+                 g_strSymNumberInput, g_bSymNumberVertical, g_strSymTextInput, g_bSymTextVertical);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/shared_signals.h"
+#include "platform/program_state.h"
 
 namespace {
 // Never destroyed, so that a view that outlives static destruction can still leave the list.
@@ -12,6 +13,7 @@ std::vector<CZentorvikView*>& Registry() {
 }
 std::vector<std::function<void(CZentorvikView*)>>& ClosingListeners() {
     static auto* listeners = new std::vector<std::function<void(CZentorvikView*)>>();
+    ZV_PROGRAM_STATE(*listeners);
     return *listeners;
 }
 }  // namespace

@@ -24,11 +24,13 @@
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
+#include "platform/program_state.h"
 
 namespace {
 
 SchematicLoadHooks g_hooks;
 std::optional<SheetDate> g_today;
+ZV_PROGRAM_STATE(g_hooks, g_today);
 
 constexpr std::string_view kTag = kProductTag;
 constexpr std::string_view kTrailer = "***$$$&&&";

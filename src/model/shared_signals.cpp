@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/open_views.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct EntryHolder {
 };
 std::array<EntryHolder, kSharedSignalCount> g_holder;
 int g_letGo = 0;  // entries held as LetGo
+ZV_PROGRAM_STATE(g_holder, g_letGo);
 
 bool InTable(int j) { return j >= 0 && j < kSharedSignalCount; }
 

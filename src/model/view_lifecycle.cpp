@@ -13,12 +13,14 @@
 #include "model/view.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
+#include "platform/program_state.h"
 
 namespace {
 
 LifecycleHooks g_hooks;
 RecentFileList g_recentFiles;
 std::function<void()> g_recentListener;
+ZV_PROGRAM_STATE(g_hooks, g_recentFiles, g_recentListener);
 
 void ClearCloseFlags() {
     g_bCloseFromDoc = 0;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <new>
 #include <utility>
+#include "platform/program_state.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ std::optional<std::uint64_t> OpenRegularFile(const std::string& path, Fd& f) {
 }
 
 std::optional<std::string> g_startForTesting;
+ZV_PROGRAM_STATE(g_startForTesting);
 
 std::string CurrentDirectoryNow() {
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include "platform/program_state.h"
 
 int RecordingMessageBox::Show(const std::string& text, const std::string& caption, unsigned flags) {
     shown_.push_back({text, caption, flags});
@@ -22,6 +23,7 @@ struct Queued {
 MessageBoxBackend* g_backend = nullptr;
 int g_paintDepth = 0;
 std::deque<Queued> g_queue;
+ZV_PROGRAM_STATE(g_backend, g_paintDepth, g_queue);
 
 class SilentBox final : public MessageBoxBackend {
 public:
@@ -89,11 +91,13 @@ MemoryClipboard g_memClipboard;
 ClipboardService* g_clipboard = nullptr;
 std::function<void(unsigned)> g_beep;
 int g_beepCount = 0;
+// When the last beep sounded, if one has.
+std::chrono::steady_clock::time_point g_lastBeep{};
+bool g_beepSounded = false;
 std::function<ClockTime()> g_clock;
-}  // namespace
-
-namespace {
 TextMeasure g_measure;
+ZV_PROGRAM_STATE(g_memProfile, g_profile, g_memClipboard, g_clipboard, g_beep, g_beepCount, g_lastBeep,
+                 g_beepSounded, g_clock, g_measure);
 }  // namespace
 
 namespace services {
@@ -115,12 +119,10 @@ void MessageBeep(unsigned type) {
     if (!g_beep) return;
     // A sounder asks for a beep in every second pass of every tick: the sound is made at most
     // four times a second, and an asked-for beep in between is dropped, never waited for.
-    static std::chrono::steady_clock::time_point last{};
-    static bool sounded = false;
     const auto now = std::chrono::steady_clock::now();
-    if (sounded && now - last < std::chrono::milliseconds(250)) return;
-    sounded = true;
-    last = now;
+    if (g_beepSounded && now - g_lastBeep < std::chrono::milliseconds(250)) return;
+    g_beepSounded = true;
+    g_lastBeep = now;
     g_beep(type);
 }
 void SetBeep(std::function<void(unsigned)> beep) { g_beep = std::move(beep); }

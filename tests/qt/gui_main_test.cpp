@@ -1,7 +1,8 @@
 // main() of the Qt test program: one QApplication for every test, offscreen unless the
 // environment asks for another platform, settings kept out of the user's own, the tests' clock
-// and date (test_clock.h), and a watch that fails and closes a modal window nothing answers and
-// any window a test leaves open (qt_test_util.h).
+// and date, set again with the program's start state before every test (test_clock.h), and a
+// watch that fails and closes a modal window nothing answers and any window a test leaves open
+// (qt_test_util.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -11,6 +11,7 @@
 #include "model/open_views.h"
 #include "model/types.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -19,14 +20,17 @@ constexpr int kRangeLimit = 999;  // three digits in the parameter string
 std::array<std::optional<DrivePanelState>, 2> g_panels;
 unsigned g_nextSerial = 0;
 DrivePanelWindows g_windows;
+// Stop and the view's going close the panels: hooked once, at the first opening.
+bool g_closingsHooked = false;
+// Kept with the simulation hooks and the closing listeners it adds to; not the serial, which
+// only counts up.
+ZV_PROGRAM_STATE(g_panels, g_windows, g_closingsHooked);
 
 size_t Index(DrivePanelKind kind) { return kind == DrivePanelKind::Dc ? 1 : 0; }
 
-// Stop and the view's going close its panels; hooked once, at the first opening.
 void HookClosings() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
+    if (g_closingsHooked) return;
+    g_closingsHooked = true;
     GetSimulationHooks().onStop.push_back([](CZentorvikView& v) { CloseDrivePanelsOf(&v); });
     AddViewClosingListener([](CZentorvikView* v) { CloseDrivePanelsOf(v); });
 }

@@ -7,6 +7,7 @@
 #include "model/dib.h"
 #include "model/globals.h"
 #include "platform/cp1252.h"
+#include "platform/program_state.h"
 
 COLORREF g_crWireColourWork = 0;
 
@@ -15,6 +16,7 @@ CFontSpec g_lfTextWork = [] {
     f.face = "";
     return f;
 }();
+ZV_PROGRAM_STATE(g_crWireColourWork, g_lfTextWork);
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 int g_nSetPageFormat = 0;
 int g_bSetFrameOutline = 0;
@@ -29,6 +30,10 @@ float g_fSetPrintScale = 0.0f;
 int g_nSetPrintLineWidth = 0;
 int g_bSetColorPrint = 0;
 int g_nSetSpeedWork = 0;
+ZV_PROGRAM_STATE(g_nSetPageFormat, g_bSetFrameOutline, g_nSetTitleBlock, g_nSetRefOrientation, g_bSetShowRefs,
+                 g_bSetShowConnections, g_bSetShowWireNumbers, g_bSetAutoJunction, g_bSetCrossHair,
+                 g_bSetFrameRefs, g_nSetCustomWidth, g_nSetCustomHeight, g_nSetOffsetX, g_nSetOffsetY,
+                 g_fSetPrintScale, g_nSetPrintLineWidth, g_bSetColorPrint, g_nSetSpeedWork);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "model/doc.h"
 #include "model/view.h"
 #include "platform/cp1252.h"
+#include "platform/program_state.h"
 
 std::string g_strTitleText1, g_strTitleText2, g_strTitleText3, g_strTitleText4, g_strTitleText5, g_strTitleText6,
     g_strTitleText7, g_strTitleText8, g_strTitleText9, g_strTitleText10;
@@ -13,6 +14,12 @@ int g_bTitleShow1 = 0, g_bTitleShow2 = 0, g_bTitleShow3 = 0, g_bTitleShow4 = 0, 
     g_bTitleShow6 = 0, g_bTitleShow7 = 0;
 int g_nTitleAlign1 = 0, g_nTitleAlign2 = 0, g_nTitleAlign3 = 0, g_nTitleAlign4 = 0, g_nTitleAlign5 = 0,
     g_nTitleAlign6 = 0, g_nTitleAlign7 = 0;
+ZV_PROGRAM_STATE(g_strTitleText1, g_strTitleText2, g_strTitleText3, g_strTitleText4, g_strTitleText5,
+                 g_strTitleText6, g_strTitleText7, g_strTitleText8, g_strTitleText9, g_strTitleText10);
+ZV_PROGRAM_STATE(g_bTitleShow1, g_bTitleShow2, g_bTitleShow3, g_bTitleShow4, g_bTitleShow5, g_bTitleShow6,
+                 g_bTitleShow7);
+ZV_PROGRAM_STATE(g_nTitleAlign1, g_nTitleAlign2, g_nTitleAlign3, g_nTitleAlign4, g_nTitleAlign5,
+                 g_nTitleAlign6, g_nTitleAlign7);
 
 namespace {
 

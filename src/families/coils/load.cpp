@@ -9,6 +9,7 @@
 #include "families/common/state_paint.h"
 #include "families/common/terminals.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace coils {
 
@@ -59,6 +60,7 @@ struct CouplerEntry {
     Coupler coupler;
 };
 std::vector<CouplerEntry> g_couplers;
+ZV_PROGRAM_STATE(g_couplers);
 
 Coupler CouplerOf(int type) {
     if (!IsDriver(type)) return nullptr;

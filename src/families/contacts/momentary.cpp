@@ -13,6 +13,7 @@
 #include "model/open_views.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace contacts {
 
@@ -34,6 +35,7 @@ std::map<const CZentorvikView*, Memory> g_memories;
 
 // Per type code: whether a press reaches removed namesakes too.
 std::array<bool, kFamilyCodeLimit> g_pressesRemoved{};
+ZV_PROGRAM_STATE(g_pressesRemoved);
 
 void Forget(CZentorvikView& view) { g_memories.erase(&view); }
 

@@ -4,8 +4,10 @@
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/services.h"
+#include "platform/program_state.h"
 
 int g_nXchgOutWord[32] = {};
+ZV_PROGRAM_STATE(g_nXchgOutWord);
 
 namespace ioxchg {
 
@@ -73,6 +75,7 @@ void FormatInto(char* buf, const int (&in)[8], const int (&out)[8], const int (&
 // reuses their room.
 std::string g_readText;
 std::string g_record;
+ZV_PROGRAM_STATE(g_readText, g_record);
 
 // Whether `text` starts with a well-formed record. The last text found to be one is kept:
 // the clipboard mostly still holds the record written in the tick before.
@@ -87,6 +90,7 @@ bool IsRecordText(const std::string& text) {
 
 // Set by StartExchange, cleared when the failure message has been shown in this run.
 bool g_mayReportFailure = true;
+ZV_PROGRAM_STATE(g_mayReportFailure);
 
 }  // namespace
 

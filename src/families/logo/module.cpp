@@ -14,12 +14,14 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "platform/saturate.h"
+#include "platform/program_state.h"
 
 namespace logo {
 
 namespace {
 
 LinkExchange g_linkExchange = nullptr;
+ZV_PROGRAM_STATE(g_linkExchange);
 
 constexpr int kGrafcetAction = 10103;
 

@@ -14,6 +14,7 @@
 #include "model/view.h"
 #include "platform/s7/s7_client.h"
 #include "platform/s7/s7_frames.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ Link& S7Link() {
 int g_nPort = s7::kIsoTcpPort;
 bool g_bLoopbackOnly = false;
 int g_nAnswerTimeoutUs = 0;  // 0: each link's own
+ZV_PROGRAM_STATE(g_nPort, g_bLoopbackOnly, g_nAnswerTimeoutUs);
 
 int AnswerTimeout(int linkUs) { return g_nAnswerTimeoutUs > 0 ? g_nAnswerTimeoutUs : linkUs; }
 

@@ -1,0 +1,122 @@
+// The program's state goes back to its start values before every test (test_clock.h).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/dispatch.h"
+#include "engine/simulation.h"
+#include "model/clipboard_entries.h"
+#include "model/globals.h"
+#include "platform/program_state.h"
+#include "platform/services.h"
+#include "../program_state_check.h"
+
+namespace {
+
+RecordingMessageBox g_leftBox;
+MemoryClipboard g_leftClipboard;
+void NoFamily(CZentorvikView&, CDC&, double, int, int) {}
+
+// Leaves behind what a careless test would: a tool, a coloured wire, a speed, all-files mode,
+// a shared signal, a copied slot, services of its own, a family and a simulation hook.
+void LeaveStateBehind() {
+    g_bColouredWire = 1;
+    g_nCurrentTool = 4000;
+    g_nSimSpeed = 3;
+    g_bAllFilesMode = 1;
+    g_strSharedName[7] = "-K1";
+    g_nSharedState[7] = 1;
+    g_nInBit[2][5] = 1;
+    g_clipEntries.Of<&CZentorvikView::m_nType>()[0] = 9000;
+    g_strEditContent = "left";
+    msgbox::SetBackend(&g_leftBox);
+    services::SetClipboard(&g_leftClipboard);
+    services::Profile().WriteInt("Sim", "Speed", 99);
+    Families().Add(1, NoFamily);
+    GetSimulationHooks().onTick.push_back([](CZentorvikView&) {});
+}
+
+struct StartValues {
+    int colouredWire = g_bColouredWire, tool = g_nCurrentTool, speed = g_nSimSpeed, allFiles = g_bAllFilesMode;
+    std::string shared = g_strSharedName[7];
+    int sharedState = g_nSharedState[7], inBit = g_nInBit[2][5], clipType = g_clipEntries.Of<&CZentorvikView::m_nType>()[0];
+    std::string edit = g_strEditContent;
+    MessageBoxBackend* box = msgbox::Backend();
+    ClipboardService* clipboard = &services::Clipboard();
+    int profileSpeed = services::Profile().GetInt("Sim", "Speed", -1);
+    FamilyFn family = Families().ForSlot(1, 0);
+    size_t onTick = GetSimulationHooks().onTick.size();
+
+    void ExpectNow() const {
+        EXPECT_EQ(g_bColouredWire, colouredWire);
+        EXPECT_EQ(g_nCurrentTool, tool);
+        EXPECT_EQ(g_nSimSpeed, speed);
+        EXPECT_EQ(g_bAllFilesMode, allFiles);
+        EXPECT_EQ(g_strSharedName[7], shared);
+        EXPECT_EQ(g_nSharedState[7], sharedState);
+        EXPECT_EQ(g_nInBit[2][5], inBit);
+        EXPECT_EQ(g_clipEntries.Of<&CZentorvikView::m_nType>()[0], clipType);
+        EXPECT_EQ(g_strEditContent, edit);
+        EXPECT_EQ(msgbox::Backend(), box);
+        EXPECT_EQ(&services::Clipboard(), clipboard);
+        EXPECT_EQ(services::Profile().GetInt("Sim", "Speed", -1), profileSpeed);
+        EXPECT_EQ(Families().ForSlot(1, 0), family);
+        EXPECT_EQ(GetSimulationHooks().onTick.size(), onTick);
+    }
+};
+
+TEST(ProgramState, PuttingBackGivesEveryStartValueAgain) {
+    const StartValues start;
+    LeaveStateBehind();
+    EXPECT_EQ(g_bColouredWire, 1);
+    program_state::RestoreStartValues();
+    start.ExpectNow();
+}
+
+// These two run in this order unless the order is shuffled: the second sees none of what the
+// first left.
+TEST(ProgramState, ATestLeavesStateBehind) { LeaveStateBehind(); }
+TEST(ProgramState, TheNextTestStartsFromTheStartValues) {
+    EXPECT_EQ(g_bColouredWire, 0);
+    EXPECT_EQ(g_nCurrentTool, 0);
+    EXPECT_EQ(g_nSimSpeed, 50);
+    EXPECT_EQ(g_bAllFilesMode, 0);
+    EXPECT_EQ(g_strSharedName[7], "");
+    EXPECT_EQ(g_clipEntries.Of<&CZentorvikView::m_nType>()[0], 0);
+    EXPECT_NE(msgbox::Backend(), &g_leftBox);
+    EXPECT_NE(&services::Clipboard(), &g_leftClipboard);
+    EXPECT_NE(Families().ForSlot(1, 0), &NoFamily);
+}
+
+// A variable kept after the start values were taken (a function's static at its first call)
+// goes back to its value then; one that is gone is no longer put back.
+TEST(ProgramState, AVariableKeptLaterGoesBackToItsValueThen) {
+    static int later[2][3] = {{1, 2, 3}, {4, 5, 6}};
+    static std::string text = "at first";
+    {
+        const program_state::KeptGroup keep("later, text", later, text);
+        later[1][2] = 60;
+        text = "changed";
+        program_state::RestoreStartValues();
+        EXPECT_EQ(later[1][2], 6);
+        EXPECT_EQ(text, "at first");
+        const std::vector<std::string> names = program_state::KeptNames();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "later"), 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "text"), 1);
+    }
+    text = "changed";
+    program_state::RestoreStartValues();
+    EXPECT_EQ(text, "changed");
+}
+
+// A module global added to the core without being kept (or named below the exceptions) fails
+// here.
+TEST(ProgramState, EveryModuleGlobalOfTheCoreIsKept) {
+    std::vector<std::string> unkept;
+    std::set<std::string> found;
+    if (!programstatecheck::UnkeptGlobals({ZV_CORE_LIBRARY}, unkept, found)) GTEST_SKIP() << "nm cannot be run";
+    EXPECT_TRUE(found.count("g_bColouredWire") && found.count("g_hooks") && found.count("g_strTitleText1"));
+    EXPECT_TRUE(unkept.empty()) << "not put back before every test: " << ::testing::PrintToString(unkept);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The Qt side's module globals are put back before every test too (test_clock.h).
+#include <gtest/gtest.h>
+
+#include "../program_state_check.h"
+
+namespace {
+
+TEST(ProgramStateQt, EveryModuleGlobalOfTheQtSideIsKept) {
+    std::vector<std::string> unkept;
+    std::set<std::string> found;
+    if (!programstatecheck::UnkeptGlobals({ZV_QT_LIBRARY, ZV_CORE_LIBRARY}, unkept, found))
+        GTEST_SKIP() << "nm cannot be run";
+    EXPECT_TRUE(found.count("g_nSplashOpened") && found.count("g_bColouredWire"));
+    EXPECT_TRUE(unkept.empty()) << "not put back before every test: " << ::testing::PrintToString(unkept);
+}
+
+}  // namespace
