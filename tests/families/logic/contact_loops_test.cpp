@@ -198,12 +198,13 @@ enum class Joined { Wire, Direct };
 // through tick 1 and let go as I1 is pressed.
 std::string RunEdgePair(Edge edge, Joined joined, bool edgeFirst) {
     FamilyHarness h;
-    int i1 = Named(h, 10070, 30, 60, "-I1");
-    int i2 = Named(h, 10070, 30, 150, "-I2");
+    Named(h, 10070, 30, 60, "-I1");
+    Named(h, 10070, 30, 150, "-I2");
     h.Wire(30, 60, 60, 60);
-    int f1 = Named(h, 10064, 60, 60, "-F1");  // S (60, 60), R (60, 66), Q (75, 66)
+    const int f1 = Named(h, 10064, 60, 60, "-F1");  // S (60, 60), R (60, 66), Q (75, 66)
     h.Wire(75, 66, 90, 66);
-    int e2 = Named(h, edge == Edge::Rising ? 10052 : 10053, 90, 66, edge == Edge::Rising ? "-I1" : "-I2");
+    const int e2 = Named(h, edge == Edge::Rising ? 10052 : 10053, 90, 66, edge == Edge::Rising ? "-I1" : "-I2");
+    EXPECT_LT(f1, e2);  // as built, F1 first
     int m1 = -1;
     if (joined == Joined::Wire) {
         h.Wire(102, 66, 110, 66);
@@ -216,7 +217,7 @@ std::string RunEdgePair(Edge edge, Joined joined, bool edgeFirst) {
         std::iota(order.begin(), order.end(), 0);
         std::swap(order[static_cast<std::size_t>(f1)], order[static_cast<std::size_t>(e2)]);
         slotorder::Permute(h.view, order);
-        for (int* s : {&i1, &i2, &f1, &e2, &m1}) *s = slotorder::NewPlace(order, *s);
+        m1 = slotorder::NewPlace(order, m1);
     }
     h.Simulate();
     h.Paint(h.dc);
@@ -232,8 +233,6 @@ std::string RunEdgePair(Edge edge, Joined joined, bool edgeFirst) {
         trace += " " + std::to_string(h.view.m_nState[m1]);
     }
     if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
-    (void)i1;
-    (void)i2;
     return trace;
 }
 
