@@ -416,6 +416,11 @@ constexpr bool IsLogicContact(int t) { return t >= CT_LOGIC_CONTACT_NO && t <= C
 // The NO and NC logic contacts: those that follow the logic outputs, counters and timers and the
 // sensors of their designation (the edges follow only the mouse and the controllers' inputs).
 constexpr bool IsLogicNoNcContact(int t) { return t == CT_LOGIC_CONTACT_NO || t == CT_LOGIC_CONTACT_NC; }
+// The edge contacts: rising and falling edge.
+constexpr bool IsLogicEdge(int t) { return t == CT_LOGIC_RISING_EDGE || t == CT_LOGIC_FALLING_EDGE; }
+// The logic contacts that close while their operand is 1: the NO contact and the rising edge
+// (the NC contact and the falling edge close while it is 0).
+constexpr bool IsLogicMakeContact(int t) { return t == CT_LOGIC_CONTACT_NO || t == CT_LOGIC_RISING_EDGE; }
 // The logic outputs: assign, set and reset.
 constexpr bool IsLogicOutput(int t) { return t >= CT_LOGIC_ASSIGN && t <= CT_LOGIC_RESET; }
 // The blocks that pass a 1 by their state to a block whose input touches their output: the

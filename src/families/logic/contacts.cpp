@@ -1,8 +1,9 @@
-// The ladder-style logic contacts: NO (10050), NC (10051), rising edge (10052) and falling
-// edge (10053). A contact passes '+' from its input pin to its output net while its operand
-// (its own state, written by same-named devices and outputs) lets it conduct, and marks itself
-// powered (m_nNet3 = -1) for the blocks that join its output directly. The falling edge's
-// memory (operand seen at 1 and not fallen since) is m_nValue, never the redraw memory.
+// The ladder-style logic contacts: NO, NC, rising edge and falling edge. A contact passes '+'
+// from its input pin to its output net while it conducts (logic::ContactConducts,
+// contact_rule.h: by its operand, its own state written by same-named devices and outputs),
+// and marks itself powered (m_nNet3 = -1) for the blocks that join its output directly. The
+// falling edge's memory (operand seen at 1 and not fallen since) and either edge's pulse served
+// in the last pass are m_nValue, never the redraw memory.
 //
 // A contact drives its output net as a gate drives its own, in one direction only: at each
 // visit it feeds '+' there when it passes a 1 (it conducts and its input holds '+' or a touching
@@ -16,9 +17,16 @@
 // A contact passes what feeds it in the sweep it is fed, wherever it lies in slot order: a block
 // that drives (a gate, memory, counter, timer, test input or contact) makes the contacts it
 // feeds that the sweep has passed drive again at once, and those behind them
-// (logic::PassOnThroughContacts); a contact the sweep has yet to visit reads it at its visit.
-// In pass 0 a contact takes its input's '+' as sweep 7 of the last tick began only until a
-// logic block drives that input's net in the pass (see WasOne).
+// (logic::PassOnThroughContacts, contact_walk.h, walked here); a contact the sweep has yet to
+// visit reads it at its visit. An edge that fired at its visit in the last pass drives again so
+// too, until that sweep ends.
+//
+// What a contact takes from the last tick, in pass 0 (after the tick's reset of the letters,
+// before what feeds it writes again): a wire at its input that held '+' as sweep 7 of the last
+// tick began counts as 1 until a logic block drives that wire's net in the pass, unless a logic
+// contact feeds that net (see WasOne); a contact joined directly to its input passes nothing
+// until the sweep reaches it (see TakeNothingOld). So a path of contacts holds nothing that no
+// source feeds in the tick.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -27,8 +35,10 @@
 #include <vector>
 
 #include "engine/symbol_language.h"
-#include "families/common/terminals.h"
 #include "families/common/poles.h"
+#include "families/common/terminals.h"
+#include "families/logic/contact_rule.h"
+#include "families/logic/contact_walk.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
 #include "model/globals.h"
@@ -53,14 +63,23 @@ enum class Kind { No, Nc, Rising, Falling };
 
 constexpr bool IsEdge(Kind k) { return k == Kind::Rising || k == Kind::Falling; }
 
-[[gnu::always_inline]] inline bool Conducts(const CZentorvikView& view, int cur, Kind kind) {
-    const int state = view.m_nState[cur];
-    switch (kind) {
-    case Kind::No: case Kind::Rising: return state == 1;
-    case Kind::Nc: return state == 0;
-    case Kind::Falling: return state == 0 && view.m_nValue[cur] == 1;
+constexpr Kind KindOf(int type) {
+    switch (type) {
+    case CT_LOGIC_CONTACT_NO: return Kind::No;
+    case CT_LOGIC_CONTACT_NC: return Kind::Nc;
+    case CT_LOGIC_RISING_EDGE: return Kind::Rising;
+    default: return Kind::Falling;
     }
-    return false;
+}
+
+constexpr int TypeOf(Kind kind) {
+    switch (kind) {
+    case Kind::No: return CT_LOGIC_CONTACT_NO;
+    case Kind::Nc: return CT_LOGIC_CONTACT_NC;
+    case Kind::Rising: return CT_LOGIC_RISING_EDGE;
+    case Kind::Falling: return CT_LOGIC_FALLING_EDGE;
+    }
+    return CT_LOGIC_FALLING_EDGE;
 }
 
 // Whether the contact in `slot` fed its output net at its last evaluation: m_nNet4 holds kFeeds
@@ -80,15 +99,15 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
     return false;
 }
 
-// The drive: a wired '+' at the input (or, `wasOne`, a wire at the input that held '+' as
-// the sweep began) goes into the output net after the clash test, a direct join's 1 without
-// it; a contact that no longer passes a 1 takes back what it fed (but in the last pass,
-// `lastPass`). Answers false when a clash stopped the simulation.
-[[gnu::always_inline]] inline bool Drive(CZentorvikView& view, const FamilyIndex& ix, int cur, Kind kind, bool lastPass,
+// The drive of the contact in `cur`, of `type`: a wired '+' at the input (or, `wasOne`, a wire at
+// the input that held '+' as the sweep began) goes into the output net after the clash test, a
+// direct join's 1 without it; a contact that no longer passes a 1 takes back what it fed (but in
+// the last pass, `lastPass`). Answers false when a clash stopped the simulation.
+[[gnu::always_inline]] inline bool Drive(CZentorvikView& view, const FamilyIndex& ix, int cur, int type, bool lastPass,
                                          bool wasOne) {
     const int outNet = view.m_nNet2[cur];
     bool passes = false;
-    if (Conducts(view, cur, kind)) {
+    if (logic::ContactConducts(view, cur, type)) {
         passes = true;
         if (view.m_nNet1[cur] != logic::kDirectOne) {
             const char in = view.m_szTerm1[cur][0];
@@ -104,7 +123,7 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
         } else {
             if (outNet > 0) FeedNet(view, ix, outNet, '+');
             // An edge takes a joined 1 once per sampling; it still passes it on as powered.
-            if (IsEdge(kind)) view.m_nNet1[cur] = 0;
+            if (IsLogicEdge(type)) view.m_nNet1[cur] = 0;
             view.m_nNet3[cur] = logic::kDirectOne;
         }
     }
@@ -116,10 +135,6 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
             return FeedNet(view, ix, outNet, '0');
     }
     return true;
-}
-
-Kind KindOf(int type) {
-    return type == 10050 ? Kind::No : type == 10051 ? Kind::Nc : type == 10052 ? Kind::Rising : Kind::Falling;
 }
 
 // The NO and NC contacts also take the counters, bistable, divider and timers as sources.
@@ -136,7 +151,9 @@ constexpr logic::PinJoin kOutputJoin{logic::PinRecord::Input, true};
 
 // The logic contacts of one build of the tables, by what feeds them: per net, those whose input
 // wire lies on it; per slot, those whose input touches the output of the block in it (of a kind
-// the contact takes); and where each contact's pins lie.
+// the contact takes); where each contact's pins lie; and the nets a contact's output lies on.
+// The first of them per net and per feeding slot, and the nets driven in pass 0, are the part
+// every drive asks first (contact_walk.h).
 struct ContactFeeds {
     struct Points {
         int inX = 0, inY = 0, outX = 0, outY = 0;
@@ -148,30 +165,13 @@ struct ContactFeeds {
     std::vector<int> bySlot;
     std::vector<Points> points;  // per slot (the contacts' only)
     std::vector<char> onPath;    // per slot: on the walk's path now (a loop of contacts ends there)
-    // The first slot among the contacts per net and per feeding slot (kSlotCount: none; a net
-    // number lies below the count, as a slot does), so a block whose contacts all lie behind the
-    // sweep's current slot is left at once; and per net, the paint whose pass 0 a logic block
-    // drove it in last.
-    std::array<std::int16_t, kSlotCount + 1> firstOnNet{}, firstJoined{};
-    std::array<unsigned, kSlotCount + 1> drivenInPass0{};
+    std::vector<char> contactOut;  // per net: a logic contact's output lies on it
+    logic::ContactsFedBy first;
 
-    // A logic block drove `net` (0: none) in the sweep in progress.
-    void Driven(int net) {
-        if (g_nPass == 0 && static_cast<unsigned>(net) <= static_cast<unsigned>(kSlotCount))
-            drivenInPass0[static_cast<std::size_t>(net)] = PaintSerial();
-    }
-    // Whether a logic block drove `net` in the sweep in progress, which is pass 0.
-    bool DrivenInPass0(int net) const {
-        return net > 0 && static_cast<unsigned>(net) <= static_cast<unsigned>(kSlotCount) &&
-               drivenInPass0[static_cast<std::size_t>(net)] == PaintSerial();
-    }
-    // Whether the block in `from` (its output net `net`, 0: none) may feed a contact in a slot
-    // before `at` (a net numbered beyond the table is walked).
-    bool FeedsBefore(int from, int net, int at) const {
-        return static_cast<unsigned>(net) > static_cast<unsigned>(kSlotCount) ||
-               firstOnNet[static_cast<std::size_t>(net)] < at ||
-               (static_cast<unsigned>(from) <= static_cast<unsigned>(kSlotCount) &&
-                firstJoined[static_cast<std::size_t>(from)] < at);
+    // Whether a logic contact's output lies on `net` (it may feed it).
+    bool FedByContact(int net) const {
+        return net > 0 && static_cast<std::size_t>(net) < contactOut.size() &&
+               contactOut[static_cast<std::size_t>(net)] != 0;
     }
 
     std::span<const int> OnNet(int net) const {
@@ -189,6 +189,7 @@ struct ContactFeeds {
         build = ix.Generation();
         const int n = std::min(view.ScanCount(), kSlotCount);
         std::vector<std::pair<int, int>> nets, slots;  // (net or feeding slot, contact)
+        std::vector<int> outNets;
         points.assign(static_cast<std::size_t>(n), Points{});
         onPath.assign(static_cast<std::size_t>(n), 0);
         std::vector<int> joined;
@@ -209,26 +210,33 @@ struct ContactFeeds {
             }
             for (int j : joined)
                 if (j != i && j < n) slots.emplace_back(j, i);
+            // The net its output lies on, as its visit samples it.
+            logic::FeedersAt(view, ix, p.outX, p.outY, true, logic::kNoSources, wire, joined);
+            if (wire >= 0 && view.m_nNet1[wire] > 0) outNets.push_back(view.m_nNet1[wire]);
         }
-        auto lists = [](std::vector<std::pair<int, int>>& pairs, std::size_t keys, std::vector<std::uint32_t>& first,
-                        std::vector<int>& fed, std::array<std::int16_t, kSlotCount + 1>& firstContact) {
+        using Firsts = std::array<logic::ContactsFedBy::Slot, logic::ContactsFedBy::kEntries>;
+        auto lists = [](std::vector<std::pair<int, int>>& pairs, std::size_t keys, std::vector<std::uint32_t>& starts,
+                        std::vector<int>& fed, Firsts& firsts) {
             std::sort(pairs.begin(), pairs.end());
-            first.assign(keys + 1, 0);
-            firstContact.fill(kSlotCount);
+            starts.assign(keys + 1, 0);
+            firsts.fill(kSlotCount);
             fed.clear();
             for (const auto& [key, contact] : pairs) {
-                ++first[static_cast<std::size_t>(key) + 1];
+                ++starts[static_cast<std::size_t>(key) + 1];
                 fed.push_back(contact);
-                if (static_cast<unsigned>(key) <= static_cast<unsigned>(kSlotCount)) {
-                    std::int16_t& lowest = firstContact[static_cast<std::size_t>(key)];
-                    lowest = static_cast<std::int16_t>(std::min<int>(lowest, contact));
+                if (logic::ContactsFedBy::InTable(key)) {
+                    logic::ContactsFedBy::Slot& lowest = firsts[static_cast<std::size_t>(key)];
+                    lowest = static_cast<logic::ContactsFedBy::Slot>(std::min<int>(lowest, contact));
                 }
             }
-            for (std::size_t k = 0; k < keys; ++k) first[k + 1] += first[k];
+            for (std::size_t k = 0; k < keys; ++k) starts[k + 1] += starts[k];
         };
-        lists(nets, static_cast<std::size_t>(maxNet) + 1, netFirst, byNet, firstOnNet);
-        lists(slots, static_cast<std::size_t>(n), slotFirst, bySlot, firstJoined);
-        drivenInPass0.fill(0);
+        lists(nets, static_cast<std::size_t>(maxNet) + 1, netFirst, byNet, first.firstOnNet);
+        lists(slots, static_cast<std::size_t>(n), slotFirst, bySlot, first.firstJoined);
+        first.drivenInPass0.fill(0);
+        const int maxOutNet = outNets.empty() ? -1 : *std::max_element(outNets.begin(), outNets.end());
+        contactOut.assign(static_cast<std::size_t>(maxOutNet + 1), 0);
+        for (int net : outNets) contactOut[static_cast<std::size_t>(net)] = 1;
     }
 };
 
@@ -250,8 +258,7 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
     ContactFeeds& feeds = const_cast<FamilyIndex&>(ix).Derived<ContactFeeds>();
     if (feeds.build != ix.Generation()) feeds.Make(view, ix);
     g_lastFeeds = &feeds;
-    logic::g_contactsFedBy = {&ix, ix.Generation(), feeds.firstOnNet.data(), feeds.firstJoined.data(),
-                              feeds.drivenInPass0.data()};
+    logic::g_contactsFedBy = {&ix, ix.Generation(), &feeds.first};
     return feeds;
 }
 
@@ -260,26 +267,45 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
 // which may come after the contact in slot order: in pass 0 its input is 1 too where the wire
 // held '+' as sweep 7 of the last tick began (as a gate takes its inputs in that pass), until a
 // logic block drives the wire's net in that pass; from then on it holds what that block gave.
+// Not where a logic contact's output lies on that net: what the contacts feeding it give in this
+// tick reaches it in the sweep they give it (each passes on at its drive), and a '+' that only
+// contacts left there would hold for ever through a loop of them.
 [[gnu::always_inline]] inline bool WasOne(CZentorvikView& view, const FamilyIndex& ix, int wire) {
     if (g_nPass != 0 || wire < 0) [[likely]]
         return false;
-    return logic::IsOne(logic::SweepLetter(view, wire)) && !FeedsOf(view, ix).DrivenInPass0(view.m_nNet1[wire]);
+    if (!logic::IsOne(logic::SweepLetter(view, wire))) return false;
+    const ContactFeeds& feeds = FeedsOf(view, ix);
+    const int net = view.m_nNet1[wire];
+    return !feeds.first.DrivenInPass0(net) && !feeds.FedByContact(net);
 }
 
-// The contact in `slot` drives again as at its visit, outside it: its pins sampled at their
-// points, its input taken as the visit takes it. False when a clash stopped the simulation.
-[[gnu::cold]] bool DriveAgain(CZentorvikView& view, const FamilyIndex& ix, const ContactFeeds& feeds, int slot) {
+// In pass 0 a logic contact joined directly to the input of the contact in `cur` (`joined`: the
+// slot that decided the input) passes nothing while the sweep, standing at `at`, has yet to reach
+// it: what it passed was the last tick's, and it passes on at its visit.
+[[gnu::always_inline]] inline void TakeNothingOld(CZentorvikView& view, int cur, int joined, int at) {
+    if (g_nPass != 0 || joined <= at || view.m_nNet1[cur] != logic::kDirectOne) [[likely]]
+        return;
+    if (IsLogicContact(view.m_nType[joined])) view.m_nNet1[cur] = 0;
+}
+
+// The contact in `slot` drives again as at its visit, outside it, while the sweep stands at
+// `at`: its pins sampled at their points, its input taken as the visit takes it. False when a
+// clash stopped the simulation.
+[[gnu::cold]] bool DriveAgain(CZentorvikView& view, const FamilyIndex& ix, const ContactFeeds& feeds, int slot,
+                              int at) {
     const ContactFeeds::Points& p = feeds.points[static_cast<std::size_t>(slot)];
-    const Kind kind = KindOf(view.m_nType[slot]);
+    const int type = view.m_nType[slot];
+    const Kind kind = KindOf(type);
     view.m_nCur = slot;
     int wire = -1;
     g_nPinModelX = p.inX;
     g_nPinModelY = p.inY;
-    logic::SamplePin(view, ix, 1, InputJoin(kind), &wire);
+    const int joined = logic::SamplePin(view, ix, 1, InputJoin(kind), &wire);
+    TakeNothingOld(view, slot, joined, at);
     g_nPinModelX = p.outX;
     g_nPinModelY = p.outY;
     logic::SamplePin(view, ix, 2, kOutputJoin);
-    return Drive(view, ix, slot, kind, g_nPass >= kLastPass, WasOne(view, ix, wire));
+    return Drive(view, ix, slot, type, g_nPass >= kLastPass, WasOne(view, ix, wire));
 }
 
 // The walk behind the block in `from` (its output net `net`) while the sweep stands at slot
@@ -291,10 +317,10 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
         for (int c : fed) {
             // A contact the sweep has yet to visit reads its feeder at its visit.
             if (c >= at || c == from || feeds.onPath[static_cast<std::size_t>(c)]) continue;
-            if (!DriveAgain(view, ix, feeds, c)) return false;
+            if (!DriveAgain(view, ix, feeds, c, at)) return false;
             feeds.onPath[static_cast<std::size_t>(c)] = 1;
             const int out = view.m_nNet2[c] > 0 ? view.m_nNet2[c] : 0;
-            feeds.Driven(out);
+            feeds.first.Driven(out);
             const bool running = PassOn(view, ix, feeds, c, out, at);
             feeds.onPath[static_cast<std::size_t>(c)] = 0;
             if (!running) return false;
@@ -308,7 +334,7 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
 [[gnu::noinline, gnu::cold]] void WalkFrom(CZentorvikView& view, const FamilyIndex& ix, ContactFeeds& feeds, int from,
                                            int net) {
     const int at = view.m_nCur;
-    if (!feeds.FeedsBefore(from, net, at)) return;
+    if (!feeds.first.FeedsBefore(from, net, at)) return;
     const int pinX = g_nPinModelX, pinY = g_nPinModelY;
     // A stop leaves the sweep index where it ends every sweep.
     if (PassOn(view, ix, feeds, from, net, at)) view.m_nCur = at;
@@ -345,22 +371,59 @@ void DrawState(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind,
     }
 }
 
-void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind kind) {
+// An edge's memory after its visit (m_nValue, contact_rule.h): the pulse ends at its visit in
+// the last pass, which keeps kEdgeFired where it conducted; any other visit lets that go. The
+// falling edge remembers its operand at 1 until it fires.
+void StepEdge(CZentorvikView& view, int cur, Kind kind, bool conducted) {
+    int& memory = view.m_nValue[cur];
+    const bool lastPass = g_nPass >= kLastPass;
+    if (kind == Kind::Rising) {
+        if (lastPass) {
+            memory = conducted ? logic::kEdgeFired : 0;
+            view.m_nState[cur] = 0;
+        } else if (memory == logic::kEdgeFired) {
+            memory = 0;
+        }
+        return;
+    }
+    if (view.m_nState[cur] == 1)
+        memory = logic::kEdgeRose;
+    else if (lastPass)
+        memory = conducted ? logic::kEdgeFired : 0;
+    else if (memory == logic::kEdgeFired)
+        memory = 0;
+}
+
+template <Kind kind>
+void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    constexpr int type = TypeOf(kind);
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = logic::Begin(view, dc, s, x, y, kTexts);
     const int cur = view.m_nCur;
     const bool wasOn = view.m_nState[cur] == 1;
     logic::SlotPins pins(view, dc, s, x, y, ix);
     int wire = -1;
-    pins.DrawThenSample(1, kIn, InputJoin(kind), &wire);
+    const int joined = pins.DrawThenSample(1, kIn, InputJoin(kind), &wire);
     pins.DrawAndSample(2, kOut, true, kOutputJoin);
 
     if (view.m_bSimulating != 1) {
         DrawEdit(view, dc, s, x, y, kind);
         return;
     }
+    // Whether an edge conducts at this visit by its operand (and memory), before its memory
+    // steps.
+    bool conducted = false;
     if (ix) {
-        if (!Drive(view, *ix, cur, kind, g_nPass >= kLastPass, WasOne(view, *ix, wire))) return;
+        // What the last tick left (pass 0 only).
+        bool wasOne = false;
+        if (g_nPass == 0) [[unlikely]] {
+            TakeNothingOld(view, cur, joined, cur);
+            wasOne = WasOne(view, *ix, wire);
+        }
+        if constexpr (kind == Kind::Rising) conducted = view.m_nState[cur] == 1;
+        if constexpr (kind == Kind::Falling)
+            conducted = view.m_nState[cur] == 0 && view.m_nValue[cur] == logic::kEdgeRose;
+        if (!Drive(view, *ix, cur, type, g_nPass >= kLastPass, wasOne)) return;
         // The contacts behind it that the sweep has passed take what it drove.
         logic::PassOnThroughContacts(view, *ix, cur, view.m_nNet2[cur] > 0 ? view.m_nNet2[cur] : 0);
         if (view.m_bSimulating != 1) return;
@@ -371,20 +434,18 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind
     case Kind::Nc:
         if (view.m_nState[cur] != view.m_nPrevState[cur]) {
             view.m_nPrevState[cur] = view.m_nState[cur];
-            DrawState(view, dc, s, x, y, kind, view.m_nState[cur] == 1, Conducts(view, cur, kind));
+            DrawState(view, dc, s, x, y, kind, view.m_nState[cur] == 1, logic::ContactConducts(view, cur, type));
         }
         break;
     case Kind::Rising:
-        if (ix && g_nPass >= 7) view.m_nState[cur] = 0;
+        if (ix) StepEdge(view, cur, kind, conducted);
         DrawState(view, dc, s, x, y, kind, view.m_nState[cur] == 1, view.m_nState[cur] == 1);
         break;
     case Kind::Falling: {
-        if (ix) {
-            int& memory = view.m_nValue[cur];
-            if (view.m_nState[cur] == 1) memory = 1;
-            else if (memory == 1 && g_nPass >= 7) memory = 0;
-        }
-        const bool fired = Conducts(view, cur, kind);
+        if (ix) StepEdge(view, cur, kind, conducted);
+        // Drawn lit while its memory holds a rise and its operand is 0 (not in the pass that
+        // ends the pulse).
+        const bool fired = view.m_nState[cur] == 0 && view.m_nValue[cur] == logic::kEdgeRose;
         DrawState(view, dc, s, x, y, kind, fired, fired);
         break;
     }
@@ -395,16 +456,16 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind
 }  // namespace
 
 void PaintLogicContactNo(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
-    PaintContact(view, dc, zoom, x, y, Kind::No);
+    PaintContact<Kind::No>(view, dc, zoom, x, y);
 }
 void PaintLogicContactNc(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
-    PaintContact(view, dc, zoom, x, y, Kind::Nc);
+    PaintContact<Kind::Nc>(view, dc, zoom, x, y);
 }
 void PaintLogicRisingEdge(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
-    PaintContact(view, dc, zoom, x, y, Kind::Rising);
+    PaintContact<Kind::Rising>(view, dc, zoom, x, y);
 }
 void PaintLogicFallingEdge(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
-    PaintContact(view, dc, zoom, x, y, Kind::Falling);
+    PaintContact<Kind::Falling>(view, dc, zoom, x, y);
 }
 
 bool logic::ContactPinsOf(int type, ContactPins& pins) {
@@ -418,11 +479,11 @@ bool logic::ContactFeedsOutput(const CZentorvikView& view, int slot) { return Fe
 void logic::PassOnThroughContactsFrom(CZentorvikView& view, const FamilyIndex& ix, int from, int net) {
     if (view.m_bSimulating != 1) return;
     ContactFeeds& feeds = FeedsOf(view, ix);
-    feeds.Driven(net);
+    feeds.first.Driven(net);
     WalkFrom(view, ix, feeds, from, net);
 }
 
 bool logic::DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix, bool lastPass) {
     const int cur = view.m_nCur;
-    return Drive(view, ix, cur, KindOf(view.m_nType[cur]), lastPass, false);
+    return Drive(view, ix, cur, view.m_nType[cur], lastPass, false);
 }

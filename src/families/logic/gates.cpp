@@ -254,9 +254,12 @@ namespace {
 
 const Gate* GateOf(int type) {
     static constexpr std::pair<int, const Gate*> kByType[] = {
-        {10000, &kAnd2},  {10001, &kAnd3},  {10002, &kAnd4},  {10003, &kAnd5},  {10010, &kOr2},  {10011, &kOr3},
-        {10012, &kOr4},   {10013, &kOr5},   {10020, &kNand2}, {10021, &kNand3}, {10022, &kNand4}, {10023, &kNand5},
-        {10030, &kNor2},  {10031, &kNor3},  {10032, &kNor4},  {10033, &kNor5},  {10040, &kInv},   {10041, &kXor},
+        {CT_LOGIC_AND2, &kAnd2},   {CT_LOGIC_AND2 + 1, &kAnd3},   {CT_LOGIC_AND2 + 2, &kAnd4},
+        {CT_LOGIC_AND2 + 3, &kAnd5}, {CT_LOGIC_OR2, &kOr2},       {CT_LOGIC_OR2 + 1, &kOr3},
+        {CT_LOGIC_OR2 + 2, &kOr4},   {CT_LOGIC_OR2 + 3, &kOr5},   {CT_LOGIC_NAND2, &kNand2},
+        {CT_LOGIC_NAND2 + 1, &kNand3}, {CT_LOGIC_NAND2 + 2, &kNand4}, {CT_LOGIC_NAND2 + 3, &kNand5},
+        {CT_LOGIC_NOR2, &kNor2},     {CT_LOGIC_NOR2 + 1, &kNor3}, {CT_LOGIC_NOR2 + 2, &kNor4},
+        {CT_LOGIC_NOR2 + 3, &kNor5}, {CT_LOGIC_INV, &kInv},       {CT_LOGIC_EXOR, &kXor},
     };
     for (const auto& [t, g] : kByType)
         if (t == type) return g;

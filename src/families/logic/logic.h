@@ -1,11 +1,12 @@
 // The logic gates, the ladder-style logic contacts, edges and outputs, the test input and the
-// state indicator. What they share with the other logic blocks is in logic_common.h.
+// state indicator. What they share with the other logic blocks is in logic_common.h (and the
+// parts it includes); when a contact conducts, in contact_rule.h.
 //
 // Members of a gate: the letters and net numbers of its inputs in m_szTerm1.. / m_nNet1..,
 // then the output's letter, the slot index of the wire at the output and its net number.
 // Members of a contact: input and output letters and nets in m_szTerm1/2 and m_nNet1/2, its
 // powered flag in m_nNet3 (-1 while it passes a 1), whether it fed its output net at its last
-// visit in m_nNet4 (1 then), the falling edge's memory in m_nValue.
+// visit in m_nNet4 (1 then), an edge's memory in m_nValue (contact_rule.h).
 // Members of an output: the input's direct-join mark in m_nNet1, its energised flag in
 // m_nValue (assign: at the last pass 7; set 1, reset 2 at the last evaluation).
 #pragma once
@@ -32,7 +33,7 @@ struct GateShape {
     const fam::TerminalDef* in;  // `inputs` of them
     const fam::TerminalDef* out;
 };
-// The shape of gate type `type` (10000-10041); false for any other type.
+// The shape of gate type `type` (IsLogicGate); false for any other type.
 bool GateShapeOf(int type, GateShape& shape);
 
 // What the start-up settle needs of a logic contact type: its input and output pins and the

@@ -1,4 +1,4 @@
-// The logic outputs: assign (10060), set (10061) and reset (10062). An output is a coil between
+// The logic outputs: assign, set and reset (IsLogicOutput). An output is a coil between
 // its two pins, energised by a '+' against a '-' across it or by a 1 joined directly at its
 // input; its state goes by designation into the contactors and the NO and NC logic contacts
 // of its name. A set and a reset of one name share one latched state.
@@ -144,7 +144,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
         return;
     }
 
-    const bool pass7 = g_nPass >= 7;
+    const bool pass7 = g_nPass >= kLastPass;
     const bool energised = ix && Energised(view, cur, in, out, kind);
     int& flag = view.m_nValue[cur];
     if (kind == Kind::Assign) {
@@ -176,7 +176,8 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
 void logic::CoupleLogicOutput(CZentorvikView& view, int slot) {
     const int type = view.m_nType[slot];
-    CopyByDesignation(view, slot, type == 10061 ? Kind::Set : type == 10062 ? Kind::Reset : Kind::Assign);
+    CopyByDesignation(view, slot,
+                      type == CT_LOGIC_SET ? Kind::Set : type == CT_LOGIC_RESET ? Kind::Reset : Kind::Assign);
 }
 
 void PaintLogicAssign(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {

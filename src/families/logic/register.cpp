@@ -13,16 +13,23 @@ void RegisterLogicFamilies(FamilyTable& table) {
         int code;
         FamilyFn family;
     };
+    // The gates drawn with two to five inputs lie at their group's code plus the inputs beyond
+    // two (IsResizableGate).
     static constexpr Entry kEntries[] = {
-        {10000, PaintLogicAnd2},       {10001, PaintLogicAnd3},        {10002, PaintLogicAnd4},
-        {10003, PaintLogicAnd5},       {10010, PaintLogicOr2},         {10011, PaintLogicOr3},
-        {10012, PaintLogicOr4},        {10013, PaintLogicOr5},         {10020, PaintLogicNand2},
-        {10021, PaintLogicNand3},      {10022, PaintLogicNand4},       {10023, PaintLogicNand5},
-        {10030, PaintLogicNor2},       {10031, PaintLogicNor3},        {10032, PaintLogicNor4},
-        {10033, PaintLogicNor5},       {10040, PaintLogicInv},         {10041, PaintLogicExor},
-        {10050, PaintLogicContactNo},  {10051, PaintLogicContactNc},   {10052, PaintLogicRisingEdge},
-        {10053, PaintLogicFallingEdge}, {10060, PaintLogicAssign},     {10061, PaintLogicSet},
-        {10062, PaintLogicReset},      {10070, PaintLogicTest},        {10071, PaintLogicIndicator},
+        {CT_LOGIC_AND2, PaintLogicAnd2},          {CT_LOGIC_AND2 + 1, PaintLogicAnd3},
+        {CT_LOGIC_AND2 + 2, PaintLogicAnd4},      {CT_LOGIC_AND2 + 3, PaintLogicAnd5},
+        {CT_LOGIC_OR2, PaintLogicOr2},            {CT_LOGIC_OR2 + 1, PaintLogicOr3},
+        {CT_LOGIC_OR2 + 2, PaintLogicOr4},        {CT_LOGIC_OR2 + 3, PaintLogicOr5},
+        {CT_LOGIC_NAND2, PaintLogicNand2},        {CT_LOGIC_NAND2 + 1, PaintLogicNand3},
+        {CT_LOGIC_NAND2 + 2, PaintLogicNand4},    {CT_LOGIC_NAND2 + 3, PaintLogicNand5},
+        {CT_LOGIC_NOR2, PaintLogicNor2},          {CT_LOGIC_NOR2 + 1, PaintLogicNor3},
+        {CT_LOGIC_NOR2 + 2, PaintLogicNor4},      {CT_LOGIC_NOR2 + 3, PaintLogicNor5},
+        {CT_LOGIC_INV, PaintLogicInv},            {CT_LOGIC_EXOR, PaintLogicExor},
+        {CT_LOGIC_CONTACT_NO, PaintLogicContactNo}, {CT_LOGIC_CONTACT_NC, PaintLogicContactNc},
+        {CT_LOGIC_RISING_EDGE, PaintLogicRisingEdge}, {CT_LOGIC_FALLING_EDGE, PaintLogicFallingEdge},
+        {CT_LOGIC_ASSIGN, PaintLogicAssign},      {CT_LOGIC_SET, PaintLogicSet},
+        {CT_LOGIC_RESET, PaintLogicReset},        {CT_LOGIC_TEST, PaintLogicTest},
+        {CT_LOGIC_INDICATOR, PaintLogicIndicator},
     };
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     // Its box test reaches 2 units above the box's top.
@@ -31,7 +38,8 @@ void RegisterLogicFamilies(FamilyTable& table) {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    for (int type = 10060; type <= 10062; ++type) coils::RegisterCoupler(type, logic::CoupleLogicOutput);
+    for (int type : {CT_LOGIC_ASSIGN, CT_LOGIC_SET, CT_LOGIC_RESET})
+        coils::RegisterCoupler(type, logic::CoupleLogicOutput);
     // Stop leaves every pin of these blocks as Simulate starts it: no letter, no wire, and
     // their memories (edge memory, energised flags) at 0.
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {

@@ -1,5 +1,5 @@
 // The gates and the logic contacts settling at the run's start (logic::SettleGates, see
-// logic_common.h): before each sweep of the start but the first, every gate samples its pins as
+// startup.h): before each sweep of the start but the first, every gate samples its pins as
 // the letters stand, evaluates and drives its output, and every contact samples its pins and
 // drives as at its visit, in the order the joins between them give, until nothing changes.
 #include <algorithm>
@@ -9,8 +9,10 @@
 
 #include "engine/symbol_language.h"
 #include "families/common/terminals.h"
+#include "families/logic/drive.h"
 #include "families/logic/logic.h"
-#include "families/logic/logic_common.h"
+#include "families/logic/pins.h"
+#include "families/logic/startup.h"
 #include "model/globals.h"
 
 namespace {

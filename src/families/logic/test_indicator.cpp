@@ -1,7 +1,7 @@
-// The test input (10070), a momentary logic source operated with the mouse (the pointer rules
-// of the editing layer set its state and that of its namesakes), and the state indicator
-// (10071), which shows the level of the wire at its pin. Both keep the slot index of the wire
-// at their pin in m_nNet1.
+// The test input (CT_LOGIC_TEST), a momentary logic source operated with the mouse (the pointer
+// rules of the editing layer set its state and that of its namesakes), and the state indicator
+// (CT_LOGIC_INDICATOR), which shows the level of the wire at its pin. Both keep the slot index of
+// the wire at their pin in m_nNet1.
 #include <algorithm>
 
 #include "families/logic/logic.h"
@@ -70,7 +70,7 @@ void PaintFlag(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const F
             view.m_nState[cur] = logic::IsOne(view.m_szTerm1[cur][0]) ? 1 : 0;
         }
     }
-    if (g_nPass >= 7 && view.m_nState[cur] != view.m_nPrevState[cur]) {
+    if (g_nPass >= kLastPass && view.m_nState[cur] != view.m_nPrevState[cur]) {
         const bool one = view.m_nState[cur] == 1;
         view.m_nPrevState[cur] = view.m_nState[cur];
         if (dc.DrawsNothing()) return;

@@ -60,7 +60,8 @@ void Renumber(Chain& c, const std::vector<int>& order) {
 TEST(LogicContactsBetweenGates, TheChainSettlesAlikeInEverySlotOrder) {
     std::vector<int> units(7);  // 0..5 the blocks in the order drawn, 6 the wires
     std::iota(units.begin(), units.end(), 0);
-    int orders = 0;
+    // The layouts with X8 before U2, its feeder, in slot order, read off the sheet as laid out.
+    int contactFirst = 0;
     std::vector<std::string> wrong;
     do {
         FamilyHarness h;
@@ -75,6 +76,13 @@ TEST(LogicContactsBetweenGates, TheChainSettlesAlikeInEverySlotOrder) {
         }
         slotorder::Permute(h.view, order);
         Renumber(c, order);
+        for (int i = 0; i < h.view.m_nCount; ++i) {
+            if (h.view.m_nType[i] == 10051 && h.view.m_nX[i] == 100) {
+                ++contactFirst;  // X8 comes first
+                break;
+            }
+            if (h.view.m_nType[i] == 10040 && h.view.m_nX[i] == 80) break;  // U2 comes first
+        }
         // Per paint: U2, the letter behind X8, U4 and the indicator.
         auto look = [&] {
             const CZentorvikView& v = h.view;
@@ -88,14 +96,15 @@ TEST(LogicContactsBetweenGates, TheChainSettlesAlikeInEverySlotOrder) {
             h.Tick();
             trace += " " + look();
         }
-        ++orders;
         if (trace != "0011 0011 0011 0011 0011" || !h.Messages().empty()) {
             std::string o;
             for (int u : units) o += u == 6 ? std::string("wires ") : std::to_string(u) + " ";
             wrong.push_back(o + ": " + trace);
         }
     } while (std::next_permutation(units.begin(), units.end()));
-    EXPECT_EQ(orders, 5040);
+    // Half the layouts draw the contact before the gate that feeds it, the case the pass-on
+    // serves.
+    EXPECT_EQ(contactFirst, 2520);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " orders differ, the first: " << wrong.front();
 }
 

@@ -34,10 +34,11 @@ zv_family_fixture(logic ladder_set logic_ladder.cad ARGS --ticks 4 --click=-P@1 
 zv_family_fixture(logic ladder_reset logic_ladder.cad ARGS --ticks 6 --click=-P@1 --release=-P@2 --click=-R@4
   EXPECT 19.state=0 23.state=0 23.value=2 26.state=0 28.state=0)
 # The falling edge -F (31) remembers the held operand (value 1) and conducts for the one tick
-# after the release, clearing its memory at that tick's pass 7: -Q3 (33).
+# after the release: -Q3 (33). Its pulse ends at that tick's pass 7, where its memory says it
+# fired there (value 2: it conducts to the end of that sweep) until its next visit clears it.
 zv_family_fixture(logic ladder_fall_held logic_ladder.cad ARGS --ticks 2 --click=-F@1
   EXPECT 31.value=1 32.pot=0 33.state=0)
 zv_family_fixture(logic ladder_fall logic_ladder.cad ARGS --ticks 3 --click=-F@1 --release=-F@3
-  EXPECT 31.value=0 32.pot=+ 33.state=1)
+  EXPECT 31.value=2 32.pot=+ 33.state=1)
 zv_family_fixture(logic ladder_fall_over logic_ladder.cad ARGS --ticks 4 --click=-F@1 --release=-F@3
   EXPECT 31.value=0 32.pot=0 33.state=0)
