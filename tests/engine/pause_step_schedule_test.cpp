@@ -999,24 +999,7 @@ TEST(PauseStepCases, APausedViewsRepaintKeepsWhatTheLastTickLeft) {
 TEST(PauseStepCases, APausedViewDrawsItsLastTickAfterAClickOnTheRunningView) {
     using grafcettest::ActiveSteps;
     for (const bool buttonsFirst : {true, false}) {
-        const Builder build = [buttonsFirst](FamilyHarness& h) {
-            h.doc.m_dZoom = 3.0;
-            grafcettest::Seq q{h};
-            auto buttons = [&q] {
-                q.Button("-B1");
-                q.Button("-B2");
-            };
-            if (buttonsFirst) buttons();
-            q.Step(30, 10, "1", true);
-            q.Link(30, 22, 30, 28);
-            q.Transition(30, 28, "-B1");
-            q.Link(30, 34, 30, 40);
-            q.Step(30, 40, "2");
-            q.Link(30, 52, 30, 58);
-            q.Transition(30, 58, "-B2");
-            q.Return(30, 64, 10, 30, 10);
-            if (!buttonsFirst) buttons();
-        };
+        const Builder build = [buttonsFirst](FamilyHarness& h) { grafcettest::BuildTwoButtonSteps(h, buttonsFirst); };
         const auto steps = [](const char* active) {
             return [active](Sheet& s) { EXPECT_EQ(ActiveSteps(s.h), active); };
         };

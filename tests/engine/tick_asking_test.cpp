@@ -233,21 +233,7 @@ TEST(TickAsking, APausedViewKeepsItsTicksClock) {
 
 // ---- quick clicks ---------------------------------------------------------------------------
 
-// A chart: initial step 1, -B1 on to step 2, -B2 back.
-void BuildChart(FamilyHarness& h) {
-    h.doc.m_dZoom = 3.0;
-    grafcettest::Seq q{h};
-    q.Step(30, 10, "1", true);
-    q.Link(30, 22, 30, 28);
-    q.Transition(30, 28, "-B1");
-    q.Link(30, 34, 30, 40);
-    q.Step(30, 40, "2");
-    q.Link(30, 52, 30, 58);
-    q.Transition(30, 58, "-B2");
-    q.Return(30, 64, 10, 30, 10);
-    q.Button("-B1");
-    q.Button("-B2");
-}
+void BuildChart(FamilyHarness& h) { grafcettest::BuildTwoButtonSteps(h, false); }
 
 // A self-hold: -S1 or -K1's own contact feeds -K1, whose contact lights -H1.
 void BuildSelfHold(FamilyHarness& h) {

@@ -100,6 +100,27 @@ inline void BuildStackedLoop(FamilyHarness& h, const char* r1 = "=1", const char
     q.Switch("-S1");
 }
 
+// Two steps of push buttons: initial step 1, -B1 on to step 2, -B2 back to step 1 (the buttons
+// drawn before the chart, or after it), at zoom 3.
+inline void BuildTwoButtonSteps(FamilyHarness& h, bool buttonsFirst) {
+    h.doc.m_dZoom = 3.0;
+    Seq q{h};
+    auto buttons = [&q] {
+        q.Button("-B1");
+        q.Button("-B2");
+    };
+    if (buttonsFirst) buttons();
+    q.Step(30, 10, "1", true);
+    q.Link(30, 22, 30, 28);
+    q.Transition(30, 28, "-B1");
+    q.Link(30, 34, 30, 40);
+    q.Step(30, 40, "2");
+    q.Link(30, 52, 30, 58);
+    q.Transition(30, 58, "-B2");
+    q.Return(30, 64, 10, 30, 10);
+    if (!buttonsFirst) buttons();
+}
+
 // Step 0, "-S", step 1, "[FP]-K1", step 2; coil -K1 fed through push button -B1 (switch -S and
 // the button far from the sequence). `coilFirst` builds the circuit before the sequence.
 inline void BuildEdgeSequence(FamilyHarness& h, bool coilFirst) {
