@@ -10,18 +10,11 @@
 // latching output ever meets a value the gates' start values gave.
 #pragma once
 
+#include "families/logic/startup_state.h"
 #include "model/view.h"
 
 namespace logic {
 
-// What the logic blocks keep of the run's start, per view: the one run state of theirs outside
-// the slot members. It is kept with the view's pin table (view_tables.h), which goes at Stop and
-// with the view. It moves on as the sweeps of paints that move the simulation on begin; the
-// flags each sweep serves (StartupSweep, FirstSweep) are read from it then.
-struct StartupState {
-    bool sweepBegun = false;      // a sweep of the run has begun
-    bool lastSweepBegun = false;  // the run's first sweep 7 has begun
-};
 // The view's start-up state, or nullptr while it has none (no logic block in the run).
 StartupState* StartupStateOf(const CZentorvikView& view);
 

@@ -11,7 +11,7 @@
 
 #include "families/common/family_index.h"
 #include "families/logic/contact_rule.h"
-#include "families/logic/startup.h"
+#include "families/logic/startup_state.h"
 #include "model/globals.h"
 #include "model/view.h"
 
