@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/device_rules.h"
@@ -50,6 +51,16 @@ void LetGoOfAll(CZentorvikView& view) {
         if (h.slot >= 0 && h.slot < view.ScanCount()) CopyStateToNamesakes(view, h.slot, 0, true);
 }
 
+// Whether one of `held` is a namesake of `slot` (CopyStateToNamesakes: an empty designation
+// couples nothing).
+bool HoldsNamesake(const CZentorvikView& view, const std::vector<Held>& held, int slot) {
+    const std::string& name = view.m_strName[slot];
+    if (name.empty()) return false;
+    return std::any_of(held.begin(), held.end(), [&](const Held& h) {
+        return h.slot != slot && h.slot >= 0 && h.slot < view.ScanCount() && view.m_strName[h.slot] == name;
+    });
+}
+
 void Let(CZentorvikView& view, int slot) {
     CopyStateToNamesakes(view, slot, 0, true);
     PublishOperatedDevice(view, slot);
@@ -85,7 +96,10 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
             return;
         }
     }
-    // A device the mouse did not press (a namesake pressed it) goes only under the pointer.
+    // A device the mouse did not press goes only under the pointer, and not while a namesake
+    // is still held: that press lets the whole designation go at its own release, and a quick
+    // click on it waits for its tick.
+    if (m != g_memories.end() && HoldsNamesake(view, m->second.held, slot)) return;
     const DeviceRule press = FindDeviceRule(DeviceEvent::Press, view.m_nType[slot]);
     if (InPickBox(view, slot, mx, my, press.topMargin)) Let(view, slot);
 }

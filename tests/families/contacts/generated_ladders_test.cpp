@@ -2,7 +2,7 @@
 // reverse slot order, and with its wires cut into pieces and its slots shuffled, driven with
 // clicks, presses held over several ticks and latching switches through the pointer, and
 // compared tick by tick with their boolean model (ladder_model.h): every coil, contact, lamp,
-// button and switch.
+// button and switch. A button drawn as several elements comes up over any of them.
 //
 // A ladder has 2-6 relays, each coil on a rung of normally open and normally closed contacts of
 // the relays (its own as a self-hold, the others' as interlocks and sequences), push buttons
@@ -257,7 +257,14 @@ std::string RunDrawing(unsigned seed, const Ladder& l, const Script& run, Layout
 
     h.Simulate();
     for (int t = 1; t <= kTicks; ++t) {
-        for (const Op& o : run.ops[static_cast<size_t>(t - 1)]) Pointer(h, slot(d.inputSlots[static_cast<size_t>(o.input)]), o.down);
+        for (const Op& o : run.ops[static_cast<size_t>(t - 1)]) {
+            // The button comes up over the element it went down on, or over another element of
+            // the same input, by turns.
+            const std::vector<int>& symbols = d.inputSymbols[static_cast<size_t>(o.input)];
+            const int over = o.down ? d.inputSlots[static_cast<size_t>(o.input)]
+                                    : symbols[static_cast<size_t>(t + o.input) % symbols.size()];
+            Pointer(h, slot(over), o.down);
+        }
         h.Tick();
         std::ostringstream diff;
         if (h.view.m_bSimulating != 1) diff << " the simulation stopped (" << (h.Messages().empty() ? "" : h.Messages()[0]) << ")";

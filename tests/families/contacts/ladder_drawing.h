@@ -27,6 +27,7 @@ struct Probe {
 struct Drawing {
     std::vector<Probe> probes;    // per slot, as drawn
     std::vector<int> inputSlots;  // per input: the slot a click goes to (its first element)
+    std::vector<std::vector<int>> inputSymbols;  // per input: every element of it, as drawn
 };
 
 // The state slot `slot` of a drawing must hold after a tick that took the ladder from `before`
@@ -62,6 +63,7 @@ public:
 
     Drawing Draw() {
         d_.inputSlots.assign(l_.inputs.size(), -1);
+        d_.inputSymbols.assign(l_.inputs.size(), {});
         int bottom = 0;
         for (const Rung& r : l_.rungs) bottom = std::max(bottom, kRail + 6 + Height(r.net) + 6 + 12);
         const int nRail = bottom + 6;
@@ -123,8 +125,10 @@ private:
             const int s = h_.Place(TypeOf(l_, n.leaf), x, y);
             h_.view.m_strName[s] = NameOf(l_, n.leaf);
             Add(s, {Probe::Contact, n.leaf, {}});
-            if (n.leaf.source == Leaf::Input && d_.inputSlots[static_cast<size_t>(n.leaf.index)] < 0)
-                d_.inputSlots[static_cast<size_t>(n.leaf.index)] = s;
+            if (n.leaf.source == Leaf::Input) {
+                if (d_.inputSlots[static_cast<size_t>(n.leaf.index)] < 0) d_.inputSlots[static_cast<size_t>(n.leaf.index)] = s;
+                d_.inputSymbols[static_cast<size_t>(n.leaf.index)].push_back(s);
+            }
             return;
         }
         if (n.kind == Net::Series) {
