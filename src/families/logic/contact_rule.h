@@ -1,11 +1,11 @@
 // When a logic contact (NO, NC, rising and falling edge) conducts, and when it passes a 1 to a
-// block touching its output: the one rule its own drive (contacts.cpp) and the direct joins
-// (pins.cpp, sweep_look.cpp) read.
+// block touching its output: the one rule its own drive and drawing (contacts.cpp) and the direct
+// joins (pins.cpp, sweep_look.cpp) read, with the edges' memory.
 //
 // A contact's operand is its state (m_nState), written by same-named devices and outputs, the
 // mouse (test inputs) and the controllers. An edge keeps its memory in m_nValue: the falling
-// edge 1 from a visit that saw its operand at 1 until the one at which it fires; either edge
-// kEdgeFired from its visit in the last pass at which it conducted to its next visit.
+// edge kEdgeRose from a visit that saw its operand at 1 until the one at which it fires; either
+// edge kEdgeFired or kEdgeCarried from its visit in the last pass at which it conducted.
 #pragma once
 
 #include "families/logic/levels.h"
@@ -21,36 +21,83 @@ constexpr bool OperandCloses(int type, int state) { return IsLogicMakeContact(ty
 
 // The falling edge's memory while its operand was seen at 1 and has not fallen since.
 constexpr int kEdgeRose = 1;
-// An edge's memory from its visit in the last pass at which it conducted to its next visit: its
-// pulse ends at that visit, but it still conducts for the rest of that sweep, so a feeder that
-// changes after the visit in that sweep reaches what the edge feeds, as through any contact.
+// An edge's memory from its visit in the last pass at which it conducted, having passed a 1
+// before that pass, to its next visit: its pulse ends at that visit, but it still conducts for
+// the rest of that sweep, so a feeder that changes after the visit in that sweep reaches what
+// the edge feeds, as through any contact.
 constexpr int kEdgeFired = 2;
+// The same where it had passed nothing before the last pass (its feeder changed in that pass):
+// what it passes then reaches only the slots after it in that sweep, so its pulse goes on
+// through the next tick's first two sweeps, where the slots before it meet it, one tick late as
+// they meet any change made in the last pass. Two, because a feeder drawn after the edge reaches
+// it in the first of them only as the sweep passes that feeder, after the slots between the two.
+// It ends at the edge's visit in that tick's third sweep, and at its first visit in that tick
+// where it passed nothing in the last pass.
+constexpr int kEdgeCarried = 3;
+// The last pass of the next tick a carried pulse goes on through.
+constexpr int kLastCarriedPass = 1;
 
-// Whether the edge in `slot` conducted at its visit in the last pass of the sweep in progress.
-inline bool FiredInLastPass(const CZentorvikView& view, int slot) {
-    return g_nPass >= kLastPass && view.m_nValue[slot] == kEdgeFired;
-}
-
-// Whether the logic contact in `slot`, of `type`, conducts: while its operand closes it; a
-// falling edge only while its memory holds a rise; an edge that fired at its visit in the last
-// pass until that sweep ends.
-inline bool ContactConducts(const CZentorvikView& view, int slot, int type) {
+// Whether the edge in `slot`, of `type`, closes by its operand and memory: the rising edge while
+// its operand is 1, the falling edge while its operand is 0 and its memory holds a rise. Its
+// visit steps the memory on from what it conducted by this (StepEdge).
+inline bool EdgeCloses(const CZentorvikView& view, int slot, int type) {
     const int state = view.m_nState[slot];
-    if (!IsLogicEdge(type)) return OperandCloses(type, state);
-    if (FiredInLastPass(view, slot)) return true;
     if (type == CT_LOGIC_RISING_EDGE) return state == 1;
     return state == 0 && view.m_nValue[slot] == kEdgeRose;
 }
 
+// Whether the pulse of the edge in `slot` goes on after its visit in the last pass ended it: to
+// the end of that sweep, and a carried pulse through the next tick's first two sweeps.
+inline bool PulseGoesOn(const CZentorvikView& view, int slot) {
+    const int memory = view.m_nValue[slot];
+    if (g_nPass >= kLastPass) return memory == kEdgeFired || memory == kEdgeCarried;
+    return g_nPass <= kLastCarriedPass && memory == kEdgeCarried;
+}
+
+// Whether the logic contact in `slot`, of `type`, conducts: while its operand closes it; an
+// edge by its operand and memory (EdgeCloses) and while its pulse goes on.
+inline bool ContactConducts(const CZentorvikView& view, int slot, int type) {
+    if (!IsLogicEdge(type)) return OperandCloses(type, view.m_nState[slot]);
+    return PulseGoesOn(view, slot) || EdgeCloses(view, slot, type);
+}
+
+// The memory of the edge in `slot` at its visit, before it drives: a carried pulse
+// ends at its visit in the next tick's first sweep where the edge passed nothing in the last
+// pass (`fed`: it fed its output at its last drive).
+inline void EdgeVisitBegins(CZentorvikView& view, int slot, bool fed) {
+    int& memory = view.m_nValue[slot];
+    if (g_nPass == 0 && memory == kEdgeCarried && !fed) memory = 0;
+}
+
+// The memory of the edge in `slot`, of `type`, after its visit (`conducted`: EdgeCloses as the
+// visit began; `fedBefore`: it fed its output at its drive before the visit). Its visit in the
+// last pass ends the pulse: the memory keeps kEdgeFired or kEdgeCarried where it conducted, and
+// the rising edge's operand goes back to 0. A later visit lets that go, but a carried pulse's
+// visits in the next tick's first two sweeps. The falling edge remembers its operand at 1 until
+// it fires.
+inline void StepEdge(CZentorvikView& view, int slot, int type, bool conducted, bool fedBefore) {
+    int& memory = view.m_nValue[slot];
+    if (type == CT_LOGIC_FALLING_EDGE && view.m_nState[slot] == 1) {
+        memory = kEdgeRose;
+        return;
+    }
+    if (g_nPass >= kLastPass) {
+        memory = conducted ? (fedBefore ? kEdgeFired : kEdgeCarried) : 0;
+        if (type == CT_LOGIC_RISING_EDGE) view.m_nState[slot] = 0;
+    } else if (memory == kEdgeFired || (memory == kEdgeCarried && g_nPass > kLastCarriedPass)) {
+        memory = 0;
+    }
+}
+
 // Whether the direct-join source in `source`, of `type`, passes a 1 to a block touching its
-// output. A logic contact does while its operand closes it (or, an edge, while it fired in the
-// last pass) and it is powered (m_nNet3 = kDirectOne: it passed a 1 at its last drive); so a
-// falling edge's pulse lasts until a block takes it (pins.cpp), whatever its memory. A counter,
+// output. A logic contact does while its operand closes it (or, an edge, while its pulse goes
+// on) and it is powered (m_nNet3 = kDirectOne: it passed a 1 at its last drive); so a falling
+// edge's pulse lasts until a block takes it (pins.cpp), whatever its memory. A counter,
 // bistable, divider or timer does by its state.
 inline bool SourcePassesOne(const CZentorvikView& view, int source, int type) {
     if (IsLogicContact(type))
         return view.m_nNet3[source] == kDirectOne &&
-               (OperandCloses(type, view.m_nState[source]) || FiredInLastPass(view, source));
+               (OperandCloses(type, view.m_nState[source]) || PulseGoesOn(view, source));
     return IsLogicStateSource(type) && view.m_nState[source] == 1;
 }
 

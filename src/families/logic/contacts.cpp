@@ -18,8 +18,8 @@
 // that drives (a gate, memory, counter, timer, test input or contact) makes the contacts it
 // feeds that the sweep has passed drive again at once, and those behind them
 // (logic::PassOnThroughContacts, contact_walk.h, walked here); a contact the sweep has yet to
-// visit reads it at its visit. An edge that fired at its visit in the last pass drives again so
-// too, until that sweep ends.
+// visit reads it at its visit. An edge whose pulse goes on after its visit in the last pass
+// (contact_rule.h) drives again so too.
 //
 // What a contact takes from the last tick, in pass 0 (after the tick's reset of the letters,
 // before what feeds it writes again): a wire at its input that held '+' as sweep 7 of the last
@@ -126,6 +126,11 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
             if (IsLogicEdge(type)) view.m_nNet1[cur] = 0;
             view.m_nNet3[cur] = logic::kDirectOne;
         }
+    } else if (type == CT_LOGIC_RISING_EDGE) {
+        // A rising edge whose pulse is over passes no 1 to a block touching it, neither when its
+        // operand rises again before its visit (a falling edge's pulse lasts until a block
+        // takes it, SourcePassesOne).
+        view.m_nNet3[cur] = 0;
     }
     if (passes) {
         view.m_nNet4[cur] = kFeeds;
@@ -371,29 +376,6 @@ void DrawState(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind,
     }
 }
 
-// An edge's memory after its visit (m_nValue, contact_rule.h): the pulse ends at its visit in
-// the last pass, which keeps kEdgeFired where it conducted; any other visit lets that go. The
-// falling edge remembers its operand at 1 until it fires.
-void StepEdge(CZentorvikView& view, int cur, Kind kind, bool conducted) {
-    int& memory = view.m_nValue[cur];
-    const bool lastPass = g_nPass >= kLastPass;
-    if (kind == Kind::Rising) {
-        if (lastPass) {
-            memory = conducted ? logic::kEdgeFired : 0;
-            view.m_nState[cur] = 0;
-        } else if (memory == logic::kEdgeFired) {
-            memory = 0;
-        }
-        return;
-    }
-    if (view.m_nState[cur] == 1)
-        memory = logic::kEdgeRose;
-    else if (lastPass)
-        memory = conducted ? logic::kEdgeFired : 0;
-    else if (memory == logic::kEdgeFired)
-        memory = 0;
-}
-
 template <Kind kind>
 void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     constexpr int type = TypeOf(kind);
@@ -410,9 +392,10 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         DrawEdit(view, dc, s, x, y, kind);
         return;
     }
-    // Whether an edge conducts at this visit by its operand (and memory), before its memory
-    // steps.
+    // An edge's memory steps from what it conducted by its operand as the visit began and
+    // whether it fed its output before it.
     bool conducted = false;
+    const bool fedBefore = Feeds(view, cur);
     if (ix) {
         // What the last tick left (pass 0 only).
         bool wasOne = false;
@@ -420,9 +403,10 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
             TakeNothingOld(view, cur, joined, cur);
             wasOne = WasOne(view, *ix, wire);
         }
-        if constexpr (kind == Kind::Rising) conducted = view.m_nState[cur] == 1;
-        if constexpr (kind == Kind::Falling)
-            conducted = view.m_nState[cur] == 0 && view.m_nValue[cur] == logic::kEdgeRose;
+        if constexpr (IsEdge(kind)) {
+            logic::EdgeVisitBegins(view, cur, fedBefore);
+            conducted = logic::EdgeCloses(view, cur, type);
+        }
         if (!Drive(view, *ix, cur, type, g_nPass >= kLastPass, wasOne)) return;
         // The contacts behind it that the sweep has passed take what it drove.
         logic::PassOnThroughContacts(view, *ix, cur, view.m_nNet2[cur] > 0 ? view.m_nNet2[cur] : 0);
@@ -438,15 +422,12 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         }
         break;
     case Kind::Rising:
-        if (ix) StepEdge(view, cur, kind, conducted);
-        DrawState(view, dc, s, x, y, kind, view.m_nState[cur] == 1, view.m_nState[cur] == 1);
-        break;
     case Kind::Falling: {
-        if (ix) StepEdge(view, cur, kind, conducted);
-        // Drawn lit while its memory holds a rise and its operand is 0 (not in the pass that
-        // ends the pulse).
-        const bool fired = view.m_nState[cur] == 0 && view.m_nValue[cur] == logic::kEdgeRose;
-        DrawState(view, dc, s, x, y, kind, fired, fired);
+        if (ix) logic::StepEdge(view, cur, type, conducted, fedBefore);
+        // Drawn lit while it closes by its operand and memory as its visit leaves them (not
+        // after the visit that ends the pulse).
+        const bool closes = logic::EdgeCloses(view, cur, type);
+        DrawState(view, dc, s, x, y, kind, closes, closes);
         break;
     }
     }

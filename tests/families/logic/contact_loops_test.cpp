@@ -7,8 +7,9 @@
 //   pressed for one tick: the loop lets go at the next tick, in every order of the logic slots.
 //   The same loops fed by an inverter of I4 directly.
 // - The edge pair: a test input I1 sets an RS bistable F1 at pass 7; a rising edge of I1 fed by
-//   F1 feeds a set output M1 drawn after both. M1 is set at the tick of the press with F1
-//   before or after the edge; a falling edge likewise.
+//   F1 feeds a set output M1, by a wire or touching it. In every order of those slots M1 is set
+//   at the tick of the press when drawn after F1 and the edge, a tick later when drawn before
+//   either; a falling edge likewise.
 // - A memory block (bistable, divider, up/down counter) whose output feeds a contact drawn before
 //   it or after it: the gate and the set output behind the contact see the same ticks.
 //
@@ -192,19 +193,33 @@ TEST(LogicContactLoops, LoopsFedByAGateLetGoOnceItIsZeroForATick) {
 enum class Edge { Rising, Falling };
 enum class Joined { Wire, Direct };
 
-// I1 at F1's S; the edge E2 of `edgeName` fed by F1's output; M1 behind E2, by a wire or
-// touching it; the order as built (F1 before E2) or with F1 and E2 swapped. Per paint: M1.
-// The rising edge is of I1, pressed for tick 2; the falling edge of a second test input I2, held
-// through tick 1 and let go as I1 is pressed.
-std::string RunEdgePair(Edge edge, Joined joined, bool edgeFirst) {
+// The chain as built: F1, the wire from its Q to E2, E2, the wire from E2 to M1 (when wired),
+// M1's set output.
+constexpr int kChainWired = 5, kChainDirect = 4;
+
+// I1 at F1's S, I3 at F1's R and at a reset output of M1; the edge E2 fed by F1's output; the
+// set output of M1 behind E2, by a wire or touching it. The slots of the chain (F1, E2, the set
+// output and the wires between them) come after the others, in `chain` order (indices into the
+// chain as built). Per tick: M1.
+// The rising edge is of I1: I1 held through ticks 2 and 3, I3 clicked for tick 6, I1 clicked
+// for tick 8. The falling edge is of a second test input I2, held through tick 1 and let go as
+// I1 is pressed, and again held through tick 7 and let go as I1 is clicked. So in both rounds
+// the edge fires in the tick F1 sets, at pass 7.
+std::string RunEdgePair(Edge edge, Joined joined, const std::vector<int>& chain) {
     FamilyHarness h;
-    Named(h, 10070, 30, 60, "-I1");
-    Named(h, 10070, 30, 150, "-I2");
+    const int i1 = Named(h, 10070, 30, 60, "-I1");
+    const int i2 = Named(h, 10070, 30, 150, "-I2");
+    const int i3 = Named(h, 10070, 30, 100, "-I3");
     h.Wire(30, 60, 60, 60);
-    const int f1 = Named(h, 10064, 60, 60, "-F1");  // S (60, 60), R (60, 66), Q (75, 66)
+    h.Wire(30, 100, 50, 100);
+    h.Wire(50, 100, 50, 66);
+    h.Wire(50, 66, 60, 66);
+    h.Wire(50, 100, 70, 100);
+    Named(h, 10062, 70, 100, "M1");  // input (70, 100), output unwired
+    const int first = h.view.m_nCount;
+    Named(h, 10064, 60, 60, "-F1");  // S (60, 60), R (60, 66), Q (75, 66)
     h.Wire(75, 66, 90, 66);
-    const int e2 = Named(h, edge == Edge::Rising ? 10052 : 10053, 90, 66, edge == Edge::Rising ? "-I1" : "-I2");
-    EXPECT_LT(f1, e2);  // as built, F1 first
+    Named(h, edge == Edge::Rising ? 10052 : 10053, 90, 66, edge == Edge::Rising ? "-I1" : "-I2");  // output (102, 66)
     int m1 = -1;
     if (joined == Joined::Wire) {
         h.Wire(102, 66, 110, 66);
@@ -212,40 +227,54 @@ std::string RunEdgePair(Edge edge, Joined joined, bool edgeFirst) {
     } else {
         m1 = Named(h, 10061, 102, 66, "M1");
     }
-    if (edgeFirst) {
-        std::vector<int> order(static_cast<std::size_t>(h.view.m_nCount));
-        std::iota(order.begin(), order.end(), 0);
-        std::swap(order[static_cast<std::size_t>(f1)], order[static_cast<std::size_t>(e2)]);
-        slotorder::Permute(h.view, order);
-        m1 = slotorder::NewPlace(order, m1);
-    }
+    EXPECT_EQ(h.view.m_nCount - first, static_cast<int>(chain.size()));
+    std::vector<int> order(static_cast<std::size_t>(first));
+    std::iota(order.begin(), order.end(), 0);
+    for (int c : chain) order.push_back(first + c);
+    slotorder::Permute(h.view, order);
+    m1 = slotorder::NewPlace(order, m1);
+
+    auto press = [&](int input) { logictest::Press(h, logictest::TestInputX(30), h.view.m_nY[input]); };
+    auto release = [&](int input) { logictest::Release(h, logictest::TestInputX(30), h.view.m_nY[input]); };
+    const bool falling = edge == Edge::Falling;
     h.Simulate();
-    h.Paint(h.dc);
-    std::string trace = std::to_string(h.view.m_nState[m1]);
-    for (int tick = 1; tick <= 4; ++tick) {
-        if (tick == 1 && edge == Edge::Falling) logictest::Press(h, logictest::TestInputX(30), 150);
-        if (tick == 2) {
-            logictest::Release(h, logictest::TestInputX(30), 150);
-            logictest::Press(h, logictest::TestInputX(30), 60);
+    std::string trace;
+    for (int tick = 1; tick <= 10; ++tick) {
+        if (falling && (tick == 1 || tick == 7)) press(i2);
+        if (falling && (tick == 2 || tick == 8)) release(i2);
+        if (tick == 2 || tick == 8) press(i1);
+        if (tick == 4 || tick == 8) release(i1);
+        if (tick == 6) {
+            press(i3);
+            release(i3);
         }
-        if (tick == 3) logictest::Release(h, logictest::TestInputX(30), 60);
         h.Tick();
-        trace += " " + std::to_string(h.view.m_nState[m1]);
+        trace += std::to_string(h.view.m_nState[m1]);
     }
     if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
     return trace;
 }
 
-// Section 2 of issue 74: F1 sets at pass 7 of tick 2, and so does M1, whichever of F1 and the
-// edge comes first.
-TEST(LogicEdgeContacts, AnEdgePassesItsFeedersPassSevenChangeInBothOrders) {
+// F1 sets at pass 7 of ticks 2 and 8, and the edge fires in those ticks. A set output drawn
+// after both F1 and the edge is set in those ticks; one drawn before either of them (its drivers)
+// one tick later, the lag of an output drawn before its driver, never more: in every order of the
+// chain's slots, by a wire or touching, for the rising and the falling edge alike.
+TEST(LogicEdgeContacts, AnEdgesPulseReachesTheSetOutputInEveryOrder) {
+    const std::string inTheTick = "0111100111", aTickLate = "0011100011";
     for (Edge edge : {Edge::Rising, Edge::Falling})
         for (Joined joined : {Joined::Wire, Joined::Direct}) {
             SCOPED_TRACE(std::string(edge == Edge::Rising ? "rising" : "falling") +
                          (joined == Joined::Wire ? ", M1 by a wire" : ", M1 touching the edge"));
-            const std::string feederFirst = RunEdgePair(edge, joined, false);
-            EXPECT_EQ(feederFirst, "0 0 1 1 1");
-            EXPECT_EQ(RunEdgePair(edge, joined, true), feederFirst) << "the edge before F1";
+            std::vector<int> chain(joined == Joined::Wire ? kChainWired : kChainDirect);
+            std::iota(chain.begin(), chain.end(), 0);
+            const int f1 = 0, e2 = 2, set = static_cast<int>(chain.size()) - 1;
+            do {
+                const auto at = [&](int c) { return std::find(chain.begin(), chain.end(), c) - chain.begin(); };
+                const bool setLast = at(set) > at(f1) && at(set) > at(e2);
+                std::string order;
+                for (int c : chain) order += std::to_string(c);
+                EXPECT_EQ(RunEdgePair(edge, joined, chain), setLast ? inTheTick : aTickLate) << "chain order " << order;
+            } while (std::next_permutation(chain.begin(), chain.end()));
         }
 }
 
