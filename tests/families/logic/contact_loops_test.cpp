@@ -204,7 +204,7 @@ constexpr int kChainWired = 5, kChainDirect = 4;
 // The rising edge is of I1: I1 held through ticks 2 and 3, I3 clicked for tick 6, I1 clicked
 // for tick 8. The falling edge is of a second test input I2, held through tick 1 and let go as
 // I1 is pressed, and again held through tick 7 and let go as I1 is clicked. So in both rounds
-// the edge fires in the tick F1 sets, at pass 7.
+// the edge fires in the tick at whose pass 7 F1 sets.
 std::string RunEdgePair(Edge edge, Joined joined, const std::vector<int>& chain) {
     FamilyHarness h;
     const int i1 = Named(h, 10070, 30, 60, "-I1");
