@@ -127,7 +127,7 @@ TEST(ProgramState, TheCheckTellsFunctionStaticsAndModuleGlobals) {
         {"Foo::Bar(int) const::cache", true, true},
         {"Run()::{lambda(int)#1}::operator()(int) const::seen", true, true},
         {"(anonymous namespace)::Registry()::zvKept_3", true, false},
-        {"guard variable for GetSimulationHooks()::hooks", false, false},
+        {"guard variable for GetSimulationHooks()::hooks", true, false},
         {"std::__ioinit", false, false},
         {"Outer<(anonymous namespace)::Inner>::g_count", false, true},
     };
