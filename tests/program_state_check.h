@@ -49,7 +49,7 @@ inline const std::vector<std::string>& NotKept() {
         "pneumatic::detail::g_sweepCoils",
         "FamilyIndex::Table<*>(CZentorvikView&)::last",
         // Caches of what their key gives, whatever the test: a text's fit under a measure, a
-        // font, a picture, a record's text.
+        // font, a picture, a record's text, a text's mask, an ink's bounds.
         "symbol::FitText(*)::last",
         "(anonymous namespace)::SymbolFont(*)::fonts",
         "LoadBitmapResource(int)::cache",
@@ -57,6 +57,10 @@ inline const std::vector<std::string>& NotKept() {
         "(anonymous namespace)::CellPerEm(*)::cache",
         "QtDC::ResolveFont(*)::cache",
         "QtDC::ResolveFont(*)::last",
+        "platform::TextMasks()::cache",
+        "platform::(anonymous namespace)::BoundsFor(*)::kept",
+        "platform::(anonymous namespace)::BoundsFor(*)::next",
+        "platform::(anonymous namespace)::BoundsFor(*)::used",
         // Tables and values built at their first use and only read after it.
         "(anonymous namespace)::ContentOf(*)::none",
         "(anonymous namespace)::ParamsTable::At(int) const::none",

@@ -10,7 +10,7 @@ TEST(ProgramStateQt, EveryModuleGlobalOfTheQtSideIsKept) {
     std::set<std::string> found;
     ASSERT_TRUE(programstatecheck::UnkeptGlobals({ZV_QT_LIBRARY, ZV_CORE_LIBRARY}, unkept, found))
         << "nm cannot be run (binutils)";
-    for (const char* name : {"g_nSplashOpened", "g_bColouredWire"}) EXPECT_TRUE(found.count(name)) << name;
+    for (const char* name : {"(anonymous namespace)::g_nSplashOpened", "g_bColouredWire", "CAboutDlg::UrlOpener()::opener"}) EXPECT_TRUE(found.count(name)) << name;
     EXPECT_TRUE(unkept.empty()) << "not put back before every test: " << ::testing::PrintToString(unkept);
 }
 
