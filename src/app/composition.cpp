@@ -3,13 +3,14 @@
 #include "editing/pointer.h"
 #include "engine/dispatch.h"
 #include "families/registry.h"
+#include "platform/program_state.h"
 
 void ComposeProgram() {
-    static const bool composed = [] {
-        // The families come second: a family may replace a generic rule for its own codes.
-        RegisterGenericDeviceRules();
-        RegisterAllFamilies(Families());
-        return true;
-    }();
-    (void)composed;
+    static bool composed = false;
+    ZV_PROGRAM_STATE(composed);
+    if (composed) return;
+    composed = true;
+    // The families come second: a family may replace a generic rule for its own codes.
+    RegisterGenericDeviceRules();
+    RegisterAllFamilies(Families());
 }

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QUrl>
 
+#include "platform/program_state.h"
+
 const char* const CAboutDlg::kSiteAddress = "https://zentorvik.example/";
 const char* const CAboutDlg::kVideoAddress = "https://video.zentorvik.example/";
 const char* const CAboutDlg::kHelpAddress = "https://zentorvik.example/zentorvik/";
@@ -40,6 +42,7 @@ private:
 
 std::function<void(const QUrl&)>& CAboutDlg::UrlOpener() {
     static std::function<void(const QUrl&)> opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    ZV_PROGRAM_STATE(opener);
     return opener;
 }
 

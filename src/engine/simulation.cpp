@@ -50,6 +50,10 @@ std::map<const CZentorvikView*, std::vector<WaitingClick>>& Waiting() {
     static std::map<const CZentorvikView*, std::vector<WaitingClick>> waiting;
     return waiting;
 }
+// A closing view drops its waiting clicks: listened for from the first click that waits. Kept
+// with the closing listeners, so that the flag and the listener go back together.
+bool g_dropsOnClosing = false;
+ZV_PROGRAM_STATE(g_dropsOnClosing);
 
 }  // namespace
 
@@ -74,11 +78,10 @@ bool ClicksWait(const CZentorvikView& view) {
 }
 
 void WaitClick(CZentorvikView& view, ClickFn fn, int slot, double mx, double my) {
-    static const bool listening = [] {
+    if (!g_dropsOnClosing) {
+        g_dropsOnClosing = true;
         AddViewClosingListener([](CZentorvikView* closing) { DropWaitingClicks(*closing); });
-        return true;
-    }();
-    (void)listening;
+    }
     if (!fn || slot < 0 || slot >= view.ScanCount()) return;
     Waiting()[&view].push_back({fn, slot, view.m_nType[slot], mx, my});
 }

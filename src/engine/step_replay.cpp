@@ -22,15 +22,22 @@
 #include "platform/program_state.h"
 #include "platform/services.h"
 
+template <class T>
+using SlotColumns = std::vector<T>;
+
 // Members of the first `count` slots, kept member by member, by type (a list of members of each
 // type, model/slot_members.h, each `count` entries long).
 struct SlotMemberCopy {
     int count = 0;
-    std::vector<int> ints;
-    std::vector<float> positions;
-    std::vector<Letter15> letters;
-    std::vector<Letter2> terms;
-    std::vector<std::string> texts;
+    SlotMemberTypes::Each<SlotColumns> columns;
+    template <class T>
+    std::vector<T>& Of() {
+        return std::get<std::vector<T>>(columns);
+    }
+    template <class T>
+    const std::vector<T>& Of() const {
+        return std::get<std::vector<T>>(columns);
+    }
 };
 
 // The run state of a view at one moment: every member of its slots that a tick writes, the
@@ -93,11 +100,7 @@ using V = CZentorvikView;
 // The members a run may write, by type (model/slot_members.h). Of the texts, only a LOGO!
 // module's are written in a tick (the input levels it keeps at pass 7, the output bits the
 // shared table gives it); every other slot's texts are its drawing's.
-constexpr auto kInts = SlotMembersOf<int, kSlotRun>();
-constexpr auto kFloats = SlotMembersOf<float, kSlotRun>();
-constexpr auto kLetters = SlotMembersOf<Letter15, kSlotRun>();
-constexpr auto kTerms = SlotMembersOf<Letter2, kSlotRun>();
-constexpr auto kTexts = SlotMembersOf<std::string, kSlotRun>();
+constexpr const auto& kTexts = kSlotMembersOf<std::string, kSlotRun>;
 constexpr bool WritesTextsInATick(int type) { return type == CT_PLC_LOGO; }
 
 std::vector<RunStateKeeper>& Keepers() {
@@ -167,19 +170,22 @@ void LoadTexts(V& v, int n, int stride, const std::vector<std::string>& in) {
     }
 }
 
+// Calls fn(members, column) for every member type but the texts: the members of that type whose
+// uses meet `Uses` and the copy's column of them.
+template <unsigned Uses, class Copy, class Fn>
+void ForEachColumnButTexts(Copy& c, Fn&& fn) {
+    SlotMemberTypes::ForEach([&](auto type) {
+        using T = typename decltype(type)::type;
+        if constexpr (!std::is_same_v<T, std::string>) fn(kSlotMembersOf<T, Uses>, c.template Of<T>());
+    });
+}
+
 // The numbers, positions and letters of the members of the first n slots whose uses meet
 // `Uses` (the texts are the caller's).
 template <unsigned Uses>
 void SaveCopy(const V& v, int n, SlotMemberCopy& c) {
-    static constexpr auto ints = SlotMembersOf<int, Uses>();
-    static constexpr auto positions = SlotMembersOf<float, Uses>();
-    static constexpr auto letters = SlotMembersOf<Letter15, Uses>();
-    static constexpr auto terms = SlotMembersOf<Letter2, Uses>();
     c.count = n;
-    SaveMembers(v, ints, n, c.ints);
-    SaveMembers(v, positions, n, c.positions);
-    SaveMembers(v, letters, n, c.letters);
-    SaveMembers(v, terms, n, c.terms);
+    ForEachColumnButTexts<Uses>(c, [&](const auto& members, auto& column) { SaveMembers(v, members, n, column); });
 }
 
 void Save(const V& v, RunState& s, unsigned parts) {
@@ -188,7 +194,7 @@ void Save(const V& v, RunState& s, unsigned parts) {
     // longest each slot held).
     const int n = std::clamp(v.ScanCount(), 0, kSlotCount);
     SaveCopy<kSlotRun>(v, n, s);
-    SaveTexts(v, n, s.texts);
+    SaveTexts(v, n, s.Of<std::string>());
     s.starVoid = v.m_bStarVoid;
     s.anyStarVoid = v.m_bAnyStarVoid;
     std::memcpy(s.inByte, g_nInByte, sizeof s.inByte);
@@ -215,11 +221,9 @@ void Save(const V& v, RunState& s, unsigned parts) {
 // redraw when `redrawErased`.
 void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld = nullptr, bool redrawErased = false) {
     const int n = std::clamp(std::min(s.count, v.ScanCount()), 0, kSlotCount);
-    LoadMembers(v, kInts, n, s.count, s.ints);
-    LoadMembers(v, kFloats, n, s.count, s.positions);
-    LoadMembers(v, kLetters, n, s.count, s.letters);
-    LoadMembers(v, kTerms, n, s.count, s.terms);
-    LoadTexts(v, n, s.count, s.texts);
+    ForEachColumnButTexts<kSlotRun>(
+        s, [&](const auto& members, const auto& column) { LoadMembers(v, members, n, s.count, column); });
+    LoadTexts(v, n, s.count, s.Of<std::string>());
     v.m_bStarVoid = s.starVoid;
     v.m_bAnyStarVoid = s.anyStarVoid;
     std::memcpy(g_nInByte, s.inByte, sizeof s.inByte);
@@ -252,17 +256,12 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
 // Built with the checks: every member is compared, whatever the table says a run writes, so
 // that a member a run writes and the tick's copy leaves out is caught as well.
 constexpr unsigned kEvery = kSlotDrawn | kSlotRun;
-constexpr auto kEveryInt = SlotMembersOf<int, kEvery>();
-constexpr auto kEveryFloat = SlotMembersOf<float, kEvery>();
-constexpr auto kEveryLetter = SlotMembersOf<Letter15, kEvery>();
-constexpr auto kEveryTerm = SlotMembersOf<Letter2, kEvery>();
-constexpr auto kEveryText = SlotMembersOf<std::string, kEvery>();
 
 // Every member of every slot (the index and what a slot shows aside).
 void SaveEvery(const V& v, SlotMemberCopy& e) {
     const int n = std::clamp(v.ScanCount(), 0, kSlotCount);
     SaveCopy<kEvery>(v, n, e);
-    SaveMembers(v, kEveryText, n, e.texts);
+    SaveMembers(v, kSlotMembersOf<std::string, kEvery>, n, e.Of<std::string>());
 }
 
 std::string Shown(int value) { return std::to_string(value); }
@@ -301,18 +300,18 @@ void CheckRerunEndsAsTheTick(const V& v, const SlotMemberCopy& tickEnd, const Ru
     const int n = every.count;
     if (every.count != tickEnd.count || now.count != held.count)
         what = "the slot count";
-    else if (FirstDifference(kEveryInt, every.ints, tickEnd.ints, n, what) ||
-             FirstDifference(kEveryFloat, every.positions, tickEnd.positions, n, what) ||
-             FirstDifference(kEveryLetter, every.letters, tickEnd.letters, n, what) ||
-             FirstDifference(kEveryTerm, every.terms, tickEnd.terms, n, what) ||
-             FirstDifference(kEveryText, every.texts, tickEnd.texts, n, what))
-        ;
-    else if (now.starVoid != held.starVoid || now.anyStarVoid != held.anyStarVoid)
+    else
+        SlotMemberTypes::ForEach([&](auto type) {
+            using T = typename decltype(type)::type;
+            if (what.empty())
+                FirstDifference(kSlotMembersOf<T, kEvery>, every.Of<T>(), tickEnd.Of<T>(), n, what);
+        });
+    if (what.empty() && (now.starVoid != held.starVoid || now.anyStarVoid != held.anyStarVoid))
         what = "a void star mark";
-    else if (std::memcmp(now.inByte, held.inByte, sizeof now.inByte) != 0 ||
-             std::memcmp(now.outByte, held.outByte, sizeof now.outByte) != 0 ||
-             std::memcmp(now.inBit, held.inBit, sizeof now.inBit) != 0 ||
-             std::memcmp(now.outBit, held.outBit, sizeof now.outBit) != 0)
+    if (what.empty() && (std::memcmp(now.inByte, held.inByte, sizeof now.inByte) != 0 ||
+                         std::memcmp(now.outByte, held.outByte, sizeof now.outByte) != 0 ||
+                         std::memcmp(now.inBit, held.inBit, sizeof now.inBit) != 0 ||
+                         std::memcmp(now.outBit, held.outBit, sizeof now.outBit) != 0))
         what = "an I/O image";
     for (int i = 0; what.empty() && i < now.count && i < found.count; ++i) {
         if (found.shown[static_cast<size_t>(i)] == -1) continue;  // erased meanwhile: drawn whole

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -448,17 +449,20 @@ void Draw(CZentorvikView& v, CDC& dc, const Command& c, double s, int x0, int y0
 }
 
 TextFit FitText(std::string_view text, double s, int width) {
-    // The last answer, taken again while the same text is fitted at the same scale (a display
-    // box shows the same text at every tick until it changes).
+    // The last answer, taken again while the same text is fitted at the same scale with the
+    // same measure (a display box shows the same text at every tick until it changes).
     struct Last {
         bool valid = false;
         double s = 0;
         int width = 0;
         std::string text;
+        std::shared_ptr<const void> measure;
         TextFit fit;
     };
     thread_local Last last;
-    if (last.valid && last.s == s && last.width == width && last.text == text) return last.fit;
+    std::shared_ptr<const void> measure = services::TextMeasureInUse();
+    if (last.valid && last.s == s && last.width == width && last.measure == measure && last.text == text)
+        return last.fit;
     const int room = SaturateInt(std::floor(static_cast<double>(width) * s)) - 2;
     const int full = FontHeight(s);
     auto extent = [&](int height, int charWidth) {
@@ -489,7 +493,7 @@ TextFit FitText(std::string_view text, double s, int width) {
         if (charWidth == 0) break;  // a lower cell fills no more
     }
     if (bestExtent < 0) best = {full, 1};
-    last = {true, s, width, std::string(text), best};
+    last = {true, s, width, std::string(text), std::move(measure), best};
     return best;
 }
 

@@ -14,6 +14,21 @@
 #include "model/slot_member_list.h"
 #include "model/view.h"
 
+// The types the slot members are of, each once: what keeps members apart from a view keeps them
+// type by type, in this order.
+template <class... T>
+struct SlotMemberTypeList {
+    // Calls fn(std::type_identity<T>{}) for every type, in the list's order.
+    template <class Fn>
+    static constexpr void ForEach(Fn&& fn) {
+        (fn(std::type_identity<T>{}), ...);
+    }
+    // One F<T> for every type.
+    template <template <class> class F>
+    using Each = std::tuple<F<T>...>;
+};
+using SlotMemberTypes = SlotMemberTypeList<int, float, Letter15, Letter2, std::string>;
+
 template <class T>
 struct SlotMember {
     using Value = T;
@@ -75,11 +90,24 @@ constexpr auto SlotMembersOf() {
     return out;
 }
 
-// Every member is of one of these types (what SlotMemberEntries holds).
-static_assert(CountSlotMembers<int>(~0u) + CountSlotMembers<float>(~0u) + CountSlotMembers<std::string>(~0u) +
-                      CountSlotMembers<Letter2>(~0u) + CountSlotMembers<Letter15>(~0u) ==
-                  std::tuple_size_v<decltype(kSlotMembers)>,
-              "a slot member of a type that SlotMemberEntries does not hold");
+// Every member is of a listed type: what keeps members type by type keeps every member.
+static_assert(
+    [] {
+        std::size_t n = 0;
+        SlotMemberTypes::ForEach([&n](auto type) { n += CountSlotMembers<typename decltype(type)::type>(~0u); });
+        return n;
+    }() == std::tuple_size_v<decltype(kSlotMembers)>,
+    "a slot member of a type that SlotMemberTypes does not list");
+// Every member has a use that clears it with its slot (ClearSlot clears kSlotAll), the run's and
+// the drawing's members a use that the checked build compares: a member with none would keep
+// what the slot held before.
+static_assert(
+    [] {
+        bool every = true;
+        ForEachSlotMemberEntry([&every](const auto& entry) { every = every && (entry.use & kSlotAll) != 0; });
+        return every;
+    }(),
+    "a slot member that no use clears");
 
 // The name of the member at `member`'s place, for messages ("" for none).
 template <class T>
@@ -148,16 +176,20 @@ private:
 
     // Calls fn(entries, members) for every member type: the copy's arrays and the view's
     // members they hold, in the same order.
-    template <class E>
-    static constexpr const auto& MembersOf = kSlotMembersOf<typename std::decay_t<E>::value_type::Value, Uses>;
     template <class Fn>
     void ForEach(Fn&& fn) {
-        std::apply([&](auto&... entries) { (fn(entries, MembersOf<decltype(entries)>), ...); }, entries_);
+        SlotMemberTypes::ForEach([&](auto type) {
+            using T = typename decltype(type)::type;
+            fn(std::get<Entries<T>>(entries_), kSlotMembersOf<T, Uses>);
+        });
     }
     template <class Fn>
     void ForEach(Fn&& fn) const {
-        std::apply([&](const auto&... entries) { (fn(entries, MembersOf<decltype(entries)>), ...); }, entries_);
+        SlotMemberTypes::ForEach([&](auto type) {
+            using T = typename decltype(type)::type;
+            fn(std::get<Entries<T>>(entries_), kSlotMembersOf<T, Uses>);
+        });
     }
 
-    std::tuple<Entries<int>, Entries<float>, Entries<std::string>, Entries<Letter2>, Entries<Letter15>> entries_;
+    SlotMemberTypes::Each<Entries> entries_;
 };

@@ -45,4 +45,11 @@ std::vector<std::string> KeptNames() {
     return names;
 }
 
+std::vector<std::pair<const void*, std::size_t>> KeptPlaces() {
+    std::vector<std::pair<const void*, std::size_t>> places;
+    places.reserve(Entries().size());
+    for (const Entry* e : Entries()) places.emplace_back(e->Address(), e->Size());
+    return places;
+}
+
 }  // namespace program_state

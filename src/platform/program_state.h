@@ -9,8 +9,9 @@
 // left. The application never takes them; keeping a variable costs it a registration.
 //
 // What is not kept: serial numbers and generations that only count up (set back, they would
-// let a stale copy pass for a current one), caches of what a sheet or a file gives, and flags
-// that say a registration already ran.
+// let a stale copy pass for a current one) and caches of what a sheet or a file gives. A flag
+// that says a registration already ran is kept like the list the registration adds to: put
+// back apart from each other, the list would lose its entry while the flag says it is there.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-#include "platform/program_state.h"
 
 namespace program_state {
 
@@ -31,6 +31,9 @@ public:
     Entry& operator=(const Entry&) = delete;
     virtual void Take() = 0;
     virtual void Restore() = 0;
+    // Where the variable lies, and its size.
+    virtual const void* Address() const = 0;
+    virtual std::size_t Size() const = 0;
     const std::string& Name() const { return name_; }
 
 private:
@@ -61,6 +64,8 @@ public:
     void Restore() override {
         if (saved_) Assign(var_, saved_->value);
     }
+    const void* Address() const override { return &var_; }
+    std::size_t Size() const override { return sizeof(T); }
 
 private:
     struct Box {
@@ -95,6 +100,8 @@ void TakeStartValues();
 void RestoreStartValues();
 // The names of the kept variables, in the order they were registered.
 std::vector<std::string> KeptNames();
+// Where each kept variable lies: its first byte and its size, in the same order.
+std::vector<std::pair<const void*, std::size_t>> KeptPlaces();
 
 }  // namespace program_state
 

@@ -95,21 +95,25 @@ int g_beepCount = 0;
 std::chrono::steady_clock::time_point g_lastBeep{};
 bool g_beepSounded = false;
 std::function<ClockTime()> g_clock;
-TextMeasure g_measure;
+// Shared, so that what a measure gave can be told from what another gave (TextMeasureInUse).
+std::shared_ptr<const TextMeasure> g_measure;
 ZV_PROGRAM_STATE(g_memProfile, g_profile, g_memClipboard, g_clipboard, g_beep, g_beepCount, g_lastBeep,
                  g_beepSounded, g_clock, g_measure);
 }  // namespace
 
 namespace services {
 TextSize MeasureText(const CFontSpec& font, std::string_view text) {
-    if (g_measure) return g_measure(font, text);
+    if (g_measure) return (*g_measure)(font, text);
     const long long h = font.height < 0 ? -static_cast<long long>(font.height) : font.height;
     const long long cell = h == 0 ? 16 : (font.height < 0 ? (h * 115 + 99) / 100 : h);
     const long long each = font.width > 0 ? font.width : (cell + 1) / 2;
     const long long width = each * static_cast<long long>(text.size() < 0x7FFFFFFF ? text.size() : 0x7FFFFFFF);
     return {SaturateInt(width), SaturateInt(cell)};
 }
-void SetTextMeasure(TextMeasure measure) { g_measure = std::move(measure); }
+void SetTextMeasure(TextMeasure measure) {
+    g_measure = measure ? std::make_shared<const TextMeasure>(std::move(measure)) : nullptr;
+}
+std::shared_ptr<const void> TextMeasureInUse() { return g_measure; }
 ProfileStore& Profile() { return g_profile ? *g_profile : g_memProfile; }
 void SetProfile(ProfileStore* p) { g_profile = p; }
 ClipboardService& Clipboard() { return g_clipboard ? *g_clipboard : g_memClipboard; }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,6 +156,9 @@ namespace services {
 // width when it sets one).
 TextSize MeasureText(const CFontSpec& font, std::string_view text);
 void SetTextMeasure(TextMeasure measure);  // nullptr: the estimate
+// Which measure MeasureText uses: each installation another one, held so that it stays told
+// apart while a caller holds it (nullptr: the estimate).
+std::shared_ptr<const void> TextMeasureInUse();
 ProfileStore& Profile();
 void SetProfile(ProfileStore* p);  // nullptr: an in-memory store
 ClipboardService& Clipboard();

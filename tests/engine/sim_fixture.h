@@ -92,31 +92,16 @@ struct TestSheet {
     NullDC dc;
 };
 
-// Resets the module globals the engine reads and records the message boxes.
+// Records the message boxes, with the splash screen taken as shown. (The module globals the
+// engine reads start every test from their start values: tests/test_clock.h.)
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : blackout_(EngineTestTypes()) {
-        g_bAllFilesMode = 0;
-        g_bAllFilesRunning = 0;
-        g_bComponentPicked = 0;
-        g_nSelectedCount = 0;
-        g_nCurrentTool = 0;
-        g_nSimSpeed = 50;
-        g_nPass = 0;
         g_bSplashShown = 1;
         msgbox::SetBackend(&boxes);
     }
-    ~EngineTest() override {
-        msgbox::SetBackend(nullptr);
-        g_bAllFilesMode = 0;
-        g_bAllFilesRunning = 0;
-        for (int j = 0; j < kSharedSignalCount; ++j) {
-            g_strSharedName[static_cast<size_t>(j)].clear();
-            g_nSharedState[static_cast<size_t>(j)] = 0;
-            g_strSharedInBits[static_cast<size_t>(j)].clear();
-            g_strSharedOutBits[static_cast<size_t>(j)].clear();
-        }
-    }
+    // The recorder goes with the test.
+    ~EngineTest() override { msgbox::SetBackend(nullptr); }
     std::vector<std::string> Messages() const {
         std::vector<std::string> m;
         for (const auto& b : boxes.Boxes()) m.push_back(b.text);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/simulation.h"
 #include "engine/step_replay.h"
+#include "platform/program_state.h"
 #include "platform/recording_dc.h"
 #include "sim_fixture.h"
 
@@ -290,6 +292,38 @@ TEST_F(SimulationTest, FamiliesHookIntoStartAndStop) {
     const std::vector<std::string> expected{"reset 0 net -2", "after reset", "start 0 simulating", "stop"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(s.view.m_nNet3[a], 0);
+}
+
+// A closed view's waiting click reaches no view made after it in its place, in every round of the
+// program's state put back as before every test: the closing listener that drops the clicks goes
+// back together with what says it was added.
+TEST(WaitingClicks, AClosedViewsClickReachesNoViewInItsPlace) {
+    static int served = 0;
+    served = 0;
+    const ClickFn count = [](CZentorvikView&, int, double, double) { ++served; };
+    std::optional<TestSheet> sheet;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        program_state::RestoreStartValues();
+        sheet.emplace();
+        sheet->Add(9000, 10, 10);
+        WaitClick(sheet->view, count, 0, 10, 10);
+        const CZentorvikView* closed = &sheet->view;
+        sheet.reset();
+        sheet.emplace();
+        ASSERT_EQ(&sheet->view, closed);
+        sheet->Add(9000, 10, 10);
+        sheet->view.m_bSimulating = 1;
+        ServeWaitingClicks(sheet->view);
+        EXPECT_EQ(served, 0);
+        // The new view's own click is served.
+        WaitClick(sheet->view, count, 0, 10, 10);
+        ServeWaitingClicks(sheet->view);
+        EXPECT_EQ(served, 1);
+        served = 0;
+        sheet->view.m_bSimulating = 0;
+        sheet.reset();
+    }
 }
 
 }  // namespace

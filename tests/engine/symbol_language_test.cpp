@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/doc.h"
@@ -13,6 +14,7 @@
 #include "engine/symbol_language.h"
 #include "platform/null_dc.h"
 #include "platform/recording_dc.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -666,4 +668,35 @@ TEST_F(SymbolLanguage, ContextThatDrawsNothingPublishesTheSamePoint) {
     }
     view.m_bSimulating = 0;
     view.m_bPrinting = 0;
+}
+
+// A text fitted again under another measure gets that measure's fit, not the last answer of the
+// one before; each measure's fit is what it gives fitted afresh (after another text).
+TEST(FitText, EachMeasureGetsItsOwnFit) {
+    auto perChar = [](int cx) {
+        return [cx](const CFontSpec&, std::string_view t) { return TextSize{cx * static_cast<int>(t.size()), 10}; };
+    };
+    const std::vector<std::pair<const char*, TextMeasure>> measures = {
+        {"narrow", perChar(1)}, {"estimate", nullptr}, {"wide", perChar(1000)}, {"narrow again", perChar(1)},
+        {"a little wide", perChar(9)}, {"estimate again", nullptr},
+    };
+    const double s = 1.25;
+    const int width = 40;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, measure] : measures) {
+            services::SetTextMeasure(measure);
+            const symbol::TextFit got = symbol::FitText("10:30", s, width);
+            symbol::FitText("another text", s, width);
+            const symbol::TextFit afresh = symbol::FitText("10:30", s, width);
+            EXPECT_EQ(got.height, afresh.height) << name;
+            EXPECT_EQ(got.charWidth, afresh.charWidth) << name;
+        }
+    }
+    // The measures fit differently, so that a fit kept from another measure shows.
+    services::SetTextMeasure(perChar(1));
+    const symbol::TextFit narrow = symbol::FitText("10:30", s, width);
+    services::SetTextMeasure(perChar(1000));
+    const symbol::TextFit wide = symbol::FitText("10:30", s, width);
+    EXPECT_NE(narrow.charWidth, wide.charWidth);
+    services::SetTextMeasure(nullptr);
 }

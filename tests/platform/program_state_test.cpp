@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/dispatch.h"
 #include "engine/simulation.h"
@@ -109,13 +110,61 @@ TEST(ProgramState, AVariableKeptLaterGoesBackToItsValueThen) {
     EXPECT_EQ(text, "changed");
 }
 
-// A module global added to the core without being kept (or named below the exceptions) fails
-// here.
+// The names the check reads: which are a function's static, and which it looks at.
+TEST(ProgramState, TheCheckTellsFunctionStaticsAndModuleGlobals) {
+    struct Case {
+        const char* name;
+        bool inFunction, watched;
+    };
+    const Case cases[] = {
+        {"g_nPinX", false, true},
+        {"(anonymous namespace)::g_last", false, true},
+        {"paint::(anonymous namespace)::g_last", false, true},
+        {"(anonymous namespace)::kTable", false, false},
+        {"GetSimulationHooks()::hooks", true, true},
+        {"(anonymous namespace)::ClosingListeners()::listeners", true, true},
+        {"symbol::FitText(std::basic_string_view<char, std::char_traits<char> >, double, int)::last", true, true},
+        {"Foo::Bar(int) const::cache", true, true},
+        {"Run()::{lambda(int)#1}::operator()(int) const::seen", true, true},
+        {"(anonymous namespace)::Registry()::zvKept_3", true, false},
+        {"guard variable for GetSimulationHooks()::hooks", true, false},
+        {"std::__ioinit", false, false},
+        {"Outer<(anonymous namespace)::Inner>::g_count", false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(programstatecheck::InFunction(c.name), c.inFunction) << c.name;
+        EXPECT_EQ(programstatecheck::Watched(c.name), c.watched) << c.name;
+    }
+    // An exception names one variable, not its namesakes.
+    EXPECT_TRUE(programstatecheck::Excused("logic::tables::g_last"));
+    EXPECT_FALSE(programstatecheck::Excused("(anonymous namespace)::g_last"));
+    EXPECT_FALSE(programstatecheck::Excused("logic::tables::g_lastOne"));
+    EXPECT_TRUE(programstatecheck::Excused("FamilyIndex::Holder<grafcet::SequenceIndex>()::id"));
+    EXPECT_FALSE(programstatecheck::Excused("FamilyIndex::Holder<grafcet::SequenceIndex>()::ids"));
+}
+
+// Without nm the check cannot say that every variable is kept, and says so.
+TEST(ProgramState, TheCheckFailsWithoutNm) {
+    const char* path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    setenv("PATH", "/nonexistent", 1);
+    std::vector<std::string> unkept;
+    std::set<std::string> found;
+    const bool read = programstatecheck::UnkeptGlobals({ZV_CORE_LIBRARY}, unkept, found);
+    if (path) setenv("PATH", saved.c_str(), 1);
+    else unsetenv("PATH");
+    EXPECT_FALSE(read);
+}
+
+// A module global or a function's static added to the core without being kept (or named among
+// the exceptions) fails here.
 TEST(ProgramState, EveryModuleGlobalOfTheCoreIsKept) {
     std::vector<std::string> unkept;
     std::set<std::string> found;
-    if (!programstatecheck::UnkeptGlobals({ZV_CORE_LIBRARY}, unkept, found)) GTEST_SKIP() << "nm cannot be run";
-    EXPECT_TRUE(found.count("g_bColouredWire") && found.count("g_hooks") && found.count("g_strTitleText1"));
+    ASSERT_TRUE(programstatecheck::UnkeptGlobals({ZV_CORE_LIBRARY}, unkept, found))
+        << "nm cannot be run (binutils)";
+    for (const char* name : {"g_bColouredWire", "g_strTitleText1", "GetSimulationHooks()::hooks"})
+        EXPECT_TRUE(found.count(name)) << name;
     EXPECT_TRUE(unkept.empty()) << "not put back before every test: " << ::testing::PrintToString(unkept);
 }
 

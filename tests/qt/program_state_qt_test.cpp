@@ -8,9 +8,9 @@ namespace {
 TEST(ProgramStateQt, EveryModuleGlobalOfTheQtSideIsKept) {
     std::vector<std::string> unkept;
     std::set<std::string> found;
-    if (!programstatecheck::UnkeptGlobals({ZV_QT_LIBRARY, ZV_CORE_LIBRARY}, unkept, found))
-        GTEST_SKIP() << "nm cannot be run";
-    EXPECT_TRUE(found.count("g_nSplashOpened") && found.count("g_bColouredWire"));
+    ASSERT_TRUE(programstatecheck::UnkeptGlobals({ZV_QT_LIBRARY, ZV_CORE_LIBRARY}, unkept, found))
+        << "nm cannot be run (binutils)";
+    for (const char* name : {"(anonymous namespace)::g_nSplashOpened", "g_bColouredWire", "CAboutDlg::UrlOpener()::opener"}) EXPECT_TRUE(found.count(name)) << name;
     EXPECT_TRUE(unkept.empty()) << "not put back before every test: " << ::testing::PrintToString(unkept);
 }
 

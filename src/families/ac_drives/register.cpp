@@ -6,6 +6,7 @@
 #include "families/common/family_index.h"
 #include "families/registry.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void RegisterAcDriveFamilies(FamilyTable& table) {
     FamilyIndex::RegisterHooks();
 
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     auto rest = [](CZentorvikView& v, int i) {

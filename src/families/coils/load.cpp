@@ -159,6 +159,7 @@ void CoupleOwnState(CZentorvikView& view, int slot) { CoupleStateOf(view, slot, 
 
 void RegisterCoupler(int type, Coupler coupler) {
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (!hooked) {
         hooked = true;
         GetSimulationHooks().beforeSweep.rest.push_back(CoupleAll);

@@ -6,6 +6,7 @@
 #include "families/common/family_index.h"
 #include "families/registry.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 void RegisterCoilFamilies(FamilyTable& table) {
     struct Entry {
@@ -21,6 +22,7 @@ void RegisterCoilFamilies(FamilyTable& table) {
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     FamilyIndex::RegisterHooks();
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     for (int type : {9000, 9001, 9002}) coils::RegisterCoupler(type, coils::CoupleOwnState);

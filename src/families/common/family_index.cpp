@@ -9,6 +9,7 @@
 #include "families/common/family_frame.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ inline bool Indexed(int type) {
 // The members KeyOn added, per type code below the size.
 std::vector<std::uint32_t>& KeyedMemberTable() {
     static std::vector<std::uint32_t> table;
+    ZV_PROGRAM_STATE(table);
     return table;
 }
 
@@ -97,6 +99,7 @@ FamilyIndex& FamilyIndex::Refresh(CZentorvikView& view, unsigned paint) {
 
 void FamilyIndex::RegisterHooks() {
     static bool registered = false;
+    ZV_PROGRAM_STATE(registered);
     if (registered) return;
     registered = true;
     // Simulate renumbers the nets: the tables are made again at the first use after it.

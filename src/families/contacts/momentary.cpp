@@ -138,6 +138,7 @@ void ServeHeldDevices(CZentorvikView& view) {
 void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
     if (type < 0 || type >= kFamilyCodeLimit) return;
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (!hooked) {
         hooked = true;
         SimulationHooks& hooks = GetSimulationHooks();

@@ -8,6 +8,7 @@
 #include "families/dc_drives/drive.h"
 #include "families/registry.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void RegisterDcDriveFamilies(FamilyTable& table) {
     FamilyIndex::RegisterHooks();
 
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     GetSimulationHooks().resetSlot.push_back(ClearRunMemories);

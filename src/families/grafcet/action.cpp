@@ -19,6 +19,7 @@
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace grafcet {
 
@@ -344,6 +345,7 @@ void PaintGrafcetAction(CZentorvikView& view, CDC& dc, double zoom, int x, int y
 void RegisterGrafcetActions(FamilyTable& table) {
     table.Add(CT_GRAFCET_ACTION, PaintGrafcetAction);
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     SimulationHooks& hooks = GetSimulationHooks();

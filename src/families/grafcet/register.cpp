@@ -11,25 +11,26 @@
 #include "families/grafcet/sequence_index.h"
 #include "families/registry.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 void grafcet::KeyTableMembers() {
-    static const bool keyed = [] {
-        using FI = FamilyIndex;
-        // The sequence index: where transitions and lines end, and the nets of the lines.
-        FI::KeyOn(CT_GRAFCET_TRANSITION, CT_GRAFCET_TRANSITION, FI::kKeyEnds);
-        FI::KeyOn(CT_GRAFCET_AND_DIVERGENCE, CT_GRAFCET_LINK, FI::kKeyEnds | FI::kKeyNet);
-        FI::KeyOn(CT_GRAFCET_AND_BAR, CT_GRAFCET_AND_BAR, FI::kKeyEnds | FI::kKeyNet);
-        // The attachments: an action's condition.
-        FI::KeyOn(CT_GRAFCET_ACTION, CT_GRAFCET_ACTION, FI::kKeyContent);
-        // The receptivities' labels: pneumatic actuators, the electric actuator, the input
-        // exchange block.
-        const std::uint32_t labels = FI::kKeyTexts(1, 9) | FI::kKeyParams(1, 9);
-        FI::KeyOn(CT_CYLINDER_SINGLE_ACTING, CT_SUCTION_CUP, labels);
-        FI::KeyOn(CT_ELECTRIC_ACTUATOR, CT_ELECTRIC_ACTUATOR, labels);
-        FI::KeyOn(CT_IO_EXCHANGE_IN, CT_IO_EXCHANGE_IN, labels);
-        return true;
-    }();
-    (void)keyed;
+    static bool keyed = false;
+    ZV_PROGRAM_STATE(keyed);
+    if (keyed) return;
+    keyed = true;
+    using FI = FamilyIndex;
+    // The sequence index: where transitions and lines end, and the nets of the lines.
+    FI::KeyOn(CT_GRAFCET_TRANSITION, CT_GRAFCET_TRANSITION, FI::kKeyEnds);
+    FI::KeyOn(CT_GRAFCET_AND_DIVERGENCE, CT_GRAFCET_LINK, FI::kKeyEnds | FI::kKeyNet);
+    FI::KeyOn(CT_GRAFCET_AND_BAR, CT_GRAFCET_AND_BAR, FI::kKeyEnds | FI::kKeyNet);
+    // The attachments: an action's condition.
+    FI::KeyOn(CT_GRAFCET_ACTION, CT_GRAFCET_ACTION, FI::kKeyContent);
+    // The receptivities' labels: pneumatic actuators, the electric actuator, the input
+    // exchange block.
+    const std::uint32_t labels = FI::kKeyTexts(1, 9) | FI::kKeyParams(1, 9);
+    FI::KeyOn(CT_CYLINDER_SINGLE_ACTING, CT_SUCTION_CUP, labels);
+    FI::KeyOn(CT_ELECTRIC_ACTUATOR, CT_ELECTRIC_ACTUATOR, labels);
+    FI::KeyOn(CT_IO_EXCHANGE_IN, CT_IO_EXCHANGE_IN, labels);
 }
 
 void RegisterGrafcetFamilies(FamilyTable& table) {
@@ -44,6 +45,7 @@ void RegisterGrafcetFamilies(FamilyTable& table) {
     grafcet::KeyTableMembers();
 
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     // Every run starts with nothing kept; the charts evolve with the ticks.

@@ -7,6 +7,7 @@
 #include "families/common/terminals.h"
 #include "families/logic/view_tables.h"
 #include "model/globals.h"
+#include "platform/program_state.h"
 
 namespace logic {
 
@@ -30,6 +31,7 @@ void DrawIn(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol:
 void RegisterLogicHooks() {
     FamilyIndex::RegisterHooks();
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     // Simulate gives every pin record of a logic block "no wire" and m_nValue 0 (the engine's

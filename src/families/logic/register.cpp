@@ -7,6 +7,7 @@
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
 #include "families/registry.h"
+#include "platform/program_state.h"
 
 void RegisterLogicFamilies(FamilyTable& table) {
     struct Entry {
@@ -36,6 +37,7 @@ void RegisterLogicFamilies(FamilyTable& table) {
     contacts::RegisterHeldDevice(CT_LOGIC_TEST, contacts::HeldNamesakes::Live, -2);
     logic::RegisterLogicHooks();
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     for (int type : {CT_LOGIC_ASSIGN, CT_LOGIC_SET, CT_LOGIC_RESET})

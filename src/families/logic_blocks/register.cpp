@@ -11,6 +11,7 @@
 #include "families/logic_blocks/logic_blocks.h"
 #include "families/registry.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void RegisterLogicBlockFamilies(FamilyTable& table) {
     logic::RegisterLogicHooks();
 
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     // The counters and logic timers give their output to the contacts of their designation

@@ -4,11 +4,13 @@
 #include "families/logo/module.h"
 #include "families/registry.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 void RegisterLogoFamilies(FamilyTable& table) {
     table.Add(CT_PLC_LOGO, PaintLogoSymbol);
     table.AddPicture(CT_PLC_LOGO, PaintLogoPicture);
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     SimulationHooks& hooks = GetSimulationHooks();

@@ -6,6 +6,7 @@
 #include "families/motors/motors.h"
 #include "families/registry.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 void RegisterMotorFamilies(FamilyTable& table) {
     struct Entry {
@@ -25,6 +26,7 @@ void RegisterMotorFamilies(FamilyTable& table) {
     FamilyIndex::RegisterHooks();
 
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     // Stop leaves every terminal of these devices as Simulate starts it: no letter, no wire.

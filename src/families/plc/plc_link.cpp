@@ -258,6 +258,7 @@ void SetPlcLinkAnswerTimeout(int microseconds) { g_nAnswerTimeoutUs = microsecon
 
 void RegisterPlcLink() {
     static bool registered = false;
+    ZV_PROGRAM_STATE(registered);
     if (registered) return;
     registered = true;
     // The modules call the exchange through their seams; an exchange installed before the

@@ -7,6 +7,7 @@
 #include "families/plc/plc_common.h"
 #include "families/registry.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 void RegisterPlcFamilies(FamilyTable& table) {
     // The S7-1200 draws its picture styles itself, style 0 being no picture.
@@ -25,6 +26,7 @@ void RegisterPlcFamilies(FamilyTable& table) {
             FamilyIndex::KeyOn(t, t, FamilyIndex::kKeyFunction);
 
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     SimulationHooks& hooks = GetSimulationHooks();

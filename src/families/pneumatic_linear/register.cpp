@@ -5,6 +5,7 @@
 #include "families/pneumatic_linear/cylinders.h"
 #include "families/pneumatic_linear/pneumatic.h"
 #include "families/registry.h"
+#include "platform/program_state.h"
 
 void RegisterPneumaticLinearFamilies(FamilyTable& table) {
     table.Add(10500, PaintCylinderSingleActing);
@@ -17,6 +18,7 @@ void RegisterPneumaticLinearFamilies(FamilyTable& table) {
     FamilyIndex::KeyOn(10500, 10509,
                        FamilyIndex::kKeyTexts(3, 9) | FamilyIndex::kKeyContent | FamilyIndex::kKeyParams(3, 8));
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     auto& beforeSweep = GetSimulationHooks().beforeSweep;

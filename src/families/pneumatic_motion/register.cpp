@@ -4,6 +4,7 @@
 #include "families/common/family_index.h"
 #include "families/pneumatic_motion/pneumatic_motion.h"
 #include "families/registry.h"
+#include "platform/program_state.h"
 
 void RegisterPneumaticMotionFamilies(FamilyTable& table) {
     table.Add(10507, PaintSuctionCup);
@@ -13,6 +14,7 @@ void RegisterPneumaticMotionFamilies(FamilyTable& table) {
     // The electric actuator's parameters are read from its text 8 with the lookup tables.
     FamilyIndex::KeyOn(10550, 10550, FamilyIndex::kKeyTexts(8, 8));
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     auto& beforeSweep = GetSimulationHooks().beforeSweep;

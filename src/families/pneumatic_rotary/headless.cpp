@@ -6,6 +6,7 @@
 
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
+#include "platform/program_state.h"
 
 namespace pneumatic::headless {
 
@@ -101,12 +102,12 @@ void Make(Plans& p, const CZentorvikView& v) {
 void KeyTableMembers() {
     // The speed texts and regulator flags, the sensor names and flags and the coil names of
     // these types (texts 1..9, numbers 1..8, the side-b coil name).
-    static const bool once = [] {
-        FamilyIndex::KeyOn(10504, 10506,
-                           FamilyIndex::kKeyTexts(1, 9) | FamilyIndex::kKeyParams(1, 8) | FamilyIndex::kKeyContent);
-        return true;
-    }();
-    (void)once;
+    static bool keyed = false;
+    ZV_PROGRAM_STATE(keyed);
+    if (keyed) return;
+    keyed = true;
+    FamilyIndex::KeyOn(10504, 10506,
+                       FamilyIndex::kKeyTexts(1, 9) | FamilyIndex::kKeyParams(1, 8) | FamilyIndex::kKeyContent);
 }
 
 void detail::Plans::Rebuild(const CZentorvikView& view) { Make(*this, view); }

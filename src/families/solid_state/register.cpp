@@ -6,6 +6,7 @@
 #include "families/registry.h"
 #include "families/solid_state/solid_state.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 void RegisterSolidStateFamilies(FamilyTable& table) {
     table.Add(1070, PaintSsrDc);
@@ -15,6 +16,7 @@ void RegisterSolidStateFamilies(FamilyTable& table) {
     FamilyIndex::RegisterHooks();
 
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     // Stop leaves every terminal as Simulate starts it: no letter (A3 of the reversing

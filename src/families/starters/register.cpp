@@ -6,6 +6,7 @@
 #include "families/registry.h"
 #include "families/starters/starters.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void RegisterStartersFamilies(FamilyTable& table) {
     FamilyIndex::RegisterHooks();
 
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     SimulationHooks& hooks = GetSimulationHooks();

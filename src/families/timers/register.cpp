@@ -5,6 +5,7 @@
 #include "families/registry.h"
 #include "families/timers/timers.h"
 #include "model/view.h"
+#include "platform/program_state.h"
 
 void RegisterTimersFamilies(FamilyTable& table) {
     struct Entry {
@@ -19,6 +20,7 @@ void RegisterTimersFamilies(FamilyTable& table) {
     for (const Entry& e : kEntries) table.Add(e.code, e.family);
     FamilyIndex::RegisterHooks();
     static bool hooked = false;
+    ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
     for (int type : {9004, 9005, 9006, 9007, 9015}) coils::RegisterCoupler(type, timers::CoupleTimerRelay);

@@ -13,22 +13,10 @@ class PneumaticAllFiles : public ::testing::Test {
 protected:
     PneumaticAllFiles() {
         g_bAllFilesMode = 1;
-        g_bAllFilesRunning = 0;
-        g_bComponentPicked = 0;
-        g_nCurrentTool = 0;
-        g_nSimSpeed = 50;
         g_bSplashShown = 1;
         msgbox::SetBackend(&boxes);
     }
-    ~PneumaticAllFiles() override {
-        msgbox::SetBackend(nullptr);
-        g_bAllFilesMode = 0;
-        g_bAllFilesRunning = 0;
-        for (int j = 0; j < kSharedSignalCount; ++j) {
-            g_strSharedName[static_cast<size_t>(j)].clear();
-            g_nSharedState[static_cast<size_t>(j)] = 0;
-        }
-    }
+    ~PneumaticAllFiles() override { msgbox::SetBackend(nullptr); }
     RecordingMessageBox boxes;
 };
 
