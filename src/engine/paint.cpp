@@ -1,5 +1,6 @@
-// The paint routine: draws the whole sheet and, while the view simulates, runs one
-// simulation tick of evaluation passes over all slots.
+// The paint routine: draws the whole sheet and, while the view simulates, runs the evaluation
+// passes over all slots: the run's start, a tick or a Step asked for, or, in a paint that moves
+// nothing, the last tick or Step again (engine/tick_asking.h, engine/step_replay.h).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/simulation.h"
 #include "engine/step_replay.h"
 #include "engine/text_element.h"
+#include "engine/tick_asking.h"
 #include "model/doc.h"
 #include "model/drawing_line.h"
 #include "model/globals.h"
@@ -226,26 +228,23 @@ void CZentorvikView::DrawDrawingElement(CDC& dc, int i, double z) {
 void CZentorvikView::OnDraw(CDC& dc) {
     // Message boxes asked for during the paint (fault stops) are shown after it.
     PaintScope paintScope;
-    const PaintNumber paintNumber;
+    if (!GetDocument()) return;
 
-    // 1. Document and scroll position.
-    CZentorvikDoc* doc = GetDocument();
-    if (!doc) return;
-    const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
-
-    // 2. All-files follow-up and import. A paint that moves the simulation on runs the tick's
-    // work of a Step asked for, serves the clicks that waited for it, takes in what the other
-    // views published and publishes at its end; asked here, since a Step's paint is no longer
-    // pending when it ends.
+    // 1. All-files follow-up: the view starts or stops with the shared run flag.
     AllFilesFollowUp();
-    // The run's start, the first paint of the run whoever asked for it, is a tick of its own:
-    // where this paint would run no tick (paused, between Steps) or a Step, the start is painted
-    // first as a running view's tick; a Step asked for is then run by the rest of this paint.
-    bool runStart = RunStartDue(*this);
-    if (runStart && m_bFullRedrawPending == 1 && m_bPrinting == 0) {
+    if (!RunStartDue(*this)) {
+        PaintOnce(dc, PaintRunDue(*this));
+        return;
+    }
+    // 2. The run's start, the first paint of the run whoever asked for it, is a step of its own,
+    // run as a running view's tick whatever the mode flags say; a tick or Step asked for is then
+    // run by this paint after it. Otherwise the start is all this paint shows (a paused view's
+    // paint, one between Steps or one of a running view that nothing asked for shows it).
+    if (m_bFullRedrawPending == 1 && m_bPrinting == 0) {
         // The erase Simulate left to the timer on a large sheet: a paint before it that starts
         // the run erases what it paints, as the timer's would; over the whole window the erase
         // is done.
+        const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
         const CRect clip = dc.GetClipBox();
         dc.FillSolidRect(clip.left, clip.top, clip.Width(), clip.Height(), RGB(255, 255, 255));
         OnEraseBkgnd(dc);
@@ -254,26 +253,27 @@ void CZentorvikView::OnDraw(CDC& dc) {
             clip.right >= scroll.x + client.right && clip.bottom >= scroll.y + client.bottom)
             m_bFullRedrawPending = 0;
     }
-    // A tick the timer asked for before the start is run after it by this paint, as a Step is.
-    if (runStart && (m_bPaused == 1 || m_bStepMode == 1 || m_bStepPending == 1 || TickAsked(*this))) {
-        const int paused = m_bPaused, stepMode = m_bStepMode, stepPending = m_bStepPending;
-        const bool tickAsked = TakeAskedTick(*this);
-        m_bPaused = m_bStepMode = m_bStepPending = 0;
-        OnDraw(dc);
-        if (m_bSimulating != 1) return;  // the start met a fault, which ended the run
-        m_bPaused = paused;
-        m_bStepMode = stepMode;
-        m_bStepPending = stepPending;
-        if (tickAsked && SimulationMovesOn(*this)) AskTick(*this);
-        if (!StepAsked(*this) && !TickAsked(*this)) return;  // the start is all this paint shows
-        runStart = false;
-    }
-    // The start serves no click: a click given before it is the next tick's.
-    if (runStart) m_bRunStartDue = 0;
+    m_bRunStartDue = 0;
+    PaintOnce(dc, PaintRun::Start);
+    if (m_bSimulating != 1) return;  // the start met a fault, which ended the run
+    const PaintRun next = PaintRunDue(*this);
+    if (next == PaintRun::Tick || next == PaintRun::Step) PaintOnce(dc, next);
+}
+
+void CZentorvikView::PaintOnce(CDC& dc, PaintRun run) {
+    const PaintNumber paintNumber;
+    const PaintRunScope running(*this, run);
+    CZentorvikDoc* doc = GetDocument();
+    const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
+
+    // A paint that moves the simulation on runs the tick's work of a tick or Step asked for,
+    // serves the clicks that waited for it (the start serves none: a click given before it is
+    // the next tick's), takes in what the other views published and publishes at its end; asked
+    // here, since a Step's paint is no longer pending when it ends.
     const bool exchanges = SimulationMovesOn(*this);
     if (exchanges) {
         RunAskedTickWork(*this);
-        if (!runStart) ServeWaitingClicks(*this);
+        if (run != PaintRun::Start) ServeWaitingClicks(*this);
         AllFilesImport();
     }
 
@@ -433,7 +433,8 @@ void CZentorvikView::OnDraw(CDC& dc) {
     // it again, it only draws them, in the letters the view held.
     step.BeforeDrawingWirePass();
     RunWirePass(dc);
-    m_bStepPending = 0;
+    // A Step asked for before the run's start is run after it, by the same paint.
+    if (run != PaintRun::Start) m_bStepPending = 0;
 
     // 9. Terminals, drawn over the wires. While simulating on a context that draws nothing
     // only the slots of those types are visited; of the others only the pen the last live slot

@@ -64,15 +64,6 @@ int SimTimerInterval(int speed) {
     return ms < 1 ? 1 : ms;
 }
 
-bool SimulationMovesOn(const CZentorvikView& view) {
-    if (view.m_bSimulating != 1) return false;
-    return view.m_bStepPending == 1 || (view.m_bStepMode == 0 && view.m_bPaused == 0);
-}
-
-bool RunStartDue(const CZentorvikView& view) { return view.m_bSimulating == 1 && view.m_bRunStartDue == 1; }
-
-bool StepAsked(const CZentorvikView& view) { return view.m_bStepPending == 1 && SimulationMovesOn(view); }
-
 bool ClicksWait(const CZentorvikView& view) {
     return view.m_bSimulating == 1 && (!SimulationMovesOn(view) || RunStartDue(view));
 }
@@ -170,6 +161,7 @@ void CZentorvikView::OnModeSimulate() {
 
     for (const auto& hook : hooks.afterReset) hook(*this);
     ForgetStep(*this);
+    ForgetTicks(*this);
     DropWaitingClicks(*this);
 
     m_bPaused = 0;
@@ -249,6 +241,7 @@ void CZentorvikView::OnModeStop() {
 
     ClearStarVoid();
     ForgetStep(*this);
+    ForgetTicks(*this);
     DropWaitingClicks(*this);
     for (int i = 0; i < ScanCount(); ++i) {
         SetLetter(m_szPotential[i], POT_NONE);

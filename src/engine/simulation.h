@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+// Whether the run moves on, its start and the ticks asked for, which the families ask with these.
+#include "engine/tick_asking.h"
+
 class CZentorvikView;
 
 // The net record (m_nNet1..m_nNet9) of a component terminal that no wire touches. Simulate
@@ -19,30 +22,6 @@ constexpr int kNoWire = -2;
 constexpr int kSimTimerId = 1;
 // Below this many slots Simulate erases the window at once; from it on the next tick does.
 constexpr int kDeferredRedrawCount = 140;
-
-// Whether the simulation of the view moves on: whether the paint in progress, or the one a
-// timer tick or Step is about to ask for, is a tick. Every paint of a simulating view is one,
-// except while the view is paused or waits for the next Step and no Step is pending: those
-// paints and the timer's ticks meanwhile move no letter, state or chart, and reach nothing
-// outside the view (such a paint draws what the view shows and puts everything back,
-// engine/step_replay.h).
-bool SimulationMovesOn(const CZentorvikView& view);
-
-// The run's start. Simulate asks for it; the first paint of the run does it, whatever asks for
-// that paint (Simulate's own erase on a small sheet, the timer's on a large one, an uncovered
-// window, a repaint asked by a command, a paint while paused or with a Step asked for): a tick
-// of its own, run as a running view's tick whatever the mode flags say, without a tick's work
-// (the letters are Simulate's, no onTick hook runs) and serving no click: a click given before
-// it is the next tick's. A Step asked for before it is run by the same paint, after it; a
-// paused view's paint shows it. So Simulate and N ticks or Steps is the same run on a sheet of
-// any size, however the window is painted. A tick the timer asked for before any paint could
-// start the run (a window that cannot paint at once) is run by the start's paint too, after the
-// start, and the clicks given before the start are that tick's. (A view without a window, whose
-// start no paint is asked for, has none: its first paint, whatever it runs, is its start.)
-bool RunStartDue(const CZentorvikView& view);
-
-// Whether a Step asked for is pending and the paint in progress (or the next one) runs it.
-bool StepAsked(const CZentorvikView& view);
 
 // Clicks on a view that stands still. A click given while the view is paused, waits for the
 // next Step or waits for its run's start waits for the view's next paint that moves the
@@ -117,5 +96,6 @@ void RunBeforeSweep(CZentorvikView& view);
 //
 // Every tick and every Step does its tick's work exactly once, in the paint that runs it,
 // whoever painted it (the timer, an uncovered window, a repaint); the run's start none, and a
-// paint of a running view that nothing asked for none either.
+// paint of a running view without a window that nothing asked for none either (one with a
+// window moves nothing then, engine/tick_asking.h).
 void RunAskedTickWork(CZentorvikView& view);

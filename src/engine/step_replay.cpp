@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/pass_plan.h"
-#include "engine/simulation.h"
+#include "engine/tick_asking.h"
 #include "model/globals.h"
 #include "model/shared_signals.h"
 #include "model/slot_members.h"
@@ -55,9 +55,6 @@ struct RunState : SlotMemberCopy {
 // What the last Step or tick kept, per view.
 struct StepRecording {
     bool complete = false;  // the Step's paint ran to its end, and no tick came after it
-    bool waiting = false;   // a paint that waits for the next Step, or a paused one, is in progress
-    bool replaying = false;  // and runs the Step again
-    bool rerunning = false;  // or runs the last tick again
     int count = -1;                // the slot table the Step ran on: its count and the fingerprint
     std::uint64_t fingerprint = 0;  // of the wire pass's joins
     std::array<RunState, kLastPass + 1> beforeHooks, afterHooks;
@@ -75,18 +72,6 @@ struct StepRecording {
 #endif
     int tickCount = -1;
     std::uint64_t tickFingerprint = 0;
-    // A Step or a tick asked for and not yet run: the paint that runs it runs its tick's work
-    // first.
-    bool stepDue = false;
-    bool tickDue = false;
-    // The paint (PaintSerial) that took the work of a tick or Step; whether the last tick kept
-    // (tickStart) did.
-    unsigned workPaint = 0;
-    bool tickWorked = false;
-    // The clock as the paint `clockPaint` read it, and as the last tick and the last Step did.
-    unsigned clockPaint = 0;
-    ClockTime clock{}, tickClock{}, stepClock{};
-    bool tickClockRead = false, stepClockRead = false;
     // In all-files mode, the shared table as the last tick or Step began (`sharedKept`), and,
     // while a paint runs that tick or Step again from it, the table put aside (`sharedAside`).
     std::unique_ptr<SharedTableCopy> sharedAtStart, sharedLive;
@@ -342,7 +327,7 @@ StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
         StepRecording& rec = RecordingOf(view);
         rec.tickKept = false;
         rec.complete = false;
-        if (view.m_bStepMode == 1)
+        if (PaintRunOf(view) == PaintRun::Step)
             records_ = true;
         else
             ticks_ = true;
@@ -358,9 +343,7 @@ StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
         else
             reruns_ = plan.count == rec.tickCount && plan.fingerprint == rec.tickFingerprint;
     }
-    rec.waiting = true;
-    rec.replaying = replays_;
-    rec.rerunning = reruns_;
+    SetPaintRun(view, replays_ ? PaintRun::StepAgain : (reruns_ ? PaintRun::TickAgain : PaintRun::Still));
 }
 
 StepPaint::~StepPaint() {
@@ -374,7 +357,7 @@ StepPaint::~StepPaint() {
             SwapSharedTable(*rec.sharedLive);
             rec.sharedAside = false;
         }
-        rec.waiting = rec.replaying = rec.rerunning = false;
+        SetPaintRun(view_, PaintRun::Still);
     }
 }
 
@@ -423,21 +406,17 @@ void StepPaint::BeforeDrawingWirePass() {
 
 void StepPaint::End() {
     StepRecording* rec = view_.m_pStepRecording.get();
-    const bool readClock = rec && rec->clockPaint == PaintSerial() && PaintSerial() != 0;
     if (records_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
         rec->count = view_.m_pPassPlan->count;
         rec->fingerprint = view_.m_pPassPlan->fingerprint;
         rec->complete = true;
-        rec->stepClock = rec->clock;
-        rec->stepClockRead = readClock;
+        KeepTickReadings(view_);
     }
     if (ticks_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
         rec->tickCount = view_.m_pPassPlan->count;
         rec->tickFingerprint = view_.m_pPassPlan->fingerprint;
         rec->tickKept = true;
-        rec->tickWorked = rec->workPaint == PaintSerial();
-        rec->tickClock = rec->clock;
-        rec->tickClockRead = readClock;
+        KeepTickReadings(view_);
 #ifdef ZV_VERIFY_SHORTCUTS
         Save(view_, rec->tickEnd, kShown);
         SaveEvery(view_, rec->tickEndMembers);
@@ -466,7 +445,7 @@ void StepPaint::End() {
             const int n = std::min(view_.ScanCount(), static_cast<int>(rec->shownAfter.size()));
             for (int i = 0; i < n; ++i) view_.m_nPrevState[i] = rec->shownAfter[static_cast<size_t>(i)];
         }
-        rec->waiting = rec->replaying = rec->rerunning = false;
+        SetPaintRun(view_, PaintRun::Still);
     }
     waits_ = replays_ = reruns_ = false;
 }
@@ -481,70 +460,17 @@ void StepPaint::Take(RunState& s) {
         Load(view_, s, kRun, &view_.m_pStepRecording->held, g_nPass <= 1);
 }
 
-bool ReplaysStep(const CZentorvikView& view) { return view.m_pStepRecording && view.m_pStepRecording->replaying; }
+bool ReplaysStep(const CZentorvikView& view) { return PaintRunOf(view) == PaintRun::StepAgain; }
 
-bool LettersMoveInPaint(const CZentorvikView& view) {
-    if (SimulationMovesOn(view)) return true;
-    const StepRecording* rec = view.m_pStepRecording.get();
-    return rec && (rec->replaying || rec->rerunning);
-}
+bool LettersMoveInPaint(const CZentorvikView& view) { return SimulationMovesOn(view) || ReplaysStep(view) || RerunsTick(view); }
 
-bool RerunsTick(const CZentorvikView& view) { return view.m_pStepRecording && view.m_pStepRecording->rerunning; }
+bool RerunsTick(const CZentorvikView& view) { return PaintRunOf(view) == PaintRun::TickAgain; }
 
 bool RunsATick(const CZentorvikView& view) { return SimulationMovesOn(view) || RerunsTick(view); }
 
-void AskStep(CZentorvikView& view) { RecordingOf(view).stepDue = true; }
-
-void AskTick(CZentorvikView& view) { RecordingOf(view).tickDue = true; }
-
-bool TickAsked(const CZentorvikView& view) { return view.m_pStepRecording && view.m_pStepRecording->tickDue; }
-
-bool TakeAskedTick(CZentorvikView& view) {
-    if (!TickAsked(view)) return false;
-    view.m_pStepRecording->tickDue = false;
-    return true;
-}
-
-void DropAskedTicks(CZentorvikView& view) {
-    if (!view.m_pStepRecording) return;
-    view.m_pStepRecording->stepDue = false;
-    view.m_pStepRecording->tickDue = false;
-}
-
-bool TakeTickWork(CZentorvikView& view) {
-    StepRecording* rec = view.m_pStepRecording.get();
-    if (!rec || !SimulationMovesOn(view)) return false;
-    const bool step = rec->stepDue && view.m_bStepPending == 1;
-    if (!step && !rec->tickDue) return false;
-    rec->stepDue = rec->tickDue = false;
-    rec->workPaint = PaintSerial();
-    return true;
-}
-
-bool PaintDoesTickWork(const CZentorvikView& view) {
-    const StepRecording* rec = view.m_pStepRecording.get();
-    if (!rec) return false;
-    if (rec->replaying) return true;  // a Step always does
-    if (rec->rerunning) return rec->tickWorked;
-    return SimulationMovesOn(view) && PaintSerial() != 0 && rec->workPaint == PaintSerial();
-}
-
-ClockTime TickClock(const CZentorvikView& view) {
-    StepRecording* rec = view.m_pStepRecording.get();
-    if (!rec) return services::LocalClock();
-    if (rec->replaying && rec->stepClockRead) return rec->stepClock;
-    if (rec->rerunning && rec->tickClockRead) return rec->tickClock;
-    const unsigned paint = PaintSerial();
-    if (paint == 0 || rec->waiting || !SimulationMovesOn(view)) return services::LocalClock();
-    if (rec->clockPaint != paint) {
-        rec->clockPaint = paint;
-        rec->clock = services::LocalClock();
-    }
-    return rec->clock;
-}
-
 bool PaintWaitsForStep(const CZentorvikView& view) {
-    return view.m_pStepRecording && view.m_pStepRecording->waiting;
+    const PaintRun run = PaintRunOf(view);
+    return run == PaintRun::Still || run == PaintRun::TickAgain || run == PaintRun::StepAgain;
 }
 
 bool PaintHasItsOwnSharedTable(const CZentorvikView& view) {

@@ -1,4 +1,6 @@
-// What a paint shows while the view waits for the next Step.
+// What a paint shows while the view stands still: while it waits for the next Step, while it is
+// paused, and at every paint of a running view that no tick or Step asked for (a repaint, an
+// erase, an uncovered window, a zoom; engine/tick_asking.h).
 //
 // The paint of a Step keeps the run state of the view as each of its sweeps began (before and
 // after the beforeSweep hooks) and as its drawing wire pass began. A paint while the view waits
@@ -11,28 +13,20 @@
 // After an edit between Steps (the slot table no longer the one the Step ran on) the paint
 // runs pass 0 alone, as a waiting paint did before, and puts everything back as well.
 //
-// A paused view stands still in the same way: a paint while it is paused runs the last Step
-// again where the view was stepping, and otherwise runs the last tick again. Every tick of a
-// running view keeps the run state its first sweep begins with (one copy, in buffers kept from
-// tick to tick); a paint while paused starts its first sweep from that copy and runs every pass
-// as the tick did (the charts evolve, the held clicks are served, the logic start moves on as
-// they did in it), says nothing to the world outside, and puts every run member back when it
-// ends. It has drawn the tick's picture (or the Step's), so it leaves every slot marked as the
-// tick (or the Step) left it. After an edit, or with no tick yet, it runs pass 0 alone and
-// puts everything back.
-//
-// A tick or a Step is asked for (by the timer, by the Step command) and run by the paint that
-// moves the simulation on next: the letter reset and the onTick hooks of its tick happen there
-// (TakeTickWork), so a tick or Step that Pause drops leaves nothing behind. A tick reads the
-// clock once and keeps the reading with its start (TickClock): a paint that runs it again reads
-// what the tick read, whatever the time is then.
+// A paused view, and a running one between its ticks, stands still in the same way: such a
+// paint runs the last Step again where the view was stepping, and otherwise runs the last tick
+// again. Every tick of a running view keeps the run state its first sweep begins with (one copy,
+// in buffers kept from tick to tick); a paint that stands still starts its first sweep from that
+// copy and runs every pass as the tick did (the charts evolve, the held clicks are served, the
+// logic start moves on as they did in it), says nothing to the world outside, and puts every run
+// member back when it ends. It has drawn the tick's picture (or the Step's), so it leaves every
+// slot marked as the tick (or the Step) left it. After an edit, or with no tick yet, it runs
+// pass 0 alone and puts everything back.
 #pragma once
 
 #include <any>
 #include <functional>
 #include <utility>
-
-#include "platform/services.h"
 
 class CZentorvikView;
 struct RunState;
@@ -121,29 +115,9 @@ bool RerunsTick(const CZentorvikView& view);
 // in a paint that moves the simulation on.
 bool RunsATick(const CZentorvikView& view);
 
-// The Step command asks for a Step, the timer for a tick (ticks asked before a paint runs
-// them are one tick). Pause, a fault, Simulate and Stop drop what is asked.
-void AskStep(CZentorvikView& view);
-void AskTick(CZentorvikView& view);
-// Whether a tick is asked for and not yet run (a Step asked for: StepAsked).
-bool TickAsked(const CZentorvikView& view);
-// Drops the tick asked for, if any, and answers whether there was one.
-bool TakeAskedTick(CZentorvikView& view);
-void DropAskedTicks(CZentorvikView& view);
-// The paint that moves the simulation on: whether it runs a tick or a Step asked for, whose
-// tick's work (the letters taken from nothing, the onTick hooks) it runs before anything else.
-// Answers it once per tick or Step.
-bool TakeTickWork(CZentorvikView& view);
-// Whether the view's paint in progress runs a tick's work: it took the work of a tick or Step
-// asked for, or runs again a tick or Step that did. A paint of a running view that nothing
-// asked for (a repaint, an uncovered window, a zoom) and the run's start do not.
-bool PaintDoesTickWork(const CZentorvikView& view);
-// The clock as the tick of the paint in progress reads it: read once per tick or Step, kept
-// with it, and read again as it was by a paint that runs that tick or Step again.
-ClockTime TickClock(const CZentorvikView& view);
-
-// Whether the view's paint in progress waits for the next Step or is a paused view's: it puts
-// back everything it changes, and a fault it meets ends that paint, not the run.
+// Whether the view's paint in progress stands still (it waits for the next Step, the view is
+// paused, or no tick or Step asked for it): it puts back everything it changes, and a fault it
+// meets ends that paint, not the run.
 bool PaintWaitsForStep(const CZentorvikView& view);
 // Whether that paint runs the last tick or Step again on the shared table of all-files mode as
 // the tick or Step began, in the table's place: what it writes there reaches no other view.

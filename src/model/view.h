@@ -19,6 +19,8 @@
 class CZentorvikDoc;
 struct PassPlan;
 struct StepRecording;
+struct TickAsking;
+enum class PaintRun : unsigned char;
 class FamilyIndex;
 
 class CZentorvikView : public WindowClient {
@@ -71,6 +73,9 @@ public:
 
     // ---- window client ---------------------------------------------------------------
     void OnDraw(CDC& dc) override;
+    // One paint's exchanges, drawing and passes, running what `run` says (engine/paint.cpp):
+    // OnDraw runs the run's start and the tick or Step asked for each as one.
+    void PaintOnce(CDC& dc, PaintRun run);
 
     // ---- symbol drawing language (engine/symbol_language.cpp) ---------------------------------
     // Draws one command line of the symbol language at origin (x0, y0), scale s = zoom / 5.
@@ -197,7 +202,7 @@ public:
     int m_bGridDrawn = 0;          // the grid dots are set for this simulation (engine/sheet.cpp)
     int m_bFullRedrawPending = 0;  // Simulate of a large schematic left its erase to the timer
     // Simulate asked for the run's start: the first paint of the run, whoever asks for it, is a
-    // tick of its own (engine/paint.cpp, RunStartDue).
+    // tick of its own (engine/tick_asking.h, RunStartDue).
     int m_bRunStartDue = 0;
 
     // Net numbering at simulation start (engine/nets.cpp).
@@ -221,6 +226,8 @@ public:
     // What the last Step kept for the paints while the view waits for the next one
     // (engine/step_replay.h).
     std::shared_ptr<StepRecording> m_pStepRecording;
+    // The ticks and Steps asked for, and what the paint in progress runs (engine/tick_asking.h).
+    std::shared_ptr<TickAsking> m_pTickAsking;
 
     // Star marks that lost their cause. A motor or an autotransformer writes its star marks
     // ('Y', 'y') while its star ends read no letter; when one of those ends turns out fed later

@@ -117,9 +117,7 @@ TEST_F(FaultsTest, FaultInAllFilesModeStopsEveryView) {
     ASSERT_EQ(g_bAllFilesRunning, 1);
 
     s.Tick();
-    s.SetLetterOf(w1, '1');
-    s.SetLetterOf(w2, 'N');
-    s.Paint();
+    s.TickFrom({{w1, '1'}, {w2, 'N'}});
     EXPECT_EQ(Messages(), std::vector<std::string>{kShortCircuitText});
     EXPECT_EQ(g_bAllFilesRunning, 0);
     b.Tick();

@@ -85,8 +85,7 @@ const char* NameOf(Act a) {
 struct Op {
     Act act;
     std::string device;   // of a press, release or click
-    bool moves = false;   // the run moves on: a tick of the twin (or, for a repaint of a running
-                          // view, the same repaint)
+    bool moves = false;   // the run moves on: a tick of the twin
     std::function<void(CZentorvikView&)> input = {};  // of an Input
     std::function<void(Sheet&)> check = {};  // checks more after the act, on the view driven
 };
@@ -129,10 +128,10 @@ std::vector<Op> MakeSchedule(std::mt19937& rng, const std::vector<std::string>& 
             {Act::Pause, paused ? 0 : 7},
             {Act::Resume, paused ? 14 : 0},
             {Act::DroppedStep, 5},
-            // A repaint of a running view moves it on: the twin gets the same repaint.
-            {Act::Repaint, still ? 8 : 1},
-            {Act::Uncover, still ? 8 : 1},
-            {Act::Zoom, still ? 4 : 0},
+            // A repaint of a running view moves nothing, as one of a view that stands still.
+            {Act::Repaint, still ? 8 : 3},
+            {Act::Uncover, still ? 8 : 3},
+            {Act::Zoom, still ? 4 : 2},
             {Act::Press, names.empty() || !held.empty() ? 0 : 7},
             {Act::Release, held.empty() ? 0 : 9},
             {Act::Click, names.empty() ? 0 : 8},
@@ -150,9 +149,7 @@ std::vector<Op> MakeSchedule(std::mt19937& rng, const std::vector<std::string>& 
         }
         Op op{act, "", false, {}, {}};
         switch (act) {
-        case Act::Tick:
-        case Act::Repaint:
-        case Act::Uncover: op.moves = !still; break;
+        case Act::Tick: op.moves = !still; break;
         case Act::StepByTimer:
         case Act::StepUncovered:
         case Act::StepPainted:
@@ -270,7 +267,7 @@ int StillStartOp(const Builder& build, const std::vector<Op>& ops, bool allFiles
 }
 
 // The twin's run: Simulate, then for every op that moves the run on the clicks given since the
-// op before and a timer tick (or the running view's repaint). Where the view driven paints the
+// op before and a timer tick. Where the view driven paints the
 // run's start while it stands still (`stillStart`), the twin paints its start there too, so that
 // the clicks given since are served by the next paint that moves the run on, as the view's are.
 // `whole`: the window is erased before each of those paints, so that it shows what a whole
@@ -291,13 +288,9 @@ std::vector<TwinTick> TwinRun(const Builder& build, const std::vector<Op>& ops, 
             if (!op.moves) continue;
             for (const Op* c : clicks) Give(twin.h.view, *c);
             clicks.clear();
-            if (op.act == Act::Repaint || op.act == Act::Uncover) {
-                twin.Repaint(whole || op.act == Act::Uncover);
-            } else {
-                twin.h.view.OnTimer(1);
-                if (whole) twin.window.Invalidate(true);
-                twin.Flush();
-            }
+            twin.h.view.OnTimer(1);
+            if (whole) twin.window.Invalidate(true);
+            twin.Flush();
             after.push_back({RunMembers(twin.h.view), whole ? twin.screen : pausestep::Screen()});
             if (twin.h.view.m_bSimulating != 1) break;
         }
@@ -1167,20 +1160,20 @@ TEST(PauseStepCases, AStepThatPauseDropsLeavesNothing) {
     const Case cases[] = {
         {"given while running",
          {Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true, keep), Do(Act::DroppedStep), Do(Act::Resume),
-          Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true)}},
+          Do(Act::Uncover, false, same), Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true)}},
         {"given while running, a repaint while paused",
          {Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true, keep), Do(Act::DroppedStep), Do(Act::Uncover),
-          Do(Act::Resume), Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
+          Do(Act::Resume), Do(Act::Uncover, false, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
         {"given while paused",
          {Do(Act::Tick, true), Do(Act::Tick, true), Do(Act::Tick, true, keep), Do(Act::Pause), Do(Act::DroppedStep),
-          Do(Act::Tick), Do(Act::Uncover), Do(Act::Resume), Do(Act::Repaint, true, same), Do(Act::Tick, true),
+          Do(Act::Tick), Do(Act::Uncover), Do(Act::Resume), Do(Act::Repaint, false, same), Do(Act::Tick, true),
           Do(Act::Tick, true)}},
         {"given after a Step",
          {Do(Act::Tick, true), Do(Act::StepByTimer, true, keep), Do(Act::DroppedStep), Do(Act::Repaint), Do(Act::Resume),
-          Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
+          Do(Act::Uncover, false, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
         {"given after a Step while paused",
          {Do(Act::Tick, true), Do(Act::Pause), Do(Act::StepUncovered, true, keep), Do(Act::DroppedStep),
-          Do(Act::Uncover), Do(Act::Resume), Do(Act::Uncover, true, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
+          Do(Act::Uncover), Do(Act::Resume), Do(Act::Uncover, false, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
     };
     for (const Drawn& sheet : sheets)
         for (const Case& c : cases)

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/dispatch.h"
+#include "engine/simulation.h"
 #include "model/doc.h"
 #include "model/globals.h"
 #include "model/view.h"
@@ -83,6 +85,17 @@ struct TestSheet {
     void Paint() {
         window.Invalidate(false);
         window.PaintNow(view, dc);
+    }
+    // One timer tick whose evaluation begins from `letters` (slot, letter), given to the slots
+    // once the tick has taken the letters from nothing: only a tick evaluates a running view.
+    void TickFrom(std::vector<std::pair<int, char>> letters) {
+        auto armed = std::make_shared<bool>(true);
+        GetSimulationHooks().onTick.push_back([this, armed, letters](CZentorvikView& v) {
+            if (&v != &view || !*armed) return;
+            *armed = false;
+            for (const auto& [slot, letter] : letters) SetLetterOf(slot, letter);
+        });
+        Tick();
     }
 
     CZentorvikDoc doc;

@@ -199,10 +199,10 @@ TEST_F(SimulationTest, TickResetsTheLettersOfWiresAndConnectionElements) {
     s.view.OnTimer(1);
     EXPECT_TRUE(s.window.PaintPending());
     EXPECT_FALSE(s.window.EraseRequested());
-    EXPECT_TRUE(TickAsked(s.view));
+    EXPECT_EQ(PaintRunDue(s.view), PaintRun::Tick);
     EXPECT_EQ(s.Letter(resetSlots[0]), 'N');
     RunAskedTickWork(s.view);
-    EXPECT_FALSE(TickAsked(s.view));
+    EXPECT_EQ(PaintRunDue(s.view), PaintRun::Still);  // the tick's work is taken
     for (size_t k = 0; k < reset.size(); ++k) EXPECT_EQ(s.Letter(resetSlots[k]), '0') << reset[k];
     for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(s.Letter(keptSlots[k]), 'N') << kept[k];
 }

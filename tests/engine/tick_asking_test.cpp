@@ -1,7 +1,8 @@
 // Ticks as the timer asks for them: a tick asked before any paint could start the run is run
 // after the start, by the same paint; a paused view keeps the clock reading and the buttons of
 // its last tick; a click between two ticks acts in the next tick whatever paints of the running
-// view come between, and is let go after that tick only.
+// view come between, and is let go after that tick only; a paint of a running view that no tick
+// asked for moves nothing.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 #include "../families/grafcet/drawings.h"
 #include "../test_clock.h"
 #include "engine/simulation.h"
-#include "engine/step_replay.h"
+#include "engine/tick_asking.h"
 #include "pause_step_rig.h"
 
 namespace {
@@ -258,7 +259,43 @@ void BuildCounter(FamilyHarness& h) {
         if (h.view.m_strName[i] == "-SC") h.view.m_nType[i] = CT_PUSHBUTTON_NO;
 }
 
+// What comes between two ticks of a running view.
 enum class Between { Nothing, Repaint, Uncover, Zoom, Everything };
+
+const char* NameOf(Between b) {
+    switch (b) {
+    case Between::Nothing: return "nothing";
+    case Between::Repaint: return "a repaint";
+    case Between::Uncover: return "an erase";
+    case Between::Zoom: return "a zoom in and out";
+    case Between::Everything: return "all of them";
+    }
+    return "?";
+}
+
+// `paints` on the running view; after each paint the view holds `held` and the window shows what
+// it showed (`shown`) as the paints began.
+void PaintBetweenTicks(Sheet& s, Between paints, const std::string& held, const pausestep::Screen& shown) {
+    CZentorvikView& v = s.h.view;
+    const auto check = [&](const char* what, bool erased) {
+        EXPECT_EQ(pausestep::RunDifference(RunMembers(v), held, v), "") << what << " moved the run";
+        EXPECT_EQ(s.screen.FirstDifference(shown, erased), "") << what << " drew another picture";
+    };
+    if (paints == Between::Repaint || paints == Between::Everything) {
+        s.Repaint(false);
+        check("a repaint", false);
+    }
+    if (paints == Between::Uncover || paints == Between::Everything) {
+        s.Repaint(true);
+        check("an erase", true);
+    }
+    if (paints == Between::Zoom || paints == Between::Everything) {
+        s.Zoom(true);
+        EXPECT_EQ(pausestep::RunDifference(RunMembers(v), held, v), "") << "a zoom in moved the run";
+        s.Zoom(false);
+        check("a zoom out", true);
+    }
+}
 
 struct QuickRun {
     Strings probes;      // what the row's probe sees after every tick
@@ -266,10 +303,11 @@ struct QuickRun {
 };
 
 // Simulate, `setUp`, a tick, a quick click (press and release) on `device`, then `between` on
-// the running view before each of the next ticks.
+// the running view before each of the next ticks. `heldThroughPaints`: the first of them come
+// while the device is held (after the press, before the release).
 QuickRun QuickClick(const Builder& build, const std::function<void(CZentorvikView&)>& setUp,
                     const std::function<std::string(Sheet&)>& probe, const std::string& device, Between between,
-                    bool allFiles, bool click = true) {
+                    bool allFiles, bool heldThroughPaints = false) {
     QuickRun run;
     {
         Sheet s;
@@ -280,17 +318,11 @@ QuickRun QuickClick(const Builder& build, const std::function<void(CZentorvikVie
         if (setUp) setUp(v);
         s.Tick();
         run.probes.push_back(probe(s));
-        if (click) {
-            pausestep::Operate(v, device, DeviceEvent::Press);
-            pausestep::Operate(v, device, DeviceEvent::Release);
-        }
+        pausestep::Operate(v, device, DeviceEvent::Press);
+        if (!heldThroughPaints) pausestep::Operate(v, device, DeviceEvent::Release);
         for (int t = 0; t < 4; ++t) {
-            if (between == Between::Repaint || between == Between::Everything) s.Repaint(false);
-            if (between == Between::Uncover || between == Between::Everything) s.Repaint(true);
-            if (between == Between::Zoom || between == Between::Everything) {
-                s.Zoom(true);
-                s.Zoom(false);
-            }
+            PaintBetweenTicks(s, between, RunMembers(v), s.screen);
+            if (t == 0 && heldThroughPaints) pausestep::Operate(v, device, DeviceEvent::Release);
             s.Tick();
             run.probes.push_back(probe(s));
         }
@@ -330,6 +362,119 @@ TEST(TickAsking, AQuickClickActsInTheNextTickWhateverPaintsComeBetween) {
             for (const Between between : {Between::Repaint, Between::Uncover, Between::Zoom, Between::Everything}) {
                 SCOPED_TRACE("between the ticks: " + std::to_string(static_cast<int>(between)));
                 const QuickRun got = QuickClick(row.build, row.setUp, row.probe, row.device, between, allFiles);
+                EXPECT_EQ(got.probes, plain.probes);
+                EXPECT_EQ(slotorder::MemberDifference(got.last, plain.last), "");
+            }
+        }
+}
+
+// ---- paints of a running view -----------------------------------------------------------------
+
+// A sheet that moves on its own once `setUp` is clicked before the first tick; `eachTick` is
+// clicked right after every tick (a count input, say), before what comes between.
+struct MovingSheet {
+    const char* name;
+    Builder build;
+    Strings setUp;
+    Strings eachTick = {};
+};
+
+// Simulate, the clicks of `setUp`, then `ticks` ticks with `paints` between each two. What the
+// run holds after every tick.
+Strings RunWithPaints(const MovingSheet& sheet, Between paints, bool allFiles, int ticks) {
+    Strings after;
+    {
+        Sheet s;
+        sheet.build(s.h);
+        CZentorvikView& v = s.h.view;
+        g_bAllFilesMode = allFiles ? 1 : 0;
+        s.Simulate();
+        for (const std::string& name : sheet.setUp) ClickOn(v, name);
+        for (int t = 0; t < ticks; ++t) {
+            if (t > 0) {
+                for (const std::string& name : sheet.eachTick) ClickOn(v, name);
+                SCOPED_TRACE("between ticks " + std::to_string(t) + " and " + std::to_string(t + 1));
+                PaintBetweenTicks(s, paints, RunMembers(v), s.screen);
+            }
+            s.Tick();
+            after.push_back(RunMembers(v));
+        }
+    }
+    pausestep::ClearAllFiles();
+    return after;
+}
+
+Builder Fixture(const char* file) {
+    return [file](FamilyHarness& h) {
+        ASSERT_TRUE(h.view.ParseSchematicText(FixtureText(file))) << file;
+        h.doc.m_dZoom = 3.0;
+    };
+}
+
+// Only a timer tick moves a running view: whatever paints come between the ticks (a repaint, an
+// erase, a zoom in and out), every member after each tick is the one of the run painted by its
+// ticks alone, and each such paint leaves every member where the last tick left it and draws
+// that tick's picture. Each sheet moves at most of its ticks: timer relays counting down, a
+// flasher and a pulse generator; a pulse counter counting the edges of a switch clicked at every
+// tick; a double-acting cylinder, a rotary actuator and an air motor on their stroke; a drive
+// ramping its motor up; a self-running chart.
+TEST(TickAsking, ARunningViewMovesOnlyAtItsTicks) {
+    const MovingSheet sheets[] = {
+        {"timer relays, a flasher, a pulse generator", Fixture("timers_relays.cad"), {"-S1", "-S2", "-S3", "-S4", "-S5"}},
+        {"a pulse counter", Fixture("timers_clock_counter.cad"), {"-SA"}, {"-SC"}},
+        {"a double-acting cylinder", Fixture("pneumatic_double_acting.cad"), {"-S1"}},
+        {"a rotary actuator", Fixture("pneumatic_rotary_swing.cad"), {"-S1"}},
+        {"an air motor", Fixture("airmotor_turning.cad"), {"-S1", "-S3"}},
+        {"a motor on a drive", Fixture("ac_drives_two_wire.cad"), {"-S1"}},
+        {"a self-running chart", [](FamilyHarness& h) { grafcettest::BuildStackedLoop(h); }, {}},
+    };
+    constexpr int kTicks = 6;
+    for (const MovingSheet& sheet : sheets)
+        for (const bool allFiles : {false, true}) {
+            SCOPED_TRACE(std::string(sheet.name) + (allFiles ? ", all files" : ", file"));
+            const Strings plain = RunWithPaints(sheet, Between::Nothing, allFiles, kTicks);
+            ASSERT_EQ(plain.size(), static_cast<size_t>(kTicks));
+            int moved = 0;
+            for (size_t t = 1; t < plain.size(); ++t) moved += WithoutMarks(plain[t]) != WithoutMarks(plain[t - 1]);
+            EXPECT_GE(moved, kTicks / 2) << "the sheet hardly moves";
+            for (const Between paints : {Between::Repaint, Between::Uncover, Between::Zoom, Between::Everything}) {
+                SCOPED_TRACE(std::string("between the ticks: ") + NameOf(paints));
+                const Strings painted = RunWithPaints(sheet, paints, allFiles, kTicks);
+                ASSERT_EQ(painted.size(), plain.size());
+                for (size_t t = 0; t < plain.size(); ++t)
+                    EXPECT_EQ(slotorder::MemberDifference(painted[t], plain[t]), "") << "tick " << t + 1;
+            }
+        }
+}
+
+// The push button -S1 of a self-hold, and of a double-acting cylinder's valve (its control
+// switch made a push button), pressed after the first tick, the running view painted while it is
+// held, then released: the paints take nothing of the press in, and the press acts at the second
+// tick, tick by tick as with no paint between.
+TEST(TickAsking, ADeviceHeldWhileARunningViewPaintsActsAtTheNextTick) {
+    struct Row {
+        const char* name;
+        Builder build;
+        std::function<std::string(Sheet&)> probe;
+    };
+    const Row rows[] = {
+        {"self-hold", BuildSelfHold,
+         [](Sheet& s) { return std::to_string(s.StateOf(9000, "-K1")) + std::to_string(s.StateOf(9008, "-H1")); }},
+        {"cylinder",
+         [](FamilyHarness& h) {
+             Fixture("pneumatic_double_acting.cad")(h);
+             h.view.m_nType[SlotNamed(h.view, "-S1")] = CT_PUSHBUTTON_NO;
+         },
+         [](Sheet& s) { return std::to_string(s.h.view.m_fPosition[SlotNamed(s.h.view, "-A", CT_CYLINDER_DOUBLE_ACTING)]); }},
+    };
+    for (const Row& row : rows)
+        for (const bool allFiles : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (allFiles ? ", all files" : ", file"));
+            const QuickRun plain = QuickClick(row.build, {}, row.probe, "-S1", Between::Nothing, allFiles, true);
+            EXPECT_NE(plain.probes.back(), plain.probes.front()) << "the press did not act";
+            for (const Between between : {Between::Repaint, Between::Uncover, Between::Zoom, Between::Everything}) {
+                SCOPED_TRACE(std::string("while held: ") + NameOf(between));
+                const QuickRun got = QuickClick(row.build, {}, row.probe, "-S1", between, allFiles, true);
                 EXPECT_EQ(got.probes, plain.probes);
                 EXPECT_EQ(slotorder::MemberDifference(got.last, plain.last), "");
             }

@@ -403,12 +403,7 @@ TEST_F(WirePassTest, AFaultInAPaintShowsOneBoxAfterThePaint) {
     bool shownInPaint = false;
     boxes.onShow = [&](const RecordingMessageBox::Shown&) { shownInPaint = msgbox::InPaint(); };
     // Two clashing pairs in one paint: the first stops the simulation, the second is never met.
-    s.window.Invalidate(false);
-    s.SetLetterOf(0, '1');
-    s.SetLetterOf(1, '2');
-    s.SetLetterOf(2, '+');
-    s.SetLetterOf(3, '-');
-    s.window.PaintNow(s.view, s.dc);
+    s.TickFrom({{0, '1'}, {1, '2'}, {2, '+'}, {3, '-'}});
     EXPECT_EQ(Messages(), std::vector<std::string>{kShortCircuitText});
     EXPECT_FALSE(shownInPaint);
     ASSERT_EQ(boxes.Boxes().size(), 1u);

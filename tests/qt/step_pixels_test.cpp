@@ -552,6 +552,7 @@ TEST_F(StepPixels, TheTimeSwitchsClockStaysInsideItsDisplayBoxAtEveryZoom) {
             SCOPED_TRACE(::testing::Message() << "zoom " << zoom << ", " << at);
             services::SetClock([now] { return now; });
             w.doc.m_dZoom = zoom;
+            AskTick(w.view);  // a tick's paint reads the clock; a repaint shows the last tick's time
             const std::vector<PaintTrace::Primitive> paint = TracePaint(w, true);
             // The time, and the display box filled before it.
             size_t text = paint.size();

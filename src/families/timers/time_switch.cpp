@@ -5,7 +5,7 @@
 // middle switches on; with one time active it only switches on, or only off, from that time.
 #include <cstdio>
 
-#include "engine/step_replay.h"
+#include "engine/tick_asking.h"
 #include "families/coils/load.h"
 #include "families/timers/relay.h"
 #include "families/timers/timers.h"
