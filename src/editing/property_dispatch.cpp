@@ -30,8 +30,6 @@ using namespace form;
 
 namespace {
 
-const char* const kMsgCannotReadPicture = "No se puede leer el archivo";
-constexpr int kBitmapEntries = 1000;
 constexpr int kLineSizes = 4;  // line size 0..3
 
 std::array<std::function<int()>, static_cast<size_t>(PropertyDialog::Count)> g_hooks;
