@@ -31,22 +31,28 @@ fixtures: deps
 # The libFuzzer targets of tests/fuzz, built with clang in their own directory. Run one with
 # e.g. build-fuzz/tests/fuzz/fuzz_cad -runs=1000000 tests/data/hostile
 FUZZ_DIR := build-fuzz
-fuzz:
+fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++"; exit 1; }
 	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON; fi
 	cmake --build $(FUZZ_DIR) --target fuzz -j $(JOBS)
 
-# The suite under the undefined-behaviour sanitizer, in its own build directory and apart
-# from `make test`: the first report ends the test that made it.
+# The suite under the undefined-behaviour sanitizer, built with clang in its own build directory
+# and apart from `make test`, which builds with the system's compiler (g++): `make test` and
+# `make ubsan` together build the project with both compilers. The first report ends the test
+# that made it. The fuzz targets are built here too and each runs briefly over the hostile
+# files (tests/fuzz). The benchmarks are left to the first build.
 UBSAN_DIR := build-ubsan
 UBSAN_FLAGS := -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 ubsan: deps
+	@if [ -f $(UBSAN_DIR)/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' $(UBSAN_DIR)/CMakeCache.txt; then \
+	  echo "$(UBSAN_DIR) was configured with another compiler: configuring it again"; rm -rf $(UBSAN_DIR); fi
 	@if [ ! -f $(UBSAN_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(UBSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  cmake -S . -B $(UBSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(UBSAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(UBSAN_FLAGS)" \
-	    -DCMAKE_SHARED_LINKER_FLAGS="$(UBSAN_FLAGS)"; fi
+	    -DCMAKE_SHARED_LINKER_FLAGS="$(UBSAN_FLAGS)" -DZV_FUZZ_TARGETS=ON \
+	    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON; fi
 	cmake --build $(UBSAN_DIR) -j $(JOBS)
 	cd $(UBSAN_DIR) && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
 	  ctest --output-on-failure -j $(JOBS)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need (among them Qt's own
-# Spanish texts, qt6-translations-l10n), when any is missing, and the independent S7 server the
+# Spanish texts, qt6-translations-l10n, and clang with its sanitizer and fuzzer runtimes, which
+# `make ubsan` and `make fuzz` build with), when any is missing, and the independent S7 server the
 # PLC link tests talk to (the npm package node-snap7, built from its own sources against the
 # local Node headers, with scripts/node-snap7.patch applied so that it builds without warnings)
 # into the cache folder
@@ -10,7 +11,7 @@ set -eu
 pkgs="ninja-build qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev qt6-translations-l10n
       libgtest-dev libgmock-dev googletest libbenchmark-dev
       fonts-liberation fonts-wqy-zenhei
-      build-essential patch python3"
+      build-essential patch python3 clang libclang-rt-dev"
 # Node and npm: Debian's, unless a node with its own npm is installed already.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
   pkgs="$pkgs nodejs npm node-gyp"

@@ -42,7 +42,7 @@ struct Sheet {
     }
 };
 
-constexpr int kCoil = 9000, kContact = 7000, kLamp = 9008, kButton = 8000;
+constexpr int kCoil = 9000, kContact = 7000, kLamp = 9008;
 
 class AllFilesSteps : public ::testing::Test {
 protected:

@@ -71,7 +71,7 @@ TEST_P(DcDrivesFixtureRun, BenchSheetRuns) {
 
 // On a context that draws nothing the sheet runs exactly as on one that draws.
 TEST_P(DcDrivesFixtureRun, RunsAlikeOnAContextThatDrawsNothing) {
-    auto run = [this](CDC& dc) {
+    auto run = [](CDC& dc) {
         FamilyHarness r;
         LoadFixtureFile(r, "dc_drives_kinds.cad", GetParam());
         std::string seen;

@@ -378,7 +378,8 @@ TEST(GrafcetDrawings, LinesOnlyADivergenceFeedsAreItsBranchesBelow) {
     // ActiveSteps sorts the characters of the names: "001" is steps 0 and 10, "011" steps 1 and
     // 10, "111" steps 1 and 11.
     for (const bool linesDown : {false, true})
-        for (const auto& [convergence, divergence] : {std::pair{kBar, kBar}, std::pair{10105, 10104}}) {
+        for (const auto& bars : {std::pair{kBar, kBar}, std::pair{10105, 10104}}) {
+            const int convergence = bars.first, divergence = bars.second;
             SCOPED_TRACE(testing::Message() << (linesDown ? "lines down first" : "lines up") << ", bars " << convergence
                                             << " and " << divergence);
             const Builder whole = [=](FamilyHarness& h) { BuildTwoStarts(h, linesDown, convergence, divergence); };

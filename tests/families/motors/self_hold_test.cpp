@@ -16,7 +16,7 @@ namespace {
 
 // Slots of motors_direct_on_line.cad as the program wrote it: stop button -S0, start button
 // -S1, hold contact -KM1, coil -KM1, contactor -KM1, motor -M1.
-constexpr int kStop = 17, kStart = 22, kHold = 23, kCoil = 28, kContactor = 8, kMotor = 12;
+constexpr int kStop = 17, kStart = 22, kCoil = 28, kContactor = 8, kMotor = 12;
 
 struct Order {
     const char* what;
