@@ -338,7 +338,9 @@ TEST_F(AppFiles, EveryDocumentSavesToItsOwnFileWhateverFolderTheDialogsChose) {
     for (const char* entry : {"&1 renamed.cad", "&2 same.cad", "&3 other.cad", "&4 same.cad"})
         EXPECT_TRUE(menu.contains(QString::fromLatin1(entry))) << entry;
     frame_->MdiArea()->setActiveSubWindow(other);
-    for (const auto& [command, path] : {std::pair{ID_FILE_MRU_FILE2, bSame}, std::pair{ID_FILE_MRU_FILE4, aSame}}) {
+    for (const auto& entry : {std::pair{ID_FILE_MRU_FILE2, bSame}, std::pair{ID_FILE_MRU_FILE4, aSame}}) {
+        const auto command = entry.first;
+        const std::string& path = entry.second;
         SCOPED_TRACE(path);
         WithoutDialogs([&] { ASSERT_TRUE(frame_->RunCommand(command)); });
         EXPECT_EQ(other->View().m_strPath, path);
