@@ -64,6 +64,10 @@ inline const std::vector<std::string>& NotKept() {
         // Tables and values built at their first use and only read after it.
         "(anonymous namespace)::ContentOf(*)::none",
         "(anonymous namespace)::ParamsTable::At(int) const::none",
+        "FamilyTable::At(int) const::none",
+        // Constants clang initialises as the program loads, in writable memory where g++ makes
+        // them read-only.
+        "(anonymous namespace)::g_startTaken",
         "pneumatic::(anonymous namespace)::NameLinks::At(int) const::none",
         "icons::PalettePageIcons::Drawn(int)::none",
         "CDIB::GetImage() const::kEmpty",
@@ -97,6 +101,9 @@ inline const std::vector<std::string>& NotKept() {
         "platform::InstallQtServices()::box",
         "platform::InstallQtServices()::clipboard",
         "platform::InstallQtServices()::profile",
+        // The toolkit's own tables of signal argument types, which its headers have a compiler
+        // (clang) lay out in the program's objects.
+        "QtPrivate::*",
         // Hold nothing.
         "(anonymous namespace)::g_silent",
         "(anonymous namespace)::g_default",
