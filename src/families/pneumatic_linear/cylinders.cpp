@@ -219,9 +219,22 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
         if (c.placed) ResetMotion(view, c.cur);
         Figure(c, kind.shape, 0.0f, c.pen);
     }
+    // The rodless cylinders draw their sensor boxes above the tube (origin b), their limit
+    // switches over the carriage's path (origin l) and the valve from there (origin v).
+    int bx = x, by = y, lx = x, ly = y, vx = x, vy = y;
+    if (kind.rodless && c.draws) {
+        ShiftSymbolOrigin(c.orientation, c.s, bx, by, 0, -15);
+        lx = bx;
+        ly = by;
+        ShiftSymbolOrigin(c.orientation, c.s, lx, ly, -165, -15);
+        vx = lx;
+        vy = ly;
+        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, 165, 30);
+    }
     if (c.draws) {
         c.Pen(kBlack);
         c.Draw(x, y, kind.tube);
+        DrawPortNumbers(c, Ports::FourFive, vx, vy);
         DrawTwoAirLines(c, x, y, kLineA, kLineB);
     }
     if (!kind.rodless) {
@@ -229,21 +242,15 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
         DrawDirectionalValve(c, x, y);
         return;
     }
-    // The rodless cylinders draw their sensor boxes above the tube and their limit switches
-    // over the carriage's path.
-    int ox = x, oy = y;
-    if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 0, -15);
-    Sensors(c, 3, 5, ox, oy, {.closedHousing = true});
-    if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, ox, oy, -165, -15);
-    Sensors(c, 6, 8, ox, oy, {.closedHousing = true});
+    Sensors(c, 3, 5, bx, by, {.closedHousing = true});
+    Sensors(c, 6, 8, lx, ly, {.closedHousing = true});
     if (!c.draws) return;
-    ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 165, 30);
-    DrawDirectionalValve(c, ox, oy);
+    DrawDirectionalValve(c, vx, vy);
 }
 
 constexpr Kind kDoubleActing{Shape::Rod, kRodTube, false};
 
-void DrawSingleActingFixedParts(const Call& c);
+void DrawSingleActingFixedParts(const Call& c, int vx, int vy);
 constexpr Kind kRodless{Shape::Carriage, kClosedTube, true};
 constexpr Kind kRodlessMagnetic{Shape::MagneticCarriage, kClosedTube, true};
 
@@ -295,22 +302,27 @@ void PaintCylinderSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x
         }
         Figure(c, Shape::SpringRod, 0.0f, c.pen);
     }
-    if (c.draws) DrawSingleActingFixedParts(c);
+    // The valve stands 65 units left of the symbol origin.
+    int vx = x, vy = y;
+    if (c.draws) {
+        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
+        DrawSingleActingFixedParts(c, vx, vy);
+    }
     Sensors(c, 3, 8, x, y, {});
     if (!c.draws) return;
-    int vx = x, vy = y;
-    ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
     DrawValveBlock(c, Ports::Three, vx, vy);
 }
 
 namespace {
 
-// The tube, the air line and the regulators of the single-acting cylinder.
-void DrawSingleActingFixedParts(const Call& c) {
+// The tube, the port numbers of the valve at (vx, vy), the air line and the regulators of the
+// single-acting cylinder.
+void DrawSingleActingFixedParts(const Call& c, int vx, int vy) {
     CZentorvikView& v = c.view;
     const int cur = c.cur, x = c.x, y = c.y;
     c.Pen(kBlack);
     c.Draw(x, y, kSpringTube);
+    DrawPortNumbers(c, Ports::Three, vx, vy);
 
     // The one air line: under pressure while side a feeds it, and while a closed or pressure
     // centre holds the air in a cylinder that is not retracted.
