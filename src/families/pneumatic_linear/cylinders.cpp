@@ -210,6 +210,24 @@ void Sensors(const Call& c, int first, int last, int x, int y, MarkStyle style) 
         if ((v.*fam::detail::kParam[k - 1])[cur] == 1) DrawSensorMark(c, k, false, UnderRoller(k, 0.0f), x, y, style);
 }
 
+// Where a rodless cylinder on a context that draws has its sensor boxes (above the tube), its
+// limit switches (over the carriage's path) and its valve, each origin moved on from the one
+// before, from the symbol origin.
+struct RodlessPlaces {
+    int bx, by, lx, ly, vx, vy;
+};
+RodlessPlaces RodlessPlacesOf(const Call& c) {
+    RodlessPlaces p{c.x, c.y, 0, 0, 0, 0};
+    ShiftSymbolOrigin(c.orientation, c.s, p.bx, p.by, 0, -15);
+    p.lx = p.bx;
+    p.ly = p.by;
+    ShiftSymbolOrigin(c.orientation, c.s, p.lx, p.ly, -165, -15);
+    p.vx = p.lx;
+    p.vy = p.ly;
+    ShiftSymbolOrigin(c.orientation, c.s, p.vx, p.vy, 165, 30);
+    return p;
+}
+
 void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const Kind& kind) {
     const Call c(view, dc, zoom, x, y);
     fam::DrawTexts(view, dc, c.s, x, y, kTexts);
@@ -219,33 +237,27 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
         if (c.placed) ResetMotion(view, c.cur);
         Figure(c, kind.shape, 0.0f, c.pen);
     }
-    // The rodless cylinders draw their sensor boxes above the tube (origin b), their limit
-    // switches over the carriage's path (origin l) and the valve from there (origin v).
-    int bx = x, by = y, lx = x, ly = y, vx = x, vy = y;
-    if (kind.rodless && c.draws) {
-        ShiftSymbolOrigin(c.orientation, c.s, bx, by, 0, -15);
-        lx = bx;
-        ly = by;
-        ShiftSymbolOrigin(c.orientation, c.s, lx, ly, -165, -15);
-        vx = lx;
-        vy = ly;
-        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, 165, 30);
-    }
     if (c.draws) {
         c.Pen(kBlack);
         c.Draw(x, y, kind.tube);
-        DrawPortNumbers(c, Ports::FourFive, vx, vy);
+        const RodlessPlaces at = kind.rodless ? RodlessPlacesOf(c) : RodlessPlaces{x, y, x, y, x, y};
+        DrawPortNumbers(c, Ports::FourFive, at.vx, at.vy);
         DrawTwoAirLines(c, x, y, kLineA, kLineB);
     }
     if (!kind.rodless) {
         Sensors(c, 3, 8, x, y, {});
-        DrawDirectionalValve(c, x, y);
+        if (c.draws) DrawDirectionalValve(c, x, y);
         return;
     }
-    Sensors(c, 3, 5, bx, by, {.closedHousing = true});
-    Sensors(c, 6, 8, lx, ly, {.closedHousing = true});
-    if (!c.draws) return;
-    DrawDirectionalValve(c, vx, vy);
+    if (!c.draws) {
+        Sensors(c, 3, 5, x, y, {.closedHousing = true});
+        Sensors(c, 6, 8, x, y, {.closedHousing = true});
+        return;
+    }
+    const RodlessPlaces at = RodlessPlacesOf(c);
+    Sensors(c, 3, 5, at.bx, at.by, {.closedHousing = true});
+    Sensors(c, 6, 8, at.lx, at.ly, {.closedHousing = true});
+    DrawDirectionalValve(c, at.vx, at.vy);
 }
 
 constexpr Kind kDoubleActing{Shape::Rod, kRodTube, false};

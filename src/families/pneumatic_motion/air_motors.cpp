@@ -170,8 +170,10 @@ void PaintAirMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     c.Draw(x, y, kExhaustMark);
     // The valve stands 65 units left of the symbol origin.
     int vx = x, vy = y;
-    if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
-    DrawPortNumbers(c, Ports::Three, vx, vy);
+    if (c.draws) {
+        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
+        DrawPortNumbers(c, Ports::Three, vx, vy);
+    }
     SelectAirLineColour(c, false);
     c.Draw(x, y, kOneWayLines);
     c.Pen(kBlack);
@@ -199,7 +201,7 @@ void PaintAirMotorReversible(CZentorvikView& view, CDC& dc, double zoom, int x, 
     c.Draw(x, y, kRightInlet);
     // Only the three-position valves are drawn for this motor.
     const int variant = c.placed ? v.m_nVariant[cur] : 0;
-    const bool valve = variant >= 2 && variant <= 4;
+    const bool valve = variant >= 2 && variant <= 4 && c.draws;
     if (valve) DrawPortNumbers(c, Ports::FourFive, x, y);
     DrawTwoAirLines(c, x, y, kLineA, kLineB, airmotor::kLowestSpeed);
     if (valve) DrawValveBlock(c, Ports::FourFive, x, y);

@@ -238,8 +238,10 @@ constexpr FlowRegulator kCloseRegulator{kCloseThrottle, kCloseDots, kCloseRest, 
     c.Draw(x, y, kPortA);
     c.Draw(x, y, kPortB);
     int vx = x, vy = y;
-    if (c.draws) ValveOrigin(c, vx, vy, 195, 25);
-    DrawPortNumbers(c, Ports::FourFive, vx, vy);
+    if (c.draws) {
+        ValveOrigin(c, vx, vy, 195, 25);
+        DrawPortNumbers(c, Ports::FourFive, vx, vy);
+    }
     DrawTwoAirLines(c, x, y, kLineA, kLineB);
     Sensors(c, x, y);
     if (!c.draws) return;
@@ -255,8 +257,10 @@ constexpr FlowRegulator kCloseRegulator{kCloseThrottle, kCloseDots, kCloseRest, 
     c.Draw(x, y, kVent);
     // The three-port valve stands 20 units left of the symbol origin, its port 2 under the line.
     int vx = x, vy = y;
-    if (c.draws) ValveOrigin(c, vx, vy, 175, 25);
-    DrawPortNumbers(c, Ports::Three, vx, vy);
+    if (c.draws) {
+        ValveOrigin(c, vx, vy, 175, 25);
+        DrawPortNumbers(c, Ports::Three, vx, vy);
+    }
     // The one line is line a: under pressure while side a feeds it (and while a closed centre
     // after a closing step or a pressure centre holds the air).
     SelectAirLineColour(c, false);
