@@ -3,7 +3,8 @@
 // timer's paints between Steps show, and what a repaint with erase (an uncovered window) shows,
 // in the slot order saved and reversed. Every fixture sheet of tests/data is driven so (the
 // 999-slot bench sheets aside), its devices pressed and released one after another, or as a
-// script of its own gives where a picture shows only after a longer run.
+// script of its own gives where a picture shows only after a longer run. A running sheet shows,
+// after a zoom, a scroll or a resize between its ticks, the tick's picture.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,9 +225,10 @@ std::vector<PaintTrace::Primitive> TracePaint(Window& w, bool whole) {
 
 // Why a pixel where a repaint with erase differs from the Step's picture is no fault, "" when
 // it is one. A whole paint draws parts that the Step's picture holds from an earlier paint
-// (a state's fill drawn when the state changed; a valve's port numbers, a terminal's circle and
-// the sheet's grid dots, drawn by whole paints only) after parts that every paint draws, which
-// the paints since drew again over them. `whole` is the repaint's paint, `timer` a timer's paint
+// (a state's fill drawn when the state changed; a terminal's circle and the sheet's grid dots,
+// drawn by whole paints only) after parts that every paint draws, which the paints since drew
+// again over them. (A valve's port numbers, drawn by whole paints only too, lie under the air
+// lines beside them in every paint: none of their pixels is excused.) `whole` is the repaint's paint, `timer` a timer's paint
 // between the same Steps (what every paint draws), `erased` the pixel the repaint left. The
 // part of the whole paint only must reach the pixel, and the part under it, of every paint,
 // must be one that covers what lay there: a shape, a line or a pixel, or a text where it leaves
@@ -233,12 +236,10 @@ std::vector<PaintTrace::Primitive> TracePaint(Window& w, bool whole) {
 //  - a part of one slot over a part of another: two symbols that overlap, one filled or drawn
 //    where the other draws (a designation, a label, a line); the pixel shows the part, or a
 //    text drawn over it in every paint;
-//  - a text's edge over a line of its own slot (the port numbers beside their air lines): the
-//    pixel lies between what the Step shows and the text's colour;
 //  - a grid dot over the frame: the pixel shows the dot.
 // The name says which, and the types of the two slots (the sheet's own parts have none).
 std::string WhyNoFault(const CZentorvikView& view, const std::vector<PaintTrace::Primitive>& whole,
-                       const std::vector<PaintTrace::Primitive>& timer, QPoint p, QRgb stepped, QRgb erased) {
+                       const std::vector<PaintTrace::Primitive>& timer, QPoint p, QRgb erased) {
     using Kind = PaintTrace::Kind;
     auto rgb = [](COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); };
     auto between = [](QRgb v, QRgb a, QRgb b) {
@@ -268,9 +269,6 @@ std::string WhyNoFault(const CZentorvikView& view, const std::vector<PaintTrace:
             const QRgb colour = rgb(over.colour);
             if (over.kind == Kind::Pixel && under.kind == Kind::Line && shows(k, colour))
                 return named("a grid dot over the frame", over, under);
-            if (over.kind == Kind::Text && under.kind == Kind::Line && under.slot == over.slot &&
-                between(erased, stepped, colour))
-                return named("a text's edge over a line of its slot", over, under);
             if (over.kind != Kind::Text && under.slot != over.slot && under.slot >= 0 && shows(k, colour))
                 return named("a part of one slot over another's", over, under);
         }
@@ -294,7 +292,7 @@ std::string Difference(const QImage& a, const QImage& b, const CZentorvikView* v
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) == b.pixel(x, y)) continue;
             if (whole) {
-                const std::string why = WhyNoFault(*view, *whole, *timer, QPoint(x, y), a.pixel(x, y), b.pixel(x, y));
+                const std::string why = WhyNoFault(*view, *whole, *timer, QPoint(x, y), b.pixel(x, y));
                 if (!why.empty()) {
                     ++(*explained)[why];
                     continue;
@@ -389,24 +387,12 @@ void StepBothOrders(const std::string& file, const std::vector<std::string>& scr
 // the sheet). A sheet not named here, and an excuse not named for its sheet, explain none.
 const std::map<std::string, std::map<std::string, int>>& ExcusedPixels() {
     static const std::map<std::string, std::map<std::string, int>> excused = {
-        // Port numbers beside their air lines: air motors, clamps, rotary actuators, cylinders.
-        {"airmotor_turning.cad", {{"a text's edge over a line of its slot: 10509 over 10509", 12}}},
-        {"clamp_double.cad", {{"a text's edge over a line of its slot: 10506 over 10506", 24}}},
-        {"clamp_rotate_sequence.cad",
-         {{"a text's edge over a line of its slot: 10504 over 10504", 12},
-          {"a text's edge over a line of its slot: 10506 over 10506", 12}}},
         // A d.c. motor over the earth supply.
         {"dc_drives_field_bypass_in_pieces.cad", {{"a part of one slot over another's: 1007 over 3002", 265}}},
-        // Resistors that overlap, a valve coil over a suction cup, port numbers.
+        // Resistors that overlap, a valve coil over a suction cup.
         {"mixed_all_bench_250.cad",
          {{"a part of one slot over another's: 1050 over 1050", 96},
-          {"a part of one slot over another's: 9003 over 10507", 144},
-          {"a text's edge over a line of its slot: 10500 over 10500", 48},
-          {"a text's edge over a line of its slot: 10501 over 10501", 32},
-          {"a text's edge over a line of its slot: 10502 over 10502", 32},
-          {"a text's edge over a line of its slot: 10504 over 10504", 32},
-          {"a text's edge over a line of its slot: 10507 over 10507", 48},
-          {"a text's edge over a line of its slot: 10508 over 10508", 48}}},
+          {"a part of one slot over another's: 9003 over 10507", 144}}},
         // The grid dots over the sheet's frame.
         {"motor.cad", {{"a grid dot over the frame: sheet over sheet", 360}}},
         // Coils over coils and timers.
@@ -417,13 +403,6 @@ const std::map<std::string, std::map<std::string, int>>& ExcusedPixels() {
         {"nets.cad",
          {{"a grid dot over the frame: sheet over sheet", 836},
           {"a part of one slot over another's: 4012 over 4010", 4}}},
-        // Port numbers.
-        {"pneumatic_double_acting.cad", {{"a text's edge over a line of its slot: 10501 over 10501", 14}}},
-        {"pneumatic_grafcet.cad", {{"a text's edge over a line of its slot: 10501 over 10501", 8}}},
-        {"pneumatic_hoses_dragged.cad", {{"a text's edge over a line of its slot: 10500 over 10500", 240}}},
-        {"pneumatic_rodless.cad", {{"a text's edge over a line of its slot: 10502 over 10502", 14}}},
-        {"pneumatic_rodless_magnetic.cad", {{"a text's edge over a line of its slot: 10503 over 10503", 14}}},
-        {"pneumatic_rotary_swing.cad", {{"a text's edge over a line of its slot: 10504 over 10504", 24}}},
         // An a.c. drive's control and a pilot light over a cylinder, a text and each other.
         {"rich.cad",
          {{"a part of one slot over another's: 1056 over 10501", 1764},
@@ -431,9 +410,6 @@ const std::map<std::string, std::map<std::string, int>>& ExcusedPixels() {
           {"a part of one slot over another's: 9008 over 10501", 204},
           {"a part of one slot over another's: 9008 over 1056", 198},
           {"a part of one slot over another's: 9008 over 8", 416}}},
-        // The cylinder whose sensor the electric actuator names too, in either slot order.
-        {"shared_sensor_actuator_first.cad", {{"a text's edge over a line of its slot: 10501 over 10501", 14}}},
-        {"shared_sensor_cylinder_first.cad", {{"a text's edge over a line of its slot: 10501 over 10501", 14}}},
         // A motor over the neutral supply.
         {"solid_state_relays.cad", {{"a part of one slot over another's: 1002 over 3001", 257}}},
         // Coils over coils, resistors that overlap.
@@ -583,6 +559,76 @@ TEST_F(StepPixels, TheTimeSwitchsClockStaysInsideItsDisplayBoxAtEveryZoom) {
         }
     }
     testclock::Restore();
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// A running sheet at the slowest speed (the test gives the timer's ticks) with a double-acting
+// cylinder, a rotary actuator and an air motor whose valve coils are fed through hoses with a
+// bend, in the slot order saved and reversed, at zoom 3 and 2: between ticks the window is
+// zoomed in and out, scrolled and back, and resized and back, and after each it shows the
+// tick's picture pixel for pixel, while the valves switch over (the air lines beside the port
+// numbers changing colour), the parts move, stand at their ends and come back.
+TEST_F(StepPixels, ARunningPneumaticSheetShowsTheTicksPictureAfterAZoomAScrollAndAResize) {
+    const std::vector<std::string> script = {"", "-S1 -S2 -S3", "", "", "", "-S1", "", "-S2 -S3", "", "-S1", "", ""};
+    for (const double zoom : {3.0, 2.0}) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "zoom " << zoom << (reversed ? ", reversed" : ", as saved"));
+            Window w("pneumatic_actuators_on_hoses.cad", reversed);
+            ASSERT_TRUE(w.loaded);
+            // The window shows the switches, the hoses and the actuators (which reach x 284 and
+            // y 217) in the sheet's scroll area, short of the sheet's lower margin.
+            w.doc.m_dZoom = zoom;
+            w.view.ApplySheetScrollSizes();
+            const QSize size(static_cast<int>(304 * zoom), static_cast<int>(217 * zoom));
+            const CPoint at{0, 0}, away{30, 30};
+            w.widget.resize(size);
+            ASSERT_TRUE(w.Settle());
+            ASSERT_TRUE(w.Simulate());
+            const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+                {"a zoom in and out",
+                 [&] {
+                     w.view.OnViewZoomIn();
+                     ASSERT_TRUE(w.Settle());
+                     w.view.OnViewZoomOut();
+                 }},
+                {"a scroll and back",
+                 [&] {
+                     w.widget.ScrollToPosition(away);
+                     ASSERT_TRUE(w.Settle());
+                     ASSERT_EQ(w.widget.GetScrollPosition(), away);
+                     w.widget.ScrollToPosition(at);
+                 }},
+                {"a resize and back",
+                 [&] {
+                     w.widget.resize(size + QSize(37, 23));
+                     ASSERT_TRUE(w.Settle());
+                     w.widget.resize(size);
+                 }},
+            };
+            // The valve sides each actuator showed, by its type.
+            std::map<int, std::set<int>> sides;
+            for (size_t k = 0; k < script.size(); ++k) {
+                SCOPED_TRACE("tick " + std::to_string(k + 1) + " after \"" + script[k] + "\"");
+                w.Act(script[k]);
+                ASSERT_TRUE(w.Tick());
+                for (int i = 0; i < w.view.m_nCount; ++i)
+                    if (w.view.IsLive(i) && w.view.m_nType[i] >= CT_CYLINDER_SINGLE_ACTING)
+                        sides[w.view.m_nType[i]].insert(w.view.m_nNet1[i]);
+                const QImage ticked = w.widget.Surface().copy();
+                for (const auto& [name, move] : moves) {
+                    move();
+                    ASSERT_TRUE(w.Settle());
+                    ASSERT_EQ(w.doc.m_dZoom, zoom);
+                    ASSERT_EQ(w.widget.GetScrollPosition(), at);
+                    EXPECT_EQ(Difference(ticked, w.widget.Surface()), "") << name;
+                }
+            }
+            EXPECT_EQ(w.view.m_bSimulating, 1);
+            const std::map<int, std::set<int>> both = {
+                {CT_CYLINDER_DOUBLE_ACTING, {0, 1}}, {CT_ROTARY_ACTUATOR, {0, 1}}, {CT_AIR_MOTOR, {0, 1}}};
+            EXPECT_EQ(sides, both);
+        }
+    }
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 

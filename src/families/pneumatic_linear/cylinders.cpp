@@ -210,6 +210,24 @@ void Sensors(const Call& c, int first, int last, int x, int y, MarkStyle style) 
         if ((v.*fam::detail::kParam[k - 1])[cur] == 1) DrawSensorMark(c, k, false, UnderRoller(k, 0.0f), x, y, style);
 }
 
+// Where a rodless cylinder on a context that draws has its sensor boxes (above the tube), its
+// limit switches (over the carriage's path) and its valve, each origin moved on from the one
+// before, from the symbol origin.
+struct RodlessPlaces {
+    int bx, by, lx, ly, vx, vy;
+};
+RodlessPlaces RodlessPlacesOf(const Call& c) {
+    RodlessPlaces p{c.x, c.y, 0, 0, 0, 0};
+    ShiftSymbolOrigin(c.orientation, c.s, p.bx, p.by, 0, -15);
+    p.lx = p.bx;
+    p.ly = p.by;
+    ShiftSymbolOrigin(c.orientation, c.s, p.lx, p.ly, -165, -15);
+    p.vx = p.lx;
+    p.vy = p.ly;
+    ShiftSymbolOrigin(c.orientation, c.s, p.vx, p.vy, 165, 30);
+    return p;
+}
+
 void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const Kind& kind) {
     const Call c(view, dc, zoom, x, y);
     fam::DrawTexts(view, dc, c.s, x, y, kTexts);
@@ -222,28 +240,29 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
     if (c.draws) {
         c.Pen(kBlack);
         c.Draw(x, y, kind.tube);
+        const RodlessPlaces at = kind.rodless ? RodlessPlacesOf(c) : RodlessPlaces{x, y, x, y, x, y};
+        DrawPortNumbers(c, Ports::FourFive, at.vx, at.vy);
         DrawTwoAirLines(c, x, y, kLineA, kLineB);
     }
     if (!kind.rodless) {
         Sensors(c, 3, 8, x, y, {});
-        DrawDirectionalValve(c, x, y);
+        if (c.draws) DrawDirectionalValve(c, x, y);
         return;
     }
-    // The rodless cylinders draw their sensor boxes above the tube and their limit switches
-    // over the carriage's path.
-    int ox = x, oy = y;
-    if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 0, -15);
-    Sensors(c, 3, 5, ox, oy, {.closedHousing = true});
-    if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, ox, oy, -165, -15);
-    Sensors(c, 6, 8, ox, oy, {.closedHousing = true});
-    if (!c.draws) return;
-    ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 165, 30);
-    DrawDirectionalValve(c, ox, oy);
+    if (!c.draws) {
+        Sensors(c, 3, 5, x, y, {.closedHousing = true});
+        Sensors(c, 6, 8, x, y, {.closedHousing = true});
+        return;
+    }
+    const RodlessPlaces at = RodlessPlacesOf(c);
+    Sensors(c, 3, 5, at.bx, at.by, {.closedHousing = true});
+    Sensors(c, 6, 8, at.lx, at.ly, {.closedHousing = true});
+    DrawDirectionalValve(c, at.vx, at.vy);
 }
 
 constexpr Kind kDoubleActing{Shape::Rod, kRodTube, false};
 
-void DrawSingleActingFixedParts(const Call& c);
+void DrawSingleActingFixedParts(const Call& c, int vx, int vy);
 constexpr Kind kRodless{Shape::Carriage, kClosedTube, true};
 constexpr Kind kRodlessMagnetic{Shape::MagneticCarriage, kClosedTube, true};
 
@@ -295,22 +314,27 @@ void PaintCylinderSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x
         }
         Figure(c, Shape::SpringRod, 0.0f, c.pen);
     }
-    if (c.draws) DrawSingleActingFixedParts(c);
+    // The valve stands 65 units left of the symbol origin.
+    int vx = x, vy = y;
+    if (c.draws) {
+        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
+        DrawSingleActingFixedParts(c, vx, vy);
+    }
     Sensors(c, 3, 8, x, y, {});
     if (!c.draws) return;
-    int vx = x, vy = y;
-    ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
     DrawValveBlock(c, Ports::Three, vx, vy);
 }
 
 namespace {
 
-// The tube, the air line and the regulators of the single-acting cylinder.
-void DrawSingleActingFixedParts(const Call& c) {
+// The tube, the port numbers of the valve at (vx, vy), the air line and the regulators of the
+// single-acting cylinder.
+void DrawSingleActingFixedParts(const Call& c, int vx, int vy) {
     CZentorvikView& v = c.view;
     const int cur = c.cur, x = c.x, y = c.y;
     c.Pen(kBlack);
     c.Draw(x, y, kSpringTube);
+    DrawPortNumbers(c, Ports::Three, vx, vy);
 
     // The one air line: under pressure while side a feeds it, and while a closed or pressure
     // centre holds the air in a cylinder that is not retracted.

@@ -171,6 +171,14 @@ void Solenoid(const Call& c, int x, int y, std::span<const Command> form, int sh
 
 }  // namespace
 
+void DrawPortNumbers(const Call& c, Ports ports, int x, int y) {
+    if (!c.draws || (c.simulating && g_bIncrementalPaint != 0)) return;
+    const ValvePicture* picture = PictureOf(ports, c.placed ? c.view.m_nVariant[c.cur] : 0);
+    if (!picture) return;
+    c.Pen(kBlack);
+    c.Draw(x, y, picture->numbers);
+}
+
 void DrawValveBlock(const Call& c, Ports ports, int x, int y) {
     if (!c.draws) return;
     CZentorvikView& v = c.view;
@@ -185,8 +193,6 @@ void DrawValveBlock(const Call& c, Ports ports, int x, int y) {
     const bool full = !c.simulating || g_bIncrementalPaint == 0;
 
     if (full && picture) {
-        c.Pen(kBlack);
-        c.Draw(x, y, picture->numbers);
         c.Pen(kPressure);
         c.Draw(x, y, *picture->supplyLine);
         c.Pen(kBlack);

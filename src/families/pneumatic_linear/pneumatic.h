@@ -331,11 +331,16 @@ void MovingOrigin(int orientation, double s, float position, int x, int y, int& 
 // three-port valves (3/2 for 0 and 5, 3/3 for 2).
 enum class Ports { FourFive, Three };
 
-// The valve in the valve frame at (x, y): port numbers, supply and exhaust, the boxes at the
-// stored position, solenoids with their coil names and springs. In edit mode everything in
-// the paint routine's pen at rest; while simulating the boxes and port marks are drawn only on
-// full repaints (the band erased first), the solenoids and centring springs in every call.
+// The valve in the valve frame at (x, y): supply and exhaust, the boxes at the stored
+// position, solenoids with their coil names and springs. In edit mode everything in the paint
+// routine's pen at rest; while simulating the boxes and port marks are drawn only on full
+// repaints (the band erased first), the solenoids and centring springs in every call.
 void DrawValveBlock(const Call& call, Ports ports, int x, int y);
+// The port numbers of that valve, drawn when its boxes are (edit mode and full repaints), in
+// black (the paint routine's pen in edit mode). A family draws them before its air lines,
+// which every paint draws: a number's edge that touches a line lies under the line in every
+// paint, as a tick leaves it.
+void DrawPortNumbers(const Call& call, Ports ports, int x, int y);
 // The valve of the double-acting and both rodless cylinders: the four- and five-port valve,
 // alike for the three types.
 inline void DrawDirectionalValve(const Call& call, int x, int y) { DrawValveBlock(call, Ports::FourFive, x, y); }

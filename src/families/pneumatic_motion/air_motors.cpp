@@ -168,14 +168,18 @@ void PaintAirMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     c.Pen(kBlack);
     c.Draw(x, y, kBody);
     c.Draw(x, y, kExhaustMark);
+    // The valve stands 65 units left of the symbol origin.
+    int vx = x, vy = y;
+    if (c.draws) {
+        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
+        DrawPortNumbers(c, Ports::Three, vx, vy);
+    }
     SelectAirLineColour(c, false);
     c.Draw(x, y, kOneWayLines);
     c.Pen(kBlack);
     if (c.placed && v.m_nParam1[cur] == 1)
         DrawFlowRegulator(c, x, y, kRegulator, v.m_strText1[cur], airmotor::kLowestSpeed);
     if (!c.draws) return;
-    int vx = x, vy = y;
-    ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
     DrawValveBlock(c, Ports::Three, vx, vy);
 }
 
@@ -195,8 +199,10 @@ void PaintAirMotorReversible(CZentorvikView& view, CDC& dc, double zoom, int x, 
     c.Pen(kBlack);
     c.Draw(x, y, kBody);
     c.Draw(x, y, kRightInlet);
-    DrawTwoAirLines(c, x, y, kLineA, kLineB, airmotor::kLowestSpeed);
     // Only the three-position valves are drawn for this motor.
     const int variant = c.placed ? v.m_nVariant[cur] : 0;
-    if (variant >= 2 && variant <= 4) DrawValveBlock(c, Ports::FourFive, x, y);
+    const bool valve = variant >= 2 && variant <= 4 && c.draws;
+    if (valve) DrawPortNumbers(c, Ports::FourFive, x, y);
+    DrawTwoAirLines(c, x, y, kLineA, kLineB, airmotor::kLowestSpeed);
+    if (valve) DrawValveBlock(c, Ports::FourFive, x, y);
 }

@@ -175,24 +175,32 @@ void Moving(const Call& c, bool spring) {
 }
 
 // The sensor groups above the body, each drawn at an origin moved on from the previous one:
-// the open and the closed magnetic sensor, the open and the closed limit switch. Answers the
-// last group's origin in (x, y).
-void Sensors(const Call& c, int& x, int& y) {
-    struct Group {
-        int k;
-        double dx, dy;
-    };
-    static constexpr Group kGroups[] = {{3, 30, -15}, {5, -60, 0}, {6, -105, -10}, {8, -60, 0}};
+// the open and the closed magnetic sensor, the open and the closed limit switch.
+struct SensorGroup {
+    int k;
+    double dx, dy;
+};
+constexpr SensorGroup kSensorGroups[] = {{3, 30, -15}, {5, -60, 0}, {6, -105, -10}, {8, -60, 0}};
+
+void Sensors(const Call& c, int x, int y) {
     CZentorvikView& v = c.view;
     const int cur = c.cur;
     const float pos = c.simulating ? v.m_fPosition[cur] : 0.0f;
-    for (const Group& g : kGroups) {
+    for (const SensorGroup& g : kSensorGroups) {
         if (c.draws) ShiftSymbolOrigin(c.orientation, c.s, x, y, g.dx, g.dy);
         if (!c.placed || (v.*fam::detail::kParam[g.k - 1])[cur] != 1) continue;
         bool active = c.simulating && InClampSensorWindow(g.k, pos);
         if (c.simulating) active = CoupleSensor(c, g.k, active);
         if (c.draws) DrawSensorMark(c, g.k, active, false, x, y, {.closedHousing = true});
     }
+}
+
+// The valve's origin on a context that draws: moved from the symbol origin (x, y) through the
+// sensor groups' origins, then by (dx, dy), so that it lies back at the symbol origin up to the
+// truncations of the moves.
+void ValveOrigin(const Call& c, int& x, int& y, double dx, double dy) {
+    for (const SensorGroup& g : kSensorGroups) ShiftSymbolOrigin(c.orientation, c.s, x, y, g.dx, g.dy);
+    ShiftSymbolOrigin(c.orientation, c.s, x, y, dx, dy);
 }
 
 // ---- the single-acting clamp's regulators ----------------------------------------------------------
@@ -229,13 +237,15 @@ constexpr FlowRegulator kCloseRegulator{kCloseThrottle, kCloseDots, kCloseRest, 
     c.Draw(x, y, kBody);
     c.Draw(x, y, kPortA);
     c.Draw(x, y, kPortB);
+    int vx = x, vy = y;
+    if (c.draws) {
+        ValveOrigin(c, vx, vy, 195, 25);
+        DrawPortNumbers(c, Ports::FourFive, vx, vy);
+    }
     DrawTwoAirLines(c, x, y, kLineA, kLineB);
-    int ox = x, oy = y;
-    Sensors(c, ox, oy);
+    Sensors(c, x, y);
     if (!c.draws) return;
-    // Back to the symbol origin (up to the truncations of the moves) for the valve.
-    ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 195, 25);
-    DrawValveBlock(c, Ports::FourFive, ox, oy);
+    DrawValveBlock(c, Ports::FourFive, vx, vy);
 }
 
 [[gnu::noinline]] void PaintSingleWhole(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
@@ -245,6 +255,12 @@ constexpr FlowRegulator kCloseRegulator{kCloseThrottle, kCloseDots, kCloseRest, 
     c.Draw(x, y, kBody);
     c.Draw(x, y, kPortA);
     c.Draw(x, y, kVent);
+    // The three-port valve stands 20 units left of the symbol origin, its port 2 under the line.
+    int vx = x, vy = y;
+    if (c.draws) {
+        ValveOrigin(c, vx, vy, 175, 25);
+        DrawPortNumbers(c, Ports::Three, vx, vy);
+    }
     // The one line is line a: under pressure while side a feeds it (and while a closed centre
     // after a closing step or a pressure centre holds the air).
     SelectAirLineColour(c, false);
@@ -255,12 +271,9 @@ constexpr FlowRegulator kCloseRegulator{kCloseThrottle, kCloseDots, kCloseRest, 
         DrawFlowRegulator(c, x, y, kOpenRegulator, view.m_strText2[cur]);
     if (c.draws && c.placed && view.m_nParam1[cur] == 1)
         DrawFlowRegulator(c, x, y, kCloseRegulator, view.m_strText1[cur]);
-    int ox = x, oy = y;
-    Sensors(c, ox, oy);
+    Sensors(c, x, y);
     if (!c.draws) return;
-    // The three-port valve stands 20 units left of the symbol origin, its port 2 under the line.
-    ShiftSymbolOrigin(c.orientation, c.s, ox, oy, 175, 25);
-    DrawValveBlock(c, Ports::Three, ox, oy);
+    DrawValveBlock(c, Ports::Three, vx, vy);
 }
 
 }  // namespace

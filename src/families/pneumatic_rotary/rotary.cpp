@@ -215,6 +215,7 @@ void SwingHeadless(CZentorvikView& v, const headless::Plan& p) {
     }
     c.Pen(kBlack);
     c.Draw(x, y, kBody);
+    if (c.draws) DrawPortNumbers(c, Ports::FourFive, x, y);
     DrawTwoAirLines(c, x, y, kLineA, kLineB);
 
     const float pos = c.simulating ? view.m_fPosition[cur] : 0.0f;

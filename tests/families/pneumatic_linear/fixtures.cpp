@@ -169,6 +169,35 @@ void BuildHoseInPieces(FamilyHarness& h) {
     }
 }
 
+// A double-acting cylinder -A, a rotary actuator -B and a one-way air motor -M, each on a
+// monostable valve (4/2, 4/2 and 3/2, spring return) whose coil -Y<k> the latching switch
+// -S<k> feeds through a hose with a bend: the switch's inlet -X<k> over a horizontal piece at
+// y 60, the coil's inlet 3 units left of a vertical piece down from its right end (dragged up),
+// the coil fed from below, N above it.
+void BuildActuatorsOnHoses(FamilyHarness& h) {
+    const int types[] = {10501, 10504, 10508};
+    const char* const names[] = {"-A", "-B", "-M"};
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        const int x = 20 + 100 * (k - 1);
+        Switched(h, '1', x, 40, ("-S" + n).c_str());
+        h.Wire(x, 40, x, 57);
+        Named(h, 4003, ("-X" + n).c_str(), x, 57);
+        h.Wire(x - 10, 60, x + 60, 60, 4002);
+        h.Wire(x + 60, 110, x + 60, 60, 4002);
+        coiltest::Supply(h, 'N', x + 30, 72);
+        h.Wire(x + 30, 72, x + 30, 80);
+        Named(h, 9003, ("-Y" + n).c_str(), x + 30, 80);
+        h.Wire(x + 30, 92, x + 30, 100);
+        h.Wire(x + 30, 100, x + 57, 100);
+        Named(h, 4003, ("-X" + n).c_str(), x + 57, 100);
+        const int a = Named(h, types[k - 1], names[k - 1], x + 10, 160);
+        h.view.m_nVariant[a] = 0;
+        h.view.m_strText9[a] = "-Y" + n;
+        h.view.m_strContent[a] = "";
+    }
+}
+
 }  // namespace
 
 const std::vector<FixtureFile>& PneumaticLinearFixtureFiles() {
@@ -179,6 +208,7 @@ const std::vector<FixtureFile>& PneumaticLinearFixtureFiles() {
             {"pneumatic_grafcet.cad", BuildGrafcet},
             {"pneumatic_bench_999.cad", BuildBenchSheet},
             {"pneumatic_hoses_dragged.cad", BuildHosesDragged},
-            {"pneumatic_hose_in_pieces.cad", BuildHoseInPieces}};
+            {"pneumatic_hose_in_pieces.cad", BuildHoseInPieces},
+            {"pneumatic_actuators_on_hoses.cad", BuildActuatorsOnHoses}};
     return f;
 }

@@ -1,13 +1,18 @@
 // The pneumatic model and the linear cylinders, called pass by pass on small set-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/preview_check.h"
 #include "editing/property_dispatch.h"
+#include "engine/dispatch.h"
 #include "families/pneumatic_linear/pneumatic.h"
 #include "model/globals.h"
 #include "platform/recording_dc.h"
@@ -487,6 +492,88 @@ TEST(CylinderSensors, UnfittedAndUnnamedSensorsAndTheSharedTable) {
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
+
+// A valve's port numbers stand on its valve alike in every family, wherever the family places
+// the valve (under the symbol, 65 units left of a one-line symbol, back through a clamp's
+// sensor groups, beside a rodless cylinder's carriage path), though a family draws them ahead
+// of the valve, before its air lines: in a full simulating call, in every orientation, at zoom
+// 3 and 2.7, every type with a valve of a kind draws one number per port, each at the same
+// place from the valve's band (drawn white) as every other type with that kind of valve.
+TEST(CylinderDrawing, PortNumbersStandOnTheValveAlikeInEveryFamily) {
+    struct Kind {
+        const char* name;
+        int ports, variant;
+        std::vector<int> types;
+    };
+    const Kind kinds[] = {{"3/2", 3, 0, {10500, 10505, 10507, 10508}},
+                          {"3/3", 3, 2, {10500, 10505, 10507, 10508}},
+                          {"4/2", 4, 0, {10501, 10502, 10503, 10504, 10506}},
+                          {"5/2", 5, 6, {10501, 10502, 10503, 10504, 10506}},
+                          {"5/3", 5, 3, {10501, 10502, 10503, 10504, 10506, 10509}}};
+    for (const Kind& k : kinds) {
+        for (const double zoom : {3.0, 2.7}) {
+            for (int o = 0; o < 8; ++o) {
+                // The numbers each type draws: text and anchor from the band's top left corner.
+                std::vector<std::string> first;
+                for (const int type : k.types) {
+                    SCOPED_TRACE(::testing::Message() << k.name << " on " << type << ", zoom " << zoom
+                                                      << ", orientation " << o);
+                    FamilyHarness h(zoom);
+                    const int slot = h.Place(type, 400, 400);
+                    h.view.m_nVariant[slot] = k.variant;
+                    h.view.m_nOrientation[slot] = o;
+                    h.Simulate();
+                    g_bIncrementalPaint = 0;
+                    h.view.m_nCur = slot;
+                    h.view.m_bDrawPlaced = 1;
+                    RecordingDC dc;
+                    // (Far from the origin, so that every point the call draws at is positive.)
+                    Families().ForSlot(type, k.variant)(h.view, dc, zoom, 400, 400);
+                    // The band: the largest shape drawn white (a suction cup's arrows are white
+                    // while it lets go).
+                    int left = 0, top = 0;
+                    long long band = 0;
+                    std::vector<std::pair<std::string, std::pair<int, int>>> numbers;
+                    for (const DrawRecord& r : dc.Records()) {
+                        std::istringstream in(r.geometry);
+                        std::string verb;
+                        in >> verb;
+                        if (verb == "polygon" && r.state.find(std::string(",") + kWhitePen + " ") != std::string::npos) {
+                            int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+                            for (int x, y; in >> x >> y;) {
+                                x0 = std::min(x0, x);
+                                y0 = std::min(y0, y);
+                                x1 = std::max(x1, x);
+                                y1 = std::max(y1, y);
+                            }
+                            const long long area = static_cast<long long>(x1 - x0) * (y1 - y0);
+                            if (area > band) {
+                                band = area;
+                                left = x0;
+                                top = y0;
+                            }
+                        }
+                        const size_t quote = r.geometry.find('"');
+                        const std::string text = quote == std::string::npos ? "" : r.geometry.substr(quote);
+                        int x = 0, y = 0;
+                        if (verb == "text" && text.size() == 7 && text.compare(0, 5, "\"    ") == 0 && text[5] >= '1' &&
+                            text[5] <= '5' && in >> x >> y)
+                            numbers.push_back({text, {x, y}});
+                    }
+                    ASSERT_GT(band, 0);
+                    ASSERT_EQ(numbers.size(), static_cast<size_t>(k.ports));
+                    std::vector<std::string> seen;
+                    for (const auto& [text, at] : numbers)
+                        seen.push_back(text + " at " + std::to_string(at.first - left) + "," + std::to_string(at.second - top));
+                    std::sort(seen.begin(), seen.end());
+                    if (first.empty()) first = seen;
+                    EXPECT_EQ(seen, first);
+                }
+            }
+        }
+    }
+    g_bIncrementalPaint = 0;
+}
 
 // Each type draws placed and as the red preview, with its designation "-M" and port numbers.
 TEST(CylinderDrawing, PlacedAndPreview) {
