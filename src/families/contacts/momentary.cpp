@@ -153,7 +153,7 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
                 const auto m = g_memories.find(&v);
                 return m == g_memories.end() ? nullptr : &m->second;
             },
-            [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; });
+            [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; }, Forget);
         // A view closed with the run going on lets go of what it holds: the other views take
         // the 0 of its entries in the shared table.
         AddViewClosingListener([](CZentorvikView* v) {
