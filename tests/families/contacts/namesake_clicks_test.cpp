@@ -5,20 +5,23 @@
 // exactly once and every symbol follows it; a press held over ticks is let go wherever it comes
 // up. In file and all-files mode, as drawn and with the slots reversed, tick by tick.
 //
-// A designation drawn two, three and four times is one button: presses on different symbols
-// in a row, quick or held, crossed and released over other symbols, with repaints, erases,
-// zooms, Pause and Steps between, run in a window as the program runs them and compared tick by
-// tick with the same acts on one symbol and no paint between.
+// A designation drawn two, three and four times is one button (on a ladder of its own and on the
+// coils' signals sheet): presses on different symbols in a row, quick or held, crossed and
+// released over other symbols, with repaints, erases, zooms, Pause and Steps between, run in a
+// window as the program runs them and compared tick by tick with the same acts on one symbol and
+// no paint between.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../engine/pause_step_rig.h"
+#include "../common/fixture_files.h"
 #include "../common/slot_order.h"
 #include "../timers/circuit.h"
 #include "ladder_drawing.h"
@@ -159,15 +162,28 @@ TEST(NamesakeClicks, AQuickClickActsOnceWhereverThePointerComesUp) {
 
 // ---- one button drawn several times, against one symbol --------------------------------------
 
-// -S1 drawn `symbols` times: its make contact lights -H1 (a), its break contact stops -K1, which
-// the latching switch -S2 starts and -K1's own contact holds (b); with three, its break contact
-// lights -H2 (c); with four, a make contact counts on -C1 (d). In the window of `s`.
+// What the shared table says of `name`: "none", or the states of its entries.
+std::string Shared(const std::string& name) {
+    std::string out;
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (g_strSharedName[static_cast<size_t>(j)] == name) out += std::to_string(g_nSharedState[static_cast<size_t>(j)]);
+    return out.empty() ? "none" : out;
+}
+
+// A button drawn several times on a sheet in a window.
 struct Button {
-    std::vector<int> symbols;  // a, b, c, d as drawn
-    std::vector<int> shown;    // every symbol of -S1, in slot order
-    int s2 = -1, h1 = -1, h2 = -1, k1 = -1, counter = -1, supply = -1;
+    std::string name;
+    std::vector<int> symbols;  // the symbols clicked: a, b, c, d
+    int other = -1;            // another device the pointer goes to
+    int switchOn = -1;         // a switch clicked on after the start
+    // What a tick left (and, in all-files mode, the shared table's entries of the button).
+    std::function<std::string(const CZentorvikView&)> shown;
 };
 
+// -S1 drawn `symbols` times: its make contact lights -H1 (a), its break contact stops -K1, which
+// the latching switch -S2 (the other device) starts and -K1's own contact holds (b); with three,
+// its break contact lights -H2 (c); with four, a make contact counts on -C1 (d), fed through the
+// switch -SA.
 Button DrawButton(pausestep::Sheet& s, int symbols, bool reversed) {
     FamilyHarness& h = s.h;
     h.doc.m_dZoom = 3.0;
@@ -198,43 +214,58 @@ Button DrawButton(pausestep::Sheet& s, int symbols, bool reversed) {
             if (order[k] == built) return static_cast<int>(k);
         return -1;
     };
-    Button b;
+    Button b{"-S1", {}, -1, -1, {}};
     for (int slot : drawn) b.symbols.push_back(at(slot));
     const CZentorvikView& v = h.view;
+    std::vector<int> s1;
+    int h1 = -1, h2 = -1, k1 = -1, counter = -1;
     for (int i = 0; i < v.ScanCount(); ++i) {
         const std::string& n = v.m_strName[i];
-        if (n == "-S1") b.shown.push_back(i);
-        if (n == "-S2") b.s2 = i;
-        if (n == "-H1") b.h1 = i;
-        if (n == "-H2") b.h2 = i;
-        if (n == "-K1" && v.m_nType[i] == 9000) b.k1 = i;
-        if (n == "-C1") b.counter = i;
-        if (n == "-SA") b.supply = i;
+        if (n == "-S1") s1.push_back(i);
+        if (n == "-S2") b.other = i;
+        if (n == "-H1") h1 = i;
+        if (n == "-H2") h2 = i;
+        if (n == "-K1" && v.m_nType[i] == 9000) k1 = i;
+        if (n == "-C1") counter = i;
+        if (n == "-SA") b.switchOn = i;
     }
     EXPECT_EQ(b.symbols.size(), static_cast<size_t>(symbols));
-    EXPECT_EQ(b.shown.size(), static_cast<size_t>(symbols));
+    EXPECT_EQ(s1.size(), static_cast<size_t>(symbols));
+    // Every symbol of -S1, the lamps, -K1 and the count.
+    b.shown = [s1, h1, h2, k1, counter](const CZentorvikView& v) {
+        std::string out = "S1 ";
+        for (int i : s1) out += std::to_string(v.m_nState[i]);
+        out += " H1 " + std::to_string(v.m_nState[h1]);
+        if (h2 >= 0) out += " H2 " + std::to_string(v.m_nState[h2]);
+        out += " K1 " + std::to_string(v.m_nState[k1]);
+        if (counter >= 0) out += " C " + std::to_string(v.m_nValue[counter]);
+        return out;
+    };
     return b;
 }
 
-// What the shared table says of -S1: "none", or the states of its entries.
-std::string SharedS1() {
-    std::string out;
-    for (int j = 0; j < kSharedSignalCount; ++j)
-        if (g_strSharedName[static_cast<size_t>(j)] == "-S1") out += std::to_string(g_nSharedState[static_cast<size_t>(j)]);
-    return out.empty() ? "none" : out;
-}
-
-// What a tick left: every symbol of -S1, the lamps, -K1 and the count (and, in all-files mode,
-// the shared table's -S1).
-std::string ShownOf(const CZentorvikView& v, const Button& b) {
-    std::string out = "S1 ";
-    for (int i : b.shown) out += std::to_string(v.m_nState[i]);
-    out += " H1 " + std::to_string(v.m_nState[b.h1]);
-    if (b.h2 >= 0) out += " H2 " + std::to_string(v.m_nState[b.h2]);
-    out += " K1 " + std::to_string(v.m_nState[b.k1]);
-    if (b.counter >= 0) out += " C " + std::to_string(v.m_nValue[b.counter]);
-    if (g_bAllFilesMode == 1) out += " table " + SharedS1();
-    return out;
+// The signals sheet of the coils' fixtures: -S2 drawn four times, each symbol feeding one of the
+// lamps, horns and beacons -H4 to -H7; -S1 (the other device) feeds -H1. Every push button and
+// signal shown, in slot order.
+Button SignalsSheet(pausestep::Sheet& s, bool reversed) {
+    EXPECT_TRUE(s.h.view.ParseSchematicText(FixtureText("coils_signals.cad")));
+    s.h.doc.m_dZoom = 3.0;
+    if (reversed) slotorder::Permute(s.h.view, slotorder::Reversed(s.h.view.ScanCount()));
+    Button b{"-S2", {}, -1, -1, {}};
+    const CZentorvikView& v = s.h.view;
+    std::vector<int> shown;
+    for (int i = 0; i < v.ScanCount(); ++i) {
+        if (v.m_strName[i] == "-S2") b.symbols.push_back(i);
+        if (v.m_strName[i] == "-S1") b.other = i;
+        if (v.m_strName[i].starts_with("-S") || v.m_strName[i].starts_with("-H")) shown.push_back(i);
+    }
+    EXPECT_EQ(b.symbols.size(), 4u);
+    b.shown = [shown](const CZentorvikView& v) {
+        std::string out = "all ";
+        for (int i : shown) out += std::to_string(v.m_nState[i]);
+        return out;
+    };
+    return b;
 }
 
 // The mouse button down or up over the device in `slot`, and the paint the window then has
@@ -244,21 +275,27 @@ void PointerIn(pausestep::Sheet& s, int slot, bool down) {
     s.Flush();
 }
 
-// Runs `acts`, words apart: "a+" the pointer down over symbol a of -S1 (b, c, d alike; a symbol
-// past those drawn stands for one drawn), "a-" up over it, "x-" up far from every device, "s+"
-// and "s-" over -S2; "T" the timer's tick, "S" a Step, "P" Pause, "G" back to running (Pause
-// and resume), "R" a repaint, "E" an erase, "Z" a zoom in and out. `oneSymbol`: every act on
-// -S1 goes to symbol a and the repaints, erases and zooms are left out. What the run held after
-// each tick and Step.
-std::vector<std::string> RunActs(int symbols, bool reversed, bool allFiles, const std::string& acts, bool oneSymbol) {
+using Draw = std::function<Button(pausestep::Sheet&)>;
+
+// Runs `acts` on the button `draw` draws, words apart: "a+" the pointer down over symbol a (b,
+// c, d alike; a symbol past those drawn stands for one drawn), "a-" up over it, "x-" up far from
+// every device, "s+" and "s-" over the other device; "T" the timer's tick, "S" a Step, "P"
+// Pause, "G" back to running (Pause and resume), "R" a repaint, "E" an erase, "Z" a zoom in and
+// out. `oneSymbol`: every act on the button goes to symbol a and the repaints, erases and zooms
+// are left out. What the run held after each tick and Step.
+std::vector<std::string> RunActs(const Draw& draw, bool allFiles, const std::string& acts, bool oneSymbol) {
     std::vector<std::string> got;
     {
         pausestep::Sheet s(false);
-        const Button b = DrawButton(s, symbols, reversed);
+        const Button b = draw(s);
         CZentorvikView& v = s.h.view;
         g_bAllFilesMode = allFiles ? 1 : 0;
         s.Simulate();
-        if (b.supply >= 0) v.m_nState[b.supply] = 1;  // -SA closed: the counter is fed
+        if (b.switchOn >= 0) {
+            PointerIn(s, b.switchOn, true);
+            PointerIn(s, b.switchOn, false);
+        }
+        const auto shown = [&] { return b.shown(v) + (allFiles ? " table " + Shared(b.name) : ""); };
         std::istringstream words(acts);
         for (std::string w; words >> w;) {
             if (w.size() == 2) {
@@ -267,7 +304,7 @@ std::vector<std::string> RunActs(int symbols, bool reversed, bool allFiles, cons
                     v.OnLButtonUp(0, CPoint{5, 2000});
                     s.Flush();
                 } else if (w[0] == 's') {
-                    PointerIn(s, b.s2, down);
+                    PointerIn(s, b.other, down);
                 } else {
                     const size_t k = oneSymbol ? 0 : static_cast<size_t>(w[0] - 'a') % b.symbols.size();
                     PointerIn(s, b.symbols[k], down);
@@ -277,12 +314,12 @@ std::vector<std::string> RunActs(int symbols, bool reversed, bool allFiles, cons
             switch (w[0]) {
             case 'T':
                 s.Tick();
-                got.push_back(ShownOf(v, b));
+                got.push_back(shown());
                 break;
             case 'S':
                 v.OnModeStep();
                 s.Repaint(false);
-                got.push_back(ShownOf(v, b));
+                got.push_back(shown());
                 break;
             case 'P':
                 v.OnModePause();
@@ -351,14 +388,18 @@ TEST(NamesakeClicks, AButtonDrawnSeveralTimesIsOneButton) {
     };
     for (const bool allFiles : {false, true})
         for (const bool reversed : {false, true})
-            for (const int symbols : {2, 3, 4})
+            for (const int symbols : {2, 3, 4, 0})  // 0: the signals sheet
                 for (const ActsRow& row : rows) {
-                    SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(symbols) + " symbols" +
+                    SCOPED_TRACE(std::string(row.name) + ", " +
+                                 (symbols ? std::to_string(symbols) + " symbols" : std::string("coils_signals.cad")) +
                                  (allFiles ? ", all files" : ", file") + (reversed ? ", slots reversed" : ""));
-                    const std::vector<std::string> one = RunActs(symbols, reversed, allFiles, row.acts, true);
-                    const std::vector<std::string> several = RunActs(symbols, reversed, allFiles, row.acts, false);
+                    const Draw draw = [&](pausestep::Sheet& s) {
+                        return symbols ? DrawButton(s, symbols, reversed) : SignalsSheet(s, reversed);
+                    };
+                    const std::vector<std::string> one = RunActs(draw, allFiles, row.acts, true);
+                    const std::vector<std::string> several = RunActs(draw, allFiles, row.acts, false);
                     EXPECT_EQ(several, one);
-                    if (*row.button) {
+                    if (symbols && *row.button) {
                         EXPECT_EQ(ButtonStates(one), row.button) << "one symbol";
                     }
                 }
@@ -382,10 +423,10 @@ TEST(NamesakeClicks, AClosedWindowLetsGoOfAButtonHeldOnSeveralSymbols) {
                 else
                     PointerIn(*s, b.symbols[static_cast<size_t>(w[0] - 'a')], w[1] == '+');
             }
-            EXPECT_EQ(SharedS1(), "1");
+            EXPECT_EQ(Shared("-S1"), "1");
             s->stopWhenClosed = false;  // closed as the user closes a window
             s.reset();
-            EXPECT_EQ(SharedS1(), "0");
+            EXPECT_EQ(Shared("-S1"), "0");
         }
         pausestep::ClearAllFiles();
     }
