@@ -216,8 +216,7 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
     std::memcpy(g_nInBit, s.inBit, sizeof s.inBit);
     std::memcpy(g_nOutBit, s.outBit, sizeof s.outBit);
     const std::vector<RunStateKeeper>& keepers = Keepers();
-    for (size_t k = 0; k < keepers.size() && k < s.families.size(); ++k)
-        if (s.families[k].has_value()) keepers[k].load(v, s.families[k]);
+    for (size_t k = 0; k < keepers.size() && k < s.families.size(); ++k) keepers[k].load(v, s.families[k]);
     if (parts & kShown) {
         for (int i = 0; i < n; ++i) v.m_nPrevState[i] = s.shown[static_cast<size_t>(i)];
     } else if (shownAsHeld) {

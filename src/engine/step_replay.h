@@ -37,7 +37,9 @@ struct RunState;
 // the view waits (or is paused) puts it in place and back as it does the members. A family
 // registers its keeper once, from its registration function. `save` puts what the view holds
 // into `into` (which holds what the last save put there, so that a save into it reuses its
-// buffers) and empties it while the view holds none; `load` is given only what `save` put.
+// buffers) and empties it while the view holds none; `load` is given what `save` put, and puts
+// it in place: an empty one as well, which means the view holds none again (a press let go
+// since the tick began stays let go after a paint that ran the tick again).
 struct RunStateKeeper {
     std::function<void(const CZentorvikView&, std::any& into)> save;
     std::function<void(CZentorvikView&, const std::any&)> load;
@@ -45,9 +47,10 @@ struct RunStateKeeper {
 void KeepRunState(RunStateKeeper keeper);
 
 // The same for a state of type T: `state(view)` answers the view's T (nullptr while it holds
-// none), `load(view, t)` puts t in place. A save copies it into the T the last save made.
-template <class T, class State, class Load>
-void KeepRunStateOf(State state, Load load) {
+// none), `load(view, t)` puts t in place and `drop(view)` puts "none" in place. A save copies
+// it into the T the last save made.
+template <class T, class State, class Load, class Drop>
+void KeepRunStateOf(State state, Load load, Drop drop) {
     KeepRunState({[state](const CZentorvikView& v, std::any& into) {
                       const T* t = state(v);
                       if (!t) {
@@ -58,8 +61,11 @@ void KeepRunStateOf(State state, Load load) {
                           into = *t;
                       }
                   },
-                  [load](CZentorvikView& v, const std::any& a) {
-                      if (const T* t = std::any_cast<T>(&a)) load(v, *t);
+                  [load, drop](CZentorvikView& v, const std::any& a) {
+                      if (const T* t = std::any_cast<T>(&a))
+                          load(v, *t);
+                      else
+                          drop(v);
                   }});
 }
 

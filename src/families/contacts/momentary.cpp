@@ -61,7 +61,12 @@ bool HoldsNamesake(const CZentorvikView& view, const std::vector<Held>& held, in
     });
 }
 
+// Lets go of the press on `slot`, whose entry has left the memory. A designation drawn several
+// times is one device: it stays pressed while a press on another of its symbols is held or
+// waits for its tick, and that press lets it go in its own time.
 void Let(CZentorvikView& view, int slot) {
+    const auto m = g_memories.find(&view);
+    if (m != g_memories.end() && HoldsNamesake(view, m->second.held, slot)) return;
     CopyStateToNamesakes(view, slot, 0, true);
     PublishOperatedDevice(view, slot);
 }
@@ -97,9 +102,8 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
         }
     }
     // A device the mouse did not press goes only under the pointer, and not while a namesake
-    // is still held: that press lets the whole designation go at its own release, and a quick
-    // click on it waits for its tick.
-    if (m != g_memories.end() && HoldsNamesake(view, m->second.held, slot)) return;
+    // is still held (Let): that press lets the whole designation go at its own release, and a
+    // quick click on it waits for its tick.
     const DeviceRule press = FindDeviceRule(DeviceEvent::Press, view.m_nType[slot]);
     if (InPickBox(view, slot, mx, my, press.topMargin)) Let(view, slot);
 }
@@ -153,7 +157,7 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
                 const auto m = g_memories.find(&v);
                 return m == g_memories.end() ? nullptr : &m->second;
             },
-            [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; });
+            [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; }, Forget);
         // A view closed with the run going on lets go of what it holds: the other views take
         // the 0 of its entries in the shared table.
         AddViewClosingListener([](CZentorvikView* v) {

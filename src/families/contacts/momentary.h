@@ -2,8 +2,9 @@
 // this folder, the sensors clicked by hand and the logic test input of theirs. A press is
 // remembered until its release; the release lets the device go wherever the button comes up,
 // and a press and release that both fall between two paints keep the device pressed for the
-// whole of the next paint, so that a quick click reaches the circuit. The memory is kept per
-// view and dropped when a simulation starts or stops.
+// whole of the next paint, so that a quick click reaches the circuit. A designation drawn
+// several times is one device, pressed while a press on any of its symbols is. The memory is
+// kept per view and dropped when a simulation starts or stops.
 #pragma once
 
 class CZentorvikView;

@@ -557,7 +557,8 @@ void KeepChartMarking() {
             Run& run = RunOf(v);
             run = kept;
             run.view = &v;
-        });
+        },
+        ForgetChartRun);
 }
 
 void ForgetChartRun(CZentorvikView& view) {

@@ -500,6 +500,9 @@ void KeepReceptivityEdges() {
         },
         [](CZentorvikView& v, const Edges& kept) {
             if (v.m_pFamilyIndex) v.m_pFamilyIndex->Derived<Memory>().edges = kept;
+        },
+        [](CZentorvikView& v) {
+            if (v.m_pFamilyIndex) v.m_pFamilyIndex->Derived<Memory>().edges.clear();
         });
 }
 

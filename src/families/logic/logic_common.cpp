@@ -68,6 +68,9 @@ void RegisterLogicHooks() {
             if (!t) return;
             t->look = look;
             if (t->look.paint != 0) t->look.paint = PaintSerial();
+        },
+        [](CZentorvikView& v) {
+            if (tables::ViewTables* t = tables::FindTables(v)) t->look = tables::SweepLook{};
         });
     KeepRunStateOf<StartupState>(
         [](const CZentorvikView& v) -> const StartupState* {
@@ -76,6 +79,9 @@ void RegisterLogicHooks() {
         },
         [](CZentorvikView& v, const StartupState& start) {
             if (tables::ViewTables* t = tables::FindTables(v)) t->start = start;
+        },
+        [](CZentorvikView& v) {
+            if (tables::ViewTables* t = tables::FindTables(v)) t->start = StartupState{};
         });
 }
 

@@ -2,7 +2,11 @@
 // reverse slot order, and with its wires cut into pieces and its slots shuffled, driven with
 // clicks, presses held over several ticks and latching switches through the pointer, and
 // compared tick by tick with their boolean model (ladder_model.h): every coil, contact, lamp,
-// button and switch. A button drawn as several elements comes up over any of them.
+// button and switch. A button drawn as several elements is one button: it goes down on any of
+// them and comes up over any of them. Each drawing runs in a window as the program runs it, and
+// one drawing of each seed (by turns) with paints that move nothing: now and then the window is
+// repainted, uncovered or zoomed between the clicks and the tick, the clicks are given while the
+// view is paused (with a paused paint), or the tick is a Step.
 //
 // A ladder has 2-6 relays, each coil on a rung of normally open and normally closed contacts of
 // the relays (its own as a self-hold, the others' as interlocks and sequences), push buttons
@@ -25,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine/pause_step_rig.h"
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
 #include "ladder_drawing.h"
@@ -162,22 +167,46 @@ private:
 constexpr int kSeeds = 250;
 constexpr int kTicks = 40;
 
-// The pointer before a tick: down (or up) over an input's device.
+// The pointer before a tick: down (or up) over an input's device, over its symbol number
+// `symbol` (modulo the number drawn).
 struct Op {
     int input;
     bool down;
+    unsigned symbol = 0;
+};
+
+// How the window goes around a tick's clicks: paints that move nothing after them (a repaint,
+// an erase, a zoom in and out; bits 1, 2, 4), one after the first click, the clicks given while
+// the view is paused, and the tick a Step.
+struct Around {
+    unsigned paints = 0;
+    bool betweenClicks = false;
+    bool paused = false;
+    bool step = false;
 };
 
 // What the user does before each tick and the model's state after it (after[0] the start).
 struct Script {
     std::vector<std::vector<Op>> ops;
+    std::vector<Around> around;
     std::vector<State> after;
 };
 
-std::string Say(const Ladder& l, const std::vector<Op>& ops) {
-    std::string s;
-    for (const Op& o : ops) s += std::string(s.empty() ? "" : ", ") + (o.down ? "down on " : "up on ") + l.inputs[static_cast<size_t>(o.input)].name;
-    return s.empty() ? "nothing" : s;
+// The clicks before a tick and how the window went around them; `drawn[i]` symbols of input i.
+std::string Say(const Ladder& l, const std::vector<Op>& ops, const Around& a, const std::vector<std::vector<int>>& drawn) {
+    std::string s = a.paused ? "paused, " : "";
+    for (size_t k = 0; k < ops.size(); ++k) {
+        const Op& o = ops[k];
+        const size_t symbols = drawn[static_cast<size_t>(o.input)].size();
+        s += std::string(k == 0 ? "" : ", ") + (o.down ? "down on " : "up on ") + l.inputs[static_cast<size_t>(o.input)].name;
+        if (symbols > 1) s += " (symbol " + std::to_string(o.symbol % symbols + 1) + " of " + std::to_string(symbols) + ")";
+        if (k == 0 && a.betweenClicks) s += ", an erase";
+    }
+    if (ops.empty()) s += "no click";
+    if (a.paints & 1u) s += ", a repaint";
+    if (a.paints & 2u) s += ", an erase";
+    if (a.paints & 4u) s += ", a zoom";
+    return s + (a.step ? ", a Step" : ", a tick");
 }
 
 // The user's one pointer: before a tick it lets go of the button it holds, or keeps holding
@@ -186,7 +215,9 @@ std::string Say(const Ladder& l, const std::vector<Op>& ops) {
 Script Drive(const Ladder& l, std::mt19937& rng) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     Script run;
-    run.after.push_back(State(l));
+    // The run's start, which the window paints as Simulate asks, is a tick of its own with
+    // nothing pressed.
+    run.after.push_back(Tick(l, State(l), std::vector<int>(l.inputs.size(), 0)));
     std::vector<int> latched(l.inputs.size(), 0);
     int held = -1;
     for (int t = 1; t <= kTicks; ++t) {
@@ -218,7 +249,14 @@ Script Drive(const Ladder& l, std::mt19937& rng) {
                 }
             }
         }
+        for (Op& o : ops) o.symbol = static_cast<unsigned>(rng());
+        Around a;
+        if (pick(100) < 12) a.paints = 1u << pick(3);
+        a.betweenClicks = ops.size() > 1 && pick(100) < 10;
+        a.paused = pick(100) < 5;
+        a.step = pick(100) < 10;
         run.ops.push_back(ops);
+        run.around.push_back(a);
         run.after.push_back(Tick(l, run.after.back(), in));
     }
     return run;
@@ -233,8 +271,12 @@ const char* LayoutName(Layout k) {
 }
 
 // Drives one drawing; answers where it first differs from the model (empty when it never does).
-std::string RunDrawing(unsigned seed, const Ladder& l, const Script& run, Layout layout) {
-    FamilyHarness h;
+// `still`: the window goes around the clicks as the script says (else each tick is a timer
+// tick after the clicks alone).
+std::string RunDrawing(unsigned seed, const Ladder& l, const Script& run, Layout layout, bool still) {
+    pausestep::Sheet sheet(false);
+    FamilyHarness& h = sheet.h;
+    CZentorvikView& v = h.view;
     const Drawing d = LadderDrawer(h, l).Draw();
     const std::string header = "seed " + std::to_string(seed) + ", " + LayoutName(layout);
     if (const std::string o = ClicksOverlap(h.view); !o.empty())
@@ -255,17 +297,49 @@ std::string RunDrawing(unsigned seed, const Ladder& l, const Script& run, Layout
     for (size_t k = 0; k < order.size(); ++k) at[static_cast<size_t>(order[k])] = static_cast<int>(k);
     auto slot = [&](int asBuilt) { return at[static_cast<size_t>(asBuilt)]; };
 
-    h.Simulate();
-    for (int t = 1; t <= kTicks; ++t) {
-        for (const Op& o : run.ops[static_cast<size_t>(t - 1)]) {
-            // The button comes up over the element it went down on, or over another element of
-            // the same input, by turns.
-            const std::vector<int>& symbols = d.inputSymbols[static_cast<size_t>(o.input)];
-            const int over = o.down ? d.inputSlots[static_cast<size_t>(o.input)]
-                                    : symbols[static_cast<size_t>(t + o.input) % symbols.size()];
-            Pointer(h, slot(over), o.down);
+    sheet.Simulate();
+    bool stepping = false;
+    auto stillPaints = [&](unsigned paints) {
+        if (paints & 1u) sheet.Repaint(false);
+        if (paints & 2u) sheet.Repaint(true);
+        if (paints & 4u) {
+            sheet.Zoom(true);
+            sheet.Zoom(false);
         }
-        h.Tick();
+    };
+    for (int t = 1; t <= kTicks; ++t) {
+        const Around a = still ? run.around[static_cast<size_t>(t - 1)] : Around{};
+        if (a.paused) {
+            v.OnModePause();
+            stepping = false;
+        }
+        const std::vector<Op>& ops = run.ops[static_cast<size_t>(t - 1)];
+        for (size_t k = 0; k < ops.size(); ++k) {
+            // The button goes down on any element of its input and comes up over any.
+            const Op& o = ops[k];
+            const std::vector<int>& symbols = d.inputSymbols[static_cast<size_t>(o.input)];
+            Pointer(h, slot(symbols[o.symbol % symbols.size()]), o.down);
+            sheet.Flush();
+            if (k == 0 && a.betweenClicks) sheet.Repaint(true);
+        }
+        stillPaints(a.paints);
+        if (a.paused) {
+            sheet.Repaint(true);  // the paused view uncovered
+            v.OnModeSimulate();
+            sheet.Flush();
+        }
+        if (a.step) {
+            v.OnModeStep();
+            sheet.Repaint(false);
+            stepping = true;
+        } else {
+            if (stepping) {
+                v.OnModePause();
+                v.OnModeSimulate();
+                stepping = false;
+            }
+            sheet.Tick();
+        }
         std::ostringstream diff;
         if (h.view.m_bSimulating != 1) diff << " the simulation stopped (" << (h.Messages().empty() ? "" : h.Messages()[0]) << ")";
         const State& before = run.after[static_cast<size_t>(t - 1)];
@@ -279,7 +353,7 @@ std::string RunDrawing(unsigned seed, const Ladder& l, const Script& run, Layout
         if (diff.str().empty()) continue;
         std::ostringstream out;
         out << header << (pieces > 1 ? " (" + std::to_string(pieces) + " pieces)" : "") << ", tick " << t << " after "
-            << Say(l, run.ops[static_cast<size_t>(t - 1)]) << ":" << diff.str() << "\nladder ('/' normally closed, '*' push button, '^' latching switch, '~' timed contact):\n"
+            << Say(l, run.ops[static_cast<size_t>(t - 1)], still ? run.around[static_cast<size_t>(t - 1)] : Around{}, d.inputSymbols) << ":" << diff.str() << "\nladder ('/' normally closed, '*' push button, '^' latching switch, '~' timed contact):\n"
             << Describe(l);
         return out.str();
     }
@@ -297,7 +371,9 @@ TEST(GeneratedLadders, EveryDrawingFollowsTheModelTickByTick) {
         std::mt19937 rng(seed);
         const Script run = Drive(l, rng);
         for (Layout layout : {Layout::AsBuilt, Layout::Reversed, Layout::InPieces}) {
-            const std::string first = RunDrawing(seed, l, run, layout);
+            // The paints, Pause and Steps go with one drawing of each seed, by turns.
+            const bool still = static_cast<unsigned>(layout) == seed % 3;
+            const std::string first = RunDrawing(seed, l, run, layout, still);
             EXPECT_TRUE(first.empty()) << first;
         }
     }

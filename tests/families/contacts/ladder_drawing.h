@@ -13,6 +13,7 @@
 
 #include "../common/family_harness.h"
 #include "editing/pointer.h"
+#include "platform/window.h"
 #include "ladder_model.h"
 
 namespace laddertest {
@@ -181,11 +182,13 @@ inline std::pair<int, int> ClickPoint(const CZentorvikView& v, int slot) {
     return {(x1 + x2) / 2, (y1 + y2) / 2};
 }
 
-// The mouse button goes down (or up) over the device in `slot`, at a whole zoom.
+// The mouse button goes down (or up) over the device in `slot`, at a whole zoom, wherever the
+// view's window is scrolled.
 inline void Pointer(FamilyHarness& h, int slot, bool down) {
     const auto [mx, my] = ClickPoint(h.view, slot);
     const int z = static_cast<int>(h.doc.m_dZoom);
-    const CPoint at{mx * z, my * z};
+    const CPoint scroll = h.view.Window() ? h.view.Window()->GetScrollPosition() : CPoint{};
+    const CPoint at{mx * z - scroll.x, my * z - scroll.y};
     if (down)
         h.view.OnLButtonDown(MK_LBUTTON, at);
     else

@@ -5,12 +5,23 @@
 // exactly once and every symbol follows it; a press held over ticks is let go wherever it comes
 // up. In file and all-files mode, as drawn and with the slots reversed, tick by tick.
 //
+// A designation drawn two, three and four times is one button (on a ladder of its own and on the
+// coils' signals sheet): presses on different symbols in a row, quick or held, crossed and
+// released over other symbols, with repaints, erases, zooms, Pause and Steps between, run in a
+// window as the program runs them and compared tick by tick with the same acts on one symbol and
+// no paint between.
+//
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../engine/pause_step_rig.h"
+#include "../common/fixture_files.h"
 #include "../common/slot_order.h"
 #include "../timers/circuit.h"
 #include "ladder_drawing.h"
@@ -146,6 +157,279 @@ TEST(NamesakeClicks, AQuickClickActsOnceWhereverThePointerComesUp) {
                 g_bAllFilesMode = 0;
                 for (int j = 0; j < kSharedSignalCount; ++j) ClearSharedSignal(j);
             }
+}
+
+
+// ---- one button drawn several times, against one symbol --------------------------------------
+
+// What the shared table says of `name`: "none", or the states of its entries.
+std::string Shared(const std::string& name) {
+    std::string out;
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (g_strSharedName[static_cast<size_t>(j)] == name) out += std::to_string(g_nSharedState[static_cast<size_t>(j)]);
+    return out.empty() ? "none" : out;
+}
+
+// A button drawn several times on a sheet in a window.
+struct Button {
+    std::string name;
+    std::vector<int> symbols;  // the symbols clicked: a, b, c, d
+    int other = -1;            // another device the pointer goes to
+    int switchOn = -1;         // a switch clicked on after the start
+    // What a tick left (and, in all-files mode, the shared table's entries of the button).
+    std::function<std::string(const CZentorvikView&)> shown;
+};
+
+// -S1 drawn `symbols` times: its make contact lights -H1 (a), its break contact stops -K1, which
+// the latching switch -S2 (the other device) starts and -K1's own contact holds (b); with three,
+// its break contact lights -H2 (c); with four, a make contact counts on -C1 (d), fed through the
+// switch -SA.
+Button DrawButton(pausestep::Sheet& s, int symbols, bool reversed) {
+    FamilyHarness& h = s.h;
+    h.doc.m_dZoom = 3.0;
+    Ladder l;
+    l.relays = 1;
+    l.lamps = symbols >= 3 ? 2 : 1;
+    l.inputs = {{"-S1", false}, {"-S2", true}};
+    const Leaf make{Leaf::Input, 0, false}, brk{Leaf::Input, 0, true}, start{Leaf::Input, 1, false};
+    const Net stop{Net::Series, {}, {Element(brk), Net{Net::Parallel, {}, {Element(start), Element({Leaf::Relay, 0, false})}}}};
+    l.rungs = {{Element(make), {{Load::Lamp, 0}}}, {stop, {{Load::Coil, 0}}}};
+    if (symbols >= 3) l.rungs.push_back({Element(brk), {{Load::Lamp, 1}}});
+    const Drawing d = LadderDrawer(h, l).Draw();
+    std::vector<int> drawn = d.inputSymbols[0];  // a, b, c in rung order
+    int sw[4] = {-1, -1, -1, -1};
+    if (symbols >= 4) {
+        const char* const names[4] = {"-SA", "-S1", "-SD", "-SR"};
+        timertest::FedCounter(h, 300, sw, names, 200);
+        h.view.m_nType[sw[1]] = CT_PUSHBUTTON_NO;
+        drawn.push_back(sw[1]);
+    }
+    EXPECT_EQ(ClicksOverlap(h.view), "");
+    std::vector<int> order(static_cast<size_t>(h.view.ScanCount()));
+    for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    if (reversed) order = slotorder::Reversed(h.view.ScanCount());
+    slotorder::Permute(h.view, order);
+    auto at = [&](int built) {
+        for (size_t k = 0; k < order.size(); ++k)
+            if (order[k] == built) return static_cast<int>(k);
+        return -1;
+    };
+    Button b{"-S1", {}, -1, -1, {}};
+    for (int slot : drawn) b.symbols.push_back(at(slot));
+    const CZentorvikView& v = h.view;
+    std::vector<int> s1;
+    int h1 = -1, h2 = -1, k1 = -1, counter = -1;
+    for (int i = 0; i < v.ScanCount(); ++i) {
+        const std::string& n = v.m_strName[i];
+        if (n == "-S1") s1.push_back(i);
+        if (n == "-S2") b.other = i;
+        if (n == "-H1") h1 = i;
+        if (n == "-H2") h2 = i;
+        if (n == "-K1" && v.m_nType[i] == 9000) k1 = i;
+        if (n == "-C1") counter = i;
+        if (n == "-SA") b.switchOn = i;
+    }
+    EXPECT_EQ(b.symbols.size(), static_cast<size_t>(symbols));
+    EXPECT_EQ(s1.size(), static_cast<size_t>(symbols));
+    // Every symbol of -S1, the lamps, -K1 and the count.
+    b.shown = [s1, h1, h2, k1, counter](const CZentorvikView& v) {
+        std::string out = "S1 ";
+        for (int i : s1) out += std::to_string(v.m_nState[i]);
+        out += " H1 " + std::to_string(v.m_nState[h1]);
+        if (h2 >= 0) out += " H2 " + std::to_string(v.m_nState[h2]);
+        out += " K1 " + std::to_string(v.m_nState[k1]);
+        if (counter >= 0) out += " C " + std::to_string(v.m_nValue[counter]);
+        return out;
+    };
+    return b;
+}
+
+// The signals sheet of the coils' fixtures: -S2 drawn four times, each symbol feeding one of the
+// lamps, horns and beacons -H4 to -H7; -S1 (the other device) feeds -H1. Every push button and
+// signal shown, in slot order.
+Button SignalsSheet(pausestep::Sheet& s, bool reversed) {
+    EXPECT_TRUE(s.h.view.ParseSchematicText(FixtureText("coils_signals.cad")));
+    s.h.doc.m_dZoom = 3.0;
+    if (reversed) slotorder::Permute(s.h.view, slotorder::Reversed(s.h.view.ScanCount()));
+    Button b{"-S2", {}, -1, -1, {}};
+    const CZentorvikView& v = s.h.view;
+    std::vector<int> shown;
+    for (int i = 0; i < v.ScanCount(); ++i) {
+        if (v.m_strName[i] == "-S2") b.symbols.push_back(i);
+        if (v.m_strName[i] == "-S1") b.other = i;
+        if (v.m_strName[i].starts_with("-S") || v.m_strName[i].starts_with("-H")) shown.push_back(i);
+    }
+    EXPECT_EQ(b.symbols.size(), 4u);
+    b.shown = [shown](const CZentorvikView& v) {
+        std::string out = "all ";
+        for (int i : shown) out += std::to_string(v.m_nState[i]);
+        return out;
+    };
+    return b;
+}
+
+// The mouse button down or up over the device in `slot`, and the paint the window then has
+// pending.
+void PointerIn(pausestep::Sheet& s, int slot, bool down) {
+    Pointer(s.h, slot, down);
+    s.Flush();
+}
+
+using Draw = std::function<Button(pausestep::Sheet&)>;
+
+// Runs `acts` on the button `draw` draws, words apart: "a+" the pointer down over symbol a (b,
+// c, d alike; a symbol past those drawn stands for one drawn), "a-" up over it, "x-" up far from
+// every device, "s+" and "s-" over the other device; "T" the timer's tick, "S" a Step, "P"
+// Pause, "G" back to running (Pause and resume), "R" a repaint, "E" an erase, "Z" a zoom in and
+// out. `oneSymbol`: every act on the button goes to symbol a and the repaints, erases and zooms
+// are left out. What the run held after each tick and Step.
+std::vector<std::string> RunActs(const Draw& draw, bool allFiles, const std::string& acts, bool oneSymbol) {
+    std::vector<std::string> got;
+    {
+        pausestep::Sheet s(false);
+        const Button b = draw(s);
+        CZentorvikView& v = s.h.view;
+        g_bAllFilesMode = allFiles ? 1 : 0;
+        s.Simulate();
+        if (b.switchOn >= 0) {
+            PointerIn(s, b.switchOn, true);
+            PointerIn(s, b.switchOn, false);
+        }
+        const auto shown = [&] { return b.shown(v) + (allFiles ? " table " + Shared(b.name) : ""); };
+        std::istringstream words(acts);
+        for (std::string w; words >> w;) {
+            if (w.size() == 2) {
+                const bool down = w[1] == '+';
+                if (w[0] == 'x') {
+                    v.OnLButtonUp(0, CPoint{5, 2000});
+                    s.Flush();
+                } else if (w[0] == 's') {
+                    PointerIn(s, b.other, down);
+                } else {
+                    const size_t k = oneSymbol ? 0 : static_cast<size_t>(w[0] - 'a') % b.symbols.size();
+                    PointerIn(s, b.symbols[k], down);
+                }
+                continue;
+            }
+            switch (w[0]) {
+            case 'T':
+                s.Tick();
+                got.push_back(shown());
+                break;
+            case 'S':
+                v.OnModeStep();
+                s.Repaint(false);
+                got.push_back(shown());
+                break;
+            case 'P':
+                v.OnModePause();
+                s.Flush();
+                break;
+            case 'G':
+                v.OnModePause();
+                v.OnModeSimulate();
+                s.Flush();
+                break;
+            case 'R':
+                if (!oneSymbol) s.Repaint(false);
+                break;
+            case 'E':
+                if (!oneSymbol) s.Repaint(true);
+                break;
+            case 'Z':
+                if (!oneSymbol) {
+                    s.Zoom(true);
+                    s.Zoom(false);
+                }
+                break;
+            default: ADD_FAILURE() << "no act " << w;
+            }
+        }
+    }
+    pausestep::ClearAllFiles();
+    return got;
+}
+
+// The first symbol's state after each tick and Step.
+std::string ButtonStates(const std::vector<std::string>& shown) {
+    std::string s;
+    for (const std::string& t : shown) s += t.substr(3, 1);
+    return s;
+}
+
+TEST(NamesakeClicks, AButtonDrawnSeveralTimesIsOneButton) {
+    struct ActsRow {
+        const char* name;
+        const char* acts;
+        const char* button;  // -S1 after each tick and Step; "" where the twin alone says
+    };
+    const std::vector<ActsRow> rows = {
+        {"a click on make, then break held", "s+ s- T T a+ a- T b+ T T T b- T T", "00111100"},
+        {"a click on make, then one on break", "T a+ a- T b+ b- T T", "0110"},
+        {"the same, the second click while paused, by Steps", "T a+ a- T P b+ b- S S G T", "01100"},
+        {"the same, both by Steps", "T P a+ a- S b+ b- S S G T", "01100"},
+        {"held make let go, an erase, a click on break later",
+         "T a+ T T a- E T T T T T T b+ b- T T", "01100000010"},
+        {"the same with a zoom", "T a+ T T a- Z T T T b+ b- T T", "01100010"},
+        {"the same with a paused view's paint", "T a+ T T a- P R G T T T b+ b- T T", "01100010"},
+        {"the same with a repaint", "T a+ T a- R T T c+ c- T T", "010010"},
+        {"held make released over break, then break held and released over make",
+         "T a+ T b- T b+ T T a- T T", "0101100"},
+        {"quick clicks on three symbols in a row", "T a+ a- T b+ b- T c+ c- T T", "01110"},
+        {"clicks on two symbols before one tick", "T a+ a- b+ b- T T", "010"},
+        {"crossed clicks before one tick", "T a+ b- b+ a- T T", "010"},
+        {"a click released far away, then break held", "T a+ x- T b+ T b- T", "0110"},
+        {"a click with paints, then held with paints",
+         "T a+ a- R T b+ E T Z T R b- T T", "011100"},
+        {"stop held right after a click on its other symbol", "s+ s- T T c+ c- T b+ T T b- T T", "0011100"},
+        {"a held press over Pause, let go while paused", "T a+ T P R b- Z S G T b+ b- T T", "010010"},
+        {"a click counted once per press", "T a+ a- T d+ d- T T a+ d- T T", "011010"},
+        {"four symbols one after another", "T a+ a- T b+ b- T c+ c- T d+ d- T T", "011110"},
+    };
+    for (const bool allFiles : {false, true})
+        for (const bool reversed : {false, true})
+            for (const int symbols : {2, 3, 4, 0})  // 0: the signals sheet
+                for (const ActsRow& row : rows) {
+                    SCOPED_TRACE(std::string(row.name) + ", " +
+                                 (symbols ? std::to_string(symbols) + " symbols" : std::string("coils_signals.cad")) +
+                                 (allFiles ? ", all files" : ", file") + (reversed ? ", slots reversed" : ""));
+                    const Draw draw = [&](pausestep::Sheet& s) {
+                        return symbols ? DrawButton(s, symbols, reversed) : SignalsSheet(s, reversed);
+                    };
+                    const std::vector<std::string> one = RunActs(draw, allFiles, row.acts, true);
+                    const std::vector<std::string> several = RunActs(draw, allFiles, row.acts, false);
+                    EXPECT_EQ(several, one);
+                    if (symbols && *row.button) {
+                        EXPECT_EQ(ButtonStates(one), row.button) << "one symbol";
+                    }
+                }
+}
+
+// In all-files mode, a window closed with the run going on while -S1 is held through one symbol
+// and a click on another waits for its tick, or after that click's tick: the shared table holds
+// -S1 until then and lets it go with the window.
+TEST(NamesakeClicks, AClosedWindowLetsGoOfAButtonHeldOnSeveralSymbols) {
+    for (const char* acts : {"T a+ a- b+", "T a+ a- b+ T", "T a+ a- T b+ T", "T c+ c- T b+ T T"}) {
+        SCOPED_TRACE(acts);
+        {
+            auto s = std::make_unique<pausestep::Sheet>(false);
+            const Button b = DrawButton(*s, 3, false);
+            g_bAllFilesMode = 1;
+            s->Simulate();
+            std::istringstream words(acts);
+            for (std::string w; words >> w;) {
+                if (w == "T")
+                    s->Tick();
+                else
+                    PointerIn(*s, b.symbols[static_cast<size_t>(w[0] - 'a')], w[1] == '+');
+            }
+            EXPECT_EQ(Shared("-S1"), "1");
+            s->stopWhenClosed = false;  // closed as the user closes a window
+            s.reset();
+            EXPECT_EQ(Shared("-S1"), "0");
+        }
+        pausestep::ClearAllFiles();
+    }
 }
 
 }  // namespace
