@@ -119,12 +119,11 @@ inline void StopsConducting(CZentorvikView& view, int slot, int type) {
 // last drive that conducted) and conducts (ContactConducts); a falling edge that passed its pulse
 // goes on passing it while its operand stays 0, whatever its memory, until a block takes it
 // (TakePulse). A counter, bistable, divider or timer does by its state.
-inline bool SourcePassesOne(const CZentorvikView& view, int source, int type) {
-    if (IsLogicContact(type))
-        return view.m_nNet3[source] == kDirectOne &&
-               (ContactConducts(view, source, type) ||
-                (type == CT_LOGIC_FALLING_EDGE && view.m_nState[source] == 0));
-    return IsLogicStateSource(type) && view.m_nState[source] == 1;
+[[gnu::always_inline]] inline bool SourcePassesOne(const CZentorvikView& view, int source, int type) {
+    if (!IsLogicContact(type)) return IsLogicStateSource(type) && view.m_nState[source] == 1;
+    if (view.m_nNet3[source] != kDirectOne) return false;
+    if (type == CT_LOGIC_FALLING_EDGE && view.m_nState[source] == 0) return true;
+    return ContactConducts(view, source, type);
 }
 
 // A block that took a 1 (`one`) from the direct-join source in `source`, of `type`, takes a
