@@ -1,11 +1,13 @@
-// When a logic contact (NO, NC, rising and falling edge) conducts, and when it passes a 1 to a
-// block touching its output: the one rule its own drive and drawing (contacts.cpp) and the direct
-// joins (pins.cpp, sweep_look.cpp) read, with the edges' memory.
+// When a logic contact (NO, NC, rising and falling edge) conducts, which moment's input it takes
+// in the tick's first sweep, and when it passes a 1 to a block touching its output: the one rule
+// its own drive and drawing (contacts.cpp) and the direct joins (pins.cpp, sweep_look.cpp) read,
+// with the edges' memory and powered flag.
 //
 // A contact's operand is its state (m_nState), written by same-named devices and outputs, the
 // mouse (test inputs) and the controllers. An edge keeps its memory in m_nValue: the falling
 // edge kEdgeRose from a visit that saw its operand at 1 until the one at which it fires; either
-// edge kEdgeFired or kEdgeCarried from its visit in the last pass at which it conducted.
+// edge kEdgeFired or kEdgeCarried from its visit in the last pass at which it conducted. Its
+// powered flag (m_nNet3 = kDirectOne) says it passed a 1 at its last drive that conducted.
 #pragma once
 
 #include "families/logic/levels.h"
@@ -89,16 +91,46 @@ inline void StepEdge(CZentorvikView& view, int slot, int type, bool conducted, b
     }
 }
 
+// The input the contact in `slot`, of `type`, takes in pass 0 before what feeds it drives it in
+// that pass: after the tick's reset its wire holds '0' until its feeder writes again, which may
+// come after the contact in slot order, and the contact may take the '+' the wire held as sweep 7
+// of the last tick began instead (contacts.cpp). That '+' is the last tick's, and the contact
+// combines it with what closed it at that moment, never with this tick's operand alone: it takes
+// it only where it passed a 1 at its last drive, in the last tick (`fed`), and an edge only on a
+// pulse carried from the last tick (a pulse that begins in this tick meets this tick's input).
+// Its operand must still close it as well (ContactConducts, which its drive asks first). So a
+// contact drawn before its feeder keeps passing what it passed while nothing changes, and a
+// feeder and an operand that are never 1 in the same tick never pass a 1.
+inline bool TakesLastTicksInput(const CZentorvikView& view, int slot, int type, bool fed) {
+    return fed && (!IsLogicEdge(type) || view.m_nValue[slot] == kEdgeCarried);
+}
+
+// The powered flag of the contact in `slot`, of `type`, at a drive at which it does not
+// conduct: a rising edge whose pulse is over passes no 1 to a block touching it, not even when
+// its operand rises again before its next visit; every other contact keeps its flag (the NO and
+// NC contacts pass nothing while their operand opens them, SourcePassesOne, and a falling edge's
+// pulse lasts until a block takes it, TakePulse).
+inline void StopsConducting(CZentorvikView& view, int slot, int type) {
+    if (type == CT_LOGIC_RISING_EDGE) view.m_nNet3[slot] = 0;
+}
+
 // Whether the direct-join source in `source`, of `type`, passes a 1 to a block touching its
-// output. A logic contact does while its operand closes it (or, an edge, while its pulse goes
-// on) and it is powered (m_nNet3 = kDirectOne: it passed a 1 at its last drive); so a falling
-// edge's pulse lasts until a block takes it (pins.cpp), whatever its memory. A counter,
-// bistable, divider or timer does by its state.
-inline bool SourcePassesOne(const CZentorvikView& view, int source, int type) {
-    if (IsLogicContact(type))
-        return view.m_nNet3[source] == kDirectOne &&
-               (OperandCloses(type, view.m_nState[source]) || PulseGoesOn(view, source));
-    return IsLogicStateSource(type) && view.m_nState[source] == 1;
+// output. A logic contact does while it is powered (m_nNet3 = kDirectOne: it passed a 1 at its
+// last drive that conducted) and conducts (ContactConducts); a falling edge that passed its pulse
+// goes on passing it while its operand stays 0, whatever its memory, until a block takes it
+// (TakePulse). A counter, bistable, divider or timer does by its state.
+[[gnu::always_inline]] inline bool SourcePassesOne(const CZentorvikView& view, int source, int type) {
+    if (!IsLogicContact(type)) return IsLogicStateSource(type) && view.m_nState[source] == 1;
+    if (view.m_nNet3[source] != kDirectOne) return false;
+    if (type == CT_LOGIC_FALLING_EDGE && view.m_nState[source] == 0) return true;
+    return ContactConducts(view, source, type);
+}
+
+// A block that took a 1 (`one`) from the direct-join source in `source`, of `type`, takes a
+// falling edge's pulse with it: the edge passes no 1 to a block touching it until it passes one
+// again.
+inline void TakePulse(CZentorvikView& view, int source, int type, bool one) {
+    if (one && type == CT_LOGIC_FALLING_EDGE) view.m_nNet3[source] = 0;
 }
 
 }  // namespace logic

@@ -23,10 +23,12 @@
 //
 // What a contact takes from the last tick, in pass 0 (after the tick's reset of the letters,
 // before what feeds it writes again): a wire at its input that held '+' as sweep 7 of the last
-// tick began counts as 1 until a logic block drives that wire's net in the pass, unless a logic
-// contact feeds that net (see WasOne); a contact joined directly to its input passes nothing
-// until the sweep reaches it (see TakeNothingOld). So a path of contacts holds nothing that no
-// source feeds in the tick.
+// tick began counts as 1 until a logic block drives that wire's net in the pass, where the
+// contact passed a 1 in the last tick (an edge on a pulse carried from it), so it combines that
+// input with what closed it then, and unless a logic contact feeds that net (see WasOne); a
+// contact joined directly to its input passes nothing until the sweep reaches it (see
+// TakeNothingOld). So a path of contacts holds nothing that no source feeds in the tick, and a
+// memory behind a contact meets no input of one tick with an operand of the next.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -126,11 +128,8 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
             if (IsLogicEdge(type)) view.m_nNet1[cur] = 0;
             view.m_nNet3[cur] = logic::kDirectOne;
         }
-    } else if (type == CT_LOGIC_RISING_EDGE) {
-        // A rising edge whose pulse is over passes no 1 to a block touching it, neither when its
-        // operand rises again before its visit (a falling edge's pulse lasts until a block
-        // takes it, SourcePassesOne).
-        view.m_nNet3[cur] = 0;
+    } else {
+        logic::StopsConducting(view, cur, type);
     }
     if (passes) {
         view.m_nNet4[cur] = kFeeds;
@@ -267,17 +266,20 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
     return feeds;
 }
 
-// The contact's input as its visit takes it, once its pins are sampled (`wire`: the wire at its
-// input, or -1). After the tick's reset a wire holds '0' until what feeds it writes again,
-// which may come after the contact in slot order: in pass 0 its input is 1 too where the wire
-// held '+' as sweep 7 of the last tick began (as a gate takes its inputs in that pass), until a
-// logic block drives the wire's net in that pass; from then on it holds what that block gave.
+// The input of the contact in `cur`, of `type`, as its visit takes it, once its pins are sampled
+// (`wire`: the wire at its input, or -1). After the tick's reset a wire holds '0' until what
+// feeds it writes again, which may come after the contact in slot order: in pass 0 its input is
+// 1 too where the wire held '+' as sweep 7 of the last tick began (as a gate takes its inputs in
+// that pass), until a logic block drives the wire's net in that pass; from then on it holds what
+// that block gave. Only where the contact combines that '+' with what closed it in the last tick
+// (logic::TakesLastTicksInput: it passed a 1 at its last drive, an edge on a carried pulse).
 // Not where a logic contact's output lies on that net: what the contacts feeding it give in this
 // tick reaches it in the sweep they give it (each passes on at its drive), and a '+' that only
 // contacts left there would hold for ever through a loop of them.
-[[gnu::always_inline]] inline bool WasOne(CZentorvikView& view, const FamilyIndex& ix, int wire) {
+[[gnu::always_inline]] inline bool WasOne(CZentorvikView& view, const FamilyIndex& ix, int cur, int type, int wire) {
     if (g_nPass != 0 || wire < 0) [[likely]]
         return false;
+    if (!logic::TakesLastTicksInput(view, cur, type, Feeds(view, cur))) return false;
     if (!logic::IsOne(logic::SweepLetter(view, wire))) return false;
     const ContactFeeds& feeds = FeedsOf(view, ix);
     const int net = view.m_nNet1[wire];
@@ -310,7 +312,7 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
     g_nPinModelX = p.outX;
     g_nPinModelY = p.outY;
     logic::SamplePin(view, ix, 2, kOutputJoin);
-    return Drive(view, ix, slot, type, g_nPass >= kLastPass, WasOne(view, ix, wire));
+    return Drive(view, ix, slot, type, g_nPass >= kLastPass, WasOne(view, ix, slot, type, wire));
 }
 
 // The walk behind the block in `from` (its output net `net`) while the sweep stands at slot
@@ -401,7 +403,7 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         bool wasOne = false;
         if (g_nPass == 0) [[unlikely]] {
             TakeNothingOld(view, cur, joined, cur);
-            wasOne = WasOne(view, *ix, wire);
+            wasOne = WasOne(view, *ix, cur, type, wire);
         }
         if constexpr (IsEdge(kind)) {
             logic::EdgeVisitBegins(view, cur, fedBefore);

@@ -1,7 +1,7 @@
 // The logic outputs: assign, set and reset (IsLogicOutput). An output is a coil between
 // its two pins, energised by a '+' against a '-' across it or by a 1 joined directly at its
 // input; its state goes by designation into the contactors and the NO and NC logic contacts
-// of its name. A set and a reset of one name share one latched state.
+// of its name. The set and reset outputs of one name, however many, are one latch.
 //
 // The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 at the last
 // evaluation), never the redraw memory: an erase only redraws the square.
@@ -46,7 +46,21 @@ struct Coupled {
     Kind kind = Kind::Assign;  // the peers are asked for a set or reset only
     std::span<const int> targets;
     std::span<const int> peers;
+    int before = -1;  // the peer a set or reset takes the latch from (LatchBefore), -1: itself
 };
+
+// The peer before `cur` in slot order among `peers` (in slot order), or the last one where none
+// lies before it, other than `cur`; -1 where there is none.
+int LatchBefore(std::span<const int> peers, int cur) {
+    int before = -1;
+    for (int p : peers) {
+        if (p >= cur) break;
+        before = p;
+    }
+    if (before >= 0) return before;
+    return !peers.empty() && peers.back() != cur ? peers.back() : -1;
+}
+
 struct CoupledTable {
     std::vector<Coupled> slots = std::vector<Coupled>(kSlotCount);
 };
@@ -58,15 +72,24 @@ const Coupled& CoupledOf(CZentorvikView& view, int cur, Kind kind) {
         return c;
     c.targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
     c.peers = kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
+    c.before = LatchBefore(c.peers, cur);
     c.build = ix.Generation();
     c.kind = kind;
     return c;
 }
 
 // The designation copies of the current output, as one scan in slot order: the same-named
-// contactors and NO and NC logic contacts take its state; a set or reset takes the state of
-// each same-named logic output in turn (itself included), so the one last in slot order
-// decides, and a target after a peer gets the state taken from that peer.
+// contactors and NO and NC logic contacts take its state, and a target after a same-named
+// logic output (a peer) the state of that peer; a set or reset then takes the latch.
+//
+// The set and reset outputs of one name are one latch: each takes, before its own update, the
+// state of the peer before it in slot order (the first one that of the last), which has taken
+// the latch and updated it at its own visit. So the latch goes round the outputs in slot
+// order, as the sweeps visit them: a set energised alone gives 1 until a reset, a reset alone 0
+// until a set, and of a set and a reset energised together the one last in slot order decides
+// what the latch keeps once they let go, whatever the number of outputs. With one set and one
+// reset this is the state of the other one, as the scan gives it. An assign of the name is a
+// peer too, which writes its own state into the latch.
 void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
     if (cur < 0 || cur >= kSlotCount) return;
     const Coupled& coupled = CoupledOf(view, cur, kind);
@@ -97,7 +120,7 @@ void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
         }
         view.m_nState[t] = on;
     }
-    view.m_nState[cur] = after(peers.size());
+    if (coupled.before >= 0) view.m_nState[cur] = view.m_nState[coupled.before];
 }
 
 // Whether the letters across the coil (or a joined 1) energise it.

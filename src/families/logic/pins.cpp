@@ -202,7 +202,7 @@ inline PinEntry& PublishPoint(CZentorvikView& view, CDC& dc, double s, int x, in
             const int type = view.m_nType[j];
             if ((KindOf(type) & join.sources) == 0) continue;
             const bool one = tables::PassedOneAsBegan(view, look, j, type);
-            if (one && type == CT_LOGIC_FALLING_EDGE && join.takesPulse) view.m_nNet3[j] = 0;
+            if (join.takesPulse) TakePulse(view, j, type, one);
             source = j;
             sourceOne = one;
         }

@@ -84,8 +84,10 @@ inline char LetterAsBegan(const CZentorvikView& view, const SweepLook* look, int
     }
     return view.m_szPotential[slot][0];
 }
-inline bool PassedOneAsBegan(const CZentorvikView& view, const SweepLook* look, int source, int type) {
-    if (look && static_cast<unsigned>(source) < look->one.size()) return look->one[static_cast<std::size_t>(source)] == 1;
+[[gnu::always_inline]] inline bool PassedOneAsBegan(const CZentorvikView& view, const SweepLook* look, int source,
+                                                    int type) {
+    if (look && static_cast<unsigned>(source) < look->one.size())
+        return look->one[static_cast<std::size_t>(source)] == 1;
     return SourcePassesOne(view, source, type);
 }
 

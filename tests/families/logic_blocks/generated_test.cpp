@@ -473,15 +473,16 @@ private:
         case Kind::Indicator: state = At(look, k.in[0]); break;
         case Kind::Contact: {
             // It passes what its input holds as it stands (in pass 0, while its feeder has not
-            // driven it yet, also what it held as the sweep began), or what the contact joined
-            // to it passes; it takes back what it fed when it no longer passes, but in the last
-            // pass. Whatever the slot order, it passes its feeder's drive in the same pass.
+            // driven it yet, also what it held as the sweep began, where it passed a 1 at the
+            // end of the last tick), or what the contact joined to it passes; it takes back what
+            // it fed when it no longer passes, but in the last pass. Whatever the slot order, it
+            // passes its feeder's drive in the same pass.
             int in = 0;
             if (k.source >= 0) {
                 in = passes_[static_cast<size_t>(k.source)];
             } else {
                 const auto x = static_cast<size_t>(k.in[0]);
-                in = drive[x] >= 0 ? drive[x] : value_[x] || (pass == 0 && look[x]);
+                in = drive[x] >= 0 ? drive[x] : value_[x] || (pass == 0 && look[x] && passes_[b]);
             }
             passes_[b] = Closed(k, state) && in ? 1 : 0;
             if (passes_[b] || pass < 7) out(passes_[b]);
