@@ -2,7 +2,8 @@
 // every test: every module global named g_... and every function's static that a library
 // defines and this test program links, less the kept ones (platform/program_state.h) and those
 // that must not be put back (below). Read from the symbol tables with nm (binutils); a kept
-// variable is told by where it lies, so that a namesake elsewhere is not taken for it.
+// variable is told by where it lies, so that a namesake elsewhere is not taken for it, and an
+// exception names one variable by its qualified name, so that a namesake fails the check.
 #pragma once
 
 #include <link.h>
@@ -21,126 +22,157 @@
 
 namespace programstatecheck {
 
-// Not put back, and why: qualified names as nm -C gives them, less any [abi:...] tag; a '*'
-// stands for any run of characters (a template's arguments, a function's parameters).
-inline const std::vector<std::string>& NotKept() {
-    static const std::vector<std::string> names = {
-        // Serial numbers, generations and ids that only count up: set back, a copy made under an
-        // old number could pass for a current one.
-        "(anonymous namespace)::g_paintCounter",
-        "paint_detail::g_serial",
-        "(anonymous namespace)::g_nextSerial",
-        "grafcet::(anonymous namespace)::g_tableVersions",
-        "FamilyIndex::Rebuild(*)::generations",
-        "FamilyIndex::Holder<*>()::id",
-        "WriteFileAtomic(*)::counter",
-        "QtDC::ResolveFont(*)::serials",
-        // Tables per view, whose entries leave with their view.
-        "contacts::(anonymous namespace)::g_memories",
-        "grafcet::(anonymous namespace)::g_runs",
-        "(anonymous namespace)::g_panelWindows",
-        "(anonymous namespace)::Registry()::views",
-        "(anonymous namespace)::Waiting()::waiting",
-        // What the last paint found, checked against the view's tables and paint before use.
-        "logic::tables::g_last",
-        "pneumatic::headless::detail::g_last",
-        "(anonymous namespace)::g_lastFeeds",
-        "logic::g_contactsFedBy",
-        "pneumatic::detail::g_sweepCoils",
-        "FamilyIndex::Table<*>(CZentorvikView&)::last",
-        // Caches of what their key gives, whatever the test: a text's fit under a measure, a
-        // font, a picture, a record's text, a text's mask, an ink's bounds.
-        "symbol::FitText(*)::last",
-        "(anonymous namespace)::SymbolFont(*)::fonts",
-        "LoadBitmapResource(int)::cache",
-        "ioxchg::(anonymous namespace)::IsRecordText(*)::lastRecord",
-        "(anonymous namespace)::CellPerEm(*)::cache",
-        "QtDC::ResolveFont(*)::cache",
-        "QtDC::ResolveFont(*)::last",
-        "platform::TextMasks()::cache",
-        "platform::(anonymous namespace)::BoundsFor(*)::kept",
-        "platform::(anonymous namespace)::BoundsFor(*)::next",
-        "platform::(anonymous namespace)::BoundsFor(*)::used",
-        // Tables and values built at their first use and only read after it.
-        "(anonymous namespace)::ContentOf(*)::none",
-        "(anonymous namespace)::ParamsTable::At(int) const::none",
-        "FamilyTable::At(int) const::none",
-        // Constants clang initialises as the program loads, in writable memory where g++ makes
-        // them read-only.
-        "(anonymous namespace)::g_startTaken",
-        "pneumatic::(anonymous namespace)::NameLinks::At(int) const::none",
-        "icons::PalettePageIcons::Drawn(int)::none",
-        "CDIB::GetImage() const::kEmpty",
-        "RecentFileList::Entry(int) const::kNone",
-        "SlotArray<*>::operator[](int) const::cleared",
-        "grafcet::(anonymous namespace)::Memory::Rebuild(*)::kLong",
-        "grafcet::(anonymous namespace)::Memory::Rebuild(*)::kShort",
-        "Paint*(*)::d",
-        "Paint*(*)::m",
-        "(anonymous namespace)::PageTable()::table",
-        "(anonymous namespace)::GetTables()::tables",
-        "(anonymous namespace)::Table()::table",
-        "eactuator::(anonymous namespace)::Table()::pictures",
-        "(anonymous namespace)::Accelerators()::table",
-        "(anonymous namespace)::DocumentMenus()::menus",
-        "(anonymous namespace)::FrameMenus()::menus",
-        "(anonymous namespace)::Texts()::texts",
-        "(anonymous namespace)::ZoomCursorImage()::cursor",
-        "icons::(anonymous namespace)::DrawnPaletteIcons()::m",
-        "icons::(anonymous namespace)::FixedDrawings()::m",
-        // The directory the program started in, taken before main.
-        "(anonymous namespace)::RealStartDirectory()::dir",
-        // The links to the controllers and the sockets they own: opened by a run and closed by
-        // its Stop, never copied.
-        "(anonymous namespace)::LogoLink()::link",
-        "(anonymous namespace)::S7Link()::link",
-        "s7::(anonymous namespace)::Owned()::fds",
-        "s7::(anonymous namespace)::OwnedMutex()::m",
-        // The toolkit's services, which the kept pointers (g_backend, g_profile, g_clipboard)
-        // install or not.
-        "platform::InstallQtServices()::box",
-        "platform::InstallQtServices()::clipboard",
-        "platform::InstallQtServices()::profile",
-        // The toolkit's own tables of signal argument types, which its headers have a compiler
-        // (clang) lay out in the program's objects.
-        "QtPrivate::*",
-        // Hold nothing.
-        "(anonymous namespace)::g_silent",
-        "(anonymous namespace)::g_default",
-        "RegisterPlcLink()::exchange",
-        // The register of kept variables itself.
-        "program_state::(anonymous namespace)::g_taken",
-        "program_state::(anonymous namespace)::Entries()::entries",
-    };
+// Not put back, and why: each a qualified name as nm -C gives it, less any [abi:...] tag, that
+// names one variable of the program (a namesake found beside it fails the check).
+inline const std::set<std::string>& NotKept() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> n = {
+            // Serial numbers, generations and ids that only count up: set back, a copy made under
+            // an old number could pass for a current one.
+            "(anonymous namespace)::g_paintCounter",
+            "paint_detail::g_serial",
+            "(anonymous namespace)::g_nextSerial",
+            "grafcet::(anonymous namespace)::g_tableVersions",
+            "FamilyIndex::Rebuild(CZentorvikView const&)::generations",
+            "WriteFileAtomic(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, "
+            "std::basic_string_view<char, std::char_traits<char> >)::counter",
+            "QtDC::ResolveFont(CFontSpec const&)::serials",
+            // Tables per view, whose entries leave with their view.
+            "contacts::(anonymous namespace)::g_memories",
+            "grafcet::(anonymous namespace)::g_runs",
+            "(anonymous namespace)::g_panelWindows",
+            "(anonymous namespace)::Registry()::views",
+            "(anonymous namespace)::Waiting()::waiting",
+            // What the last paint found, checked against the view's tables and paint before use.
+            "logic::tables::g_last",
+            "pneumatic::headless::detail::g_last",
+            "(anonymous namespace)::g_lastFeeds",
+            "logic::g_contactsFedBy",
+            "pneumatic::detail::g_sweepCoils",
+            // Caches of what their key gives, whatever the test: a text's fit under a measure, a
+            // font, a picture, a record's text, a text's mask, an ink's bounds.
+            "symbol::FitText(std::basic_string_view<char, std::char_traits<char> >, double, int)::last",
+            "(anonymous namespace)::SymbolFont(int, int, int)::fonts",
+            "LoadBitmapResource(int)::cache",
+            "ioxchg::(anonymous namespace)::IsRecordText(std::__cxx11::basic_string<char, std::char_traits<char>, "
+            "std::allocator<char> > const&)::lastRecord",
+            "(anonymous namespace)::CellPerEm(QString const&)::cache",
+            "QtDC::ResolveFont(CFontSpec const&)::cache",
+            "QtDC::ResolveFont(CFontSpec const&)::last",
+            "platform::TextMasks()::cache",
+            "platform::(anonymous namespace)::BoundsFor(unsigned int, platform::(anonymous namespace)::InkBounds "
+            "const*)::kept",
+            "platform::(anonymous namespace)::BoundsFor(unsigned int, platform::(anonymous namespace)::InkBounds "
+            "const*)::next",
+            "platform::(anonymous namespace)::BoundsFor(unsigned int, platform::(anonymous namespace)::InkBounds "
+            "const*)::used",
+            // Tables and values built at their first use and only read after it.
+            "(anonymous namespace)::ContentOf(CZentorvikView const&)::none",
+            "(anonymous namespace)::ParamsTable::At(int) const::none",
+            "FamilyTable::At(int) const::none",
+            // Constants clang initialises as the program loads, in writable memory where g++ makes
+            // them read-only.
+            "(anonymous namespace)::g_startTaken",
+            "pneumatic::(anonymous namespace)::NameLinks::At(int) const::none",
+            "icons::PalettePageIcons::Drawn(int)::none",
+            "CDIB::GetImage() const::kEmpty",
+            "RecentFileList::Entry(int) const::kNone",
+            "SlotArray<int>::operator[](int) const::cleared",
+            "SlotArray<std::array<char, 2ul> >::operator[](int) const::cleared",
+            "SlotArray<std::array<char, 15ul> >::operator[](int) const::cleared",
+            "SlotArray<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > "
+            ">::operator[](int) const::cleared",
+            "grafcet::(anonymous namespace)::Memory::Rebuild(CZentorvikView const&, unsigned int)::kLong",
+            "grafcet::(anonymous namespace)::Memory::Rebuild(CZentorvikView const&, unsigned int)::kShort",
+            "(anonymous namespace)::PageTable()::table",
+            "(anonymous namespace)::GetTables()::tables",
+            "(anonymous namespace)::Table()::table",
+            "eactuator::(anonymous namespace)::Table()::pictures",
+            "(anonymous namespace)::Accelerators()::table",
+            "(anonymous namespace)::DocumentMenus()::menus",
+            "(anonymous namespace)::FrameMenus()::menus",
+            "(anonymous namespace)::Texts()::texts",
+            "(anonymous namespace)::ZoomCursorImage()::cursor",
+            "icons::(anonymous namespace)::DrawnPaletteIcons()::m",
+            "icons::(anonymous namespace)::FixedDrawings()::m",
+            // The directory the program started in, taken before main.
+            "(anonymous namespace)::RealStartDirectory()::dir",
+            // The links to the controllers and the sockets they own: opened by a run and closed by
+            // its Stop, never copied.
+            "(anonymous namespace)::LogoLink()::link",
+            "(anonymous namespace)::S7Link()::link",
+            "s7::(anonymous namespace)::Owned()::fds",
+            "s7::(anonymous namespace)::OwnedMutex()::m",
+            // The toolkit's services, which the kept pointers (g_backend, g_profile, g_clipboard)
+            // install or not.
+            "platform::InstallQtServices()::box",
+            "platform::InstallQtServices()::clipboard",
+            "platform::InstallQtServices()::profile",
+            // The toolkit's own tables of signal argument types, which its headers have a compiler
+            // (clang) lay out in the program's objects.
+            "QtPrivate::ConnectionTypes<QtPrivate::List<bool>, true>::types()::t",
+            "QtPrivate::ConnectionTypes<QtPrivate::List<int>, true>::types()::t",
+            // A pointer set at the first call to a list that is kept where it points.
+            "(anonymous namespace)::ClosingListeners()::listeners",
+            // Hold nothing.
+            "(anonymous namespace)::g_silent",
+            "(anonymous namespace)::g_default",
+            "RegisterPlcLink()::exchange",
+            // The register of kept variables itself.
+            "program_state::(anonymous namespace)::g_taken",
+            "program_state::(anonymous namespace)::Entries()::entries",
+        };
+        // Each per-view table's id, which only counts up, and the table its family last asked
+        // for, checked against the view before use.
+        for (const char* table : {
+                 "(anonymous namespace)::BistableLetters",
+                 "(anonymous namespace)::ContactFeeds",
+                 "(anonymous namespace)::CoupledTable",
+                 "(anonymous namespace)::NamedSlots",
+                 "(anonymous namespace)::OutputBlocks",
+                 "(anonymous namespace)::ParamsTable",
+                 "coils::(anonymous namespace)::CouplingTable",
+                 "eactuator::(anonymous namespace)::NameIndex",
+                 "grafcet::(anonymous namespace)::Attachments",
+                 "grafcet::(anonymous namespace)::Memory",
+                 "grafcet::SequenceIndex",
+                 "lblk::DotIndex",
+                 "logic::tables::(anonymous namespace)::Holder",
+                 "logo::(anonymous namespace)::InputBlocks",
+                 "plc::(anonymous namespace)::ReachTable",
+                 "pneumatic::(anonymous namespace)::NameLinks",
+                 "pneumatic::headless::detail::Plans",
+                 "starters::(anonymous namespace)::ControllerTable",
+                 "std::vector<logo::(anonymous namespace)::ModuleLinks, "
+                 "std::allocator<logo::(anonymous namespace)::ModuleLinks> >",
+             }) {
+            // nm -C closes an argument that ends in '>' with " >".
+            const std::string arg = std::string(table) + (std::string(table).back() == '>' ? " " : "");
+            n.insert("FamilyIndex::Holder<" + arg + ">()::id");
+            n.insert("FamilyIndex::Table<" + arg + ">(CZentorvikView&)::last");
+        }
+        // Each switching device's and protective device's member, built at its first use and
+        // only read after it (the protective device's paint holds a reference to it).
+        const std::string family = "(CZentorvikView&, CDC&, double, int, int)";
+        for (const char* paint : {"PaintContactor1P", "PaintContactor2P", "PaintContactor3P", "PaintContactor3PArcs",
+                                  "PaintContactor4P", "PaintSwitch1P", "PaintSwitch2P", "PaintSwitch3P",
+                                  "PaintSwitch4P"})
+            n.insert(paint + family + "::m");
+        for (const char* paint :
+             {"PaintBreaker1P", "PaintBreaker1PN", "PaintBreaker2P", "PaintBreaker3P", "PaintBreaker3PN",
+              "PaintFuseDisconnector1P", "PaintFuseDisconnector1PN", "PaintFuseDisconnector2P",
+              "PaintFuseDisconnector3P", "PaintFuseDisconnector3PN", "PaintMotorBreaker1P", "PaintMotorBreaker1PN",
+              "PaintMotorBreaker2P", "PaintMotorBreaker3P", "PaintMotorBreaker3PN", "PaintRcd1PN", "PaintRcd3PN",
+              "PaintSurgeProtector1PN", "PaintSurgeProtector3PN", "PaintThermalRelay"}) {
+            n.insert(paint + std::string("Member()::d"));
+            n.insert(paint + family + "::d");
+        }
+        return n;
+    }();
     return names;
 }
 
-// Whether `name` matches `pattern`, in which '*' stands for any run of characters.
-inline bool Matches(const std::string& name, const std::string& pattern) {
-    size_t n = 0, p = 0, star = std::string::npos, from = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            from = n;
-        } else if (p < pattern.size() && pattern[p] == name[n]) {
-            ++p;
-            ++n;
-        } else if (star != std::string::npos) {
-            p = star + 1;
-            n = ++from;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
-}
-
-inline bool Excused(const std::string& name) {
-    for (const std::string& pattern : NotKept())
-        if (Matches(name, pattern)) return true;
-    return false;
-}
+inline bool Excused(const std::string& name) { return NotKept().count(name) > 0; }
 
 // A variable of a symbol table: its qualified name and its address in the file.
 struct Symbol {
@@ -239,10 +271,23 @@ inline Layout ProgramLayout() {
     return layout;
 }
 
-// The unkept variables of `libraries` that this program links, and the qualified names of all
-// the variables found. False when nm cannot be run.
-inline bool UnkeptGlobals(const std::vector<std::string>& libraries, std::vector<std::string>& unkept,
-                          std::set<std::string>& found) {
+// The function whose static `name` is.
+inline std::string FunctionOf(const std::string& name) { return name.substr(0, name.rfind("::")); }
+
+// What the check finds in the variables of some libraries that this program links.
+struct Findings {
+    std::vector<std::string> unkept;  // neither kept nor named in the exceptions
+    std::set<std::string> found;      // every variable looked at
+    // The functions with a keeping line that has not run yet, whose statics are taken as kept: a
+    // test of the check runs them first, so that its verdict does not depend on the tests run
+    // before it.
+    std::set<std::string> notRunYet;
+};
+
+// What the check finds in `libraries`, with the exceptions `notKept`. False when nm cannot be
+// run.
+inline bool UnkeptGlobals(const std::vector<std::string>& libraries, Findings& out,
+                          const std::set<std::string>& notKept = NotKept()) {
     // This program's own file: /proc/self would be nm's.
     const std::string self = "/proc/" + std::to_string(getpid()) + "/exe";
     std::vector<Symbol> linked;
@@ -265,19 +310,31 @@ inline bool UnkeptGlobals(const std::vector<std::string>& libraries, std::vector
         auto it = keptEnds.upper_bound(at(s));
         return it != keptEnds.begin() && at(s) < (--it)->second;
     };
-    // A function's static is registered as its function first runs: one whose function has not
-    // run yet is taken as kept when its function has a keeping line.
-    std::set<std::string> keepingFunctions;
+    // A function's static is kept as its function first runs, by the keeping line's own static,
+    // whose guard's first byte says whether it has been made. Until then it cannot be told by
+    // where it lies: the statics of a function with a keeping line that has not run are taken
+    // as kept; once its keeping lines have run, each of its statics is kept or named.
+    std::set<std::string>& notRunYet = out.notRunYet;
+    static const std::string guard = "guard variable for ";
     for (const Symbol& s : linked)
-        if (LastPart(s.name).rfind("zvKept_", 0) == 0 && InFunction(s.name))
-            keepingFunctions.insert(s.name.substr(0, s.name.rfind("::")));
+        if (s.name.rfind(guard, 0) == 0 && defined.count(s.name) && LastPart(s.name).rfind("zvKept_", 0) == 0 &&
+            InFunction(s.name.substr(guard.size())) && *reinterpret_cast<const unsigned char*>(at(s)) == 0)
+            notRunYet.insert(FunctionOf(s.name.substr(guard.size())));
+    // The variables looked at, and how many of each name (an exception names one).
+    std::vector<Symbol> watched;
+    std::map<std::string, int> namesakes;
     for (const Symbol& s : linked) {
         if (!Watched(s.name) || !defined.count(s.name)) continue;
         if (at(s) >= layout.readOnlyBegin && at(s) < layout.readOnlyEnd) continue;  // a constant
-        found.insert(s.name);
-        if (kept(s) || Excused(s.name)) continue;
-        if (InFunction(s.name) && keepingFunctions.count(s.name.substr(0, s.name.rfind("::")))) continue;
-        if (std::find(unkept.begin(), unkept.end(), s.name) == unkept.end()) unkept.push_back(s.name);
+        watched.push_back(s);
+        ++namesakes[s.name];
+    }
+    for (const Symbol& s : watched) {
+        out.found.insert(s.name);
+        if (kept(s)) continue;
+        if (notKept.count(s.name) && namesakes[s.name] == 1) continue;
+        if (InFunction(s.name) && notRunYet.count(FunctionOf(s.name))) continue;
+        if (std::find(out.unkept.begin(), out.unkept.end(), s.name) == out.unkept.end()) out.unkept.push_back(s.name);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/program_state.h"
 #include "platform/services.h"
 #include "../program_state_check.h"
+#include "program_state_fixture.h"
 
 namespace {
 
@@ -141,6 +142,44 @@ TEST(ProgramState, TheCheckTellsFunctionStaticsAndModuleGlobals) {
     EXPECT_FALSE(programstatecheck::Excused("logic::tables::g_lastOne"));
     EXPECT_TRUE(programstatecheck::Excused("FamilyIndex::Holder<grafcet::SequenceIndex>()::id"));
     EXPECT_FALSE(programstatecheck::Excused("FamilyIndex::Holder<grafcet::SequenceIndex>()::ids"));
+    EXPECT_FALSE(programstatecheck::Excused("PaintNewDevice(CZentorvikView&, CDC&, double, int, int)::m"));
+    EXPECT_FALSE(programstatecheck::Excused("QtPrivate::QMetaTypeForType<CNewDialog>::name"));
+}
+
+// The check read on a library of its own (program_state_fixture.cpp): a static beside a kept
+// flag is found, so is a module global, and an exception does not cover its name's namesakes;
+// the statics of a function whose keeping line has not run yet are taken as kept, and said.
+TEST(ProgramState, TheCheckFindsAnUnkeptStaticBesideAKeptOne) {
+    statefixture::Register();
+    statefixture::CacheHere();
+    statefixture::CacheThere();
+    struct Case {
+        const char* name;
+        bool unkept, unkeptWhenNamed;  // with no exceptions, with the name among them
+    };
+    const Case cases[] = {
+        {"statefixture::Register()::calls", true, false},
+        {"statefixture::Register()::hooked", false, false},
+        {"statefixture::g_unkept", true, false},
+        {"statefixture::g_kept", false, false},
+        {"statefixture::NeverCalled()::calls", false, false},
+        {"statefixture::NeverCalled()::hooked", false, false},
+        {"(anonymous namespace)::Cache()::cache", true, true},
+    };
+    programstatecheck::Findings plain, named;
+    std::set<std::string> names;
+    for (const Case& c : cases) names.insert(c.name);
+    ASSERT_TRUE(programstatecheck::UnkeptGlobals({ZV_STATE_FIXTURE_LIBRARY}, plain, {}));
+    ASSERT_TRUE(programstatecheck::UnkeptGlobals({ZV_STATE_FIXTURE_LIBRARY}, named, names));
+    auto in = [](const std::vector<std::string>& list, const char* name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(plain.found.count(c.name)) << c.name;
+        EXPECT_EQ(in(plain.unkept, c.name), c.unkept) << c.name;
+        EXPECT_EQ(in(named.unkept, c.name), c.unkeptWhenNamed) << c.name;
+    }
+    EXPECT_EQ(plain.notRunYet, std::set<std::string>{"statefixture::NeverCalled()"});
 }
 
 // Without nm the check cannot say that every variable is kept, and says so.
@@ -148,9 +187,8 @@ TEST(ProgramState, TheCheckFailsWithoutNm) {
     const char* path = std::getenv("PATH");
     const std::string saved = path ? path : "";
     setenv("PATH", "/nonexistent", 1);
-    std::vector<std::string> unkept;
-    std::set<std::string> found;
-    const bool read = programstatecheck::UnkeptGlobals({ZV_CORE_LIBRARY}, unkept, found);
+    programstatecheck::Findings findings;
+    const bool read = programstatecheck::UnkeptGlobals({ZV_CORE_LIBRARY}, findings);
     if (path) setenv("PATH", saved.c_str(), 1);
     else unsetenv("PATH");
     EXPECT_FALSE(read);
@@ -159,13 +197,14 @@ TEST(ProgramState, TheCheckFailsWithoutNm) {
 // A module global or a function's static added to the core without being kept (or named among
 // the exceptions) fails here.
 TEST(ProgramState, EveryModuleGlobalOfTheCoreIsKept) {
-    std::vector<std::string> unkept;
-    std::set<std::string> found;
-    ASSERT_TRUE(programstatecheck::UnkeptGlobals({ZV_CORE_LIBRARY}, unkept, found))
-        << "nm cannot be run (binutils)";
+    programstatecheck::Findings findings;
+    ASSERT_TRUE(programstatecheck::UnkeptGlobals({ZV_CORE_LIBRARY}, findings)) << "nm cannot be run (binutils)";
     for (const char* name : {"g_bColouredWire", "g_strTitleText1", "GetSimulationHooks()::hooks"})
-        EXPECT_TRUE(found.count(name)) << name;
-    EXPECT_TRUE(unkept.empty()) << "not put back before every test: " << ::testing::PrintToString(unkept);
+        EXPECT_TRUE(findings.found.count(name)) << name;
+    EXPECT_TRUE(findings.unkept.empty()) << "not put back before every test: "
+                                         << ::testing::PrintToString(findings.unkept);
+    // Every keeping line of the core has run as the test program was composed.
+    EXPECT_TRUE(findings.notRunYet.empty()) << ::testing::PrintToString(findings.notRunYet);
 }
 
 }  // namespace
