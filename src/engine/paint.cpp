@@ -251,7 +251,9 @@ void CZentorvikView::OnDraw(CDC& dc) {
             m_bFullRedrawPending = 0;
     }
     PaintOnce(dc);
-    if (start && m_bSimulating == 1 && MovesOn(PaintRunDue(*this))) PaintOnce(dc);
+    if (!start || m_bSimulating != 1) return;  // no start, or one that met a fault, which ended the run
+    const PaintRun next = PaintRunDue(*this);
+    if (next == PaintRun::Tick || next == PaintRun::Step) PaintOnce(dc);
 }
 
 void CZentorvikView::PaintOnce(CDC& dc) {

@@ -222,6 +222,45 @@ TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
     }
 }
 
+// A text a tick writes, in a slot of any type: a hook notes what the lamp's m_strText9 holds as
+// each sweep of a tick begins and adds the pass to it. A repaint of the running view and a paused
+// view's paint run the last tick again from the texts it began with: each sweep finds what it
+// found in the tick, and the paint leaves the text as the tick left it; the next tick goes on
+// from there.
+TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
+    FamilyHarness h;
+    BuildLoneButton(h);
+    const int lamp = h.view.FindByName("-H1");
+    ASSERT_GE(lamp, 0);
+    Strings seen;
+    const SimulationHooks saved = GetSimulationHooks();
+    GetSimulationHooks().beforeSweep.rest.push_back([&seen, lamp](CZentorvikView& v) {
+        if (!RunsATick(v)) return;
+        seen.push_back(v.m_strText9[lamp]);
+        v.m_strText9[lamp] += static_cast<char>('0' + g_nPass);
+    });
+    h.Simulate();
+    h.Tick();
+    seen.clear();
+    h.Tick();
+    const Strings tick = seen;
+    const std::string left = h.view.m_strText9[lamp];
+    ASSERT_EQ(tick.size(), 8u);
+    EXPECT_EQ(tick.front() + "01234567", left);
+    const Way again[] = {StillWays()[0], StillWays()[1], StillWays()[5]};
+    for (const Way& way : again) {
+        seen.clear();
+        way.paint(h);
+        EXPECT_EQ(seen, tick) << way.name;
+        EXPECT_EQ(h.view.m_strText9[lamp], left) << way.name;
+    }
+    seen.clear();
+    h.Tick();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), left);
+    GetSimulationHooks() = saved;
+}
+
 // How a Step is asked for: through the Step command, or through the flags a test sets.
 enum class StepAsking { Command, Flags };
 
