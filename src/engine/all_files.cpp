@@ -66,10 +66,10 @@ struct Publication {
 }  // namespace
 
 void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
-    // A paint that waits or is paused says nothing to the other views: one that runs the last
-    // tick or Step again (and lets held devices go as it did) writes to the copy of the table
-    // it reads in the table's place, one that does not writes nothing.
-    if (g_bAllFilesMode != 1 || name.empty() || (PaintWaitsForStep(*this) && !PaintHasItsOwnSharedTable(*this))) return;
+    // A paint that stands still says nothing to the other views: one that runs the last tick or
+    // Step again (and lets held devices go as it did) writes to the copy of the table it reads
+    // in the table's place, one that does not writes nothing.
+    if (g_bAllFilesMode != 1 || name.empty() || (PaintStandsStill(*this) && !PaintHasItsOwnSharedTable(*this))) return;
     DropLetGoSignals(name);
     int free = -1;
     for (int j = 0; j < kSharedSignalCount; ++j) {
@@ -103,8 +103,8 @@ void CZentorvikView::AllFilesFollowUp() {
 // Second step of a paint: the importers take the states published under their designations,
 // the LOGO! test inputs the bits of the last "LOGO" entry.
 void CZentorvikView::AllFilesImport() {
-    // The paint calls it only when it moves the simulation on: a paint while the view is
-    // paused or waits for the next Step takes nothing in.
+    // The paint calls it only when it moves the simulation on: a paint that stands still takes
+    // nothing in.
     if (m_bSimulating != 1 || g_bAllFilesMode != 1) return;
 
     // The last entry of each name, in table order.

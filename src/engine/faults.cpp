@@ -1,6 +1,5 @@
 // The potential clash check and the three fault stops that end a simulation.
 #include "engine/simulation.h"
-#include "engine/step_replay.h"
 #include "model/globals.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
@@ -37,11 +36,12 @@ void CZentorvikView::CheckPotentialConflict(char a, char b) {
 // earlier fault of the same paint: a further one neither stops again nor adds a message.
 static void StopForFault(CZentorvikView& v, const char* message) {
     if (v.m_bSimulating != 1) return;
-    // A paint while the view waits for the next Step moves nothing: a fault it meets (the Step
-    // it runs again met none, so only something changed since can make one, an edit or the
-    // world outside the view) ends that paint, which puts the run state back, not the run. The
-    // next Step meets it if it is still there.
-    if (PaintWaitsForStep(v)) {
+    // A paint that stands still (a repaint, an erase, a zoom of a running view, any paint of a
+    // paused view or of one between Steps) moves nothing: a fault it meets (the tick or Step it
+    // runs again met none, so only something changed since can make one, an edit or the world
+    // outside the view) ends that paint, which puts the run state back, not the run. The next
+    // tick or Step meets it if it is still there.
+    if (PaintStandsStill(v)) {
         v.m_bSimulating = 0;
         v.m_nCur = kSlotCount;
         return;
@@ -49,7 +49,6 @@ static void StopForFault(CZentorvikView& v, const char* message) {
     v.m_bSimulating = 0;
     v.m_bPaused = 0;
     v.m_bStepMode = 0;
-    v.m_bStepPending = 0;
     v.m_bRunStartDue = 0;
     DropAskedTicks(v);
     DropWaitingClicks(v);

@@ -232,15 +232,12 @@ void CZentorvikView::OnDraw(CDC& dc) {
 
     // 1. All-files follow-up: the view starts or stops with the shared run flag.
     AllFilesFollowUp();
-    if (!RunStartDue(*this)) {
-        PaintOnce(dc, PaintRunDue(*this));
-        return;
-    }
     // 2. The run's start, the first paint of the run whoever asked for it, is a step of its own,
     // run as a running view's tick whatever the mode flags say; a tick or Step asked for is then
     // run by this paint after it. Otherwise the start is all this paint shows (a paused view's
     // paint, one between Steps or one of a running view that nothing asked for shows it).
-    if (m_bFullRedrawPending == 1 && m_bPrinting == 0) {
+    const bool start = RunStartDue(*this);
+    if (start && m_bFullRedrawPending == 1 && m_bPrinting == 0) {
         // The erase Simulate left to the timer on a large sheet: a paint before it that starts
         // the run erases what it paints, as the timer's would; over the whole window the erase
         // is done.
@@ -253,23 +250,25 @@ void CZentorvikView::OnDraw(CDC& dc) {
             clip.right >= scroll.x + client.right && clip.bottom >= scroll.y + client.bottom)
             m_bFullRedrawPending = 0;
     }
-    m_bRunStartDue = 0;
-    PaintOnce(dc, PaintRun::Start);
-    if (m_bSimulating != 1) return;  // the start met a fault, which ended the run
+    PaintOnce(dc);
+    if (!start || m_bSimulating != 1) return;  // no start, or one that met a fault, which ended the run
     const PaintRun next = PaintRunDue(*this);
-    if (next == PaintRun::Tick || next == PaintRun::Step) PaintOnce(dc, next);
+    if (next == PaintRun::Tick || next == PaintRun::Step) PaintOnce(dc);
 }
 
-void CZentorvikView::PaintOnce(CDC& dc, PaintRun run) {
+void CZentorvikView::PaintOnce(CDC& dc) {
     const PaintNumber paintNumber;
+    // What this paint runs, decided once as it begins; everything the paint and the families ask
+    // of it is answered from this (engine/tick_asking.h).
+    const PaintRun run = PaintRunDue(*this);
     const PaintRunScope running(*this, run);
     CZentorvikDoc* doc = GetDocument();
     const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
 
-    // A paint that moves the simulation on runs the tick's work of a tick or Step asked for,
-    // serves the clicks that waited for it (the start serves none: a click given before it is
-    // the next tick's), takes in what the other views published and publishes at its end; asked
-    // here, since a Step's paint is no longer pending when it ends.
+    // A paint that moves the simulation on takes what was asked of it and runs the tick's work
+    // of a tick or Step, serves the clicks that waited for it (the start serves none: a click
+    // given before it is the next tick's), takes in what the other views published and
+    // publishes at its end.
     const bool exchanges = SimulationMovesOn(*this);
     if (exchanges) {
         RunAskedTickWork(*this);
@@ -345,17 +344,16 @@ void CZentorvikView::PaintOnce(CDC& dc, PaintRun run) {
         m_crPen = (this->*rule)();
         m_nCur = end;
     };
-    // In step mode: a Step's paint keeps the states its sweeps begin with; a paint while the
-    // view waits for the next Step runs that Step again from them, and puts back what it found.
-    // A tick's paint keeps the state its first sweep begins with; a paint while paused runs
-    // that tick again from it, and puts back what it found.
+    // A Step's paint keeps the states its sweeps begin with, a tick's paint the state its first
+    // sweep begins with; a paint that stands still runs that Step or tick again from them (or
+    // pass 0 alone), and puts back what it found.
     StepPaint step(*this);
     NullDC quiet;
     for (;;) {
         // The first sweep of a Step takes in what happened since the tick before (the clicks,
         // the tables checked against the slot table); run again, it draws nothing: the Step is
         // drawn from its second sweep on, where every slot shows what the first made of it.
-        CDC& sdc = step.Replays() && g_nPass == 0 ? static_cast<CDC&>(quiet) : dc;
+        CDC& sdc = run == PaintRun::StepAgain && g_nPass == 0 ? static_cast<CDC&>(quiet) : dc;
         step.BeforeHooks();
         if (m_bSimulating == 1)
             RunBeforeSweep(*this);
@@ -423,18 +421,16 @@ void CZentorvikView::PaintOnce(CDC& dc, PaintRun run) {
             paint_detail::CheckPassLeftOut(*this, sdc);
 #endif
         m_bDrawPlaced = 0;
-        if (m_bSimulating == 1 && step.RunsEveryPass() && g_nPass < kLastPass) {
+        if (m_bSimulating == 1 && LettersMoveInPaint(*this) && g_nPass < kLastPass) {
             ++g_nPass;
             continue;
         }
         break;
     }
-    // The pass that draws the wires; in a paint that waits for the next Step and does not run
-    // it again, it only draws them, in the letters the view held.
+    // The pass that draws the wires; in a paint that stands still and runs no tick or Step
+    // again, it only draws them, in the letters the view held.
     step.BeforeDrawingWirePass();
     RunWirePass(dc);
-    // A Step asked for before the run's start is run after it, by the same paint.
-    if (run != PaintRun::Start) m_bStepPending = 0;
 
     // 9. Terminals, drawn over the wires. While simulating on a context that draws nothing
     // only the slots of those types are visited; of the others only the pen the last live slot
@@ -532,7 +528,8 @@ void CZentorvikView::PaintOnce(CDC& dc, PaintRun run) {
         }
     }
 
-    // What a paint that waits for the next Step found is put back.
+    // A paint that moved the run on keeps its record; what a paint that stands still found is put
+    // back.
     step.End();
 
     // 11. Red preview of the current tool.

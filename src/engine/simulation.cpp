@@ -166,7 +166,6 @@ void CZentorvikView::OnModeSimulate() {
 
     m_bPaused = 0;
     m_bStepMode = 0;
-    m_bStepPending = 0;
     g_bComponentPicked = 0;
     m_bRubberBand = 0;
     m_bGroupSelected = 0;
@@ -181,9 +180,9 @@ void CZentorvikView::OnModeSimulate() {
     BuildPassPlan();
     ClearStarVoid();
 
-    // The grid dots are set again by the first paint of this simulation, which is the run's
-    // start: the paint asked for here (or of the timer), a tick of its own. A view without a
-    // window is asked for no paint: its first paint, whatever it runs, is its start.
+    // The grid dots are set again by the first paint of this simulation. The run's start is the
+    // paint asked for here of the window (or of the timer), a tick of its own; a view without a
+    // window is asked for no paint and has no start: its run begins with its first tick.
     m_bGridDrawn = 0;
     m_bRunStartDue = m_pWindow ? 1 : 0;
     if (ScanCount() < kDeferredRedrawCount) {
@@ -235,7 +234,6 @@ void CZentorvikView::OnModeStop() {
 
     m_bPaused = 0;
     m_bStepMode = 0;
-    m_bStepPending = 0;
     m_bFullRedrawPending = 0;
     m_bRunStartDue = 0;
 
@@ -274,7 +272,6 @@ void CZentorvikView::OnModePause() {
     SetPane(m_pStatusBar, 2, "Pausa");
     m_bPaused = 1;
     m_bStepMode = 0;
-    m_bStepPending = 0;
     DropAskedTicks(*this);  // a tick or Step no paint has run yet leaves nothing behind
 }
 
@@ -294,20 +291,17 @@ void CZentorvikView::OnModeStep() {
     SetPane(m_pStatusBar, 2, "Paso a Paso");
     // The command only asks for the Step: its paint runs its tick's work (RunAskedTickWork),
     // so that a Step Pause drops before a paint has run it changes nothing.
-    AskStep(*this);
     m_bStepMode = 1;
-    m_bStepPending = 1;
+    AskStep(*this);
 }
 
 void RunAskedTickWork(CZentorvikView& view) {
     if (!TakeTickWork(view)) return;
-    // Whatever paints the tick or Step (the timer's, a window uncovered or repainted before it
-    // came), its letters are taken from nothing.
+    // Whatever paints the tick or Step (the timer's, a window uncovered or repainted before the
+    // timer's paint came), its letters are taken from nothing.
     ResetTickLetters(view);
     for (const auto& hook : GetSimulationHooks().onTick) hook(view);
 }
-
-
 
 void CZentorvikView::OnModeSimulateFile() {
     if (m_bSimulating != 0) return;

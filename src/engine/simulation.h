@@ -96,6 +96,5 @@ void RunBeforeSweep(CZentorvikView& view);
 //
 // Every tick and every Step does its tick's work exactly once, in the paint that runs it,
 // whoever painted it (the timer, an uncovered window, a repaint); the run's start none, and a
-// paint of a running view without a window that nothing asked for none either (one with a
-// window moves nothing then, engine/tick_asking.h).
+// paint nothing asked for moves nothing (engine/tick_asking.h).
 void RunAskedTickWork(CZentorvikView& view);

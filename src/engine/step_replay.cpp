@@ -42,7 +42,7 @@ struct SlotMemberCopy {
 
 // The run state of a view at one moment: every member of its slots that a tick writes, the
 // void star marks, the I/O images the PLC modules and exchange blocks share, and (for what a
-// waiting paint puts back) what each slot shows and the view's mode flags.
+// paint that stands still puts back) what each slot shows and the view's mode flags.
 struct RunState : SlotMemberCopy {
     std::vector<int> shown;
     std::array<unsigned char, kSlotCount> starVoid{};
@@ -52,26 +52,21 @@ struct RunState : SlotMemberCopy {
     int simulating = 0, paused = 0, stepMode = 0, stepPending = 0;
 };
 
-// What the last Step or tick kept, per view.
+// What the last Step and the last tick kept of the run state, per view (what says whether a
+// paint runs either again, and on which slot table, is their record, engine/tick_asking.cpp).
 struct StepRecording {
-    bool complete = false;  // the Step's paint ran to its end, and no tick came after it
-    int count = -1;                // the slot table the Step ran on: its count and the fingerprint
-    std::uint64_t fingerprint = 0;  // of the wire pass's joins
     std::array<RunState, kLastPass + 1> beforeHooks, afterHooks;
     RunState drawingWirePass;
-    RunState held;  // what a waiting paint found
-    // The last tick of a running view: the run state as its first sweep began, and the slot
-    // table it ran on. Kept by every tick, in buffers that live from tick to tick.
+    RunState held;  // what a paint that stands still found
+    // The last tick of a running view: the run state as its first sweep began. Kept by every
+    // tick, in buffers that live from tick to tick.
     RunState tickStart;
-    bool tickKept = false;  // the tick's paint ran to its end, and no Step came after it
     // What each slot showed as the paint of the last tick or Step ended.
     std::vector<int> shownAfter;
 #ifdef ZV_VERIFY_SHORTCUTS
     RunState tickEnd;  // built with the checks: where the last tick ended,
     SlotMemberCopy tickEndMembers;  // every member of its slots
 #endif
-    int tickCount = -1;
-    std::uint64_t tickFingerprint = 0;
     // In all-files mode, the shared table as the last tick or Step began (`sharedKept`), and,
     // while a paint runs that tick or Step again from it, the table put aside (`sharedAside`).
     std::unique_ptr<SharedTableCopy> sharedAtStart, sharedLive;
@@ -82,11 +77,6 @@ struct StepRecording {
 namespace {
 
 using V = CZentorvikView;
-// The members a run may write, by type (model/slot_members.h). Of the texts, only a LOGO!
-// module's are written in a tick (the input levels it keeps at pass 7, the output bits the
-// shared table gives it); every other slot's texts are its drawing's.
-constexpr const auto& kTexts = kSlotMembersOf<std::string, kSlotRun>;
-constexpr bool WritesTextsInATick(int type) { return type == CT_PLC_LOGO; }
 
 std::vector<RunStateKeeper>& Keepers() {
     static std::vector<RunStateKeeper> keepers;
@@ -98,15 +88,19 @@ std::vector<RunStateKeeper>& Keepers() {
 enum Parts : unsigned { kRun = 0, kShown = 1, kFlags = 2, kAll = kShown | kFlags };
 
 // The first n elements of a member, copied at once where they are plain values (the slots of
-// a SlotArray lie in one array); a text is assigned only where it differs, which spares the
-// empty texts of most slots any work.
+// a SlotArray lie in one array); a text is assigned only where it differs, and two empty texts
+// are told equal by their lengths alone, which spares the empty texts of most slots any further
+// work.
 template <class T>
 void CopySlots(T* to, const T* from, int n) {
     if constexpr (std::is_trivially_copyable_v<T>) {
         if (n > 0) std::memcpy(to, from, sizeof(T) * static_cast<size_t>(n));
     } else {
-        for (int i = 0; i < n; ++i)
-            if (to[i] != from[i]) to[i] = from[i];
+        static_assert(std::is_same_v<T, std::string>, "a member type the copy does not know");
+        for (int i = 0; i < n; ++i) {
+            if ((to[i].size() | from[i].size()) == 0 || to[i] == from[i]) continue;
+            to[i] = from[i];
+        }
     }
 }
 
@@ -130,47 +124,15 @@ void LoadMembers(V& v, const std::array<SlotArray<T> V::*, N>& members, int n, i
     }
 }
 
-// The texts of the slots that write texts in a tick, kept as SaveMembers keeps members (the
-// other slots' entries stay empty).
-void SaveTexts(const V& v, int n, std::vector<std::string>& out) {
-    out.resize(std::size(kTexts) * static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        if (!WritesTextsInATick(v.m_nType[i])) continue;
-        for (size_t k = 0; k < std::size(kTexts); ++k) {
-            std::string& to = out[k * static_cast<size_t>(n) + static_cast<size_t>(i)];
-            const std::string& from = (v.*kTexts[k])[i];
-            if (to != from) to = from;
-        }
-    }
-}
-
-void LoadTexts(V& v, int n, int stride, const std::vector<std::string>& in) {
-    for (int i = 0; i < n; ++i) {
-        if (!WritesTextsInATick(v.m_nType[i])) continue;
-        for (size_t k = 0; k < std::size(kTexts); ++k) {
-            std::string& to = (v.*kTexts[k])[i];
-            const std::string& from = in[k * static_cast<size_t>(stride) + static_cast<size_t>(i)];
-            if (to != from) to = from;
-        }
-    }
-}
-
-// Calls fn(members, column) for every member type but the texts: the members of that type whose
-// uses meet `Uses` and the copy's column of them.
-template <unsigned Uses, class Copy, class Fn>
-void ForEachColumnButTexts(Copy& c, Fn&& fn) {
-    SlotMemberTypes::ForEach([&](auto type) {
-        using T = typename decltype(type)::type;
-        if constexpr (!std::is_same_v<T, std::string>) fn(kSlotMembersOf<T, Uses>, c.template Of<T>());
-    });
-}
-
-// The numbers, positions and letters of the members of the first n slots whose uses meet
-// `Uses` (the texts are the caller's).
+// The members of the first n slots whose uses meet `Uses`, every type alike: numbers, positions,
+// letters and texts.
 template <unsigned Uses>
 void SaveCopy(const V& v, int n, SlotMemberCopy& c) {
     c.count = n;
-    ForEachColumnButTexts<Uses>(c, [&](const auto& members, auto& column) { SaveMembers(v, members, n, column); });
+    SlotMemberTypes::ForEach([&](auto type) {
+        using T = typename decltype(type)::type;
+        SaveMembers(v, kSlotMembersOf<T, Uses>, n, c.template Of<T>());
+    });
 }
 
 void Save(const V& v, RunState& s, unsigned parts) {
@@ -179,7 +141,6 @@ void Save(const V& v, RunState& s, unsigned parts) {
     // longest each slot held).
     const int n = std::clamp(v.ScanCount(), 0, kSlotCount);
     SaveCopy<kSlotRun>(v, n, s);
-    SaveTexts(v, n, s.Of<std::string>());
     s.starVoid = v.m_bStarVoid;
     s.anyStarVoid = v.m_bAnyStarVoid;
     std::memcpy(s.inByte, g_nInByte, sizeof s.inByte);
@@ -206,9 +167,10 @@ void Save(const V& v, RunState& s, unsigned parts) {
 // redraw when `redrawErased`.
 void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld = nullptr, bool redrawErased = false) {
     const int n = std::clamp(std::min(s.count, v.ScanCount()), 0, kSlotCount);
-    ForEachColumnButTexts<kSlotRun>(
-        s, [&](const auto& members, const auto& column) { LoadMembers(v, members, n, s.count, column); });
-    LoadTexts(v, n, s.count, s.Of<std::string>());
+    SlotMemberTypes::ForEach([&](auto type) {
+        using T = typename decltype(type)::type;
+        LoadMembers(v, kSlotMembersOf<T, kSlotRun>, n, s.count, s.template Of<T>());
+    });
     v.m_bStarVoid = s.starVoid;
     v.m_bAnyStarVoid = s.anyStarVoid;
     std::memcpy(g_nInByte, s.inByte, sizeof s.inByte);
@@ -218,7 +180,7 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
     const std::vector<RunStateKeeper>& keepers = Keepers();
     for (size_t k = 0; k < keepers.size() && k < s.families.size(); ++k) keepers[k].load(v, s.families[k]);
     if (parts & kShown) {
-        for (int i = 0; i < n; ++i) v.m_nPrevState[i] = s.shown[static_cast<size_t>(i)];
+        CopySlots(&v.m_nPrevState[0], s.shown.data(), n);
     } else if (shownAsHeld) {
         const int m = std::min(n, shownAsHeld->count);
         for (int i = 0; i < m; ++i) {
@@ -245,7 +207,6 @@ constexpr unsigned kEvery = kSlotDrawn | kSlotRun;
 void SaveEvery(const V& v, SlotMemberCopy& e) {
     const int n = std::clamp(v.ScanCount(), 0, kSlotCount);
     SaveCopy<kEvery>(v, n, e);
-    SaveMembers(v, kSlotMembersOf<std::string, kEvery>, n, e.Of<std::string>());
 }
 
 std::string Shown(int value) { return std::to_string(value); }
@@ -320,34 +281,24 @@ void KeepRunState(RunStateKeeper keeper) { Keepers().push_back(std::move(keeper)
 
 StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
     if (view.m_bSimulating != 1) return;
-    if (SimulationMovesOn(view)) {
-        // The paint of a Step keeps what it runs on, and leaves what the last tick kept
-        // behind; the paint of a tick keeps its start, and leaves what a Step kept behind.
-        StepRecording& rec = RecordingOf(view);
-        rec.tickKept = false;
-        rec.complete = false;
-        if (PaintRunOf(view) == PaintRun::Step)
-            records_ = true;
-        else
-            ticks_ = true;
+    const PaintRun run = PaintRunOf(view);
+    StepRecording& rec = RecordingOf(view);
+    if (MovesOn(run)) {
+        // The paint of a Step keeps what it runs on; the paint of a tick (or of the run's start)
+        // keeps its start.
+        records_ = run == PaintRun::Step;
+        ticks_ = !records_;
         return;
     }
-    StepRecording& rec = RecordingOf(view);
     Save(view, rec.held, kAll);
-    waits_ = true;
-    if (rec.complete || rec.tickKept) {
-        const PassPlan& plan = CurrentPassPlan(view, true);
-        if (rec.complete)
-            replays_ = plan.count == rec.count && plan.fingerprint == rec.fingerprint;
-        else
-            reruns_ = plan.count == rec.tickCount && plan.fingerprint == rec.tickFingerprint;
-    }
-    SetPaintRun(view, replays_ ? PaintRun::StepAgain : (reruns_ ? PaintRun::TickAgain : PaintRun::Still));
+    still_ = true;
+    replays_ = run == PaintRun::StepAgain;
+    reruns_ = run == PaintRun::TickAgain;
 }
 
 StepPaint::~StepPaint() {
     // A paint left by an exception still puts back what it found.
-    if (!waits_) return;
+    if (!still_) return;
     try {
         End();
     } catch (...) {
@@ -356,11 +307,8 @@ StepPaint::~StepPaint() {
             SwapSharedTable(*rec.sharedLive);
             rec.sharedAside = false;
         }
-        SetPaintRun(view_, PaintRun::Still);
     }
 }
-
-bool StepPaint::RunsEveryPass() const { return replays_ || reruns_ || SimulationMovesOn(view_); }
 
 void StepPaint::BeforeHooks() {
     if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
@@ -399,35 +347,26 @@ void StepPaint::BeforeDrawingWirePass() {
     StepRecording* rec = view_.m_pStepRecording.get();
     if (records_ || replays_)
         Take(rec->drawingWirePass);
-    else if (waits_ && !reruns_)
+    else if (still_ && !reruns_)
         Load(view_, rec->held, kAll);  // pass 0 alone: wires and lamps in the letters held
 }
 
 void StepPaint::End() {
     StepRecording* rec = view_.m_pStepRecording.get();
-    if (records_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
-        rec->count = view_.m_pPassPlan->count;
-        rec->fingerprint = view_.m_pPassPlan->fingerprint;
-        rec->complete = true;
-        KeepTickReadings(view_);
-    }
-    if (ticks_ && view_.m_bSimulating == 1 && view_.m_pPassPlan) {
-        rec->tickCount = view_.m_pPassPlan->count;
-        rec->tickFingerprint = view_.m_pPassPlan->fingerprint;
-        rec->tickKept = true;
-        KeepTickReadings(view_);
-#ifdef ZV_VERIFY_SHORTCUTS
-        Save(view_, rec->tickEnd, kShown);
-        SaveEvery(view_, rec->tickEndMembers);
-#endif
-    }
     if ((records_ || ticks_) && view_.m_bSimulating == 1) {
+        KeepRunRecord(view_);
+#ifdef ZV_VERIFY_SHORTCUTS
+        if (ticks_) {
+            Save(view_, rec->tickEnd, kShown);
+            SaveEvery(view_, rec->tickEndMembers);
+        }
+#endif
         const int n = view_.ScanCount();
         rec->shownAfter.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) rec->shownAfter[static_cast<size_t>(i)] = view_.m_nPrevState[i];
+        CopySlots(rec->shownAfter.data(), &view_.m_nPrevState[0], n);
     }
     records_ = ticks_ = false;
-    if (waits_) {
+    if (still_) {
 #ifdef ZV_VERIFY_SHORTCUTS
         if (reruns_ && view_.m_bSimulating == 1) CheckRerunEndsAsTheTick(view_, rec->tickEndMembers, rec->tickEnd, rec->held);
 #endif
@@ -442,11 +381,10 @@ void StepPaint::End() {
         Load(view_, rec->held, again ? kRun | kFlags : kAll);
         if (again) {
             const int n = std::min(view_.ScanCount(), static_cast<int>(rec->shownAfter.size()));
-            for (int i = 0; i < n; ++i) view_.m_nPrevState[i] = rec->shownAfter[static_cast<size_t>(i)];
+            CopySlots(&view_.m_nPrevState[0], rec->shownAfter.data(), n);
         }
-        SetPaintRun(view_, PaintRun::Still);
     }
-    waits_ = replays_ = reruns_ = false;
+    still_ = replays_ = reruns_ = false;
 }
 
 void StepPaint::Take(RunState& s) {
@@ -457,19 +395,6 @@ void StepPaint::Take(RunState& s) {
         Save(view_, s, kShown);
     else
         Load(view_, s, kRun, &view_.m_pStepRecording->held, g_nPass <= 1);
-}
-
-bool ReplaysStep(const CZentorvikView& view) { return PaintRunOf(view) == PaintRun::StepAgain; }
-
-bool LettersMoveInPaint(const CZentorvikView& view) { return SimulationMovesOn(view) || ReplaysStep(view) || RerunsTick(view); }
-
-bool RerunsTick(const CZentorvikView& view) { return PaintRunOf(view) == PaintRun::TickAgain; }
-
-bool RunsATick(const CZentorvikView& view) { return SimulationMovesOn(view) || RerunsTick(view); }
-
-bool PaintWaitsForStep(const CZentorvikView& view) {
-    const PaintRun run = PaintRunOf(view);
-    return run == PaintRun::Still || run == PaintRun::TickAgain || run == PaintRun::StepAgain;
 }
 
 bool PaintHasItsOwnSharedTable(const CZentorvikView& view) {

@@ -1,27 +1,28 @@
-// What a paint shows while the view stands still: while it waits for the next Step, while it is
-// paused, and at every paint of a running view that no tick or Step asked for (a repaint, an
-// erase, an uncovered window, a zoom; engine/tick_asking.h).
+// What a paint keeps of the run state and puts back: what a paint shows while the view stands
+// still (it waits for the next Step, it is paused, or it runs and no tick or Step asked for the
+// paint: a repaint, an erase, an uncovered window, a zoom). Which paint does what is decided
+// once, as the paint begins (PaintRunDue, engine/tick_asking.h); StepPaint carries it out.
 //
 // The paint of a Step keeps the run state of the view as each of its sweeps began (before and
 // after the beforeSweep hooks) and as its drawing wire pass began. A paint while the view waits
-// runs that Step again: every sweep and that wire pass start from the states the Step's had,
-// so every symbol, letter and lamp is drawn by the same family calls on the same states as in
-// the Step, whatever pass draws it. When the paint ends, every run member is put back as the
-// paint found it: nothing moves between Steps, and an uncovered window, a zoom, a resize or a
-// timer tick shows what the last Step left.
-//
-// After an edit between Steps (the slot table no longer the one the Step ran on) the paint
-// runs pass 0 alone, as a waiting paint did before, and puts everything back as well.
+// runs that Step again (StepAgain): every sweep and that wire pass start from the states the
+// Step's had, so every symbol, letter and lamp is drawn by the same family calls on the same
+// states as in the Step, whatever pass draws it. When the paint ends, every run member is put
+// back as the paint found it: nothing moves between Steps, and an uncovered window, a zoom, a
+// resize or a timer tick shows what the last Step left.
 //
 // A paused view, and a running one between its ticks, stands still in the same way: such a
-// paint runs the last Step again where the view was stepping, and otherwise runs the last tick
-// again. Every tick of a running view keeps the run state its first sweep begins with (one copy,
-// in buffers kept from tick to tick); a paint that stands still starts its first sweep from that
-// copy and runs every pass as the tick did (the charts evolve, the held clicks are served, the
-// logic start moves on as they did in it), says nothing to the world outside, and puts every run
-// member back when it ends. It has drawn the tick's picture (or the Step's), so it leaves every
-// slot marked as the tick (or the Step) left it. After an edit, or with no tick yet, it runs
-// pass 0 alone and puts everything back.
+// paint runs the last Step again where a Step came last, and otherwise runs the last tick again
+// (TickAgain). Every tick of a running view keeps the run state its first sweep begins with (one
+// copy, in buffers kept from tick to tick); a paint that runs it again starts its first sweep
+// from that copy and runs every pass as the tick did (the charts evolve, the held clicks are
+// served, the logic start moves on as they did in it), says nothing to the world outside, and
+// puts every run member back when it ends. It has drawn the tick's picture (or the Step's), so it
+// leaves every slot marked as the tick (or the Step) left it.
+//
+// After an edit since the last tick or Step (the slot table no longer the one it ran on), or
+// with none yet, a paint that stands still runs pass 0 alone (Still), draws the wires and lamps
+// in the letters the view held, and puts everything back as well.
 #pragma once
 
 #include <any>
@@ -77,12 +78,6 @@ public:
     StepPaint(const StepPaint&) = delete;
     StepPaint& operator=(const StepPaint&) = delete;
 
-    // Whether the paint runs the last Step again.
-    bool Replays() const { return replays_; }
-    // Whether the paint runs every pass: it moves the simulation on, or runs the last Step or
-    // tick again.
-    bool RunsEveryPass() const;
-
     // Around the beforeSweep hooks of the sweep of pass g_nPass, and before the drawing wire
     // pass: a Step's paint keeps the states, a paint that runs it again puts them in place;
     // before the hooks of pass 0 a tick's paint keeps its start, a paint that runs it again
@@ -90,7 +85,8 @@ public:
     void BeforeHooks();
     void AfterHooks();
     void BeforeDrawingWirePass();
-    // After the lamp passes: a paint that waits for the next Step puts back what it found.
+    // After the lamp passes: a paint that moves the run on keeps its record (engine/tick_asking.h),
+    // a paint that stands still puts back what it found.
     void End();
 
 private:
@@ -99,35 +95,15 @@ private:
     CZentorvikView& view_;
     bool records_ = false;
     bool ticks_ = false;
-    bool waits_ = false;
+    bool still_ = false;
     bool replays_ = false;
     bool reruns_ = false;
 };
 
-// Whether the view's paint in progress runs its last Step again: its letters move as the
-// Step's did.
-bool ReplaysStep(const CZentorvikView& view);
-
-// Whether letters move in the view's paint in progress: it moves the simulation on, or it
-// runs the last Step or tick again (both put the letters back when they end). Otherwise a
-// paint draws the wires in the letters they hold.
-bool LettersMoveInPaint(const CZentorvikView& view);
-
-// Whether the view's paint in progress is a paused view's that runs the last tick again.
-bool RerunsTick(const CZentorvikView& view);
-// Whether the view's paint in progress runs a tick: it moves the simulation on or runs the
-// last tick again. What a tick does to the run inside the view (a chart's evolution, the held
-// clicks served, the logic start moving on) it does then; what reaches outside the view only
-// in a paint that moves the simulation on.
-bool RunsATick(const CZentorvikView& view);
-
-// Whether the view's paint in progress stands still (it waits for the next Step, the view is
-// paused, or no tick or Step asked for it): it puts back everything it changes, and a fault it
-// meets ends that paint, not the run.
-bool PaintWaitsForStep(const CZentorvikView& view);
-// Whether that paint runs the last tick or Step again on the shared table of all-files mode as
-// the tick or Step began, in the table's place: what it writes there reaches no other view.
+// Whether the view's paint in progress, which runs the last tick or Step again, reads and writes
+// the shared table of all-files mode as that tick or Step began, in the table's place: what it
+// writes there reaches no other view.
 bool PaintHasItsOwnSharedTable(const CZentorvikView& view);
 
-// Drops what the last Step kept (Simulate, Stop).
+// Drops what the last tick and Step kept of the run state (Simulate, Stop).
 void ForgetStep(CZentorvikView& view);

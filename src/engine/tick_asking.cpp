@@ -1,26 +1,33 @@
 #include "engine/tick_asking.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/pass_plan.h"
 #include "model/view.h"
 
-// What is asked of a view's paints, what its paint in progress runs, and what its last tick and
-// Step read.
+namespace {
+
+// What the last tick, or the last Step, that ran to its end left for the paints that run it
+// again.
+struct RunRecord {
+    bool kept = false;  // its paint ran to its end, and no paint moved the run on after it
+    int count = -1;     // the slot table it ran on: its count and the fingerprint of the wire
+    std::uint64_t fingerprint = 0;  // pass's joins
+    bool worked = false;  // it did a tick's work (the run's start did not)
+    bool clockRead = false;  // it read the clock, which read `clock`
+    ClockTime clock{};
+};
+
+}  // namespace
+
+// What the view's paint in progress runs, the clock as it read it, and the records of the last
+// tick and the last Step.
 struct TickAsking {
-    // A Step or a tick asked for and not yet run: the paint that runs it runs its tick's work
-    // first.
-    bool stepDue = false;
-    bool tickDue = false;
     PaintRun run = PaintRun::None;
-    // The paint (PaintSerial) that took the work of a tick or Step; whether the last tick kept
-    // did.
-    unsigned workPaint = 0;
-    bool tickWorked = false;
-    // The clock as the paint `clockPaint` read it, and as the last tick and the last Step did.
-    unsigned clockPaint = 0;
-    ClockTime clock{}, tickClock{}, stepClock{};
-    bool tickClockRead = false, stepClockRead = false;
+    unsigned clockPaint = 0;  // the paint (PaintSerial) that read `clock`
+    ClockTime clock{};
+    RunRecord tick, step;
 };
 
 namespace {
@@ -30,82 +37,71 @@ TickAsking& AskingOf(CZentorvikView& view) {
     return *view.m_pTickAsking;
 }
 
-bool Moves(PaintRun run) { return run == PaintRun::Start || run == PaintRun::Tick || run == PaintRun::Step; }
+// The record a paint of kind `run` runs again, if any.
+const RunRecord* RecordRunAgain(const CZentorvikView& view, PaintRun run) {
+    const TickAsking* t = view.m_pTickAsking.get();
+    if (!t) return nullptr;
+    if (run == PaintRun::TickAgain) return &t->tick;
+    if (run == PaintRun::StepAgain) return &t->step;
+    return nullptr;
+}
 
 }  // namespace
 
-PaintRun PaintRunDue(const CZentorvikView& view) {
+PaintRun PaintRunDue(CZentorvikView& view) {
     if (view.m_bSimulating != 1) return PaintRun::None;
-    if (RunStartDue(view)) return PaintRun::Start;
+    if (view.m_bRunStartDue == 1) return PaintRun::Start;
     if (view.m_bStepPending == 1) return PaintRun::Step;
-    if (view.m_bStepMode == 1 || view.m_bPaused == 1) return PaintRun::Still;
-    const bool tickAsked = view.m_pTickAsking && view.m_pTickAsking->tickDue;
-    return tickAsked || view.Window() == nullptr ? PaintRun::Tick : PaintRun::Still;
+    if (view.m_bTickDue == 1 && view.m_bStepMode == 0 && view.m_bPaused == 0) return PaintRun::Tick;
+    // The view stands still. Each paint that moves the run on leaves the other record behind,
+    // so at most one is kept: the last tick's or the last Step's.
+    const TickAsking* t = view.m_pTickAsking.get();
+    const RunRecord* last = !t ? nullptr : (t->step.kept ? &t->step : (t->tick.kept ? &t->tick : nullptr));
+    if (!last) return PaintRun::Still;
+    const PassPlan& plan = CurrentPassPlan(view, true);
+    if (plan.count != last->count || plan.fingerprint != last->fingerprint) return PaintRun::Still;  // edited since
+    return last == &t->step ? PaintRun::StepAgain : PaintRun::TickAgain;
 }
 
 PaintRun PaintRunOf(const CZentorvikView& view) {
     return view.m_pTickAsking ? view.m_pTickAsking->run : PaintRun::None;
 }
 
-void SetPaintRun(CZentorvikView& view, PaintRun run) { AskingOf(view).run = run; }
-
 PaintRunScope::PaintRunScope(CZentorvikView& view, PaintRun run) : view_(view), previous_(PaintRunOf(view)) {
-    SetPaintRun(view, run);
+    AskingOf(view).run = run;
 }
 
-PaintRunScope::~PaintRunScope() { SetPaintRun(view_, previous_); }
+PaintRunScope::~PaintRunScope() { AskingOf(view_).run = previous_; }
 
 bool SimulationMovesOn(const CZentorvikView& view) {
     if (view.m_bSimulating != 1) return false;
     const PaintRun run = PaintRunOf(view);
-    if (run != PaintRun::None) return Moves(run);
+    if (run != PaintRun::None) return MovesOn(run);
     return view.m_bStepPending == 1 || (view.m_bStepMode == 0 && view.m_bPaused == 0);
 }
 
-bool RunStartDue(const CZentorvikView& view) { return view.m_bSimulating == 1 && view.m_bRunStartDue == 1; }
+bool PaintStandsStill(const CZentorvikView& view) { return StandsStill(PaintRunOf(view)); }
 
-bool StepAsked(const CZentorvikView& view) { return view.m_bStepPending == 1 && SimulationMovesOn(view); }
+bool RerunsTick(const CZentorvikView& view) { return PaintRunOf(view) == PaintRun::TickAgain; }
 
-void AskStep(CZentorvikView& view) { AskingOf(view).stepDue = true; }
+bool ReplaysStep(const CZentorvikView& view) { return PaintRunOf(view) == PaintRun::StepAgain; }
 
-void AskTick(CZentorvikView& view) { AskingOf(view).tickDue = true; }
+bool RunsATick(const CZentorvikView& view) { return SimulationMovesOn(view) || RerunsTick(view); }
 
-void DropAskedTicks(CZentorvikView& view) {
-    if (!view.m_pTickAsking) return;
-    view.m_pTickAsking->stepDue = false;
-    view.m_pTickAsking->tickDue = false;
-}
-
-void ForgetTicks(CZentorvikView& view) {
-    if (!view.m_pTickAsking) return;
-    const PaintRun run = view.m_pTickAsking->run;  // Simulate and Stop may come from a paint
-    *view.m_pTickAsking = TickAsking{};
-    view.m_pTickAsking->run = run;
-}
-
-bool TakeTickWork(CZentorvikView& view) {
-    TickAsking* t = view.m_pTickAsking.get();
-    if (!t || !SimulationMovesOn(view) || t->run == PaintRun::Start) return false;
-    const bool step = t->stepDue && view.m_bStepPending == 1;
-    if (!step && !t->tickDue) return false;
-    t->stepDue = t->tickDue = false;
-    t->workPaint = PaintSerial();
-    return true;
+bool LettersMoveInPaint(const CZentorvikView& view) {
+    return SimulationMovesOn(view) || RerunsTick(view) || ReplaysStep(view);
 }
 
 bool PaintDoesTickWork(const CZentorvikView& view) {
-    const TickAsking* t = view.m_pTickAsking.get();
-    if (!t) return false;
-    if (t->run == PaintRun::StepAgain) return true;  // a Step always does
-    if (t->run == PaintRun::TickAgain) return t->tickWorked;
-    return SimulationMovesOn(view) && PaintSerial() != 0 && t->workPaint == PaintSerial();
+    const PaintRun run = PaintRunOf(view);
+    if (const RunRecord* again = RecordRunAgain(view, run)) return again->worked;
+    return (run == PaintRun::Tick || run == PaintRun::Step) && view.m_bSimulating == 1;
 }
 
 ClockTime TickClock(const CZentorvikView& view) {
     TickAsking* t = view.m_pTickAsking.get();
     if (!t) return services::LocalClock();
-    if (t->run == PaintRun::StepAgain && t->stepClockRead) return t->stepClock;
-    if (t->run == PaintRun::TickAgain && t->tickClockRead) return t->tickClock;
+    if (const RunRecord* again = RecordRunAgain(view, t->run); again && again->clockRead) return again->clock;
     const unsigned paint = PaintSerial();
     if (paint == 0 || !SimulationMovesOn(view)) return services::LocalClock();
     if (t->clockPaint != paint) {
@@ -115,15 +111,49 @@ ClockTime TickClock(const CZentorvikView& view) {
     return t->clock;
 }
 
-void KeepTickReadings(CZentorvikView& view) {
+bool RunStartDue(const CZentorvikView& view) { return view.m_bSimulating == 1 && view.m_bRunStartDue == 1; }
+
+bool StepAsked(const CZentorvikView& view) { return view.m_bStepPending == 1 && SimulationMovesOn(view); }
+
+void AskStep(CZentorvikView& view) { view.m_bStepPending = 1; }
+
+void AskTick(CZentorvikView& view) { view.m_bTickDue = 1; }
+
+void DropAskedTicks(CZentorvikView& view) {
+    view.m_bTickDue = 0;
+    view.m_bStepPending = 0;
+}
+
+void ForgetTicks(CZentorvikView& view) {
+    DropAskedTicks(view);
+    if (!view.m_pTickAsking) return;
+    const PaintRun run = view.m_pTickAsking->run;  // Simulate and Stop may come from a paint
+    *view.m_pTickAsking = TickAsking{};
+    view.m_pTickAsking->run = run;
+}
+
+bool TakeTickWork(CZentorvikView& view) {
+    if (!SimulationMovesOn(view)) return false;
     TickAsking& t = AskingOf(view);
-    const bool read = t.clockPaint == PaintSerial() && PaintSerial() != 0;
-    if (t.run == PaintRun::Step) {
-        t.stepClock = t.clock;
-        t.stepClockRead = read;
-    } else {
-        t.tickWorked = t.workPaint == PaintSerial();
-        t.tickClock = t.clock;
-        t.tickClockRead = read;
+    t.tick.kept = t.step.kept = false;
+    if (t.run == PaintRun::Start) {
+        view.m_bRunStartDue = 0;
+        return false;
     }
+    const bool asked = view.m_bTickDue == 1 || view.m_bStepPending == 1;
+    DropAskedTicks(view);
+    return asked;
+}
+
+void KeepRunRecord(CZentorvikView& view) {
+    TickAsking& t = AskingOf(view);
+    if (!MovesOn(t.run) || view.m_bSimulating != 1 || !view.m_pPassPlan) return;
+    RunRecord& r = t.run == PaintRun::Step ? t.step : t.tick;
+    (t.run == PaintRun::Step ? t.tick : t.step).kept = false;
+    r.kept = true;
+    r.count = view.m_pPassPlan->count;
+    r.fingerprint = view.m_pPassPlan->fingerprint;
+    r.worked = PaintDoesTickWork(view);
+    r.clockRead = PaintSerial() != 0 && t.clockPaint == PaintSerial();
+    r.clock = t.clock;
 }

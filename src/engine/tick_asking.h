@@ -1,16 +1,22 @@
-// Asking for ticks, and what the paint in progress does with the run.
+// What a paint of a view runs, and asking for it. One rule for every view, with a window or
+// without one, in the program and in the tests: the run moves on only at what is asked of it.
 //
-// The run moves on only at a tick the timer asks for (AskTick), at a Step the Step command asks
-// for (AskStep), and at the run's start Simulate asks for. The next paint of the view runs what
-// is asked: the letter reset and the onTick hooks of its tick happen there (TakeTickWork), so a
-// tick or Step that Pause drops leaves nothing behind; ticks asked before a paint runs them are
-// one tick. Every other paint of a simulating view (a repaint, an erase, an uncovered window, a
-// zoom, a paused view's or one between Steps) moves nothing: it draws what the last tick or Step
-// left and puts back everything it changes (engine/step_replay.h). A view without a window, which
-// nothing but its caller paints, moves on at every paint of its running simulation.
+// Three things are asked, each with one flag on the view: the run's start (m_bRunStartDue),
+// which Simulate asks for; a tick (m_bTickDue), which the timer asks for (AskTick); a Step
+// (m_bStepPending), which the Step command asks for (AskStep). One function decides what a paint
+// runs (PaintRunDue), as the paint begins, and every question about the paint in progress is
+// answered from that answer (PaintRunOf and the questions below). The paint that runs a tick or
+// Step takes what was asked, and its tick's work (the letters taken from nothing, the onTick
+// hooks) happens there (TakeTickWork, RunAskedTickWork in engine/simulation.h), so that a tick or
+// Step that Pause drops leaves nothing behind; ticks asked before a paint runs them are one tick.
+// Every other paint of a simulating view moves nothing: a repaint, an erase, an uncovered window,
+// a zoom, any paint of a paused view or of one between Steps, a paint a caller gives a view
+// without a window. It runs the last tick or Step again, or pass 0 alone where there is none to
+// run again, and puts back everything it changes (engine/step_replay.h).
 //
-// A tick reads the clock once and keeps the reading with its start (TickClock): a paint that runs
-// it again reads what the tick read, whatever the time is then.
+// The last tick and the last Step that ran to their end are recorded once each: the slot table
+// they ran on, whether they did a tick's work and what the clock read. A tick reads the clock
+// once (TickClock); a paint that runs it again reads that reading, whatever the time is then.
 #pragma once
 
 #include "platform/services.h"
@@ -21,23 +27,30 @@ class CZentorvikView;
 enum class PaintRun : unsigned char {
     None,       // no paint in progress, or the view does not simulate
     Start,      // the run's start: a tick of its own, without a tick's work
-    Tick,       // a tick: the timer's, or any paint of a running view without a window
+    Tick,       // a tick the timer asked for
     Step,       // a Step
     Still,      // a paint that moves nothing and runs no tick again (pass 0 alone)
     TickAgain,  // a paint that moves nothing and runs the last tick again
     StepAgain,  // a paint that moves nothing and runs the last Step again
 };
 
-// What the next paint of the view runs: the run's start where it is due; a Step asked for; a
-// tick asked for on a running view (and every paint of a running view without a window); else
-// nothing, the view stands still. None where the view does not simulate.
-PaintRun PaintRunDue(const CZentorvikView& view);
+// A paint that moves the run on: the start, a tick or a Step.
+constexpr bool MovesOn(PaintRun run) { return run == PaintRun::Start || run == PaintRun::Tick || run == PaintRun::Step; }
+// A paint that moves nothing and puts back everything it changes.
+constexpr bool StandsStill(PaintRun run) {
+    return run == PaintRun::Still || run == PaintRun::TickAgain || run == PaintRun::StepAgain;
+}
+
+// What the next paint of the view runs, the one answer every paint begins with: None where the
+// view does not simulate; the run's start where it is due; a Step asked for; a tick asked for on
+// a running view (neither paused nor stepping); otherwise the view stands still, and the paint
+// runs again the last Step or tick that ran to its end (whichever came last) where the slot table
+// is still the one it ran on, else pass 0 alone (Still). Checks the pass plan against the slot
+// table for that (engine/pass_plan.h).
+PaintRun PaintRunDue(CZentorvikView& view);
 
 // What the view's paint in progress runs (None between paints).
 PaintRun PaintRunOf(const CZentorvikView& view);
-// A paint that moves nothing says whether it runs the last tick or Step again
-// (engine/step_replay.cpp).
-void SetPaintRun(CZentorvikView& view, PaintRun run);
 
 // Sets what the view's paint runs while it lives, and puts back what was set before.
 class PaintRunScope {
@@ -52,48 +65,64 @@ private:
     PaintRun previous_;
 };
 
+// ---- questions about the paint in progress, each answered from PaintRunOf ---------------------
+
 // Whether the simulation of the view moves on: whether the paint in progress is the run's start,
 // a tick or a Step; between paints, whether the paint a timer tick or Step is about to ask for
 // would be one (the view simulates, and is neither paused nor waits for the next Step, or a Step
-// is pending). A paint that moves nothing and the timer's ticks of a view that stands still move
-// no letter, state or chart, and reach nothing outside the view.
+// is asked for). A paint that moves nothing and the timer's ticks of a view that stands still
+// move no letter, state or chart, and reach nothing outside the view.
 bool SimulationMovesOn(const CZentorvikView& view);
-
-// The run's start. Simulate asks for it; the first paint of the run does it, whatever asks for
-// that paint (Simulate's own erase on a small sheet, the timer's on a large one, an uncovered
-// window, a repaint asked by a command, a paint while paused or with a Step asked for): a tick
-// of its own, run as a running view's tick whatever the mode flags say, without a tick's work
-// (the letters are Simulate's, no onTick hook runs) and serving no click: a click given before
-// it is the next tick's. A Step asked for before it is run by the same paint, after it; a
-// paused view's paint shows it. So Simulate and N ticks or Steps is the same run on a sheet of
-// any size, however the window is painted. A tick the timer asked for before any paint could
-// start the run (a window that cannot paint at once) is run by the start's paint too, after the
-// start, and the clicks given before the start are that tick's. (A view without a window, whose
-// start no paint is asked for, has none: its first paint, whatever it runs, is its start.)
-bool RunStartDue(const CZentorvikView& view);
-
-// Whether a Step asked for is pending and the paint in progress (or the next one) runs it.
-bool StepAsked(const CZentorvikView& view);
-
-// The Step command asks for a Step, the timer for a tick (ticks asked before a paint runs
-// them are one tick). Pause, a fault, Simulate and Stop drop what is asked.
-void AskStep(CZentorvikView& view);
-void AskTick(CZentorvikView& view);
-void DropAskedTicks(CZentorvikView& view);
-// Drops what is asked and what the last tick and Step read (Simulate, Stop).
-void ForgetTicks(CZentorvikView& view);
-
-// The paint that moves the simulation on: whether it runs a tick or a Step asked for, whose
-// tick's work (the letters taken from nothing, the onTick hooks) it runs before anything else.
-// Answers it once per tick or Step; the run's start takes none.
-bool TakeTickWork(CZentorvikView& view);
-// Whether the view's paint in progress runs a tick's work: it took the work of a tick or Step
-// asked for, or runs again a tick or Step that did. The run's start and a paint of a running view
-// without a window that nothing asked for do not.
+// Whether the paint in progress moves nothing (Still, TickAgain, StepAgain): it puts back
+// everything it changes, says nothing to the world outside the view, and a fault it meets ends
+// that paint, not the run.
+bool PaintStandsStill(const CZentorvikView& view);
+// Whether it runs the last tick again, or the last Step again.
+bool RerunsTick(const CZentorvikView& view);
+bool ReplaysStep(const CZentorvikView& view);
+// Whether it runs a tick: it moves the run on, or runs the last tick again. What a tick does to
+// the run inside the view (a chart's evolution, the held clicks served, the logic start moving
+// on) it does then; what reaches outside the view only where the run moves on.
+bool RunsATick(const CZentorvikView& view);
+// Whether letters move in it: it moves the run on or runs the last tick or Step again (and puts
+// the letters back when it ends). Otherwise a paint draws the wires in the letters they hold.
+bool LettersMoveInPaint(const CZentorvikView& view);
+// Whether it runs a tick's work: it runs a tick or Step asked for, or runs again a tick or Step
+// that did. The run's start does not.
 bool PaintDoesTickWork(const CZentorvikView& view);
 // The clock as the tick of the paint in progress reads it: read once per tick or Step, kept
 // with it, and read again as it was by a paint that runs that tick or Step again.
 ClockTime TickClock(const CZentorvikView& view);
-// The paint of a tick or Step ran to its end: it keeps what it read for the paints that run it
-// again.
-void KeepTickReadings(CZentorvikView& view);
+
+// ---- asking ------------------------------------------------------------------------------------
+
+// The run's start is due: Simulate asked for it and no paint has run it yet. Simulate asks for
+// it of a view it asks its window to paint; the first paint of the run does it, whatever asks
+// for that paint (Simulate's own erase on a small sheet, the timer's on a large one, an
+// uncovered window, a repaint asked by a command, a paint while paused or with a Step asked
+// for): a tick of its own, run as a running view's tick whatever the mode flags say, without a
+// tick's work (the letters are Simulate's, no onTick hook runs) and serving no click: a click
+// given before it is the next tick's. A tick or Step asked for before it is run by the same
+// paint, after it; a paused view's paint shows it. So Simulate and N ticks or Steps is the same
+// run on a sheet of any size, however the window is painted. A view without a window, which
+// Simulate asks for no paint, has no start: its run begins with the first tick asked of it.
+bool RunStartDue(const CZentorvikView& view);
+// Whether a Step asked for is pending and the paint in progress (or the next one) runs it.
+bool StepAsked(const CZentorvikView& view);
+
+// The Step command asks for a Step, the timer for a tick (ticks asked before a paint runs them
+// are one tick). Pause and a fault drop what is asked; Simulate and Stop drop it with the
+// records of the last tick and Step.
+void AskStep(CZentorvikView& view);
+void AskTick(CZentorvikView& view);
+void DropAskedTicks(CZentorvikView& view);
+void ForgetTicks(CZentorvikView& view);
+
+// A paint that moves the run on begins: it takes what was asked of it (the start, or the tick or
+// Step with every tick asked before it), and answers whether it runs a tick or Step, whose
+// tick's work it then runs before anything else (the run's start has none). It leaves behind the
+// records of the last tick and Step; its own is kept as it ends (KeepRunRecord).
+bool TakeTickWork(CZentorvikView& view);
+// The paint in progress moved the run on and ran to its end: its record is kept for the paints
+// that run it again (the slot table it ran on, whether it did a tick's work, what the clock read).
+void KeepRunRecord(CZentorvikView& view);

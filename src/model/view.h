@@ -20,7 +20,6 @@ class CZentorvikDoc;
 struct PassPlan;
 struct StepRecording;
 struct TickAsking;
-enum class PaintRun : unsigned char;
 class FamilyIndex;
 
 class CZentorvikView : public WindowClient {
@@ -73,9 +72,10 @@ public:
 
     // ---- window client ---------------------------------------------------------------
     void OnDraw(CDC& dc) override;
-    // One paint's exchanges, drawing and passes, running what `run` says (engine/paint.cpp):
-    // OnDraw runs the run's start and the tick or Step asked for each as one.
-    void PaintOnce(CDC& dc, PaintRun run);
+    // One paint's exchanges, drawing and passes, running what PaintRunDue says as it begins
+    // (engine/paint.cpp, engine/tick_asking.h): OnDraw runs the run's start and the tick or Step
+    // asked for each as one.
+    void PaintOnce(CDC& dc);
 
     // ---- symbol drawing language (engine/symbol_language.cpp) ---------------------------------
     // Draws one command line of the symbol language at origin (x0, y0), scale s = zoom / 5.
@@ -201,9 +201,13 @@ public:
     void OnTimer(int id) override;
     int m_bGridDrawn = 0;          // the grid dots are set for this simulation (engine/sheet.cpp)
     int m_bFullRedrawPending = 0;  // Simulate of a large schematic left its erase to the timer
-    // Simulate asked for the run's start: the first paint of the run, whoever asks for it, is a
-    // tick of its own (engine/tick_asking.h, RunStartDue).
+    // What the view's next paint is asked to run, one flag per thing asked (engine/tick_asking.h):
+    // the run's start, which Simulate asks for (the first paint of the run, whoever asks for it,
+    // is a tick of its own); a tick, which the timer asks for; a Step, which the Step command
+    // asks for. The paint that runs one takes its flag.
     int m_bRunStartDue = 0;
+    int m_bTickDue = 0;
+    int m_bStepPending = 0;
 
     // Net numbering at simulation start (engine/nets.cpp).
     void NumberWireNets();
@@ -223,10 +227,11 @@ public:
     // Builds the join table now (Simulate does); the pass also builds it when it is missing.
     void BuildPassPlan();
     std::shared_ptr<PassPlan> m_pPassPlan;
-    // What the last Step kept for the paints while the view waits for the next one
+    // What the last tick and Step kept of the run state for the paints that stand still
     // (engine/step_replay.h).
     std::shared_ptr<StepRecording> m_pStepRecording;
-    // The ticks and Steps asked for, and what the paint in progress runs (engine/tick_asking.h).
+    // What the paint in progress runs, and the records of the last tick and Step
+    // (engine/tick_asking.h).
     std::shared_ptr<TickAsking> m_pTickAsking;
 
     // Star marks that lost their cause. A motor or an autotransformer writes its star marks
@@ -391,7 +396,7 @@ public:
     int m_bPastePending = 0;
     FrameHost* m_pMainFrame = nullptr;
     StatusBar* m_pStatusBar = nullptr;
-    int m_bSimulating = 0, m_bPaused = 0, m_bStepMode = 0, m_bStepPending = 0;
+    int m_bSimulating = 0, m_bPaused = 0, m_bStepMode = 0;
     // Lookup tables the component families use while simulating (families/common/
     // family_index.h); made on first use, checked against the slot table at every sweep.
     std::shared_ptr<FamilyIndex> m_pFamilyIndex;

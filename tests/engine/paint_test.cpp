@@ -208,7 +208,7 @@ TEST_F(PaintTest, NoSlotLeavesAFillBrushForTheNext) {
 // Sweeps, terminal loop and lamp passes per state of the view.
 struct ModeCase {
     const char* name;
-    int simulating, paused, stepMode, stepPending;
+    int simulating, paused, stepMode, stepPending, tickDue;
     std::vector<int> passes;  // g_nPass of each sweep call of the probe component
     int pilotInSweeps;        // pilot-light calls in the sweeps
     int lampCalls;            // pilot-light calls in the lamp passes
@@ -226,6 +226,7 @@ TEST_P(PaintModes, RunsThePassesOfTheMode) {
     view.m_bPaused = m.paused;
     view.m_bStepMode = m.stepMode;
     view.m_bStepPending = m.stepPending;
+    view.m_bTickDue = m.tickDue;
     g_nLampPass = 42;
     g_bViewInvalidated = 1;
 
@@ -262,7 +263,10 @@ TEST_P(PaintModes, RunsThePassesOfTheMode) {
 
     EXPECT_EQ(g_nPass, m.passAfter);
     EXPECT_EQ(g_nLampPass, m.simulating ? 5 : 42);
-    EXPECT_EQ(view.m_bStepPending, 0);
+    // A tick or Step asked for is taken by the paint that runs it; a view that does not simulate
+    // runs none.
+    EXPECT_EQ(view.m_bStepPending, m.simulating ? 0 : m.stepPending);
+    EXPECT_EQ(view.m_bTickDue, m.simulating ? 0 : m.tickDue);
     EXPECT_EQ(view.m_bDrawPlaced, 0);
     EXPECT_EQ(g_bViewInvalidated, 0);
     EXPECT_EQ(view.m_nCur, view.m_nCount);
@@ -271,15 +275,18 @@ TEST_P(PaintModes, RunsThePassesOfTheMode) {
 const std::vector<int> kFullTick{0, 1, 2, 3, 4, 5, 6, 7};
 INSTANTIATE_TEST_SUITE_P(
     Modes, PaintModes,
-    ::testing::Values(ModeCase{"Edit", 0, 0, 0, 0, {0}, 1, 0, 0},
-                      ModeCase{"EditWithStaleStepFlags", 0, 0, 1, 1, {0}, 1, 0, 0},
-                      ModeCase{"Running", 1, 0, 0, 0, kFullTick, 0, 5, 7},
+    ::testing::Values(ModeCase{"Edit", 0, 0, 0, 0, 0, {0}, 1, 0, 0},
+                      ModeCase{"EditWithStaleStepFlags", 0, 0, 1, 1, 1, {0}, 1, 0, 0},
+                      // The timer asked for a tick.
+                      ModeCase{"Running", 1, 0, 0, 0, 1, kFullTick, 0, 5, 7},
+                      // Nothing asked for, and no tick run before to run again: pass 0 alone.
+                      ModeCase{"RunningUnasked", 1, 0, 0, 0, 0, {0}, 0, 5, 0},
                       // Paused with no tick run before to run again: pass 0 alone.
-                      ModeCase{"Paused", 1, 1, 0, 0, {0}, 0, 5, 0},
-                      ModeCase{"StepPending", 1, 0, 1, 1, kFullTick, 0, 5, 7},
+                      ModeCase{"Paused", 1, 1, 0, 0, 0, {0}, 0, 5, 0},
+                      ModeCase{"StepPending", 1, 0, 1, 1, 0, kFullTick, 0, 5, 7},
                       // Waiting with no Step run before to run again: pass 0 alone.
-                      ModeCase{"StepWaiting", 1, 0, 1, 0, {0}, 0, 5, 0},
-                      ModeCase{"PausedStepPending", 1, 1, 1, 1, kFullTick, 0, 5, 7}),
+                      ModeCase{"StepWaiting", 1, 0, 1, 0, 0, {0}, 0, 5, 0},
+                      ModeCase{"PausedStepPending", 1, 1, 1, 1, 0, kFullTick, 0, 5, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A Step is consumed by the paint that runs it. A paint after it runs that Step again, from the
@@ -317,6 +324,7 @@ TEST_F(PaintTest, FaultStopInASweepEndsThePasses) {
     Add(kProbeType);
     Add(CT_PILOT_LIGHT);
     view.m_bSimulating = 1;
+    AskTick(view);
     // A fault stop raised by the first slot in pass 2 leaves the sweep index at the table size.
     g_onProbe = [&](CZentorvikView& v) {
         if (v.m_nCur == first && g_nPass == 2 && v.m_bDrawPlaced == 1 && v.m_bSimulating == 1) {
@@ -352,6 +360,7 @@ TEST_F(PaintTest, WirePassRunInASweepGoesOnWithTheNextSlot) {
             v.RunWirePass(target);
             returnedTo = v.m_nCur;
         };
+        AskTick(view);
         view.OnDraw(target);
         EXPECT_EQ(returnedTo, first);
         std::vector<int> passTwo;

@@ -24,6 +24,7 @@ namespace {
 using pausestep::RunMembers;
 using pausestep::Sheet;
 using Builder = std::function<void(FamilyHarness&)>;
+using laddertest::ClickOn;
 using Strings = std::vector<std::string>;
 
 // RunMembers without the marks of what the slots drew (an erase or a zoom sets them).
@@ -36,18 +37,6 @@ int SlotNamed(const CZentorvikView& v, const std::string& name, int type = 0) {
         if (v.IsLive(i) && v.m_strName[i] == name && (type == 0 || v.m_nType[i] == type)) return i;
     ADD_FAILURE() << "no " << name;
     return -1;
-}
-
-// A press and a release at the device named `name` (any device the pointer operates).
-void ClickOn(CZentorvikView& v, const std::string& name) {
-    for (int i = 0; i < v.m_nCount; ++i) {
-        if (!v.IsLive(i) || v.m_strName[i] != name || !FindDeviceRule(DeviceEvent::Press, v.m_nType[i]).fn) continue;
-        const auto [x, y] = laddertest::ClickPoint(v, i);
-        OperateDevicesAt(v, DeviceEvent::Press, x, y);
-        OperateDevicesAt(v, DeviceEvent::Release, x, y);
-        return;
-    }
-    ADD_FAILURE() << "no device " << name;
 }
 
 // The first 136 slots of the rotary actuators' bench sheet: -A+ fed from the start, -S2 (a

@@ -1,10 +1,10 @@
 // Momentary devices held with the mouse: push buttons, limit switches and the panel button of
 // this folder, the sensors clicked by hand and the logic test input of theirs. A press is
 // remembered until its release; the release lets the device go wherever the button comes up,
-// and a press and release that both fall between two paints keep the device pressed for the
-// whole of the next paint, so that a quick click reaches the circuit. A designation drawn
-// several times is one device, pressed while a press on any of its symbols is. The memory is
-// kept per view and dropped when a simulation starts or stops.
+// and a press and release that both fall between two ticks keep the device pressed for the
+// whole of the next tick or Step, whatever paints come between, so that a quick click reaches
+// the circuit. A designation drawn several times is one device, pressed while a press on any of
+// its symbols is. The memory is kept per view and dropped when a simulation starts or stops.
 #pragma once
 
 class CZentorvikView;
@@ -28,11 +28,11 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes = HeldNamesakes::Live,
 // and the panel button.
 void RegisterMomentaryRules();
 
-// The hook of the held inputs, served as each simulating paint begins, ahead of every other hook
-// of the sweeps, so that whatever a paint takes in at its start (sensors switched by a moving
-// part, designations coupled) already sees what the pointer let go: at its first call in a new
-// paint, releases whose press a whole paint has seen are carried out and the presses still
-// held are marked as seen.
+// The hook of the held inputs, served as each paint that runs a tick begins (engine/tick_asking.h,
+// RunsATick), ahead of every other hook of the sweeps, so that whatever a paint takes in at its
+// start (sensors switched by a moving part, designations coupled) already sees what the pointer
+// let go: at its first call in a new paint, releases whose press a tick has seen are carried out
+// and, where the paint does a tick's work, the presses still held are marked as seen.
 void ServeHeldDevices(CZentorvikView& view);
 
 }  // namespace contacts

@@ -1,6 +1,6 @@
 #include "families/logic/startup.h"
 
-#include "engine/step_replay.h"
+#include "engine/tick_asking.h"
 #include "families/logic/view_tables.h"
 #include "model/globals.h"
 

@@ -491,7 +491,7 @@ TEST(AcDriveControl, DisplayAndPotentiometer) {
     d.Run(9);
     RecordingDC rec;
     d.h.Tick();
-    d.h.Paint(rec);  // one more tick, drawn
+    d.h.Tick(rec);  // one more tick, drawn
     auto shows = [&](const std::string& text) {
         for (const std::string& l : rec.Lines())
             if (l.find('"' + text + '"') != std::string::npos) return true;

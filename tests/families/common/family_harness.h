@@ -1,5 +1,7 @@
 // A headless view for family tests: slots built in code, simulation started through the
-// engine's own commands, ticks run as timer tick plus paint on a device context.
+// engine's own commands, ticks run as timer tick plus paint on a device context. The view has no
+// window; its paints follow the rule of a view in a window: only a tick or Step asked for moves
+// the run (engine/tick_asking.h).
 #pragma once
 
 #include <string>
@@ -59,13 +61,18 @@ public:
         return i;
     }
 
+    // Simulate. The view has no window, which Simulate would ask to paint the run's start: its
+    // run begins with its first tick.
     void Simulate() { view.OnModeSimulate(); }
-    // One timer tick and the paint it causes.
-    void Tick() {
+    // One timer tick and the paint it causes, on `target` (or the context that draws nothing).
+    void Tick() { Tick(dc); }
+    void Tick(CDC& target) {
         view.OnTimer(1);
-        view.OnDraw(dc);
+        view.OnDraw(target);
     }
-    // One paint without the tick's reset.
+    // A paint nothing asked for (a repaint): it moves nothing, as on the screen. A running view
+    // runs its last tick or Step again and puts everything back; a view that does not simulate
+    // is drawn.
     void Paint(CDC& target) { view.OnDraw(target); }
     // Draws the red preview of palette tool `type` at (60, 60), zoom 3, as the paint routine
     // does while not simulating. False when no family serves the code.

@@ -6,6 +6,8 @@
 // through the view's own pointer handlers, as a user's clicks are.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -180,6 +182,19 @@ inline std::pair<int, int> ClickPoint(const CZentorvikView& v, int slot) {
     const int x1 = v.m_nX[slot] + v.m_nBoxX1[slot] + 3, x2 = v.m_nX[slot] + v.m_nBoxX2[slot] - 1;
     const int y1 = v.m_nY[slot] + v.m_nBoxY1[slot] + press.topMargin, y2 = v.m_nY[slot] + v.m_nBoxY2[slot] - 1;
     return {(x1 + x2) / 2, (y1 + y2) / 2};
+}
+
+// A press and a release at the first device named `name` that the pointer operates, straight
+// to the device rules.
+inline void ClickOn(CZentorvikView& v, const std::string& name) {
+    for (int i = 0; i < v.m_nCount; ++i) {
+        if (!v.IsLive(i) || v.m_strName[i] != name || !FindDeviceRule(DeviceEvent::Press, v.m_nType[i]).fn) continue;
+        const auto [x, y] = ClickPoint(v, i);
+        OperateDevicesAt(v, DeviceEvent::Press, x, y);
+        OperateDevicesAt(v, DeviceEvent::Release, x, y);
+        return;
+    }
+    ADD_FAILURE() << "no device " << name;
 }
 
 // The mouse button goes down (or up) over the device in `slot`, at a whole zoom, wherever the

@@ -89,9 +89,10 @@ inline void ExpectStepColours(const FamilyHarness& h, const RecordingDC& dc) {
     }
 }
 
-// The sheet as simulation starts it: Simulate and the paint it asks for, before the first
-// timer tick. Then the ticks of `ticks`, each after the user's hand and painted on a context
-// that records; `each` checks more after every tick.
+// The sheet as simulation starts it: Simulate and a paint before the first timer tick, which
+// moves nothing (the harness's view has no window, which would paint a start). Then the ticks of
+// `ticks`, each after the user's hand and painted on a context that records; `each` checks more
+// after every tick.
 inline void Drive(FamilyHarness& h, const std::vector<Tick>& ticks,
            const std::function<void(FamilyHarness&, const Tick&)>& each = {}) {
     h.Simulate();

@@ -862,7 +862,7 @@ std::string RunDrawing(unsigned seed, const Chart& chart, const Net& net, const 
 
     h.Simulate();
     NullDC dc;
-    h.Paint(dc);
+    h.Tick();
     if (std::string o = Overlaps(h); !o.empty())
         return "seed " + std::to_string(seed) + ", " + style.name + ": the drawing is not well formed: " + o + "\nchart: S0 " + Describe(chart.main);
     if (std::string d0 = compare(0); !d0.empty()) return d0;

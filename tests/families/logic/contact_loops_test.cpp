@@ -126,7 +126,7 @@ std::string RunLoop(Loop loop, Feed feed, const std::vector<int>& order, bool re
         return std::to_string(v.m_nState[s.u13]) + v.m_szPotential[s.n][0] + v.m_szPotential[s.p][0];
     };
     h.Simulate();
-    h.Paint(h.dc);
+    h.Tick();
     std::string trace = look();
     const double x = logictest::TestInputX(h.view.m_nX[s.i4]), y = h.view.m_nY[s.i4];
     for (int tick = 1; tick <= 7; ++tick) {
@@ -323,7 +323,7 @@ std::string RunMemory(Memory memory, bool contactFirst) {
         return std::to_string(v.m_nState[block]) + std::to_string(v.m_nState[u]) + std::to_string(v.m_nState[m]);
     };
     h.Simulate();
-    h.Paint(h.dc);
+    h.Tick();
     std::string trace = look();
     const double x = logictest::TestInputX(h.view.m_nX[i]), y = h.view.m_nY[i];
     for (int tick = 1; tick <= 7; ++tick) {

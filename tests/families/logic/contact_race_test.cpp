@@ -91,7 +91,7 @@ std::string RunRace(std::vector<int> order) {
                std::to_string(v.m_nState[r.f25]) + std::to_string(v.m_nValue[r.c26]);
     };
     h.Simulate();
-    h.Paint(h.dc);
+    h.Tick();
     std::string trace = look();
     const double x = logictest::TestInputX(h.view.m_nX[r.i2]), y = h.view.m_nY[r.i2];
     for (int tick = 1; tick <= 14; ++tick) {
@@ -174,7 +174,7 @@ std::string RunRing(bool contact, int order) {
                std::to_string(v.m_nState[r.f]);
     };
     h.Simulate();
-    h.Paint(h.dc);
+    h.Tick();
     std::string trace = look();
     for (int tick = 1; tick <= 16; ++tick) {
         h.Tick();
@@ -236,7 +236,7 @@ TEST(LogicContactRace, AContactTakesBackWhatItPassedInTheTick) {
             f = slotorder::NewPlace(order, f);
         }
         h.Simulate();
-        h.Paint(h.dc);
+        h.Tick();
         std::string trace = std::to_string(h.view.m_nState[f]);
         const double x = logictest::TestInputX(h.view.m_nX[i]), y = h.view.m_nY[i];
         for (int tick = 1; tick <= 6; ++tick) {

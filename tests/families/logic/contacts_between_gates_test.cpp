@@ -90,7 +90,7 @@ TEST(LogicContactsBetweenGates, TheChainSettlesAlikeInEverySlotOrder) {
                    std::to_string(v.m_nState[c.behind]);
         };
         h.Simulate();
-        h.Paint(h.dc);
+        h.Tick();
         std::string trace = look();
         for (int tick = 1; tick <= 4; ++tick) {
             h.Tick();
@@ -129,7 +129,7 @@ TEST(LogicContactsBetweenGates, TheChainIntoAResetOutputLeavesASetMadeByAClick) 
             setSlot = slotorder::NewPlace(order, setSlot);
         }
         h.Simulate();
-        h.Paint(h.dc);
+        h.Tick();
         std::string trace = std::to_string(h.view.m_nState[c.behind]);
         for (int tick = 1; tick <= 8; ++tick) {
             if (tick == 3) logictest::Press(h, logictest::TestInputX(h.view.m_nX[s]), h.view.m_nY[s]);
@@ -178,7 +178,7 @@ TEST(LogicContactsBetweenGates, AContactThatStopsLeavesWhatAnotherStillFeeds) {
         const int slots[] = {slotorder::NewPlace(order, a), slotorder::NewPlace(order, b)};
         const int uSlot = slotorder::NewPlace(order, u), mSlot = slotorder::NewPlace(order, m);
         h.Simulate();
-        h.Paint(h.dc);
+        h.Tick();
         std::string trace = std::to_string(h.view.m_nState[uSlot]) + std::to_string(h.view.m_nState[mSlot]);
         // -A held for two ticks, -B clicked for one, -A clicked for one.
         const int presses[] = {0, -1, -1, 1, -1, 0, -1, -1};

@@ -733,7 +733,7 @@ TEST(LogicRuns, AViewThatGoesTakesItsRunStateWithIt) {
     auto sheet = [](FamilyHarness& h) {
         Gate(h, 10020, "00");
         h.Simulate();
-        h.Paint(h.dc);
+        h.Tick();
         h.Tick();
     };
     FamilyHarness other;
@@ -759,7 +759,7 @@ TEST(LogicRuns, AViewThatGoesTakesItsRunStateWithIt) {
     const logic::StartupState* start = logic::StartupStateOf(next->view);
     ASSERT_NE(start, nullptr);
     EXPECT_FALSE(start->sweepBegun);
-    next->Paint(next->dc);
+    next->Tick();
     EXPECT_TRUE(start->lastSweepBegun);
     next->~FamilyHarness();
     ::operator delete(storage, kAlign);

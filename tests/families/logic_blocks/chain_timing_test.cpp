@@ -148,8 +148,7 @@ std::vector<std::string> RunChain(const std::string& text, const std::vector<int
     for (int i = 0; i < h.view.ScanCount(); ++i)
         if (h.view.m_nType[i] == 10050) h.view.m_nState[i] = 1;
     // The run's own first paint, before anything is pressed.
-    NullDC dc;
-    h.Paint(dc);
+    h.Tick();
     std::vector<std::string> trace;
     for (const auto& [set, reset] : kInputs) {
         for (int i : s) h.view.m_nState[i] = set;

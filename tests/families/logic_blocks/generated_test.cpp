@@ -45,7 +45,6 @@
 #include "../common/family_harness.h"
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
-#include "platform/null_dc.h"
 
 namespace {
 
@@ -738,8 +737,7 @@ std::string RunDrawing(unsigned seed, const Network& n, Layout layout) {
     };
 
     h.Simulate();
-    NullDC dc;
-    h.Paint(dc);
+    h.Tick();
     model.Paint();
     if (std::string d = compare(0); !d.empty()) return d;
     // The run's first paint leaves the network settled: every gate and memory as the network
@@ -873,8 +871,7 @@ Shown RunWithContacts(unsigned seed, const Network& n, Layout layout, const std:
     };
 
     h.Simulate();
-    NullDC dc;
-    h.Paint(dc);
+    h.Tick();
     model.Paint();
     seen = states(false);
     modelSeen = states(true);

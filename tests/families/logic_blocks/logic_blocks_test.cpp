@@ -259,7 +259,7 @@ TEST(LogicUpDownCounter, LoadFromAGateNetworkTakesNoStartValue) {
     h.view.m_strText5[counter] = "2";
     h.Simulate();
     NullDC dc;
-    h.Paint(dc);
+    h.Tick();
     for (int t = 0; t < 3; ++t) {
         EXPECT_EQ(h.view.m_nValue[counter], 0) << t;
         EXPECT_EQ(h.view.m_nState[counter], 0) << t;

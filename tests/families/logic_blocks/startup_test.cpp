@@ -9,8 +9,9 @@
 // Each memory, built and in reversed slot order, must show from the run's first paint on, and
 // at every tick after, what the settled chain gives it. The edge contacts and the NO contacts
 // conduct only with their operand: their test input is pressed between Simulate and the first
-// paint (the falling edge's let go before the first tick). A reset output starts from a latch
-// set by pressing the test input of its name in the same way.
+// paint, the first tick of this view without a window (the falling edge's let go before the
+// next). A reset output starts from a latch set by pressing the test input of its name in the
+// same way.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
@@ -27,7 +28,6 @@
 #include "engine/device_rules.h"
 #include "engine/simulation.h"
 #include "families/logic/logic_common.h"
-#include "platform/null_dc.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-// What the memory shows with the chain's end settled at `end`, after the first paint (tick 0)
+// What the memory shows with the chain's end settled at `end`, after the first tick (tick 0)
 // and after tick `tick`.
 Seen Expected(Memory m, bool end, int tick) {
     const int e = end ? 1 : 0;
@@ -55,9 +55,9 @@ Seen Expected(Memory m, bool end, int tick) {
     case Memory::PulseCounter: return {e, e};
     case Memory::UpDownLoad: return {e, 5 * e};
     case Memory::UpDownReset: return {1 - e, 1 - e};
-    // The input let go before the first tick is held for that tick (no tick has seen its press):
-    // the edge fires in the second.
-    case Memory::FallingEdge: return {tick <= 1 ? 0 : e, 0};
+    // The input pressed before the first tick and let go before the next is let go in that one:
+    // the edge fires there.
+    case Memory::FallingEdge: return {tick == 0 ? 0 : e, 0};
     }
     return {};
 }
@@ -90,8 +90,7 @@ TEST(LogicStartup, MemoriesTakeTheSettledChainAtAnyDepthInEitherSlotOrder) {
                     std::string want, got;
                     h.Simulate();
                     for (int t : s.pressed) Operate(h, t, DeviceEvent::Press);
-                    NullDC dc;
-                    h.Paint(dc);
+                    h.Tick();
                     for (int tick = 0; tick <= kTicks; ++tick) {
                         if (tick > 0) {
                             if (tick == 1 && s.letGo >= 0) {
@@ -108,7 +107,7 @@ TEST(LogicStartup, MemoriesTakeTheSettledChainAtAnyDepthInEitherSlotOrder) {
                     }
                     EXPECT_EQ(got, want) << NameOf(m) << ", " << depth << " stages on " << NameOf(between)
                                          << (reversed ? ", reversed" : "")
-                                         << " (state/count after the first paint and each tick)";
+                                         << " (state/count after the first tick and each next)";
                     EXPECT_TRUE(h.Messages().empty());
                 }
 }
@@ -179,8 +178,7 @@ TEST(LogicStartup, ASetOutputNeverLatchesOnAGateThatHasNotSeenItsSourceYet) {
                 }
                 h.Simulate();
                 if (source >= 0) Operate(h, source, DeviceEvent::Press);
-                NullDC dc;
-                h.Paint(dc);
+                h.Tick();
                 std::string seen = std::to_string(h.view.m_nState[set]);
                 for (int tick = 0; tick < 3; ++tick) {
                     h.Tick();
@@ -251,8 +249,7 @@ TEST(LogicStartup, GateLoopsStartAndRunTheSameInEverySlotOrder) {
                 return line;
             };
             h.Simulate();
-            NullDC dc;
-            h.Paint(dc);
+            h.Tick();
             if (*d.firstPaint) {
                 EXPECT_EQ(states(), d.firstPaint) << d.name << ", order " << order;
             }
@@ -327,7 +324,7 @@ TEST(LogicStartup, NoMemoryStartsSetBehindContactsBetweenGates) {
                 return line;
             };
             h.Simulate();
-            h.Paint(h.dc);
+            h.Tick();
             const std::string none = inverters ? "000000" : "00";
             std::string trace = look();
             std::string want = none;

@@ -192,9 +192,9 @@ TEST(Motors, UnfedWindingMarkGivesWayToAFeed) {
     h.Tick();
     for (int w : leads) EXPECT_EQ(h.Letter(w), 'Z');
     EXPECT_EQ(h.view.m_nPrevState[m], 0);
-    // The contactor closes in a paint that starts with the marks still on the wires.
+    // The contactor closes between ticks: the next tick feeds the windings the last one marked.
     h.view.m_nState[km] = 1;
-    h.Paint(h.dc);
+    h.Tick();
     EXPECT_EQ(std::string({h.Letter(leads[0]), h.Letter(leads[1]), h.Letter(leads[2])}), "123");
     EXPECT_EQ(h.view.m_nPrevState[m], 1);
 }

@@ -496,10 +496,14 @@ TEST(PlcSupplyBlocks, StateByLetterAndVariant) {
         h.view.m_nVariant[b] = c.variant;
         const bool below = c.type == 10208;
         if (c.letter == 'R') {
+            // A letter no supply gives (phase 1 behind a starting resistor): written on the
+            // block's wire as each sweep of the tick begins.
             const int w = h.Wire(60, 84, 60, 100);
+            const SimulationHooks saved = GetSimulationHooks();
+            GetSimulationHooks().beforeSweep.rest.push_back([w](CZentorvikView& v) { v.m_szPotential[w][0] = 'R'; });
             h.Simulate();
-            h.view.m_szPotential[w][0] = 'R';
-            h.view.OnDraw(h.dc);
+            h.Tick();
+            GetSimulationHooks() = saved;
         } else {
             Feed(h, c.letter, 60, below ? 84 : 60, 0, below);
             h.Simulate();

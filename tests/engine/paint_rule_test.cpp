@@ -1,0 +1,320 @@
+// One rule for what a paint runs, whoever paints: only a tick or a Step asked for moves a running
+// view, with a window or without one. The family tests' view (FamilyHarness, which has no window)
+// painted in each of the ways those tests paint a running view, and a Step asked through the Step
+// command or through the flags the tests set.
+//
+// Circuit test: run once more against the core with the shortcut checks on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../families/common/fixture_files.h"
+#include "../families/contacts/ladder_drawing.h"
+#include "../families/grafcet/drawings.h"
+#include "engine/simulation.h"
+#include "engine/tick_asking.h"
+#include "pause_step_rig.h"
+
+namespace {
+
+using Builder = std::function<void(FamilyHarness&)>;
+using laddertest::ClickOn;
+using Strings = std::vector<std::string>;
+
+int StateOf(const CZentorvikView& v, const std::string& name) {
+    for (int i = 0; i < v.m_nCount; ++i)
+        if (v.IsLive(i) && v.m_strName[i] == name) return v.m_nState[i];
+    ADD_FAILURE() << "no " << name;
+    return -1;
+}
+
+// A push button -S1, drawn once, lighting the lamp -H1.
+void BuildLoneButton(FamilyHarness& h) {
+    using namespace laddertest;
+    h.doc.m_dZoom = 3.0;
+    Ladder l;
+    l.lamps = 1;
+    l.inputs = {{"-S1", false}};
+    l.rungs = {{Net{Net::Element, {Leaf::Input, 0, false}, {}}, {{Load::Lamp, 0}}}};
+    LadderDrawer(h, l).Draw();
+}
+
+Builder Fixture(const char* file) {
+    return [file](FamilyHarness& h) {
+        ASSERT_TRUE(h.view.ParseSchematicText(FixtureText(file))) << file;
+        h.doc.m_dZoom = 3.0;
+    };
+}
+
+// A way the family tests paint a running view between two ticks, none of which asks for a tick
+// or Step: each must move nothing.
+struct Way {
+    const char* name;
+    std::function<void(FamilyHarness&)> paint;
+};
+const std::vector<Way>& StillWays() {
+    static const std::vector<Way> ways = {
+        {"a paint on the context that draws nothing", [](FamilyHarness& h) { h.Paint(h.dc); }},
+        {"a paint recorded",
+         [](FamilyHarness& h) {
+             RecordingDC rec;
+             h.Paint(rec);
+         }},
+        {"the view's own paint, three times",
+         [](FamilyHarness& h) {
+             for (int k = 0; k < 3; ++k) h.view.OnDraw(h.dc);
+         }},
+        {"an erase and a paint",
+         [](FamilyHarness& h) {
+             h.view.OnEraseBkgnd(h.dc);
+             h.Paint(h.dc);
+         }},
+        {"a zoom in and out",
+         [](FamilyHarness& h) {
+             h.doc.m_dZoom = 2.0;
+             h.Paint(h.dc);
+             h.doc.m_dZoom = 3.0;
+             h.Paint(h.dc);
+         }},
+        {"paused, a timer tick and a paint, resumed",
+         [](FamilyHarness& h) {
+             h.view.OnModePause();
+             h.view.OnTimer(1);
+             h.Paint(h.dc);
+             h.view.OnModeSimulate();
+         }},
+    };
+    return ways;
+}
+
+// A way the family tests run a tick: each is one tick.
+const std::vector<Way>& TickWays() {
+    static const std::vector<Way> ways = {
+        {"the harness's tick", [](FamilyHarness& h) { h.Tick(); }},
+        {"the harness's tick, recorded",
+         [](FamilyHarness& h) {
+             RecordingDC rec;
+             h.Tick(rec);
+         }},
+        {"a timer tick, a recorded paint and a repaint",
+         [](FamilyHarness& h) {
+             RecordingDC rec;
+             h.view.OnTimer(1);
+             h.Paint(rec);
+             h.Paint(h.dc);
+         }},
+    };
+    return ways;
+}
+
+// The lone button: a quick click before tick 2, then `between` before each tick and `tick` for
+// each tick. -S1's state after each tick, and the lamp's.
+std::string LoneButtonRun(const Way& between, const Way& tick) {
+    FamilyHarness h;
+    BuildLoneButton(h);
+    h.Simulate();
+    std::string trace;
+    for (int t = 1; t <= 4; ++t) {
+        if (t == 2) ClickOn(h.view, "-S1");
+        between.paint(h);
+        tick.paint(h);
+        trace += std::to_string(StateOf(h.view, "-S1")) + std::to_string(StateOf(h.view, "-H1")) + " ";
+    }
+    return trace;
+}
+
+// The same in a window, painted as the screen is, with a repaint before each tick.
+std::string LoneButtonInAWindow() {
+    pausestep::Sheet s;
+    BuildLoneButton(s.h);
+    s.Simulate();
+    std::string trace;
+    for (int t = 1; t <= 4; ++t) {
+        if (t == 2) ClickOn(s.h.view, "-S1");
+        s.Repaint(false);
+        s.Tick();
+        trace += std::to_string(StateOf(s.h.view, "-S1")) + std::to_string(StateOf(s.h.view, "-H1")) + " ";
+    }
+    return trace;
+}
+
+// A quick click on a push button drawn once acts in the next tick and is let go after it, however
+// the family tests paint the view between the ticks and whichever way they run a tick: as in a
+// window.
+TEST(PaintRule, ALoneButtonsQuickClickIsLetGoAfterItsTickHoweverTheHarnessPaints) {
+    const std::string window = LoneButtonInAWindow();
+    EXPECT_EQ(window, "00 11 00 00 ");
+    const Way nothing{"nothing", [](FamilyHarness&) {}};
+    for (const Way& tick : TickWays()) {
+        SCOPED_TRACE(tick.name);
+        EXPECT_EQ(LoneButtonRun(nothing, tick), window);
+        for (const Way& between : StillWays()) EXPECT_EQ(LoneButtonRun(between, tick), window) << between.name;
+    }
+}
+
+// A sheet that moves on its own once `setUp` is clicked before the first tick; `eachTick` is
+// clicked right after every tick.
+struct MovingSheet {
+    const char* name;
+    Builder build;
+    Strings setUp;
+    Strings eachTick = {};
+};
+
+const MovingSheet kMovingSheets[] = {
+    {"timer relays, a flasher, a pulse generator", Fixture("timers_relays.cad"), {"-S1", "-S2", "-S3", "-S4", "-S5"}},
+    {"a pulse counter", Fixture("timers_clock_counter.cad"), {"-SA"}, {"-SC"}},
+    {"a double-acting cylinder", Fixture("pneumatic_double_acting.cad"), {"-S1"}},
+    {"a self-running chart", [](FamilyHarness& h) { grafcettest::BuildStackedLoop(h); }, {}},
+    {"a motor on a drive", Fixture("ac_drives_two_wire.cad"), {"-S1"}},
+};
+
+// Simulate, the clicks of `setUp`, then ticks run in way `tick`, with `between` (if any) before
+// each but the first: what the view holds after every tick. Each `between` must leave every member
+// where it found it.
+Strings RunSheet(const MovingSheet& sheet, const Way& tick, const Way* between, int ticks) {
+    Strings after;
+    FamilyHarness h;
+    sheet.build(h);
+    h.Simulate();
+    for (const std::string& name : sheet.setUp) ClickOn(h.view, name);
+    for (int t = 0; t < ticks; ++t) {
+        if (t > 0) {
+            for (const std::string& name : sheet.eachTick) ClickOn(h.view, name);
+            if (between) {
+                const std::string held = slotorder::SlotMembers(h.view);
+                between->paint(h);
+                EXPECT_EQ(pausestep::RunDifference(slotorder::SlotMembers(h.view), held, h.view), "")
+                    << between->name << " moved the run before tick " << t + 1;
+            }
+        }
+        tick.paint(h);
+        after.push_back(slotorder::SlotMembers(h.view));
+    }
+    EXPECT_TRUE(h.Messages().empty());
+    return after;
+}
+
+// No way the family tests paint a running view moves anything unless it asks for a tick: each
+// leaves every member where it was, and the run is tick by tick the one of its ticks alone; each
+// way of running a tick is one tick.
+TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
+    constexpr int kTicks = 6;
+    for (const MovingSheet& sheet : kMovingSheets) {
+        SCOPED_TRACE(sheet.name);
+        const Strings plain = RunSheet(sheet, TickWays()[0], nullptr, kTicks);
+        int moved = 0;
+        for (size_t t = 1; t < plain.size(); ++t) moved += plain[t] != plain[t - 1];
+        EXPECT_GE(moved, 2) << "the sheet hardly moves";
+        for (const Way& tick : TickWays()) {
+            SCOPED_TRACE(tick.name);
+            for (const Way* between : {static_cast<const Way*>(nullptr), &StillWays()[0], &StillWays()[1],
+                                       &StillWays()[2], &StillWays()[3], &StillWays()[4], &StillWays()[5]}) {
+                SCOPED_TRACE(between ? between->name : "nothing between");
+                const Strings got = RunSheet(sheet, tick, between, kTicks);
+                ASSERT_EQ(got.size(), plain.size());
+                for (size_t t = 0; t < plain.size(); ++t)
+                    EXPECT_EQ(slotorder::MemberDifference(got[t], plain[t]), "") << "tick " << t + 1;
+            }
+        }
+    }
+}
+
+// A text a tick writes, in a slot of any type: a hook notes what the lamp's m_strText9 holds as
+// each sweep of a tick begins and adds the pass to it. A repaint of the running view and a paused
+// view's paint run the last tick again from the texts it began with: each sweep finds what it
+// found in the tick, and the paint leaves the text as the tick left it; the next tick goes on
+// from there.
+TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
+    FamilyHarness h;
+    BuildLoneButton(h);
+    const int lamp = h.view.FindByName("-H1");
+    ASSERT_GE(lamp, 0);
+    Strings seen;
+    const SimulationHooks saved = GetSimulationHooks();
+    GetSimulationHooks().beforeSweep.rest.push_back([&seen, lamp](CZentorvikView& v) {
+        if (!RunsATick(v)) return;
+        seen.push_back(v.m_strText9[lamp]);
+        v.m_strText9[lamp] += static_cast<char>('0' + g_nPass);
+    });
+    h.Simulate();
+    h.Tick();
+    seen.clear();
+    h.Tick();
+    const Strings tick = seen;
+    const std::string left = h.view.m_strText9[lamp];
+    ASSERT_EQ(tick.size(), 8u);
+    EXPECT_EQ(tick.front() + "01234567", left);
+    const Way again[] = {StillWays()[0], StillWays()[1], StillWays()[5]};
+    for (const Way& way : again) {
+        seen.clear();
+        way.paint(h);
+        EXPECT_EQ(seen, tick) << way.name;
+        EXPECT_EQ(h.view.m_strText9[lamp], left) << way.name;
+    }
+    seen.clear();
+    h.Tick();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), left);
+    GetSimulationHooks() = saved;
+}
+
+// How a Step is asked for: through the Step command, or through the flags a test sets.
+enum class StepAsking { Command, Flags };
+
+void AskAStep(CZentorvikView& v, StepAsking asking) {
+    switch (asking) {
+    case StepAsking::Command: v.OnModeStep(); break;
+    case StepAsking::Flags:
+        v.m_bStepMode = 1;
+        v.m_bStepPending = 1;
+        break;
+    }
+}
+
+// Simulate, the clicks of `setUp`, two ticks, then Steps asked `asking`, each painted by a paint
+// after it, with a repaint and a timer tick and its paint between two Steps (which move nothing
+// while the view waits): what the view holds after every Step.
+Strings RunSteps(const MovingSheet& sheet, StepAsking asking, int steps) {
+    Strings after;
+    FamilyHarness h;
+    sheet.build(h);
+    h.Simulate();
+    for (const std::string& name : sheet.setUp) ClickOn(h.view, name);
+    h.Tick();
+    h.Tick();
+    for (int k = 0; k < steps; ++k) {
+        for (const std::string& name : sheet.eachTick) ClickOn(h.view, name);
+        AskAStep(h.view, asking);
+        h.Paint(h.dc);
+        after.push_back(slotorder::SlotMembers(h.view));
+        h.Paint(h.dc);
+        h.view.OnTimer(1);
+        h.Paint(h.dc);
+        EXPECT_EQ(pausestep::RunDifference(slotorder::SlotMembers(h.view), after.back(), h.view), "")
+            << "a paint between Steps moved the run after Step " << k + 1;
+    }
+    EXPECT_TRUE(h.Messages().empty());
+    return after;
+}
+
+// A Step asked through the command alone and one asked through the flags the tests set are one
+// Step, with its tick's work: the same run, Step by Step, on every sheet.
+TEST(PaintRule, AStepAskedByTheCommandOrByTheFlagsIsTheSameStep) {
+    constexpr int kSteps = 5;
+    for (const MovingSheet& sheet : kMovingSheets) {
+        SCOPED_TRACE(sheet.name);
+        const Strings command = RunSteps(sheet, StepAsking::Command, kSteps);
+        int moved = 0;
+        for (size_t t = 1; t < command.size(); ++t) moved += command[t] != command[t - 1];
+        EXPECT_GE(moved, 1) << "the Steps hardly move the sheet";
+        const Strings flags = RunSteps(sheet, StepAsking::Flags, kSteps);
+        ASSERT_EQ(flags.size(), command.size());
+        for (size_t t = 0; t < command.size(); ++t)
+            EXPECT_EQ(slotorder::MemberDifference(flags[t], command[t]), "") << "Step " << t + 1;
+    }
+}
+
+}  // namespace
