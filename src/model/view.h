@@ -203,11 +203,10 @@ public:
     int m_bFullRedrawPending = 0;  // Simulate of a large schematic left its erase to the timer
     // What the view's next paint is asked to run, one flag per thing asked (engine/tick_asking.h):
     // the run's start, which Simulate asks for (the first paint of the run, whoever asks for it,
-    // is a tick of its own); a tick, which the timer asks for; a Step, which the Step command
-    // asks for. The paint that runs one takes its flag.
+    // is a tick of its own); a tick, which the timer asks for (m_bTickDue); a Step, which the
+    // Step command asks for (m_bStepPending, beside the mode flags below). The paint that runs
+    // one takes its flag.
     int m_bRunStartDue = 0;
-    int m_bTickDue = 0;
-    int m_bStepPending = 0;
 
     // Net numbering at simulation start (engine/nets.cpp).
     void NumberWireNets();
@@ -396,7 +395,9 @@ public:
     int m_bPastePending = 0;
     FrameHost* m_pMainFrame = nullptr;
     StatusBar* m_pStatusBar = nullptr;
-    int m_bSimulating = 0, m_bPaused = 0, m_bStepMode = 0;
+    // The tick and Step flags sit here, after the slot arrays: the ticks' speed on some sheets
+    // depends on where those arrays lie in the view, so a flag added above them is measured.
+    int m_bSimulating = 0, m_bPaused = 0, m_bStepMode = 0, m_bStepPending = 0, m_bTickDue = 0;
     // Lookup tables the component families use while simulating (families/common/
     // family_index.h); made on first use, checked against the slot table at every sweep.
     std::shared_ptr<FamilyIndex> m_pFamilyIndex;
