@@ -30,17 +30,6 @@ int StateOf(const CZentorvikView& v, const std::string& name) {
     return -1;
 }
 
-// A push button -S1, drawn once, lighting the lamp -H1.
-void BuildLoneButton(FamilyHarness& h) {
-    using namespace laddertest;
-    h.doc.m_dZoom = 3.0;
-    Ladder l;
-    l.lamps = 1;
-    l.inputs = {{"-S1", false}};
-    l.rungs = {{Net{Net::Element, {Leaf::Input, 0, false}, {}}, {{Load::Lamp, 0}}}};
-    LadderDrawer(h, l).Draw();
-}
-
 Builder Fixture(const char* file) {
     return [file](FamilyHarness& h) {
         ASSERT_TRUE(h.view.ParseSchematicText(FixtureText(file))) << file;
@@ -113,7 +102,7 @@ const std::vector<Way>& TickWays() {
 // each tick. -S1's state after each tick, and the lamp's.
 std::string LoneButtonRun(const Way& between, const Way& tick) {
     FamilyHarness h;
-    BuildLoneButton(h);
+    laddertest::DrawLoneButton(h);
     h.Simulate();
     std::string trace;
     for (int t = 1; t <= 4; ++t) {
@@ -128,7 +117,7 @@ std::string LoneButtonRun(const Way& between, const Way& tick) {
 // The same in a window, painted as the screen is, with a repaint before each tick.
 std::string LoneButtonInAWindow() {
     pausestep::Sheet s;
-    BuildLoneButton(s.h);
+    laddertest::DrawLoneButton(s.h);
     s.Simulate();
     std::string trace;
     for (int t = 1; t <= 4; ++t) {
@@ -229,7 +218,7 @@ TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
 // from there.
 TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
     FamilyHarness h;
-    BuildLoneButton(h);
+    laddertest::DrawLoneButton(h);
     const int lamp = h.view.FindByName("-H1");
     ASSERT_GE(lamp, 0);
     Strings seen;

@@ -26,17 +26,6 @@ void KeepHeld() {
         [](CZentorvikView& v) { g_held.erase(&v); });
 }
 
-// -S1 lights -H1.
-void BuildLamp(FamilyHarness& h) {
-    using namespace laddertest;
-    h.doc.m_dZoom = 3.0;
-    Ladder l;
-    l.lamps = 1;
-    l.inputs = {{"-S1", false}};
-    l.rungs = {{Net{Net::Element, {Leaf::Input, 0, false}, {}}, {{Load::Lamp, 0}}}};
-    LadderDrawer(h, l).Draw();
-}
-
 // What the view holds: "none" or its number.
 std::string Held(const CZentorvikView& v) {
     const auto it = g_held.find(&v);
@@ -56,7 +45,7 @@ TEST(RunStateKeepers, AStillPaintLeavesTheTableAsItFoundIt) {
             SCOPED_TRACE(std::string(name) + (holdsAfter ? ", holding 2" : ", holding nothing"));
             {
                 pausestep::Sheet s(false);
-                BuildLamp(s.h);
+                laddertest::DrawLoneButton(s.h);
                 CZentorvikView& v = s.h.view;
                 s.Simulate();
                 s.Tick();

@@ -177,6 +177,16 @@ private:
 
 // The point of the sheet (model units) a click on the device in `slot` goes to: the middle of
 // its hit box.
+// A push button -S1, drawn once, lighting the lamp -H1, at zoom 3.
+inline void DrawLoneButton(FamilyHarness& h) {
+    h.doc.m_dZoom = 3.0;
+    Ladder l;
+    l.lamps = 1;
+    l.inputs = {{"-S1", false}};
+    l.rungs = {{Net{Net::Element, {Leaf::Input, 0, false}, {}}, {{Load::Lamp, 0}}}};
+    LadderDrawer(h, l).Draw();
+}
+
 inline std::pair<int, int> ClickPoint(const CZentorvikView& v, int slot) {
     const DeviceRule press = FindDeviceRule(DeviceEvent::Press, v.m_nType[slot]);
     const int x1 = v.m_nX[slot] + v.m_nBoxX1[slot] + 3, x2 = v.m_nX[slot] + v.m_nBoxX2[slot] - 1;
