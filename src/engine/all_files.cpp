@@ -71,13 +71,14 @@ void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
     // in the table's place, one that does not writes nothing.
     if (g_bAllFilesMode != 1 || name.empty() || (PaintStandsStill(*this) && !PaintHasItsOwnSharedTable(*this))) return;
     DropLetGoSignals(name);
+    // The other views that wrote the name take the state too: the device is one, and its last
+    // operation decides in every view.
+    WriteToWrittenSignals(name, state);
     int free = -1;
     for (int j = 0; j < kSharedSignalCount; ++j) {
         if (SharedSignalOwner(j) == this && SharedSignalKindOf(j) == SharedSignalKind::Written &&
-            g_strSharedName[static_cast<size_t>(j)] == name) {
-            g_nSharedState[static_cast<size_t>(j)] = state;
+            g_strSharedName[static_cast<size_t>(j)] == name)
             return;
-        }
         if (free < 0 && IsFreeSharedSignal(j)) free = j;
     }
     if (free < 0) return;  // the table is full: the signal is dropped

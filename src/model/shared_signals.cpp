@@ -48,8 +48,16 @@ void HoldSharedSignal(int j, const CZentorvikView* view, SharedSignalKind kind) 
     g_holder[static_cast<size_t>(j)] = {view, kind};
 }
 
+void WriteToWrittenSignals(std::string_view name, int state) {
+    if (name.empty()) return;
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (g_holder[static_cast<size_t>(j)].kind == SharedSignalKind::Written && g_strSharedName[static_cast<size_t>(j)] == name)
+            g_nSharedState[static_cast<size_t>(j)] = state;
+}
+
 void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name) {
     if (view == nullptr || name.empty()) return;
+    WriteToWrittenSignals(name, 0);
     for (int j = 0; j < kSharedSignalCount; ++j) {
         const EntryHolder& h = g_holder[static_cast<size_t>(j)];
         if (h.view != view || h.kind != SharedSignalKind::Written || g_strSharedName[static_cast<size_t>(j)] != name)

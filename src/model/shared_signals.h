@@ -42,8 +42,14 @@ void ClearSharedSignalsForStart(const CZentorvikView* self);
 // Empties the entries that view wrote (its stop, its destruction).
 void ReleaseSharedSignals(const CZentorvikView* view);
 
+// A device drawn under one name in several open files is one device: what a view writes of it
+// goes into every entry written under that name, whichever view wrote it, so the last operation
+// decides wherever those entries lie in the table (the import takes the last entry of a name).
+void WriteToWrittenSignals(std::string_view name, int state);
+
 // A closing view lets go of the device `name` it holds: its entry written under that name keeps
-// the name with state 0, held by no view (SharedSignalKind::LetGo).
+// the name with state 0, held by no view (SharedSignalKind::LetGo), and the other views' entries
+// written under it read 0 too (WriteToWrittenSignals).
 void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name);
 // Empties the entries let go under `name` (a view writes or publishes the name itself).
 void DropLetGoSignals(std::string_view name);

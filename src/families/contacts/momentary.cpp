@@ -51,22 +51,27 @@ void LetGoOfAll(CZentorvikView& view) {
         if (h.slot >= 0 && h.slot < view.ScanCount()) CopyStateToNamesakes(view, h.slot, 0, true);
 }
 
-// Whether one of `held` is a namesake of `slot` (CopyStateToNamesakes: an empty designation
-// couples nothing).
-bool HoldsNamesake(const CZentorvikView& view, const std::vector<Held>& held, int slot) {
+// Whether a press of the designation of `slot` other than the one on `slot` is held or waits
+// for its tick: on another of its symbols, or, in all-files mode, where a designation is one
+// device in every open file, on a symbol of that name in another simulating view. An empty
+// designation couples nothing (CopyStateToNamesakes).
+bool PressedElsewhere(const CZentorvikView& view, int slot) {
     const std::string& name = view.m_strName[slot];
     if (name.empty()) return false;
-    return std::any_of(held.begin(), held.end(), [&](const Held& h) {
-        return h.slot != slot && h.slot >= 0 && h.slot < view.ScanCount() && view.m_strName[h.slot] == name;
-    });
+    for (const auto& [v, memory] : g_memories) {
+        if (v != &view && (g_bAllFilesMode != 1 || v->m_bSimulating != 1)) continue;
+        for (const Held& h : memory.held)
+            if ((v != &view || h.slot != slot) && h.slot >= 0 && h.slot < v->ScanCount() && v->m_strName[h.slot] == name)
+                return true;
+    }
+    return false;
 }
 
 // Lets go of the press on `slot`, whose entry has left the memory. A designation drawn several
-// times is one device: it stays pressed while a press on another of its symbols is held or
-// waits for its tick, and that press lets it go in its own time.
+// times is one device: it stays pressed while another press of it is held or waits for its tick
+// (PressedElsewhere), and that press lets it go in its own time.
 void Let(CZentorvikView& view, int slot) {
-    const auto m = g_memories.find(&view);
-    if (m != g_memories.end() && HoldsNamesake(view, m->second.held, slot)) return;
+    if (PressedElsewhere(view, slot)) return;
     CopyStateToNamesakes(view, slot, 0, true);
     PublishOperatedDevice(view, slot);
 }

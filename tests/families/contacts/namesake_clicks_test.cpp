@@ -433,3 +433,88 @@ TEST(NamesakeClicks, AClosedWindowLetsGoOfAButtonHeldOnSeveralSymbols) {
 }
 
 }  // namespace
+
+// ---- one button drawn in two open files -------------------------------------------------------
+
+namespace {
+
+// Runs `acts` on -S1 and the latching switch -S2, each drawn in two open files A and B in
+// all-files mode: "a+"/"a-" the pointer down/up over -S1 in A, "b+"/"b-" in B; "s"/"t" a click
+// on -S2 in A/B; "T" a timer tick of A, then of B; "C" A closed as the user closes a window.
+// What each view held of -S1 and -S2 after each round, as "S1 <A><B> S2 <A><B>".
+std::vector<std::string> RunInTwoFiles(const std::string& acts, bool aWritesFirst) {
+    std::vector<std::string> got;
+    {
+        auto a = std::make_unique<pausestep::Sheet>(false);
+        pausestep::Sheet b(false);
+        const Button ba = DrawButton(*a, 2, false), bb = DrawButton(b, 2, true);
+        g_bAllFilesMode = 1;
+        a->Simulate();
+        b.Flush();
+        b.Tick();
+        // Each view writes -S1 into the table once, the one named first taking the entry first.
+        for (pausestep::Sheet* s : aWritesFirst ? std::vector{a.get(), &b} : std::vector{&b, a.get()}) {
+            const Button& button = s == &b ? bb : ba;
+            PointerIn(*s, button.symbols[0], true);
+            PointerIn(*s, button.symbols[0], false);
+            a->Tick();
+            b.Tick();
+            a->Tick();
+            b.Tick();
+        }
+        const auto state = [](const pausestep::Sheet* s, int slot) {
+            return s ? std::to_string(s->h.view.m_nState[slot]) : std::string("-");
+        };
+        std::istringstream words(acts);
+        for (std::string w; words >> w;) {
+            if (w == "T") {
+                if (a) a->Tick();
+                b.Tick();
+                got.push_back("S1 " + state(a.get(), ba.symbols[0]) + state(&b, bb.symbols[0]) + " S2 " +
+                              state(a.get(), ba.other) + state(&b, bb.other));
+            } else if (w == "C") {
+                a->stopWhenClosed = false;
+                a.reset();
+            } else if (w == "s" || w == "t") {
+                pausestep::Sheet& s = w == "s" ? *a : b;
+                const int other = w == "s" ? ba.other : bb.other;
+                PointerIn(s, other, true);
+                PointerIn(s, other, false);
+            } else {
+                pausestep::Sheet& s = w[0] == 'a' ? *a : b;
+                PointerIn(s, (w[0] == 'a' ? ba : bb).symbols[1], w[1] == '+');
+            }
+        }
+    }
+    pausestep::ClearAllFiles();
+    return got;
+}
+
+}  // namespace
+
+// In all-files mode a designation is one device in every open file: a press held or clicked in
+// either file acts in both for as long as it would in one, whichever file wrote the name into the
+// shared table first and whatever the other file did before; a latching switch takes the last
+// click in either file; a file closed while it holds the button lets it go in the other.
+TEST(NamesakeClicks, AButtonDrawnInTwoOpenFilesIsOneButton) {
+    struct Row {
+        const char* name;
+        const char* acts;
+        std::vector<std::string> rounds;
+    };
+    const std::vector<Row> rows = {
+        {"held in A, in B, in A again", "a+ T T a- T b+ T T b- T a+ T T a- T",
+         {"S1 11 S2 00", "S1 11 S2 00", "S1 00 S2 00", "S1 11 S2 00", "S1 11 S2 00", "S1 00 S2 00",
+          "S1 11 S2 00", "S1 11 S2 00", "S1 00 S2 00"}},
+        {"a click in A, then in B before A lets go, then in A", "a+ a- T b+ b- T a+ a- T T",
+         {"S1 11 S2 00", "S1 11 S2 00", "S1 11 S2 00", "S1 00 S2 00"}},
+        {"the switch clicked in A, in B, in A", "s T t T s T",
+         {"S1 00 S2 11", "S1 00 S2 00", "S1 00 S2 11"}},
+        {"held in A, A closed", "a+ T C T T", {"S1 11 S2 00", "S1 -0 S2 -0", "S1 -0 S2 -0"}},
+    };
+    for (const bool aWritesFirst : {true, false})
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (aWritesFirst ? ", A wrote -S1 first" : ", B wrote -S1 first"));
+            EXPECT_EQ(RunInTwoFiles(row.acts, aWritesFirst), row.rounds);
+        }
+}
