@@ -23,6 +23,13 @@ using Builder = std::function<void(FamilyHarness&)>;
 using laddertest::ClickOn;
 using Strings = std::vector<std::string>;
 
+// How many times what a run held changed from one tick or Step to the next.
+int Changes(const Strings& run) {
+    int changes = 0;
+    for (size_t t = 1; t < run.size(); ++t) changes += run[t] != run[t - 1];
+    return changes;
+}
+
 int StateOf(const CZentorvikView& v, const std::string& name) {
     for (int i = 0; i < v.m_nCount; ++i)
         if (v.IsLive(i) && v.m_strName[i] == name) return v.m_nState[i];
@@ -194,9 +201,7 @@ TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
     for (const MovingSheet& sheet : kMovingSheets) {
         SCOPED_TRACE(sheet.name);
         const Strings plain = RunSheet(sheet, TickWays()[0], nullptr, kTicks);
-        int moved = 0;
-        for (size_t t = 1; t < plain.size(); ++t) moved += plain[t] != plain[t - 1];
-        EXPECT_GE(moved, 2) << "the sheet hardly moves";
+        EXPECT_GE(Changes(plain), 2) << "the sheet hardly moves";
         for (const Way& tick : TickWays()) {
             SCOPED_TRACE(tick.name);
             for (const Way* between : {static_cast<const Way*>(nullptr), &StillWays()[0], &StillWays()[1],
@@ -296,9 +301,7 @@ TEST(PaintRule, AStepAskedByTheCommandOrByTheFlagsIsTheSameStep) {
     for (const MovingSheet& sheet : kMovingSheets) {
         SCOPED_TRACE(sheet.name);
         const Strings command = RunSteps(sheet, StepAsking::Command, kSteps);
-        int moved = 0;
-        for (size_t t = 1; t < command.size(); ++t) moved += command[t] != command[t - 1];
-        EXPECT_GE(moved, 1) << "the Steps hardly move the sheet";
+        EXPECT_GE(Changes(command), 1) << "the Steps hardly move the sheet";
         const Strings flags = RunSteps(sheet, StepAsking::Flags, kSteps);
         ASSERT_EQ(flags.size(), command.size());
         for (size_t t = 0; t < command.size(); ++t)
