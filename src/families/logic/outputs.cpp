@@ -98,29 +98,29 @@ const Coupled& CoupledOf(CZentorvikView& view, int cur, Kind kind) {
 // the last round left it. So after the outputs' visits in a sweep the contacts hold what the
 // latch holds, and a contact drawn between two outputs never meets the state of the one before
 // it while the one after it decides otherwise.
-void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
-    if (cur < 0 || cur >= kSlotCount) return;
+// Answers what the output couples, for CopyDecided (nullptr where `cur` is no slot).
+const Coupled* CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
+    if (cur < 0 || cur >= kSlotCount) return nullptr;
     const Coupled& coupled = CoupledOf(view, cur, kind);
     if (kind == Kind::Assign) {
         const int on = view.m_nState[cur] == 1 ? 1 : 0;
         for (int t : coupled.targets) view.m_nState[t] = on;
-        return;
+        return &coupled;
     }
     if (coupled.last != cur) {
         const int on = view.m_nState[coupled.last] == 1 ? 1 : 0;
         for (int t : coupled.targets) view.m_nState[t] = on;
     }
     if (coupled.before >= 0) view.m_nState[cur] = view.m_nState[coupled.before];
+    return &coupled;
 }
 
-// The copies of the set or reset output in `cur` where it is the peer that decides the latch,
-// once its update is done (after CopyByDesignation).
-void CopyDecided(CZentorvikView& view, int cur, Kind kind) {
-    if (kind == Kind::Assign || cur < 0 || cur >= kSlotCount) return;
-    const Coupled& coupled = CoupledOf(view, cur, kind);
-    if (coupled.last != cur) return;
+// The copies of the set or reset output in `cur` (`coupled`: what CopyByDesignation answered)
+// where it is the peer that decides the latch, once its update is done.
+void CopyDecided(CZentorvikView& view, const Coupled* coupled, int cur) {
+    if (!coupled || coupled->kind == Kind::Assign || coupled->last != cur) return;
     const int on = view.m_nState[cur] == 1 ? 1 : 0;
-    for (int t : coupled.targets) view.m_nState[t] = on;
+    for (int t : coupled->targets) view.m_nState[t] = on;
 }
 
 // Whether the letters across the coil (or a joined 1) energise it.
@@ -155,13 +155,14 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
     if (wire >= 0) in = letterOf(wire);
     char out = kUnwired;
     pins.DrawThenRead(2, kOut, true, &wire);
+    const Coupled* coupled = nullptr;
     if (ix) {
         if (wire >= 0) out = letterOf(wire);
-        CopyByDesignation(view, cur, kind);
+        coupled = CopyByDesignation(view, cur, kind);
     }
 
     if (view.m_bSimulating != 1) {
-        if (ix) CopyDecided(view, cur, kind);
+        CopyDecided(view, coupled, cur);
         DrawCommands(view, dc, s, x, y, kCoil);
         if (kind == Kind::Set) Draw(view, dc, s, x, y, kSetText);
         if (kind == Kind::Reset) Draw(view, dc, s, x, y, kResetText);
@@ -184,7 +185,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
         if (ix) {
             flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
             if (energised) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
-            CopyDecided(view, cur, kind);
+            CopyDecided(view, coupled, cur);
         }
         if (pass7) {
             DrawSquare(view, dc, s, x, y, view.m_nState[cur] == 1);
@@ -202,8 +203,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 void logic::CoupleLogicOutput(CZentorvikView& view, int slot) {
     const int type = view.m_nType[slot];
     const Kind kind = type == CT_LOGIC_SET ? Kind::Set : type == CT_LOGIC_RESET ? Kind::Reset : Kind::Assign;
-    CopyByDesignation(view, slot, kind);
-    CopyDecided(view, slot, kind);
+    CopyDecided(view, CopyByDesignation(view, slot, kind), slot);
 }
 
 void PaintLogicAssign(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
