@@ -6,8 +6,10 @@
 // A contact's operand is its state (m_nState), written by same-named devices and outputs, the
 // mouse (test inputs) and the controllers. An edge keeps its memory in m_nValue: the falling
 // edge kEdgeRose from a visit that saw its operand at 1 until the one at which it fires; either
-// edge kEdgeFired or kEdgeCarried from its visit in the last pass at which it conducted. Its
-// powered flag (m_nNet3 = kDirectOne) says it passed a 1 at its last drive that conducted.
+// edge kEdgeFired or kEdgeCarried from its visit in the last pass at which it conducted. The NO
+// and NC contacts keep kEdgeCarried there from a drive in the last pass at which a 1 crossed
+// them that had not before it (CarryOnePassed). Its powered flag (m_nNet3 = kDirectOne) says it
+// passed a 1 at its last drive that conducted (Conducted).
 #pragma once
 
 #include "families/logic/levels.h"
@@ -34,8 +36,12 @@ constexpr int kEdgeFired = 2;
 // they meet any change made in the last pass. Two, because a feeder drawn after the edge reaches
 // it in the first of them only as the sweep passes that feeder, after the slots between the two.
 // It ends at the edge's visit in that tick's third sweep, and at its first visit in that tick
-// where it passed nothing in the last pass.
+// where it passed nothing in the last pass; whatever its operand does meanwhile. The NO and NC
+// contacts carry a 1 that crossed them in the last pass the same way (CarryOnePassed).
 constexpr int kEdgeCarried = 3;
+// The falling edge's carried pulse where its operand was seen at 1 during it: once the pulse
+// ends, the edge holds that rise (kEdgeRose), and fires if the operand has fallen again.
+constexpr int kEdgeCarriedRose = 4;
 // The last pass of the next tick a carried pulse goes on through.
 constexpr int kLastCarriedPass = 1;
 
@@ -48,47 +54,78 @@ inline bool EdgeCloses(const CZentorvikView& view, int slot, int type) {
     return state == 0 && view.m_nValue[slot] == kEdgeRose;
 }
 
+// Whether `memory` holds a pulse or a 1 carried from the last tick's last pass.
+constexpr bool IsCarried(int memory) { return memory == kEdgeCarried || memory == kEdgeCarriedRose; }
+
+// Whether the contact in `slot` still conducts a 1 carried from the last tick: in that tick's
+// first two sweeps, whatever its operand.
+inline bool CarryGoesOn(const CZentorvikView& view, int slot) {
+    return g_nPass <= kLastCarriedPass && IsCarried(view.m_nValue[slot]);
+}
+
 // Whether the pulse of the edge in `slot` goes on after its visit in the last pass ended it: to
 // the end of that sweep, and a carried pulse through the next tick's first two sweeps.
 inline bool PulseGoesOn(const CZentorvikView& view, int slot) {
     const int memory = view.m_nValue[slot];
     if (g_nPass >= kLastPass) return memory == kEdgeFired || memory == kEdgeCarried;
-    return g_nPass <= kLastCarriedPass && memory == kEdgeCarried;
+    return CarryGoesOn(view, slot);
 }
 
-// Whether the logic contact in `slot`, of `type`, conducts: while its operand closes it; an
-// edge by its operand and memory (EdgeCloses) and while its pulse goes on.
+// Whether the logic contact in `slot`, of `type`, conducts: while its operand closes it, and the
+// NO and NC contacts while they carry a 1 from the last tick; an edge by its operand and memory
+// (EdgeCloses) and while its pulse goes on.
 inline bool ContactConducts(const CZentorvikView& view, int slot, int type) {
-    if (!IsLogicEdge(type)) return OperandCloses(type, view.m_nState[slot]);
+    if (!IsLogicEdge(type)) return OperandCloses(type, view.m_nState[slot]) || CarryGoesOn(view, slot);
     return PulseGoesOn(view, slot) || EdgeCloses(view, slot, type);
 }
 
-// The memory of the edge in `slot` at its visit, before it drives: a carried pulse
-// ends at its visit in the next tick's first sweep where the edge passed nothing in the last
-// pass (`fed`: it fed its output at its last drive).
-inline void EdgeVisitBegins(CZentorvikView& view, int slot, bool fed) {
+// The memory of the contact in `slot`, of `type`, at its visit, before it drives (`fed`: it fed
+// its output at its last drive). A carried pulse or 1 ends at the visit in the next tick's third
+// sweep, and an edge's at its first visit of that tick where it passed nothing in the last pass;
+// the falling edge then holds a rise seen during the pulse. A NO or NC contact's memory is
+// nothing else, so from that visit on it is 0 until a drive in the last pass sets it again.
+inline void ContactVisitBegins(CZentorvikView& view, int slot, int type, bool fed) {
     int& memory = view.m_nValue[slot];
-    if (g_nPass == 0 && memory == kEdgeCarried && !fed) memory = 0;
+    if (!IsCarried(memory)) [[likely]]
+        return;
+    const bool ends = g_nPass > kLastCarriedPass || (g_nPass == 0 && IsLogicEdge(type) && !fed);
+    if (ends) memory = memory == kEdgeCarriedRose ? kEdgeRose : 0;
 }
 
 // The memory of the edge in `slot`, of `type`, after its visit (`conducted`: EdgeCloses as the
 // visit began; `fedBefore`: it fed its output at its drive before the visit). Its visit in the
 // last pass ends the pulse: the memory keeps kEdgeFired or kEdgeCarried where it conducted, and
-// the rising edge's operand goes back to 0. A later visit lets that go, but a carried pulse's
-// visits in the next tick's first two sweeps. The falling edge remembers its operand at 1 until
-// it fires.
+// the rising edge's operand goes back to 0. A later visit lets that go, but a carried pulse goes
+// on through the next tick's first two sweeps whatever the operand does then (the falling edge
+// notes a rise seen meanwhile, kEdgeCarriedRose). The falling edge remembers its operand at 1
+// until it fires.
 inline void StepEdge(CZentorvikView& view, int slot, int type, bool conducted, bool fedBefore) {
     int& memory = view.m_nValue[slot];
-    if (type == CT_LOGIC_FALLING_EDGE && view.m_nState[slot] == 1) {
+    const bool falling = type == CT_LOGIC_FALLING_EDGE;
+    if (g_nPass < kLastPass && IsCarried(memory)) {
+        if (falling && view.m_nState[slot] == 1) memory = kEdgeCarriedRose;
+        return;
+    }
+    if (falling && view.m_nState[slot] == 1) {
         memory = kEdgeRose;
         return;
     }
     if (g_nPass >= kLastPass) {
         memory = conducted ? (fedBefore ? kEdgeFired : kEdgeCarried) : 0;
         if (type == CT_LOGIC_RISING_EDGE) view.m_nState[slot] = 0;
-    } else if (memory == kEdgeFired || (memory == kEdgeCarried && g_nPass > kLastCarriedPass)) {
+    } else if (memory == kEdgeFired) {
         memory = 0;
     }
+}
+
+// The memory of the NO or NC contact in `slot`, of `type`, at a drive in the last pass at which a
+// 1 crossed it (`passes`) that had not crossed it before that drive (`fedBefore`: it fed its
+// output then): it carries that 1 into the next tick's first two sweeps, whatever its operand
+// does then, as an edge carries its pulse. The 1 reached only the slots after it in that sweep
+// (its feeder or its operand changed in the last pass), and so reaches those before it one tick
+// late, as they meet any change made in the last pass.
+inline void CarryOnePassed(CZentorvikView& view, int slot, int type, bool passes, bool fedBefore) {
+    if (passes && !fedBefore && !IsLogicEdge(type)) view.m_nValue[slot] = kEdgeCarried;
 }
 
 // The input the contact in `slot`, of `type`, takes in pass 0 before what feeds it drives it in
@@ -98,11 +135,22 @@ inline void StepEdge(CZentorvikView& view, int slot, int type, bool conducted, b
 // combines it with what closed it at that moment, never with this tick's operand alone: it takes
 // it only where it passed a 1 at its last drive, in the last tick (`fed`), and an edge only on a
 // pulse carried from the last tick (a pulse that begins in this tick meets this tick's input).
-// Its operand must still close it as well (ContactConducts, which its drive asks first). So a
-// contact drawn before its feeder keeps passing what it passed while nothing changes, and a
-// feeder and an operand that are never 1 in the same tick never pass a 1.
+// Its operand must still close it as well (ContactConducts: a NO or NC contact carrying a 1
+// from the last tick's last pass counts as closed). So a contact drawn before its feeder keeps
+// passing what it passed while nothing changes, and a feeder and an operand that are never 1 in
+// the same tick never pass a 1.
 inline bool TakesLastTicksInput(const CZentorvikView& view, int slot, int type, bool fed) {
-    return fed && (!IsLogicEdge(type) || view.m_nValue[slot] == kEdgeCarried);
+    if (!fed || !ContactConducts(view, slot, type)) return false;
+    return !IsLogicEdge(type) || IsCarried(view.m_nValue[slot]);
+}
+
+// The powered flag of the contact in `slot`, of `type`, and its input's joined 1, after a drive
+// at which it conducts (`joined`: its input took a 1 from a block touching it; `fedOut`: the 1
+// it passes went into an output holding '0', which a touching block then takes from it). An
+// edge takes a joined 1 once per sampling; it still passes it on as powered.
+inline void Conducted(CZentorvikView& view, int slot, int type, bool joined, bool fedOut) {
+    view.m_nNet3[slot] = joined || fedOut ? kDirectOne : 0;
+    if (joined && IsLogicEdge(type)) view.m_nNet1[slot] = 0;
 }
 
 // The powered flag of the contact in `slot`, of `type`, at a drive at which it does not

@@ -2,8 +2,9 @@
 // from its input pin to its output net while it conducts (logic::ContactConducts,
 // contact_rule.h: by its operand, its own state written by same-named devices and outputs),
 // and marks itself powered (m_nNet3 = -1) for the blocks that join its output directly. The
-// falling edge's memory (operand seen at 1 and not fallen since) and either edge's pulse served
-// in the last pass are m_nValue, never the redraw memory.
+// falling edge's memory (operand seen at 1 and not fallen since), either edge's pulse served in
+// the last pass and a 1 a NO or NC contact carries from the last pass into the next tick are
+// m_nValue, never the redraw memory.
 //
 // A contact drives its output net as a gate drives its own, in one direction only: at each
 // visit it feeds '+' there when it passes a 1 (it conducts and its input holds '+' or a touching
@@ -104,33 +105,31 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
 // The drive of the contact in `cur`, of `type`: a wired '+' at the input (or, `wasOne`, a wire at
 // the input that held '+' as the sweep began) goes into the output net after the clash test, a
 // direct join's 1 without it; a contact that no longer passes a 1 takes back what it fed (but in
-// the last pass, `lastPass`). Answers false when a clash stopped the simulation.
+// the last pass, `lastPass`). Its powered flag, an edge's joined 1 and a 1 carried into the next
+// tick step by the contact rule (contact_rule.h). Answers false when a clash stopped the
+// simulation.
 [[gnu::always_inline]] inline bool Drive(CZentorvikView& view, const FamilyIndex& ix, int cur, int type, bool lastPass,
                                          bool wasOne) {
     const int outNet = view.m_nNet2[cur];
     bool passes = false;
     if (logic::ContactConducts(view, cur, type)) {
-        passes = true;
-        if (view.m_nNet1[cur] != logic::kDirectOne) {
+        const bool joined = view.m_nNet1[cur] == logic::kDirectOne;
+        bool fedOut = false;
+        if (!joined) {
             const char in = view.m_szTerm1[cur][0];
             const char out = view.m_szTerm2[cur][0];
             if (!logic::Clash(view, in, out)) return false;
             passes = logic::IsOne(in) || wasOne;
-            if (passes && out == '0') {
-                if (outNet > 0) FeedNet(view, ix, outNet, '+');
-                view.m_nNet3[cur] = logic::kDirectOne;
-            } else {
-                view.m_nNet3[cur] = 0;
-            }
+            fedOut = passes && out == '0';
         } else {
-            if (outNet > 0) FeedNet(view, ix, outNet, '+');
-            // An edge takes a joined 1 once per sampling; it still passes it on as powered.
-            if (IsLogicEdge(type)) view.m_nNet1[cur] = 0;
-            view.m_nNet3[cur] = logic::kDirectOne;
+            passes = true;
         }
+        if ((joined || fedOut) && outNet > 0) FeedNet(view, ix, outNet, '+');
+        logic::Conducted(view, cur, type, joined, fedOut);
     } else {
         logic::StopsConducting(view, cur, type);
     }
+    if (lastPass) logic::CarryOnePassed(view, cur, type, passes, Feeds(view, cur));
     if (passes) {
         view.m_nNet4[cur] = kFeeds;
     } else if (Feeds(view, cur) && !lastPass) {
@@ -405,10 +404,8 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
             TakeNothingOld(view, cur, joined, cur);
             wasOne = WasOne(view, *ix, cur, type, wire);
         }
-        if constexpr (IsEdge(kind)) {
-            logic::EdgeVisitBegins(view, cur, fedBefore);
-            conducted = logic::EdgeCloses(view, cur, type);
-        }
+        logic::ContactVisitBegins(view, cur, type, fedBefore);
+        if constexpr (IsEdge(kind)) conducted = logic::EdgeCloses(view, cur, type);
         if (!Drive(view, *ix, cur, type, g_nPass >= kLastPass, wasOne)) return;
         // The contacts behind it that the sweep has passed take what it drove.
         logic::PassOnThroughContacts(view, *ix, cur, view.m_nNet2[cur] > 0 ? view.m_nNet2[cur] : 0);

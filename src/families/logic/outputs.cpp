@@ -5,6 +5,8 @@
 //
 // The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 at the last
 // evaluation), never the redraw memory: an erase only redraws the square.
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,7 @@ struct Coupled {
     std::span<const int> targets;
     std::span<const int> peers;
     int before = -1;  // the peer a set or reset takes the latch from (LatchBefore), -1: itself
+    int last = -1;    // the peer last in slot order, itself among them: the one that decides
 };
 
 // The peer before `cur` in slot order among `peers` (in slot order), or the last one where none
@@ -73,54 +76,51 @@ const Coupled& CoupledOf(CZentorvikView& view, int cur, Kind kind) {
     c.targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
     c.peers = kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
     c.before = LatchBefore(c.peers, cur);
+    c.last = c.peers.empty() ? cur : std::max(c.peers.back(), cur);
     c.build = ix.Generation();
     c.kind = kind;
     return c;
 }
 
-// The designation copies of the current output, as one scan in slot order: the same-named
-// contactors and NO and NC logic contacts take its state, and a target after a same-named
-// logic output (a peer) the state of that peer; a set or reset then takes the latch.
+// The designation copies of the current output: the same-named contactors and NO and NC logic
+// contacts take its state. An assign's copies come before its own update (at pass 7), so a change
+// reaches them at its next evaluation.
 //
 // The set and reset outputs of one name are one latch: each takes, before its own update, the
 // state of the peer before it in slot order (the first one that of the last), which has taken
 // the latch and updated it at its own visit. So the latch goes round the outputs in slot
 // order, as the sweeps visit them: a set energised alone gives 1 until a reset, a reset alone 0
 // until a set, and of a set and a reset energised together the one last in slot order decides
-// what the latch keeps once they let go, whatever the number of outputs. With one set and one
-// reset this is the state of the other one, as the scan gives it. An assign of the name is a
-// peer too, which writes its own state into the latch.
-void CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
-    if (cur < 0 || cur >= kSlotCount) return;
+// what the latch keeps, whatever the number of outputs. An assign of the name is a peer too,
+// which writes its own state into the latch. The contacts read the latch, never a state it
+// passes through on its way round: the peer last in slot order (Coupled::last) writes them after
+// its own update (CopyDecided), and every other peer writes what that one holds, the latch as
+// the last round left it. So after the outputs' visits in a sweep the contacts hold what the
+// latch holds, and a contact drawn between two outputs never meets the state of the one before
+// it while the one after it decides otherwise.
+// Answers what the output couples, for CopyDecided (nullptr where `cur` is no slot).
+const Coupled* CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
+    if (cur < 0 || cur >= kSlotCount) return nullptr;
     const Coupled& coupled = CoupledOf(view, cur, kind);
-    const std::span<const int> targets = coupled.targets;
-    const int original = view.m_nState[cur];
     if (kind == Kind::Assign) {
-        const int on = original == 1 ? 1 : 0;
-        for (int t : targets) view.m_nState[t] = on;
-        return;
+        const int on = view.m_nState[cur] == 1 ? 1 : 0;
+        for (int t : coupled.targets) view.m_nState[t] = on;
+        return &coupled;
     }
-    const std::span<const int> peers = coupled.peers;
-    // The output's state once the scan has passed the first `n` peers (they are not written
-    // in the scan, and the output itself appears among them once at most).
-    auto after = [&](std::size_t n) {
-        if (n == 0) return original;
-        const int last = peers[n - 1];
-        if (last != cur) return view.m_nState[last];
-        return n >= 2 ? view.m_nState[peers[n - 2]] : original;
-    };
-    // Targets and peers both in slot order: the peers passed grow along the targets.
-    std::size_t passed = 0;
-    int on = original == 1 ? 1 : 0;
-    for (int t : targets) {
-        if (passed < peers.size() && peers[passed] < t) {
-            do ++passed;
-            while (passed < peers.size() && peers[passed] < t);
-            on = after(passed) == 1 ? 1 : 0;
-        }
-        view.m_nState[t] = on;
+    if (coupled.last != cur) {
+        const int on = view.m_nState[coupled.last] == 1 ? 1 : 0;
+        for (int t : coupled.targets) view.m_nState[t] = on;
     }
     if (coupled.before >= 0) view.m_nState[cur] = view.m_nState[coupled.before];
+    return &coupled;
+}
+
+// The copies of the set or reset output in `cur` (`coupled`: what CopyByDesignation answered)
+// where it is the peer that decides the latch, once its update is done.
+void CopyDecided(CZentorvikView& view, const Coupled* coupled, int cur) {
+    if (!coupled || coupled->kind == Kind::Assign || coupled->last != cur) return;
+    const int on = view.m_nState[cur] == 1 ? 1 : 0;
+    for (int t : coupled->targets) view.m_nState[t] = on;
 }
 
 // Whether the letters across the coil (or a joined 1) energise it.
@@ -155,12 +155,14 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
     if (wire >= 0) in = letterOf(wire);
     char out = kUnwired;
     pins.DrawThenRead(2, kOut, true, &wire);
+    const Coupled* coupled = nullptr;
     if (ix) {
         if (wire >= 0) out = letterOf(wire);
-        CopyByDesignation(view, cur, kind);
+        coupled = CopyByDesignation(view, cur, kind);
     }
 
     if (view.m_bSimulating != 1) {
+        CopyDecided(view, coupled, cur);
         DrawCommands(view, dc, s, x, y, kCoil);
         if (kind == Kind::Set) Draw(view, dc, s, x, y, kSetText);
         if (kind == Kind::Reset) Draw(view, dc, s, x, y, kResetText);
@@ -183,6 +185,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
         if (ix) {
             flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
             if (energised) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
+            CopyDecided(view, coupled, cur);
         }
         if (pass7) {
             DrawSquare(view, dc, s, x, y, view.m_nState[cur] == 1);
@@ -199,8 +202,8 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
 void logic::CoupleLogicOutput(CZentorvikView& view, int slot) {
     const int type = view.m_nType[slot];
-    CopyByDesignation(view, slot,
-                      type == CT_LOGIC_SET ? Kind::Set : type == CT_LOGIC_RESET ? Kind::Reset : Kind::Assign);
+    const Kind kind = type == CT_LOGIC_SET ? Kind::Set : type == CT_LOGIC_RESET ? Kind::Reset : Kind::Assign;
+    CopyDecided(view, CopyByDesignation(view, slot, kind), slot);
 }
 
 void PaintLogicAssign(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {

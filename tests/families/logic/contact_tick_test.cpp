@@ -217,4 +217,53 @@ TEST(LogicContactTick, AContactDrawnBeforeItsSupplyKeepsPassingWhileNothingChang
     }
 }
 
+// A '+' supply, a NO contact of the latching switch -A, a rising edge of the test input -B and a
+// set output of M1, wired in a row, the supply with its wire and each other slot in every order.
+// -A is closed in tick 2 and opened for tick 3, in which -B is clicked: what -A passed in tick 2
+// never reaches the edge in tick 3, not even as the last tick's input in the tick's first sweep,
+// so M1 is never set; with -A held through tick 3 it is set in tick 3.
+TEST(LogicContactTick, AContactThatOpenedPassesNothingOfTheLastTickOn) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "-A held through tick 3" : "-A opened for tick 3");
+        std::vector<int> units(6);
+        std::iota(units.begin(), units.end(), 0);
+        int wrong = 0;
+        do {
+            FamilyHarness h;
+            const int a = Named(h, 8008, 200, 200, "-A");
+            const int b = Named(h, 10070, 30, 200, "-B");
+            const int first = h.view.m_nCount;
+            logictest::FeedPlus(h, 60, 66);  // the supply and its wire: one unit
+            Named(h, 10050, 60, 66, "-A");   // output (72, 66)
+            h.Wire(72, 66, 80, 66);
+            Named(h, 10052, 80, 66, "-B");  // output (92, 66)
+            h.Wire(92, 66, 100, 66);
+            int m1 = Named(h, 10061, 100, 66, "M1");
+            std::vector<int> order(static_cast<std::size_t>(first));
+            std::iota(order.begin(), order.end(), 0);
+            for (int u : units) {
+                order.push_back(first + u + (u > 0 ? 1 : 0));
+                if (u == 0) order.push_back(first + 1);
+            }
+            slotorder::Permute(h.view, order);
+            m1 = slotorder::NewPlace(order, m1);
+            h.Simulate();
+            std::string trace;
+            for (int tick = 1; tick <= 5; ++tick) {
+                if (tick == 2 || tick == (held ? 4 : 3)) Click(h, a);
+                if (tick == 3) Click(h, b);
+                h.Tick();
+                trace += std::to_string(h.view.m_nState[m1]);
+            }
+            if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
+            if (trace != (held ? "00111" : "00000") && wrong++ < 3) {
+                std::string o;
+                for (int u : units) o += std::to_string(u);
+                ADD_FAILURE() << "order " << o << ": " << trace;
+            }
+        } while (std::next_permutation(units.begin(), units.end()));
+        EXPECT_EQ(wrong, 0) << "orders that set M1 otherwise";
+    }
+}
+
 }  // namespace

@@ -568,9 +568,8 @@ TEST(Ladder, BlocksPassTheirStateToContactsAndTheAssignOnly) {
 }
 
 TEST(Ladder, SetAndResetEnergisedTogetherEndByTheirSlotOrder) {
-    // Both outputs energised at once: each takes the other's state in its scan, copies it into
-    // the contacts and only then writes its own. The output evaluated last keeps its own
-    // value, but the contacts get from it the value of the one evaluated first.
+    // Both outputs energised at once: each takes the other's state in its scan and then writes
+    // its own. The output evaluated last keeps its own value, and the contacts read that one.
     for (bool resetLast : {true, false}) {
         SCOPED_TRACE(resetLast);
         FamilyHarness h;
@@ -582,7 +581,7 @@ TEST(Ladder, SetAndResetEnergisedTogetherEndByTheirSlotOrder) {
         for (int t = 0; t < 3; ++t) h.Tick();
         EXPECT_EQ(h.view.m_nState[second[1]], resetLast ? 0 : 1);
         EXPECT_EQ(h.view.m_nState[first[1]], resetLast ? 1 : 0);
-        EXPECT_EQ(h.view.m_nState[watch[0]], resetLast ? 1 : 0);
+        EXPECT_EQ(h.view.m_nState[watch[0]], resetLast ? 0 : 1);
     }
 }
 
