@@ -38,7 +38,20 @@ std::map<const CZentorvikView*, Memory> g_memories;
 std::array<bool, kFamilyCodeLimit> g_pressesRemoved{};
 ZV_PROGRAM_STATE(g_pressesRemoved);
 
+// The designations a press in another simulating view kept pressed as each view's last paint
+// that moved the run on let go of its presses (ServeHeldDevices). A paint that runs that tick
+// again lets go as the tick did: what the other views pressed or let go since reaches no
+// picture of a view that stands still.
+std::map<const CZentorvikView*, std::vector<std::string>> g_heldElsewhereAtTick;
+ZV_PROGRAM_STATE(g_heldElsewhereAtTick);
+
 void Forget(CZentorvikView& view) { g_memories.erase(&view); }
+
+// A run's start and stop drop what the view held and what the others held as it let go.
+void ForgetAll(CZentorvikView& view) {
+    Forget(view);
+    g_heldElsewhereAtTick.erase(&view);
+}
 
 // A run ended by a fault lets go of every device the view holds, and of their namesakes (its
 // entries in the shared table go with the run).
@@ -51,27 +64,42 @@ void LetGoOfAll(CZentorvikView& view) {
         if (h.slot >= 0 && h.slot < view.ScanCount()) CopyStateToNamesakes(view, h.slot, 0, true);
 }
 
-// Whether a press of the designation of `slot` other than the one on `slot` is held or waits
-// for its tick: on another of its symbols, or, in all-files mode, where a designation is one
-// device in every open file, on a symbol of that name in another simulating view. An empty
-// designation couples nothing (CopyStateToNamesakes).
-bool PressedElsewhere(const CZentorvikView& view, int slot) {
-    const std::string& name = view.m_strName[slot];
-    if (name.empty()) return false;
+bool SameDesignation(const CZentorvikView& view, int slot, const std::string& name) {
+    return slot >= 0 && slot < view.ScanCount() && view.m_strName[slot] == name;
+}
+
+// Whether a press of the designation `name` is held or waits for its tick in another open file:
+// in all-files mode a designation is one device in every open file, pressed while a simulating
+// view holds it.
+bool PressedInOtherView(const CZentorvikView& view, const std::string& name) {
+    if (g_bAllFilesMode != 1 || name.empty()) return false;
     for (const auto& [v, memory] : g_memories) {
-        if (v != &view && (g_bAllFilesMode != 1 || v->m_bSimulating != 1)) continue;
+        if (v == &view || v->m_bSimulating != 1) continue;
         for (const Held& h : memory.held)
-            if ((v != &view || h.slot != slot) && h.slot >= 0 && h.slot < v->ScanCount() && v->m_strName[h.slot] == name)
-                return true;
+            if (SameDesignation(*v, h.slot, name)) return true;
     }
     return false;
+}
+
+// Whether a press of the designation of `slot` other than the one on `slot` is held or waits
+// for its tick: on another of its symbols, or in another open file (PressedInOtherView; where
+// `otherViews` is given, what they held as the tick ran). An empty designation couples nothing
+// (CopyStateToNamesakes).
+bool PressedElsewhere(const CZentorvikView& view, int slot, const std::vector<std::string>* otherViews) {
+    const std::string& name = view.m_strName[slot];
+    if (name.empty()) return false;
+    if (const auto m = g_memories.find(&view); m != g_memories.end())
+        for (const Held& h : m->second.held)
+            if (h.slot != slot && SameDesignation(view, h.slot, name)) return true;
+    if (!otherViews) return PressedInOtherView(view, name);
+    return std::find(otherViews->begin(), otherViews->end(), name) != otherViews->end();
 }
 
 // Lets go of the press on `slot`, whose entry has left the memory. A designation drawn several
 // times is one device: it stays pressed while another press of it is held or waits for its tick
 // (PressedElsewhere), and that press lets it go in its own time.
-void Let(CZentorvikView& view, int slot) {
-    if (PressedElsewhere(view, slot)) return;
+void Let(CZentorvikView& view, int slot, const std::vector<std::string>* otherViews = nullptr) {
+    if (PressedElsewhere(view, slot, otherViews)) return;
     CopyStateToNamesakes(view, slot, 0, true);
     PublishOperatedDevice(view, slot);
 }
@@ -81,8 +109,14 @@ void PressHeld(CZentorvikView& view, int slot, double, double) {
     const bool removedToo = type >= 0 && type < kFamilyCodeLimit && g_pressesRemoved[static_cast<size_t>(type)];
     CopyStateToNamesakes(view, slot, 1, !removedToo);
     PublishOperatedDevice(view, slot);
+    // A designation drawn several times is one device: a press on any of its symbols takes the
+    // place of the view's earlier press of it, as a press on the same symbol does (a quick click
+    // that waits to be let go goes with it).
     std::vector<Held>& held = g_memories[&view].held;
-    std::erase_if(held, [slot](const Held& h) { return h.slot == slot; });
+    const std::string& name = view.m_strName[slot];
+    std::erase_if(held, [&](const Held& h) {
+        return h.slot == slot || (!name.empty() && SameDesignation(view, h.slot, name));
+    });
     held.push_back({slot, false, false});
 }
 
@@ -140,8 +174,18 @@ void ServeHeldDevices(CZentorvikView& view) {
         return false;
     });
     if (memory.held.empty()) g_memories.erase(m);
+    if (let.empty()) return;
+    // What the other open files press is read as the tick let go, and a paint that runs the tick
+    // again reads what the tick read.
+    std::vector<std::string>& otherViews = g_heldElsewhereAtTick[&view];
+    if (!PaintStandsStill(view)) {
+        otherViews.clear();
+        for (int slot : let)
+            if (slot >= 0 && slot < view.ScanCount() && PressedInOtherView(view, view.m_strName[slot]))
+                otherViews.push_back(view.m_strName[slot]);
+    }
     for (int slot : let)
-        if (slot >= 0 && slot < view.ScanCount()) Let(view, slot);
+        if (slot >= 0 && slot < view.ScanCount()) Let(view, slot, &otherViews);
 }
 
 void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
@@ -151,8 +195,8 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
     if (!hooked) {
         hooked = true;
         SimulationHooks& hooks = GetSimulationHooks();
-        hooks.afterReset.push_back(Forget);
-        hooks.onStop.push_back(Forget);
+        hooks.afterReset.push_back(ForgetAll);
+        hooks.onStop.push_back(ForgetAll);
         hooks.onFaultStop.push_back(LetGoOfAll);
         hooks.beforeSweep.heldInputs.push_back(ServeHeldDevices);
         // What is held is run state: a tick keeps it as its first sweep begins, and a paint
@@ -166,6 +210,7 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
         // A view closed with the run going on lets go of what it holds: the other views take
         // the 0 of its entries in the shared table.
         AddViewClosingListener([](CZentorvikView* v) {
+            g_heldElsewhereAtTick.erase(v);
             const auto m = g_memories.find(v);
             if (m == g_memories.end()) return;
             for (const Held& h : m->second.held)

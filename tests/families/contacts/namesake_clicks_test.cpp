@@ -9,13 +9,17 @@
 // coils' signals sheet): presses on different symbols in a row, quick or held, crossed and
 // released over other symbols, with repaints, erases, zooms, Pause and Steps between, run in a
 // window as the program runs them and compared tick by tick with the same acts on one symbol and
-// no paint between.
+// no paint between; so are schedules generated from seeds (random symbols, acts, drawings and
+// one or two open files). A paint that moves nothing reads a press in another open file as the
+// tick it runs again read it, and brings back no press let go since.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -517,4 +521,390 @@ TEST(NamesakeClicks, AButtonDrawnInTwoOpenFilesIsOneButton) {
             SCOPED_TRACE(std::string(row.name) + (aWritesFirst ? ", A wrote -S1 first" : ", B wrote -S1 first"));
             EXPECT_EQ(RunInTwoFiles(row.acts, aWritesFirst), row.rounds);
         }
+}
+
+// ---- generated schedules against the one-symbol twin ------------------------------------------
+
+namespace {
+
+// The drawings a schedule runs on: -S1 of the ladder drawn 2, 3 or 4 times, the coils' signals
+// sheet (-S2 drawn four times) and the rotary swing bench with its limit switch -b0 drawn twice
+// (-b1's symbol renamed), each in one of several slot orders; and a lone -S1 lighting -H1.
+enum class Layout { Ladder2, Ladder3, Ladder4, Signals, Swing, Lone };
+
+// The swing bench: -b0, the actuator's end sensor, is a limit switch in the sensors' row and,
+// renamed from -b1, the switch of -H1's rung.
+Button SwingSheet(pausestep::Sheet& s, std::uint32_t shuffle) {
+    CZentorvikView& v = s.h.view;
+    EXPECT_TRUE(v.ParseSchematicText(FixtureText("pneumatic_rotary_swing.cad")));
+    s.h.doc.m_dZoom = 3.0;
+    for (int i = 0; i < v.ScanCount(); ++i)
+        if (v.m_strName[i] == "-b1" && v.m_nType[i] == CT_LIMIT_SWITCH_NO) v.m_strName[i] = "-b0";
+    if (shuffle) slotorder::Permute(v, slotorder::ShuffledKeepingContinuations(v, shuffle));
+    Button b{"-b0", {}, -1, -1, {}};
+    for (int i = 0; i < v.ScanCount(); ++i) {
+        if (v.m_strName[i] == "-b0" && v.m_nType[i] == CT_LIMIT_SWITCH_NO) b.symbols.push_back(i);
+        if (v.m_strName[i] == "-S1") b.other = i;
+    }
+    EXPECT_EQ(b.symbols.size(), 2u);
+    return b;
+}
+
+Button DrawSheet(pausestep::Sheet& s, Layout d, std::uint32_t order) {
+    switch (d) {
+    case Layout::Ladder2: return DrawButton(s, 2, order != 0);
+    case Layout::Ladder3: return DrawButton(s, 3, order != 0);
+    case Layout::Ladder4: return DrawButton(s, 4, order != 0);
+    case Layout::Signals: {
+        Button b = SignalsSheet(s, false);
+        if (order) {
+            CZentorvikView& v = s.h.view;
+            slotorder::Permute(v, slotorder::ShuffledKeepingContinuations(v, order));
+            b.symbols.clear();
+            for (int i = 0; i < v.ScanCount(); ++i)
+                if (v.m_strName[i] == "-S2") b.symbols.push_back(i);
+        }
+        return b;
+    }
+    case Layout::Swing: return SwingSheet(s, order);
+    case Layout::Lone: {
+        laddertest::DrawLoneButton(s.h);
+        if (order) slotorder::Permute(s.h.view, slotorder::Reversed(s.h.view.ScanCount()));
+        Button b{"-S1", {}, -1, -1, {}};
+        for (int i = 0; i < s.h.view.ScanCount(); ++i)
+            if (s.h.view.m_strName[i] == "-S1") b.symbols.push_back(i);
+        return b;
+    }
+    }
+    return {};
+}
+
+// One or two open files with the same designation, driven by words: an optional file ("2" for
+// the second, the first without), then "a+" the pointer down over symbol a of the button (b, c,
+// d alike; one past those drawn stands for one drawn), "a-" up over it, "x-" up far from every
+// device; "T" the timer's tick, "S" a Step, "P" Pause, "G" back to running (Pause and resume),
+// "D" a Step Pause drops before a paint runs it, "R" a repaint, "E" an erase, "Z" a zoom in and
+// out.
+struct Schedule {
+    Layout drawing = Layout::Ladder2;
+    bool allFiles = false;
+    std::vector<std::uint32_t> orders = {0};  // per file: 0 as drawn, else a shuffle (reversed for the ladder)
+    std::string acts;
+};
+
+std::string Describe(const Schedule& s) {
+    const char* const names[] = {"-S1 twice",         "-S1 three times", "-S1 four times",
+                                 "coils_signals.cad", "the swing bench", "a lone -S1"};
+    std::string out = std::string(names[static_cast<int>(s.drawing)]) + (s.allFiles ? ", all files" : ", file");
+    for (std::uint32_t o : s.orders) out += ", order " + std::to_string(o);
+    return out + ": " + s.acts;
+}
+
+// What every open file holds after each tick and Step of any of them: every member of every slot
+// but what it shows, and, in all-files mode, the shared table's entries of the button.
+struct Record {
+    std::string where;
+    std::vector<std::string> members;
+    std::string button;  // the state of the button's symbol a in each file
+};
+
+// Runs the schedule; `oneSymbol`: every act on the button goes to its symbol a, and the repaints,
+// erases and zooms are left out.
+std::vector<Record> RunSchedule(const Schedule& sc, bool oneSymbol) {
+    std::vector<Record> got;
+    {
+        std::vector<std::unique_ptr<pausestep::Sheet>> sheets;
+        std::vector<Button> buttons;
+        for (std::uint32_t order : sc.orders) {
+            sheets.push_back(std::make_unique<pausestep::Sheet>(false));
+            buttons.push_back(DrawSheet(*sheets.back(), sc.drawing, order));
+        }
+        g_bAllFilesMode = sc.allFiles ? 1 : 0;
+        sheets[0]->Simulate();
+        for (size_t f = 1; f < sheets.size(); ++f) sheets[f]->Tick();  // follows the shared run flag
+        for (size_t f = 0; f < sheets.size(); ++f)
+            if (buttons[f].switchOn >= 0) {
+                PointerIn(*sheets[f], buttons[f].switchOn, true);
+                PointerIn(*sheets[f], buttons[f].switchOn, false);
+            }
+        const auto record = [&](const std::string& w) {
+            Record r{w, {}, {}};
+            for (size_t f = 0; f < sheets.size(); ++f) {
+                r.members.push_back(slotorder::SlotMembers(sheets[f]->h.view));
+                r.button += std::to_string(sheets[f]->h.view.m_nState[buttons[f].symbols[0]]);
+            }
+            if (sc.allFiles) r.members.push_back("table " + Shared(buttons[0].name));
+            got.push_back(std::move(r));
+        };
+        std::istringstream words(sc.acts);
+        for (std::string w; words >> w;) {
+            std::string act = w;
+            size_t f = 0;
+            if (act[0] == '2') {
+                f = 1;
+                act.erase(0, 1);
+            }
+            if (f >= sheets.size()) {
+                ADD_FAILURE() << "no file for " << w;
+                continue;
+            }
+            pausestep::Sheet& s = *sheets[f];
+            CZentorvikView& v = s.h.view;
+            const Button& b = buttons[f];
+            if (act.size() == 2) {
+                const bool down = act[1] == '+';
+                if (act[0] == 'x') {
+                    v.OnLButtonUp(0, CPoint{5, 2000});
+                    s.Flush();
+                } else {
+                    const size_t k = oneSymbol ? 0 : static_cast<size_t>(act[0] - 'a') % b.symbols.size();
+                    PointerIn(s, b.symbols[k], down);
+                }
+                continue;
+            }
+            switch (act[0]) {
+            case 'T':
+                s.Tick();
+                record(w);
+                break;
+            case 'S':
+                v.OnModeStep();
+                s.Repaint(false);
+                record(w);
+                break;
+            case 'P':
+                v.OnModePause();
+                s.Flush();
+                break;
+            case 'G':
+                v.OnModePause();
+                v.OnModeSimulate();
+                s.Flush();
+                break;
+            case 'D':
+                v.OnModeStep();
+                v.OnModePause();
+                s.Flush();
+                break;
+            case 'R':
+                if (!oneSymbol) s.Repaint(false);
+                break;
+            case 'E':
+                if (!oneSymbol) s.Repaint(true);
+                break;
+            case 'Z':
+                if (!oneSymbol) {
+                    s.Zoom(true);
+                    s.Zoom(false);
+                }
+                break;
+            default: ADD_FAILURE() << "no act " << w;
+            }
+        }
+    }
+    pausestep::ClearAllFiles();
+    return got;
+}
+
+// Where the run on several symbols first leaves its one-symbol twin: the act, the file and the
+// member; "" where they agree tick for tick.
+std::string TwinDifference(const Schedule& sc) {
+    const std::vector<Record> one = RunSchedule(sc, true), several = RunSchedule(sc, false);
+    if (one.size() != several.size()) return "a different number of ticks";
+    for (size_t k = 0; k < one.size(); ++k)
+        for (size_t f = 0; f < one[k].members.size(); ++f) {
+            if (several[k].members[f] == one[k].members[f]) continue;
+            std::string why = "after act " + std::to_string(k + 1) + " of the ticks and Steps (" + one[k].where + ")";
+            if (one[k].members[f].starts_with("table"))
+                return why + ": " + several[k].members[f] + ", one symbol " + one[k].members[f];
+            pausestep::Sheet probe(false);
+            DrawSheet(probe, sc.drawing, sc.orders[f]);
+            return why + ", file " + std::to_string(f + 1) + ": " +
+                   pausestep::RunDifference(several[k].members[f], one[k].members[f], probe.h.view);
+        }
+    return "";
+}
+
+// A schedule from `seed`: the drawing, one or two open files, and acts a user could do, each
+// file's pointer going down before it comes up (now and then an extra pointer-up).
+Schedule Generated(std::uint32_t seed) {
+    std::mt19937 r(seed);
+    Schedule sc;
+    sc.drawing = static_cast<Layout>(r() % 5);
+    sc.allFiles = r() % 3 != 0;
+    const size_t files = sc.allFiles && r() % 2 ? 2 : 1;
+    sc.orders.clear();
+    for (size_t f = 0; f < files; ++f) sc.orders.push_back(r() % 2 ? 0 : r() % 1000 + 1);
+    const int symbols = sc.drawing == Layout::Ladder3 ? 3 : sc.drawing == Layout::Swing ? 2 : 4;
+    std::vector<bool> down(files, false), paused(files, false);
+    const int length = 14 + static_cast<int>(r() % 20);
+    for (int k = 0; k < length; ++k) {
+        const size_t f = r() % files;
+        std::string w = f ? "2" : "";
+        const unsigned pick = r() % 100;
+        if (pick < 40) {
+            const char symbol = static_cast<char>('a' + r() % static_cast<unsigned>(symbols));
+            if (!down[f]) {
+                w += std::string(1, symbol) + "+";
+                down[f] = true;
+            } else {
+                w += (r() % 8 ? std::string(1, symbol) : std::string("x")) + "-";
+                down[f] = r() % 10 == 0;  // now and then a second pointer-up follows
+            }
+        } else if (pick < 70) {
+            w += "T";
+        } else if (pick < 76) {
+            w += "S";
+        } else if (pick < 84) {
+            w += paused[f] ? "G" : "P";
+            paused[f] = !paused[f];
+        } else if (pick < 88) {
+            w += "D";
+            paused[f] = true;
+        } else {
+            w += "REZ"[r() % 3];
+        }
+        sc.acts += (sc.acts.empty() ? "" : " ") + w;
+    }
+    // Let go and run on, so what is still held is let go in the ticks compared.
+    for (size_t f = 0; f < files; ++f) {
+        const std::string file = f ? "2" : "";
+        if (down[f]) sc.acts += " " + file + "a-";
+        if (paused[f]) sc.acts += " " + file + "G";
+    }
+    for (size_t f = 0; f < files; ++f) sc.acts += f ? " 2T 2T" : " T T";
+    return sc;
+}
+
+}  // namespace
+
+// Random symbols, schedules, drawings and open files: the presses, releases, ticks, Steps, Pause
+// and paints of each give, slot for slot and tick for tick, what the same acts on one symbol with
+// no paint give.
+TEST(NamesakeClicks, GeneratedSchedulesMatchTheOneSymbolTwin) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        const Schedule sc = Generated(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", " + Describe(sc));
+        const std::string diff = TwinDifference(sc);
+        EXPECT_EQ(diff, "");
+        if (!diff.empty()) break;  // one schedule to read at a time
+    }
+}
+
+// Rows found at the panel: a button drawn several times acts as it does on one symbol.
+TEST(NamesakeClicks, PressesOnSeveralSymbolsActAsOnOne) {
+    const std::vector<Schedule> rows = {
+        // In A a quick click on one symbol and a press held on another, A's tick serving both,
+        // the pointer up over the held symbol, A paused: B takes the let-go from its next tick.
+        {Layout::Signals, true, {0, 0}, "2T T a+ a- b+ T b- P 2T 2T 2T G T 2T"},
+        {Layout::Signals, true, {0, 17}, "2T T a+ a- b+ T b- 2T 2T T 2T"},
+        // Paused: a quick click on one symbol and a press held on the other, both served by a
+        // Step; resumed, the pointer up over the first symbol, a Step dropped by Pause: the
+        // paused view holds -b0 as one symbol would, until its next tick.
+        {Layout::Swing, false, {0}, "P a+ a- b+ S G a- D T G T T"},
+        {Layout::Swing, true, {5}, "P a+ a- b+ S G D G a- P T G T"},
+    };
+    for (const Schedule& sc : rows) {
+        SCOPED_TRACE(Describe(sc));
+        EXPECT_EQ(TwinDifference(sc), "");
+    }
+}
+
+// ---- a paint that moves nothing, with the button held in another file -------------------------
+
+namespace {
+
+// -S1 and -H1 of a lone button's view.
+std::string LoneShown(const pausestep::Sheet& s) {
+    const CZentorvikView& v = s.h.view;
+    std::string out;
+    for (const char* name : {"-S1", "-H1"})
+        for (int i = 0; i < v.ScanCount(); ++i)
+            if (v.m_strName[i] == name)
+                out += std::string(out.empty() ? "" : " ") + (name + 1) + " " + std::to_string(v.m_nState[i]);
+    return out;
+}
+
+}  // namespace
+
+// A lone button -S1 and its lamp in two open files: a quick click in A while B holds -S1; after
+// the A tick that serves the click, or the one that lets it go, B lets go and A is repainted,
+// running or paused. The paint draws that tick's picture and leaves every slot as the tick left
+// it; A's next tick lets -S1 go.
+TEST(NamesakeClicks, AStillPaintReadsThePressOfAnotherFileAsTheTickDid) {
+    enum class Paint { Repaint, Erase, Zoom, Paused };
+    const std::vector<std::pair<Paint, const char*>> paints = {
+        {Paint::Repaint, "a repaint"}, {Paint::Erase, "an uncover"}, {Paint::Zoom, "a zoom"},
+        {Paint::Paused, "paused"}};
+    for (const int ticks : {1, 2})
+        for (const auto& [paint, name] : paints) {
+            SCOPED_TRACE(std::string(name) +
+                         (ticks == 1 ? ", after the tick serving the click" : ", after the tick letting it go"));
+            {
+                pausestep::Sheet a(true), b(false);
+                const Button ba = DrawSheet(a, Layout::Lone, 0), bb = DrawSheet(b, Layout::Lone, 0);
+                g_bAllFilesMode = 1;
+                a.Simulate();
+                b.Tick();
+                PointerIn(b, bb.symbols[0], true);
+                b.Tick();
+                a.Tick();
+                PointerIn(a, ba.symbols[0], true);
+                PointerIn(a, ba.symbols[0], false);
+                for (int t = 0; t < ticks; ++t) {
+                    a.Tick();
+                    b.Tick();
+                }
+                EXPECT_EQ(LoneShown(a), "S1 1 H1 1");
+                const pausestep::Screen shown = a.screen;
+                const std::string members = slotorder::SlotMembers(a.h.view);
+                if (paint == Paint::Paused) {
+                    a.h.view.OnModePause();
+                    a.Flush();
+                }
+                PointerIn(b, bb.symbols[0], false);
+                const int before = a.paints;
+                switch (paint) {
+                case Paint::Repaint: a.Repaint(false); break;
+                case Paint::Erase:
+                case Paint::Paused: a.Repaint(true); break;
+                case Paint::Zoom:
+                    a.Zoom(true);
+                    a.Zoom(false);
+                    break;
+                }
+                EXPECT_GT(a.paints, before);
+                EXPECT_EQ(a.screen.FirstDifference(shown), "");
+                EXPECT_EQ(pausestep::RunDifference(slotorder::SlotMembers(a.h.view), members, a.h.view), "");
+                if (paint == Paint::Paused) {
+                    a.h.view.OnModePause();
+                    a.h.view.OnModeSimulate();
+                    a.Flush();
+                }
+                a.Tick();
+                EXPECT_EQ(LoneShown(a), "S1 0 H1 0");
+            }
+            pausestep::ClearAllFiles();
+        }
+}
+
+// A press let go, then a paint of its view or of the other file's, then the next tick with no
+// pointer act between: the paint brings no let-go press back. A press it brought back would
+// show as a quick click in the other file that is never let go.
+TEST(NamesakeClicks, AStillPaintBringsNoLetGoPressBack) {
+    const std::vector<Schedule> rows = {
+        {Layout::Lone, false, {0}, "T a+ T T a- R T T"},
+        {Layout::Lone, true, {0, 1}, "T 2T a+ T 2T T a- R T 2T 2a+ 2a- 2T 2T T 2T"},
+        {Layout::Lone, true, {0, 1}, "T 2T a+ T 2T T a- 2R T 2T 2a+ 2a- 2T 2T T 2T"},
+        {Layout::Lone, true, {0, 1}, "T 2T 2a+ 2T T 2T 2a- 2E 2T T a+ a- T T 2T T 2T"},
+        {Layout::Lone, true, {0, 1}, "T 2T a+ T 2T a- P R G T 2T 2a+ 2a- 2T 2T T 2T"},
+        {Layout::Ladder3, true, {0, 1}, "T 2T a+ T b+ b- 2T a- 2T R 2Z T 2T 2c+ 2c- 2T 2T T 2T"},
+    };
+    for (const Schedule& sc : rows) {
+        SCOPED_TRACE(Describe(sc));
+        EXPECT_EQ(TwinDifference(sc), "");
+        const std::vector<Record> run = RunSchedule(sc, false);
+        ASSERT_FALSE(run.empty());
+        EXPECT_EQ(run.back().button.find('1'), std::string::npos) << run.back().button;
+    }
 }
