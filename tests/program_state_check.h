@@ -1,7 +1,10 @@
 // Which program-wide variables of the program's libraries the tests would not put back before
-// every test: every module global named g_... and every function's static that a library
-// defines and this test program links, less the kept ones (platform/program_state.h) and those
-// that must not be put back (below). Read from the symbol tables with nm (binutils); a kept
+// every test: every variable in writable memory that a library defines and this test program
+// links, whatever its name (a module global, a file's static, a class's static member, a
+// function's static), less the kept ones (platform/program_state.h), those excused by a rule
+// (Watched: constants named kSomething, the compiler's, the standard library's and the
+// toolkit's own) and those that must not be put back (NotKept). Read from the symbol tables
+// with nm (binutils); what lies in the read-only part of the program is a constant; a kept
 // variable is told by where it lies, so that a namesake elsewhere is not taken for it, and an
 // exception names one variable by its qualified name, so that a namesake fails the check.
 #pragma once
@@ -34,6 +37,7 @@ inline const std::set<std::string>& NotKept() {
             "(anonymous namespace)::g_nextSerial",
             "grafcet::(anonymous namespace)::g_tableVersions",
             "FamilyIndex::Rebuild(CZentorvikView const&)::generations",
+            "FamilyIndex::derivedKinds_",
             "WriteFileAtomic(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, "
             "std::basic_string_view<char, std::char_traits<char> >)::counter",
             "QtDC::ResolveFont(CFontSpec const&)::serials",
@@ -75,15 +79,11 @@ inline const std::set<std::string>& NotKept() {
             "(anonymous namespace)::g_startTaken",
             "pneumatic::(anonymous namespace)::NameLinks::At(int) const::none",
             "icons::PalettePageIcons::Drawn(int)::none",
-            "CDIB::GetImage() const::kEmpty",
-            "RecentFileList::Entry(int) const::kNone",
             "SlotArray<int>::operator[](int) const::cleared",
             "SlotArray<std::array<char, 2ul> >::operator[](int) const::cleared",
             "SlotArray<std::array<char, 15ul> >::operator[](int) const::cleared",
             "SlotArray<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > "
             ">::operator[](int) const::cleared",
-            "grafcet::(anonymous namespace)::Memory::Rebuild(CZentorvikView const&, unsigned int)::kLong",
-            "grafcet::(anonymous namespace)::Memory::Rebuild(CZentorvikView const&, unsigned int)::kShort",
             "(anonymous namespace)::PageTable()::table",
             "(anonymous namespace)::GetTables()::tables",
             "(anonymous namespace)::Table()::table",
@@ -108,10 +108,6 @@ inline const std::set<std::string>& NotKept() {
             "platform::InstallQtServices()::box",
             "platform::InstallQtServices()::clipboard",
             "platform::InstallQtServices()::profile",
-            // The toolkit's own tables of signal argument types, which its headers have a compiler
-            // (clang) lay out in the program's objects.
-            "QtPrivate::ConnectionTypes<QtPrivate::List<bool>, true>::types()::t",
-            "QtPrivate::ConnectionTypes<QtPrivate::List<int>, true>::types()::t",
             // A pointer set at the first call to a list that is kept where it points.
             "(anonymous namespace)::ClosingListeners()::listeners",
             // Hold nothing.
@@ -206,16 +202,25 @@ inline std::string LastPart(const std::string& name) {
     return at == std::string::npos ? name : name.substr(at + 2);
 }
 
-// Whether the check looks at the variable `name`: a module global named g_..., or a function's
-// static that is not the program's machinery (a guard, a keeping line, the standard library's).
+// Whether `name` is a constant by the code's naming, kSomething: one that the program builds as
+// it loads (a table of lists, a struct a lambda fills) lies in writable memory all the same.
+inline bool Constant(const std::string& name) {
+    const std::string part = LastPart(name);
+    return part.size() > 1 && part[0] == 'k' && ((part[1] >= 'A' && part[1] <= 'Z') || (part[1] >= '0' && part[1] <= '9'));
+}
+
+// Whether the check looks at the variable `name`: every one a library defines, whatever its
+// name, less the constants and the machinery: a guard, a table of a class's virtual functions
+// or of its type, a keeping line, a name the implementation reserves, the standard library's
+// and the toolkit's (its namespaces QtPrivate and QtMetaTypePrivate and its qt_ names, which
+// its headers have the compiler lay out in the program's objects).
 inline bool Watched(const std::string& name) {
     for (const char* not_ : {"guard variable for ", "vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for ",
                              "construction vtable for ", "TLS init function for ", "TLS wrapper function for ",
-                             "reference temporary #", "std::", "__gnu_cxx::", "__cxxabiv1::"})
+                             "reference temporary #", "std::", "__gnu_cxx::", "__cxxabiv1::", "__", "DW.ref.",
+                             "QtPrivate::", "QtMetaTypePrivate::", "qt_"})
         if (name.rfind(not_, 0) == 0) return false;
-    const std::string part = LastPart(name);
-    if (part.rfind("zvKept_", 0) == 0) return false;
-    return InFunction(name) || part.rfind("g_", 0) == 0;
+    return LastPart(name).rfind("zvKept_", 0) != 0 && !Constant(name);
 }
 
 // The variables of the data sections that `command` lists (nm -C output), with no [abi:...]
@@ -248,10 +253,18 @@ inline bool ReadVariables(const std::string& command, std::vector<Symbol>& out) 
 }
 
 // Where this program was loaded (what is added to an address of its symbol table), and the
-// part of it that is read only once the program is loaded (its constants with addresses in them).
+// parts of it that can be written once it is loaded: its writable segments, less the part read
+// only once the program is loaded (its constants with addresses in them).
 struct Layout {
     std::uintptr_t bias = 0;
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> writable;
     std::uintptr_t readOnlyBegin = 0, readOnlyEnd = 0;
+    bool Writable(std::uintptr_t at) const {
+        if (at >= readOnlyBegin && at < readOnlyEnd) return false;
+        for (const auto& [begin, end] : writable)
+            if (at >= begin && at < end) return true;
+        return false;
+    }
 };
 inline Layout ProgramLayout() {
     Layout layout;
@@ -261,9 +274,11 @@ inline Layout ProgramLayout() {
             l.bias = info->dlpi_addr;
             for (int k = 0; k < info->dlpi_phnum; ++k) {
                 const auto& h = info->dlpi_phdr[k];
+                const std::uintptr_t begin = info->dlpi_addr + h.p_vaddr;
+                if (h.p_type == PT_LOAD && (h.p_flags & PF_W)) l.writable.emplace_back(begin, begin + h.p_memsz);
                 if (h.p_type != PT_GNU_RELRO) continue;
-                l.readOnlyBegin = info->dlpi_addr + h.p_vaddr;
-                l.readOnlyEnd = l.readOnlyBegin + h.p_memsz;
+                l.readOnlyBegin = begin;
+                l.readOnlyEnd = begin + h.p_memsz;
             }
             return 1;  // the program itself comes first
         },
@@ -325,7 +340,7 @@ inline bool UnkeptGlobals(const std::vector<std::string>& libraries, Findings& o
     std::map<std::string, int> namesakes;
     for (const Symbol& s : linked) {
         if (!Watched(s.name) || !defined.count(s.name)) continue;
-        if (at(s) >= layout.readOnlyBegin && at(s) < layout.readOnlyEnd) continue;  // a constant
+        if (!layout.Writable(at(s))) continue;  // a constant, or code
         watched.push_back(s);
         ++namesakes[s.name];
     }
