@@ -206,7 +206,8 @@ inline std::string LastPart(const std::string& name) {
 // it loads (a table of lists, a struct a lambda fills) lies in writable memory all the same.
 inline bool Constant(const std::string& name) {
     const std::string part = LastPart(name);
-    return part.size() > 1 && part[0] == 'k' && ((part[1] >= 'A' && part[1] <= 'Z') || (part[1] >= '0' && part[1] <= '9'));
+    return part.size() > 1 && part[0] == 'k' &&
+           ((part[1] >= 'A' && part[1] <= 'Z') || (part[1] >= '0' && part[1] <= '9'));
 }
 
 // Whether the check looks at the variable `name`: every one a library defines, whatever its
