@@ -9,12 +9,14 @@
 // exception names one variable by its qualified name, so that a namesake fails the check.
 #pragma once
 
+#include <cxxabi.h>
 #include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -53,6 +55,8 @@ inline const std::set<std::string>& NotKept() {
             "(anonymous namespace)::g_lastFeeds",
             "logic::g_contactsFedBy",
             "pneumatic::detail::g_sweepCoils",
+            // Why the calling thread's last open of a controller's link failed, set by every open.
+            "s7::(anonymous namespace)::t_lastOpen",
             // Caches of what their key gives, whatever the test: a text's fit under a measure, a
             // font, a picture, a record's text, a text's mask, an ink's bounds.
             "symbol::FitText(std::basic_string_view<char, std::char_traits<char> >, double, int)::last",
@@ -173,7 +177,11 @@ inline bool Excused(const std::string& name) { return NotKept().count(name) > 0;
 // A variable of a symbol table: its qualified name and its address in the file.
 struct Symbol {
     std::string name;
-    std::uintptr_t address = 0;
+    std::uintptr_t address = 0;  // for a thread's variable, where it lies in each thread's block
+    bool threadLocal = false;
+    // Which piece of a variable the compiler laid out in pieces (clang: name.0, name.1, ...),
+    // or -1 for a whole variable.
+    int piece = -1;
 };
 
 // Whether `name` (qualified) is a function's static: a "::" outside any brackets follows a
@@ -224,32 +232,63 @@ inline bool Watched(const std::string& name) {
     return LastPart(name).rfind("zvKept_", 0) != 0 && !Constant(name);
 }
 
-// The variables of the data sections that `command` lists (nm -C output), with no [abi:...]
-// tag. False when the command cannot be run or lists nothing.
+// `name` without its compiler's piece number (".0", ".1", ... after a mangled name, which nm
+// leaves mangled), demangled; the piece number, or -1.
+inline int WithoutPiece(std::string& name) {
+    const size_t dot = name.rfind('.');
+    if (name.rfind("_Z", 0) != 0 || dot == std::string::npos || dot + 1 == name.size() ||
+        name.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+        return -1;
+    const int piece = std::stoi(name.substr(dot + 1));
+    int status = 0;
+    char* plain = abi::__cxa_demangle(name.substr(0, dot).c_str(), nullptr, nullptr, &status);
+    if (status != 0 || !plain) return -1;
+    name = plain;
+    std::free(plain);
+    return piece;
+}
+
+// The variables of the data sections that `command` lists (nm -C --format=sysv output: name,
+// address, kind, type, size, line and section, separated by '|'), with no [abi:...] tag.
+// False when the command cannot be run or lists nothing.
 inline bool ReadVariables(const std::string& command, std::vector<Symbol>& out) {
     FILE* p = popen(command.c_str(), "r");
     if (!p) return false;
-    char line[8192];
+    char* line = nullptr;
+    size_t capacity = 0;
     bool any = false;
-    while (fgets(line, sizeof line, p)) {
+    auto trimmed = [](std::string t) {
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(" \r\n") + 1);
+        return t;
+    };
+    while (getline(&line, &capacity, p) >= 0) {
         any = true;
         std::string s(line);
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        // "<address> <kind> <name>"
-        const size_t k1 = s.find(' ');
-        if (k1 == std::string::npos) continue;
-        const size_t k2 = s.find(' ', k1 + 1);
-        if (k2 == std::string::npos) continue;
-        const std::string kind = s.substr(k1 + 1, k2 - k1 - 1);
+        // The six fields after the name, from the end (a name may hold a '|').
+        std::vector<std::string> fields;
+        for (int k = 0; k < 6; ++k) {
+            const size_t bar = s.rfind('|');
+            if (bar == std::string::npos) break;
+            fields.insert(fields.begin(), trimmed(s.substr(bar + 1)));
+            s.erase(bar);
+        }
+        if (fields.size() != 6) continue;
+        const std::string& kind = fields[1];
         if (kind != "b" && kind != "B" && kind != "d" && kind != "D" && kind != "u" && kind != "V" && kind != "v")
             continue;
-        std::string name = s.substr(k2 + 1);
-        for (size_t tag; (tag = name.find("[abi:")) != std::string::npos;) {
-            const size_t end = name.find(']', tag);
-            name.erase(tag, end == std::string::npos ? std::string::npos : end + 1 - tag);
+        Symbol symbol;
+        symbol.name = trimmed(s);
+        symbol.piece = WithoutPiece(symbol.name);
+        for (size_t tag; (tag = symbol.name.find("[abi:")) != std::string::npos;) {
+            const size_t end = symbol.name.find(']', tag);
+            symbol.name.erase(tag, end == std::string::npos ? std::string::npos : end + 1 - tag);
         }
-        out.push_back({name, static_cast<std::uintptr_t>(std::stoull(s.substr(0, k1), nullptr, 16))});
+        symbol.address = static_cast<std::uintptr_t>(std::stoull(fields[0], nullptr, 16));
+        symbol.threadLocal = fields[2] == "TLS";
+        out.push_back(symbol);
     }
+    std::free(line);
     return pclose(p) == 0 && any;
 }
 
@@ -307,11 +346,11 @@ inline bool UnkeptGlobals(const std::vector<std::string>& libraries, Findings& o
     // This program's own file: /proc/self would be nm's.
     const std::string self = "/proc/" + std::to_string(getpid()) + "/exe";
     std::vector<Symbol> linked;
-    if (!ReadVariables("nm -C --defined-only " + self + " 2>/dev/null", linked)) return false;
+    if (!ReadVariables("nm -C --defined-only --format=sysv " + self + " 2>/dev/null", linked)) return false;
     std::set<std::string> defined;
     for (const std::string& lib : libraries) {
         std::vector<Symbol> of;
-        if (!ReadVariables("nm -C --defined-only '" + lib + "' 2>/dev/null", of)) return false;
+        if (!ReadVariables("nm -C --defined-only --format=sysv '" + lib + "' 2>/dev/null", of)) return false;
         for (const Symbol& s : of) defined.insert(s.name);
     }
     // Where the kept variables lie in this program.
@@ -336,18 +375,20 @@ inline bool UnkeptGlobals(const std::vector<std::string>& libraries, Findings& o
         if (s.name.rfind(guard, 0) == 0 && defined.count(s.name) && LastPart(s.name).rfind("zvKept_", 0) == 0 &&
             InFunction(s.name.substr(guard.size())) && *reinterpret_cast<const unsigned char*>(at(s)) == 0)
             notRunYet.insert(FunctionOf(s.name.substr(guard.size())));
-    // The variables looked at, and how many of each name (an exception names one).
+    // The variables looked at, and how many of each name (an exception names one; the pieces
+    // of one variable are one). A thread's variable is looked at wherever its block lies (the
+    // main thread's is the tests'), and is never kept.
     std::vector<Symbol> watched;
     std::map<std::string, int> namesakes;
     for (const Symbol& s : linked) {
         if (!Watched(s.name) || !defined.count(s.name)) continue;
-        if (!layout.Writable(at(s))) continue;  // a constant, or code
+        if (!s.threadLocal && !layout.Writable(at(s))) continue;  // a constant, or code
         watched.push_back(s);
-        ++namesakes[s.name];
+        if (s.piece <= 0) ++namesakes[s.name];
     }
     for (const Symbol& s : watched) {
         out.found.insert(s.name);
-        if (kept(s)) continue;
+        if (!s.threadLocal && kept(s)) continue;
         if (notKept.count(s.name) && namesakes[s.name] == 1) continue;
         if (InFunction(s.name) && notRunYet.count(FunctionOf(s.name))) continue;
         if (std::find(out.unkept.begin(), out.unkept.end(), s.name) == out.unkept.end()) out.unkept.push_back(s.name);

@@ -38,6 +38,7 @@ int& Cache() {
 
 namespace {
 int lastCount = 0;
+thread_local int threadCount = 0;
 const std::vector<int> kSteps = {1, 2, 3};
 const std::string kLabel = std::string("tally ") + "count";
 }  // namespace
@@ -47,7 +48,7 @@ int statefixture::Tally::total = 0;
 
 int statefixture::Count() {
     const int before = lastCount;
-    lastCount = ++counted;
+    lastCount = ++counted + threadCount++ % 2;
     Tally::total += kSteps[0];
     return before + static_cast<int>(kLabel.size());
 }

@@ -12,8 +12,8 @@ int NeverCalled();
 int CacheHere();
 int CacheThere();
 // Writes a variable of each other name and place at every call (none of them kept): an
-// anonymous namespace's, a file's static, a class's static member; reads constants built as
-// the library loads.
+// anonymous namespace's, a thread's, a file's static, a class's static member; reads constants
+// built as the library loads.
 int Count();
 
 struct Tally {

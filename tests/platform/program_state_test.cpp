@@ -180,6 +180,7 @@ TEST(ProgramState, TheCheckFindsAnUnkeptStaticBesideAKeptOne) {
         {"statefixture::NeverCalled()::hooked", false, false},
         {"(anonymous namespace)::Cache()::cache", true, true},
         {"(anonymous namespace)::lastCount", true, false},
+        {"(anonymous namespace)::threadCount", true, false},
         {"counted", true, false},
         {"statefixture::Tally::total", true, false},
     };
