@@ -1,7 +1,7 @@
 // Which program-wide variables of the program's libraries the tests would not put back before
 // every test: every variable in writable memory that a library defines and this test program
 // links, whatever its name (a module global, a file's static, a class's static member, a
-// function's static), less the kept ones (platform/program_state.h), those excused by a rule
+// function's static, a thread's own), less the kept ones (platform/program_state.h), those excused by a rule
 // (Watched: constants named kSomething, the compiler's, the standard library's and the
 // toolkit's own) and those that must not be put back (NotKept). Read from the symbol tables
 // with nm (binutils); what lies in the read-only part of the program is a constant; a kept
