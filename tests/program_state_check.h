@@ -1,17 +1,22 @@
 // Which program-wide variables of the program's libraries the tests would not put back before
-// every test: every module global named g_... and every function's static that a library
-// defines and this test program links, less the kept ones (platform/program_state.h) and those
-// that must not be put back (below). Read from the symbol tables with nm (binutils); a kept
+// every test: every variable in writable memory that a library defines and this test program
+// links, whatever its name (a module global, a file's static, a class's static member, a
+// function's static, a thread's own), less the kept ones (platform/program_state.h), those excused by a rule
+// (Watched: constants named kSomething, the compiler's, the standard library's and the
+// toolkit's own) and those that must not be put back (NotKept). Read from the symbol tables
+// with nm (binutils); what lies in the read-only part of the program is a constant; a kept
 // variable is told by where it lies, so that a namesake elsewhere is not taken for it, and an
 // exception names one variable by its qualified name, so that a namesake fails the check.
 #pragma once
 
+#include <cxxabi.h>
 #include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +39,7 @@ inline const std::set<std::string>& NotKept() {
             "(anonymous namespace)::g_nextSerial",
             "grafcet::(anonymous namespace)::g_tableVersions",
             "FamilyIndex::Rebuild(CZentorvikView const&)::generations",
+            "FamilyIndex::derivedKinds_",
             "WriteFileAtomic(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, "
             "std::basic_string_view<char, std::char_traits<char> >)::counter",
             "QtDC::ResolveFont(CFontSpec const&)::serials",
@@ -49,6 +55,8 @@ inline const std::set<std::string>& NotKept() {
             "(anonymous namespace)::g_lastFeeds",
             "logic::g_contactsFedBy",
             "pneumatic::detail::g_sweepCoils",
+            // Why the calling thread's last open of a controller's link failed, set by every open.
+            "s7::(anonymous namespace)::t_lastOpen",
             // Caches of what their key gives, whatever the test: a text's fit under a measure, a
             // font, a picture, a record's text, a text's mask, an ink's bounds.
             "symbol::FitText(std::basic_string_view<char, std::char_traits<char> >, double, int)::last",
@@ -75,15 +83,11 @@ inline const std::set<std::string>& NotKept() {
             "(anonymous namespace)::g_startTaken",
             "pneumatic::(anonymous namespace)::NameLinks::At(int) const::none",
             "icons::PalettePageIcons::Drawn(int)::none",
-            "CDIB::GetImage() const::kEmpty",
-            "RecentFileList::Entry(int) const::kNone",
             "SlotArray<int>::operator[](int) const::cleared",
             "SlotArray<std::array<char, 2ul> >::operator[](int) const::cleared",
             "SlotArray<std::array<char, 15ul> >::operator[](int) const::cleared",
             "SlotArray<std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > "
             ">::operator[](int) const::cleared",
-            "grafcet::(anonymous namespace)::Memory::Rebuild(CZentorvikView const&, unsigned int)::kLong",
-            "grafcet::(anonymous namespace)::Memory::Rebuild(CZentorvikView const&, unsigned int)::kShort",
             "(anonymous namespace)::PageTable()::table",
             "(anonymous namespace)::GetTables()::tables",
             "(anonymous namespace)::Table()::table",
@@ -108,10 +112,6 @@ inline const std::set<std::string>& NotKept() {
             "platform::InstallQtServices()::box",
             "platform::InstallQtServices()::clipboard",
             "platform::InstallQtServices()::profile",
-            // The toolkit's own tables of signal argument types, which its headers have a compiler
-            // (clang) lay out in the program's objects.
-            "QtPrivate::ConnectionTypes<QtPrivate::List<bool>, true>::types()::t",
-            "QtPrivate::ConnectionTypes<QtPrivate::List<int>, true>::types()::t",
             // A pointer set at the first call to a list that is kept where it points.
             "(anonymous namespace)::ClosingListeners()::listeners",
             // Hold nothing.
@@ -177,7 +177,11 @@ inline bool Excused(const std::string& name) { return NotKept().count(name) > 0;
 // A variable of a symbol table: its qualified name and its address in the file.
 struct Symbol {
     std::string name;
-    std::uintptr_t address = 0;
+    std::uintptr_t address = 0;  // for a thread's variable, where it lies in each thread's block
+    bool threadLocal = false;
+    // Which piece of a variable the compiler laid out in pieces (clang: name.0, name.1, ...),
+    // or -1 for a whole variable.
+    int piece = -1;
 };
 
 // Whether `name` (qualified) is a function's static: a "::" outside any brackets follows a
@@ -206,52 +210,101 @@ inline std::string LastPart(const std::string& name) {
     return at == std::string::npos ? name : name.substr(at + 2);
 }
 
-// Whether the check looks at the variable `name`: a module global named g_..., or a function's
-// static that is not the program's machinery (a guard, a keeping line, the standard library's).
+// Whether `name` is a constant by the code's naming, kSomething: one that the program builds as
+// it loads (a table of lists, a struct a lambda fills) lies in writable memory all the same.
+inline bool Constant(const std::string& name) {
+    const std::string part = LastPart(name);
+    return part.size() > 1 && part[0] == 'k' &&
+           ((part[1] >= 'A' && part[1] <= 'Z') || (part[1] >= '0' && part[1] <= '9'));
+}
+
+// Whether the check looks at the variable `name`: every one a library defines, whatever its
+// name, less the constants and the machinery: a guard, a table of a class's virtual functions
+// or of its type, a keeping line, a name the implementation reserves, the standard library's
+// and the toolkit's (its namespaces QtPrivate and QtMetaTypePrivate and its qt_ names, which
+// its headers have the compiler lay out in the program's objects).
 inline bool Watched(const std::string& name) {
     for (const char* not_ : {"guard variable for ", "vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for ",
                              "construction vtable for ", "TLS init function for ", "TLS wrapper function for ",
-                             "reference temporary #", "std::", "__gnu_cxx::", "__cxxabiv1::"})
+                             "reference temporary #", "std::", "__gnu_cxx::", "__cxxabiv1::", "__", "DW.ref.",
+                             "QtPrivate::", "QtMetaTypePrivate::", "qt_"})
         if (name.rfind(not_, 0) == 0) return false;
-    const std::string part = LastPart(name);
-    if (part.rfind("zvKept_", 0) == 0) return false;
-    return InFunction(name) || part.rfind("g_", 0) == 0;
+    return LastPart(name).rfind("zvKept_", 0) != 0 && !Constant(name);
 }
 
-// The variables of the data sections that `command` lists (nm -C output), with no [abi:...]
-// tag. False when the command cannot be run or lists nothing.
+// `name` without its compiler's piece number (".0", ".1", ... after a mangled name, which nm
+// leaves mangled), demangled; the piece number, or -1.
+inline int WithoutPiece(std::string& name) {
+    const size_t dot = name.rfind('.');
+    if (name.rfind("_Z", 0) != 0 || dot == std::string::npos || dot + 1 == name.size() ||
+        name.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+        return -1;
+    const int piece = std::stoi(name.substr(dot + 1));
+    int status = 0;
+    char* plain = abi::__cxa_demangle(name.substr(0, dot).c_str(), nullptr, nullptr, &status);
+    if (status != 0 || !plain) return -1;
+    name = plain;
+    std::free(plain);
+    return piece;
+}
+
+// The variables of the data sections that `command` lists (nm -C --format=sysv output: name,
+// address, kind, type, size, line and section, separated by '|'), with no [abi:...] tag.
+// False when the command cannot be run or lists nothing.
 inline bool ReadVariables(const std::string& command, std::vector<Symbol>& out) {
     FILE* p = popen(command.c_str(), "r");
     if (!p) return false;
-    char line[8192];
+    char* line = nullptr;
+    size_t capacity = 0;
     bool any = false;
-    while (fgets(line, sizeof line, p)) {
+    auto trimmed = [](std::string t) {
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(" \r\n") + 1);
+        return t;
+    };
+    while (getline(&line, &capacity, p) >= 0) {
         any = true;
         std::string s(line);
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        // "<address> <kind> <name>"
-        const size_t k1 = s.find(' ');
-        if (k1 == std::string::npos) continue;
-        const size_t k2 = s.find(' ', k1 + 1);
-        if (k2 == std::string::npos) continue;
-        const std::string kind = s.substr(k1 + 1, k2 - k1 - 1);
+        // The six fields after the name, from the end (a name may hold a '|').
+        std::vector<std::string> fields;
+        for (int k = 0; k < 6; ++k) {
+            const size_t bar = s.rfind('|');
+            if (bar == std::string::npos) break;
+            fields.insert(fields.begin(), trimmed(s.substr(bar + 1)));
+            s.erase(bar);
+        }
+        if (fields.size() != 6) continue;
+        const std::string& kind = fields[1];
         if (kind != "b" && kind != "B" && kind != "d" && kind != "D" && kind != "u" && kind != "V" && kind != "v")
             continue;
-        std::string name = s.substr(k2 + 1);
-        for (size_t tag; (tag = name.find("[abi:")) != std::string::npos;) {
-            const size_t end = name.find(']', tag);
-            name.erase(tag, end == std::string::npos ? std::string::npos : end + 1 - tag);
+        Symbol symbol;
+        symbol.name = trimmed(s);
+        symbol.piece = WithoutPiece(symbol.name);
+        for (size_t tag; (tag = symbol.name.find("[abi:")) != std::string::npos;) {
+            const size_t end = symbol.name.find(']', tag);
+            symbol.name.erase(tag, end == std::string::npos ? std::string::npos : end + 1 - tag);
         }
-        out.push_back({name, static_cast<std::uintptr_t>(std::stoull(s.substr(0, k1), nullptr, 16))});
+        symbol.address = static_cast<std::uintptr_t>(std::stoull(fields[0], nullptr, 16));
+        symbol.threadLocal = fields[2] == "TLS";
+        out.push_back(symbol);
     }
+    std::free(line);
     return pclose(p) == 0 && any;
 }
 
 // Where this program was loaded (what is added to an address of its symbol table), and the
-// part of it that is read only once the program is loaded (its constants with addresses in them).
+// parts of it that can be written once it is loaded: its writable segments, less the part read
+// only once the program is loaded (its constants with addresses in them).
 struct Layout {
     std::uintptr_t bias = 0;
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> writable;
     std::uintptr_t readOnlyBegin = 0, readOnlyEnd = 0;
+    bool Writable(std::uintptr_t at) const {
+        if (at >= readOnlyBegin && at < readOnlyEnd) return false;
+        for (const auto& [begin, end] : writable)
+            if (at >= begin && at < end) return true;
+        return false;
+    }
 };
 inline Layout ProgramLayout() {
     Layout layout;
@@ -261,9 +314,11 @@ inline Layout ProgramLayout() {
             l.bias = info->dlpi_addr;
             for (int k = 0; k < info->dlpi_phnum; ++k) {
                 const auto& h = info->dlpi_phdr[k];
+                const std::uintptr_t begin = info->dlpi_addr + h.p_vaddr;
+                if (h.p_type == PT_LOAD && (h.p_flags & PF_W)) l.writable.emplace_back(begin, begin + h.p_memsz);
                 if (h.p_type != PT_GNU_RELRO) continue;
-                l.readOnlyBegin = info->dlpi_addr + h.p_vaddr;
-                l.readOnlyEnd = l.readOnlyBegin + h.p_memsz;
+                l.readOnlyBegin = begin;
+                l.readOnlyEnd = begin + h.p_memsz;
             }
             return 1;  // the program itself comes first
         },
@@ -291,11 +346,11 @@ inline bool UnkeptGlobals(const std::vector<std::string>& libraries, Findings& o
     // This program's own file: /proc/self would be nm's.
     const std::string self = "/proc/" + std::to_string(getpid()) + "/exe";
     std::vector<Symbol> linked;
-    if (!ReadVariables("nm -C --defined-only " + self + " 2>/dev/null", linked)) return false;
+    if (!ReadVariables("nm -C --defined-only --format=sysv " + self + " 2>/dev/null", linked)) return false;
     std::set<std::string> defined;
     for (const std::string& lib : libraries) {
         std::vector<Symbol> of;
-        if (!ReadVariables("nm -C --defined-only '" + lib + "' 2>/dev/null", of)) return false;
+        if (!ReadVariables("nm -C --defined-only --format=sysv '" + lib + "' 2>/dev/null", of)) return false;
         for (const Symbol& s : of) defined.insert(s.name);
     }
     // Where the kept variables lie in this program.
@@ -320,18 +375,20 @@ inline bool UnkeptGlobals(const std::vector<std::string>& libraries, Findings& o
         if (s.name.rfind(guard, 0) == 0 && defined.count(s.name) && LastPart(s.name).rfind("zvKept_", 0) == 0 &&
             InFunction(s.name.substr(guard.size())) && *reinterpret_cast<const unsigned char*>(at(s)) == 0)
             notRunYet.insert(FunctionOf(s.name.substr(guard.size())));
-    // The variables looked at, and how many of each name (an exception names one).
+    // The variables looked at, and how many of each name (an exception names one; the pieces
+    // of one variable are one). A thread's variable is looked at wherever its block lies (the
+    // main thread's is the tests'), and is never kept.
     std::vector<Symbol> watched;
     std::map<std::string, int> namesakes;
     for (const Symbol& s : linked) {
         if (!Watched(s.name) || !defined.count(s.name)) continue;
-        if (at(s) >= layout.readOnlyBegin && at(s) < layout.readOnlyEnd) continue;  // a constant
+        if (!s.threadLocal && !layout.Writable(at(s))) continue;  // a constant, or code
         watched.push_back(s);
-        ++namesakes[s.name];
+        if (s.piece <= 0) ++namesakes[s.name];
     }
     for (const Symbol& s : watched) {
         out.found.insert(s.name);
-        if (kept(s)) continue;
+        if (!s.threadLocal && kept(s)) continue;
         if (notKept.count(s.name) && namesakes[s.name] == 1) continue;
         if (InFunction(s.name) && notRunYet.count(FunctionOf(s.name))) continue;
         if (std::find(out.unkept.begin(), out.unkept.end(), s.name) == out.unkept.end()) out.unkept.push_back(s.name);

@@ -1,5 +1,8 @@
 #include "program_state_fixture.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/program_state.h"
 
 namespace statefixture {
@@ -32,5 +35,22 @@ int& Cache() {
     return cache;
 }
 }  // namespace
+
+namespace {
+int lastCount = 0;
+thread_local int threadCount = 0;
+const std::vector<int> kSteps = {1, 2, 3};
+const std::string kLabel = std::string("tally ") + "count";
+}  // namespace
+
+static int counted = 0;
+int statefixture::Tally::total = 0;
+
+int statefixture::Count() {
+    const int before = lastCount;
+    lastCount = ++counted + threadCount++ % 2;
+    Tally::total += kSteps[0];
+    return before + static_cast<int>(kLabel.size());
+}
 
 int statefixture::CacheHere() { return ++Cache(); }

@@ -11,5 +11,13 @@ int NeverCalled();
 // Each returns its own file's cache, a namesake of the other's.
 int CacheHere();
 int CacheThere();
+// Writes a variable of each other name and place at every call (none of them kept): an
+// anonymous namespace's, a thread's, a file's static, a class's static member; reads constants
+// built as the library loads.
+int Count();
+
+struct Tally {
+    static int total;
+};
 
 }  // namespace statefixture

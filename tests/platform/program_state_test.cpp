@@ -131,6 +131,18 @@ TEST(ProgramState, TheCheckTellsFunctionStaticsAndModuleGlobals) {
         {"guard variable for GetSimulationHooks()::hooks", true, false},
         {"std::__ioinit", false, false},
         {"Outer<(anonymous namespace)::Inner>::g_count", false, true},
+        // Whatever its name: a file's static, an anonymous namespace's, a class's member.
+        {"counted", false, true},
+        {"(anonymous namespace)::lastSeen", false, true},
+        {"FamilyIndex::derivedKinds_", false, true},
+        {"(anonymous namespace)::knots", false, true},
+        {"Foo::Bar(int) const::kNone", true, false},
+        {"(anonymous namespace)::k3Ph", false, false},
+        {"__dso_handle", false, false},
+        {"DW.ref.__gxx_personality_v0", false, false},
+        {"QtPrivate::QMetaTypeInterfaceWrapper<CMainFrame>::metaType", false, false},
+        {"qt_version_tag_use", false, false},
+        {"Outer<QtPrivate::List<int> >::cache", false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(programstatecheck::InFunction(c.name), c.inFunction) << c.name;
@@ -147,12 +159,14 @@ TEST(ProgramState, TheCheckTellsFunctionStaticsAndModuleGlobals) {
 }
 
 // The check read on a library of its own (program_state_fixture.cpp): a static beside a kept
-// flag is found, so is a module global, and an exception does not cover its name's namesakes;
-// the statics of a function whose keeping line has not run yet are taken as kept, and said.
+// flag is found, so is a module global of any name and place, and an exception does not cover
+// its name's namesakes; the statics of a function whose keeping line has not run yet are taken
+// as kept, and said; constants built as the library loads are not looked at.
 TEST(ProgramState, TheCheckFindsAnUnkeptStaticBesideAKeptOne) {
     statefixture::Register();
     statefixture::CacheHere();
     statefixture::CacheThere();
+    statefixture::Count();
     struct Case {
         const char* name;
         bool unkept, unkeptWhenNamed;  // with no exceptions, with the name among them
@@ -165,6 +179,10 @@ TEST(ProgramState, TheCheckFindsAnUnkeptStaticBesideAKeptOne) {
         {"statefixture::NeverCalled()::calls", false, false},
         {"statefixture::NeverCalled()::hooked", false, false},
         {"(anonymous namespace)::Cache()::cache", true, true},
+        {"(anonymous namespace)::lastCount", true, false},
+        {"(anonymous namespace)::threadCount", true, false},
+        {"counted", true, false},
+        {"statefixture::Tally::total", true, false},
     };
     programstatecheck::Findings plain, named;
     std::set<std::string> names;
@@ -180,6 +198,8 @@ TEST(ProgramState, TheCheckFindsAnUnkeptStaticBesideAKeptOne) {
         EXPECT_EQ(in(named.unkept, c.name), c.unkeptWhenNamed) << c.name;
     }
     EXPECT_EQ(plain.notRunYet, std::set<std::string>{"statefixture::NeverCalled()"});
+    for (const char* constant : {"(anonymous namespace)::kSteps", "(anonymous namespace)::kLabel"})
+        EXPECT_FALSE(plain.found.count(constant)) << constant;
 }
 
 // Without nm the check cannot say that every variable is kept, and says so.
