@@ -598,8 +598,9 @@ TEST(QtDC, TextDrawnAgainOverItselfLeavesThePixelsAsTheyWere) {
 
 // Drawn again at its place in another colour, a text shows that colour as it would drawn on
 // what lay under it, with nothing of the old colour's antialiased edge left: on white and on a
-// coloured ground, after a line was drawn across it or the ground was erased, turned, cut by
-// the surface's edge or by a complex clip, and when its colour changes back and forth.
+// coloured ground, after a line was drawn across it (in another colour, or in the new colour
+// over its most covered pixel) or the ground was erased, turned, cut by the surface's edge or by
+// a complex clip, and when its colour changes back and forth.
 TEST(QtDC, TextDrawnAgainInAnotherColourShowsOnlyThatColour) {
     const COLORREF grey = RGB(128, 128, 128), yellow = RGB(250, 240, 120);
     struct Case {
@@ -616,10 +617,22 @@ TEST(QtDC, TextDrawnAgainInAnotherColourShowsOnlyThatColour) {
         dc.LineTo(120, 33);
     };
     const auto erase = [](QtDC& dc) { dc.FillSolidRect(0, 0, 120, 60, kWhite); };
+    // A stroke in the text's new colour along the row of its most covered pixel (a solenoid's
+    // stroke beside its coil name, both red as the coil picks up): the rest of the text still
+    // shows the old colour.
+    const platform::TextMask& mask =
+        platform::TextMasks().Get(QtDC::ResolveFont(Arial(18)), 0, TA_LEFT | TA_TOP, "-K1 0");
+    const int darkest = 40 + mask.origin.y() + mask.probe.y();
+    const auto stroke = [darkest, grey](QtDC& dc) {
+        dc.SelectPen({PenStyle::Solid, 1, grey});
+        dc.MoveTo(0, darkest);
+        dc.LineTo(120, darkest);
+    };
     const Case cases[] = {
         {"on white", kWhite, 20, 0, all, nullptr},
         {"on yellow", yellow, 20, 0, all, nullptr},
         {"line drawn across", kWhite, 20, 0, all, line},
+        {"stroke in the new colour over its darkest pixel", kWhite, 20, 0, all, stroke},
         {"erased", kWhite, 20, 0, all, erase},
         {"turned", kWhite, 40, 900, all, nullptr},
         {"cut by the edge", kWhite, 95, 0, all, nullptr},

@@ -632,6 +632,121 @@ TEST_F(StepPixels, ARunningPneumaticSheetShowsTheTicksPictureAfterAZoomAScrollAn
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+// Moves the drawing of a view into the middle of its sheet's frame (the A4 sheet across, the
+// frame's inner line at x 3..333 and y 24, the title block from y 213), as a user draws on a
+// new sheet: the fixtures start at the sheet's top left corner, over the frame.
+void MoveInsideTheFrame(CZentorvikView& v) {
+    int left = 1 << 20, top = 1 << 20, right = -(1 << 20), bottom = -(1 << 20);
+    for (int i = 0; i < v.m_nCount; ++i) {
+        if (!v.IsLive(i)) continue;
+        left = std::min(left, v.m_nX[i] + v.m_nBoxX1[i]);
+        top = std::min(top, v.m_nY[i] + v.m_nBoxY1[i]);
+        right = std::max({right, v.m_nX[i] + v.m_nBoxX2[i], v.m_nX2[i]});
+        bottom = std::max({bottom, v.m_nY[i] + v.m_nBoxY2[i], v.m_nY2[i]});
+    }
+    const int dx = 4 - left + std::max(0, (328 - (right - left)) / 2);
+    const int dy = 25 - top + std::max(0, (187 - (bottom - top)) / 2);
+    for (int i = 0; i < v.m_nCount; ++i) {
+        v.m_nX[i] += dx;
+        v.m_nY[i] += dy;
+        // (A symbol has no second point.)
+        if (v.m_nX2[i] != 0 || v.m_nY2[i] != 0) {
+            v.m_nX2[i] += dx;
+            v.m_nY2[i] += dy;
+        }
+    }
+}
+
+// Why pixel p, where an uncover's picture differs from the picture of the same tick, is no
+// fault, "" when it is one. A running view sets the grid dots once per run and again after an
+// erase, while every paint draws the sheet's frame over them and a moving part wipes its last
+// place: so the erase of an uncover draws a dot again where the tick's picture shows the frame
+// over it (the frame's ink) or a part's wipe (white). Nothing else is excused.
+std::string GridDotDrawnAgain(const CZentorvikDoc& doc, QPoint p, QRgb ticked, QRgb uncovered) {
+    const int step = static_cast<int>(3 * doc.m_dZoom);
+    auto rgb = [](COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFFu; };
+    if (step <= 0 || p.x() < step || p.y() < step || p.x() % step != 0 || p.y() % step != 0 ||
+        (uncovered & 0xFFFFFFu) != rgb(kGridGrey))
+        return "";
+    if ((ticked & 0xFFFFFFu) == rgb(SheetInk(0, doc.m_bColorPrint))) return "a grid dot drawn again over the frame";
+    if ((ticked & 0xFFFFFFu) == rgb(RGB(255, 255, 255))) return "a grid dot drawn again where a part wiped it";
+    return "";
+}
+
+// Sheets running with the grid and the frame on, as a new sheet has them, their drawing inside
+// the frame, at zooms 1 to 5, in the slot order saved and reversed, the test giving the timer's
+// ticks: after every tick an uncover of the window shows the tick's picture pixel for pixel, but
+// for the grid dots its erase draws again (GridDotDrawnAgain). A double-acting cylinder with
+// its sensors and its valve coils on control switches (coil names, sensor names and terminal
+// numbers changing colour beside strokes that change with them), suction cups with their vacuum
+// switches, and a relay ladder whose on-delay timer counts down from 120 ticks (a count of three
+// digits in its display box).
+TEST_F(StepPixels, ARunningSheetWithGridAndFrameShowsAtEveryTickWhatAnUncoverShows) {
+    struct Sheet {
+        const char* file;
+        std::vector<std::string> script;  // what the user does before each tick
+    };
+    const std::vector<std::string> timer = {"+-S1", "^-S1", "", "", "", "", "", "", "", "", "", "", ""};
+    const Sheet sheets[] = {
+        {"pneumatic_double_acting.cad", {"", "-S1", "", "", "", "-S1", "-S2", "", "", "", "-S2", ""}},
+        {"suction_cups.cad", {"", "-S1", "", "", "-S1", "-S2", "", "", "-S2", ""}},
+        {"timers_relay_sheet.cad", timer},
+    };
+    std::map<std::string, int> excused;
+    for (const Sheet& sheet : sheets) {
+        for (const double zoom : {1.0, 2.0, 3.0, 4.0, 5.0}) {
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << sheet.file << ", zoom " << zoom << (reversed ? ", reversed" : ", as saved"));
+                Window ticked(sheet.file, reversed), uncovered(sheet.file, reversed);
+                for (Window* w : {&ticked, &uncovered}) {
+                    ASSERT_TRUE(w->loaded);
+                    MoveInsideTheFrame(w->view);
+                    for (int i = 0; i < w->view.m_nCount; ++i)
+                        if (w->view.IsLive(i) && w->view.m_nType[i] == CT_TIMER_ON_DELAY) w->view.m_strText4[i] = "120";
+                    w->doc.m_bGrid = 1;
+                    w->doc.m_bFrameOutline = 1;
+                    w->doc.m_dZoom = zoom;
+                    w->view.ApplySheetScrollSizes();
+                    w->widget.resize(static_cast<int>(337 * zoom) + 1, static_cast<int>(237 * zoom) + 1);
+                    ASSERT_TRUE(w->Repaint());
+                    ASSERT_TRUE(w->Simulate());
+                    ASSERT_EQ(w->widget.GetScrollPosition(), (CPoint{0, 0}));
+                }
+                for (size_t k = 0; k < sheet.script.size(); ++k) {
+                    SCOPED_TRACE("tick " + std::to_string(k + 1) + " after \"" + sheet.script[k] + "\"");
+                    for (Window* w : {&ticked, &uncovered}) {
+                        w->Act(sheet.script[k]);
+                        ASSERT_TRUE(w->Tick());
+                    }
+                    ASSERT_TRUE(uncovered.Repaint());
+                    const QImage& a = ticked.widget.Surface();
+                    const QImage& b = uncovered.widget.Surface();
+                    ASSERT_EQ(a.size(), b.size());
+                    int faults = 0;
+                    std::ostringstream first;
+                    for (int y = 0; y < a.height(); ++y)
+                        for (int x = 0; x < a.width(); ++x) {
+                            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+                            const std::string why = GridDotDrawnAgain(ticked.doc, QPoint(x, y), a.pixel(x, y), b.pixel(x, y));
+                            if (!why.empty()) {
+                                ++excused[why];
+                                continue;
+                            }
+                            if (faults++ < 4)
+                                first << " " << x << "," << y << " ticked " << std::hex << (a.pixel(x, y) & 0xFFFFFFu)
+                                      << " uncovered " << (b.pixel(x, y) & 0xFFFFFFu) << std::dec;
+                        }
+                    EXPECT_EQ(faults, 0) << first.str();
+                }
+                EXPECT_EQ(ticked.view.m_bSimulating, 1);
+            }
+        }
+    }
+    // Both kinds of dot are met, and only they.
+    EXPECT_EQ(excused.size(), 2u);
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 // The fixture sheets of tests/data, the 999-slot bench sheets aside.
 std::vector<std::string> FixtureSheets() {
     std::vector<std::string> files;

@@ -240,29 +240,32 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
     if (c.draws) {
         c.Pen(kBlack);
         c.Draw(x, y, kind.tube);
-        const RodlessPlaces at = kind.rodless ? RodlessPlacesOf(c) : RodlessPlaces{x, y, x, y, x, y};
-        DrawPortNumbers(c, Ports::FourFive, at.vx, at.vy);
-        DrawTwoAirLines(c, x, y, kLineA, kLineB);
     }
-    if (!kind.rodless) {
-        Sensors(c, 3, 8, x, y, {});
-        if (c.draws) DrawDirectionalValve(c, x, y);
-        return;
-    }
-    if (!c.draws) {
-        Sensors(c, 3, 5, x, y, {.closedHousing = true});
-        Sensors(c, 6, 8, x, y, {.closedHousing = true});
-        return;
-    }
-    const RodlessPlaces at = RodlessPlacesOf(c);
-    Sensors(c, 3, 5, at.bx, at.by, {.closedHousing = true});
-    Sensors(c, 6, 8, at.lx, at.ly, {.closedHousing = true});
-    DrawDirectionalValve(c, at.vx, at.vy);
+    // The four- and five-port valve, alike for the three types: under the symbol, or beside a
+    // rodless cylinder's carriage path after its sensor boxes and limit switches.
+    RodlessPlaces at{x, y, x, y, x, y};
+    DrawValve(
+        c, Ports::FourFive,
+        [&] {
+            if (kind.rodless) at = RodlessPlacesOf(c);
+            return CPoint{at.vx, at.vy};
+        },
+        [&] {
+            if (c.draws) DrawTwoAirLines(c, x, y, kLineA, kLineB);
+        },
+        [&] {
+            if (!kind.rodless) {
+                Sensors(c, 3, 8, x, y, {});
+                return;
+            }
+            Sensors(c, 3, 5, at.bx, at.by, {.closedHousing = true});
+            Sensors(c, 6, 8, at.lx, at.ly, {.closedHousing = true});
+        });
 }
 
 constexpr Kind kDoubleActing{Shape::Rod, kRodTube, false};
 
-void DrawSingleActingFixedParts(const Call& c, int vx, int vy);
+void DrawSingleActingLine(const Call& c);
 constexpr Kind kRodless{Shape::Carriage, kClosedTube, true};
 constexpr Kind kRodlessMagnetic{Shape::MagneticCarriage, kClosedTube, true};
 
@@ -314,27 +317,25 @@ void PaintCylinderSingleActing(CZentorvikView& view, CDC& dc, double zoom, int x
         }
         Figure(c, Shape::SpringRod, 0.0f, c.pen);
     }
-    // The valve stands 65 units left of the symbol origin.
-    int vx = x, vy = y;
     if (c.draws) {
-        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
-        DrawSingleActingFixedParts(c, vx, vy);
+        c.Pen(kBlack);
+        c.Draw(x, y, kSpringTube);
     }
-    Sensors(c, 3, 8, x, y, {});
-    if (!c.draws) return;
-    DrawValveBlock(c, Ports::Three, vx, vy);
+    // The three-port valve stands 65 units left of the symbol origin.
+    DrawValve(
+        c, Ports::Three, [&] { return ValveAt(c, -65, 0); },
+        [&] {
+            if (c.draws) DrawSingleActingLine(c);
+        },
+        [&] { Sensors(c, 3, 8, x, y, {}); });
 }
 
 namespace {
 
-// The tube, the port numbers of the valve at (vx, vy), the air line and the regulators of the
-// single-acting cylinder.
-void DrawSingleActingFixedParts(const Call& c, int vx, int vy) {
+// The air line and the regulators of the single-acting cylinder.
+void DrawSingleActingLine(const Call& c) {
     CZentorvikView& v = c.view;
     const int cur = c.cur, x = c.x, y = c.y;
-    c.Pen(kBlack);
-    c.Draw(x, y, kSpringTube);
-    DrawPortNumbers(c, Ports::Three, vx, vy);
 
     // The one air line: under pressure while side a feeds it, and while a closed or pressure
     // centre holds the air in a cylinder that is not retracted.

@@ -171,7 +171,8 @@ void Solenoid(const Call& c, int x, int y, std::span<const Command> form, int sh
 
 }  // namespace
 
-void DrawPortNumbers(const Call& c, Ports ports, int x, int y) {
+// The port numbers are drawn when the valve's boxes are (edit mode and full repaints).
+void detail::DrawPortNumbers(const Call& c, Ports ports, int x, int y) {
     if (!c.draws || (c.simulating && g_bIncrementalPaint != 0)) return;
     const ValvePicture* picture = PictureOf(ports, c.placed ? c.view.m_nVariant[c.cur] : 0);
     if (!picture) return;
@@ -179,7 +180,7 @@ void DrawPortNumbers(const Call& c, Ports ports, int x, int y) {
     c.Draw(x, y, picture->numbers);
 }
 
-void DrawValveBlock(const Call& c, Ports ports, int x, int y) {
+void detail::DrawValveBlock(const Call& c, Ports ports, int x, int y) {
     if (!c.draws) return;
     CZentorvikView& v = c.view;
     const int cur = c.cur;

@@ -12,9 +12,11 @@
 //   ... designation texts ...
 //   if (call.simulating) pneumatic::ApplyValveRule(view, cur, call.coils);
 //   ... motion with pneumatic::StepSize / Clamp, edit-mode pneumatic::ResetMotion otherwise ...
-//   ... fixed parts, air lines with SelectAirLineColour, DrawFlowRegulators (both: DrawTwoAirLines) ...
-//   ... for each fitted sensor: pneumatic::CoupleSensor, then DrawSensorMark with what it shows ...
-//   pneumatic::DrawValveBlock(call, ports, x, y);       // in the valve frame
+//   ... fixed parts ...
+//   pneumatic::DrawValve(call, ports, origin,           // port numbers, then lines, then beside,
+//       lines,   // air lines with SelectAirLineColour, DrawFlowRegulators (both: DrawTwoAirLines)
+//       beside); // for each fitted sensor: CoupleSensor, then DrawSensorMark with what it shows
+//                // ... and then the valve block in the valve frame
 //
 // Within a sweep of a simulating paint a call reads its coils as they stood when the sweep
 // began and leaves its sensors alone: the sensors (the slots of their names and the slot's
@@ -331,19 +333,49 @@ void MovingOrigin(int orientation, double s, float position, int x, int y, int& 
 // three-port valves (3/2 for 0 and 5, 3/3 for 2).
 enum class Ports { FourFive, Three };
 
-// The valve in the valve frame at (x, y): supply and exhaust, the boxes at the stored
-// position, solenoids with their coil names and springs. In edit mode everything in the paint
-// routine's pen at rest; while simulating the boxes and port marks are drawn only on full
-// repaints (the band erased first), the solenoids and centring springs in every call.
-void DrawValveBlock(const Call& call, Ports ports, int x, int y);
-// The port numbers of that valve, drawn when its boxes are (edit mode and full repaints), in
-// black (the paint routine's pen in edit mode). A family draws them before its air lines,
-// which every paint draws: a number's edge that touches a line lies under the line in every
-// paint, as a tick leaves it.
+// A family's valve with the air lines that run to it, in the one order every pneumatic family
+// draws them:
+//  1. the valve's port numbers, in black (the paint routine's pen in edit mode), which a
+//     simulating paint draws only where it draws the valve's boxes (a full repaint);
+//  2. `lines`: the air lines and what sits on them (the flow regulators), which every paint
+//     draws, so that the edge of a number that touches a line lies under the line in every
+//     paint, as a tick leaves it;
+//  3. `beside`: what the family draws between its lines and its valve (its sensor marks);
+//  4. the valve block: supply and exhaust, the boxes at the stored position, the solenoids with
+//     their coil names and the springs. In edit mode everything in the paint routine's pen at
+//     rest; while simulating the boxes and port marks are drawn only on full repaints (the band
+//     erased first), the solenoids and centring springs in every call.
+// `origin()` answers where the valve stands (its frame's origin, a CPoint), asked only on a
+// context that draws. On one that draws nothing the numbers and the valve are left out, and
+// `lines()` and `beside()` run all the same (a sensor is switched there; a family's lines may
+// leave out what they draw). (A template, so that the family's calls inline as its own code.)
+namespace detail {
+// The parts of DrawValve, for it alone: the port numbers (1) and the valve block (4) of the
+// valve at (x, y).
 void DrawPortNumbers(const Call& call, Ports ports, int x, int y);
-// The valve of the double-acting and both rodless cylinders: the four- and five-port valve,
-// alike for the three types.
-inline void DrawDirectionalValve(const Call& call, int x, int y) { DrawValveBlock(call, Ports::FourFive, x, y); }
+void DrawValveBlock(const Call& call, Ports ports, int x, int y);
+}  // namespace detail
+template <class Origin, class Lines, class Beside>
+void DrawValve(const Call& call, Ports ports, const Origin& origin, const Lines& lines, const Beside& beside) {
+    CPoint at{};
+    if (call.draws) {
+        at = origin();
+        detail::DrawPortNumbers(call, ports, at.x, at.y);
+    }
+    lines();
+    beside();
+    if (call.draws) detail::DrawValveBlock(call, ports, at.x, at.y);
+}
+template <class Origin, class Lines>
+void DrawValve(const Call& call, Ports ports, const Origin& origin, const Lines& lines) {
+    DrawValve(call, ports, origin, lines, [] {});
+}
+// The origin of a valve that stands (dx, dy) symbol units from the call's origin.
+inline CPoint ValveAt(const Call& call, double dx, double dy) {
+    CPoint at{call.x, call.y};
+    ShiftSymbolOrigin(call.orientation, call.s, at.x, at.y, dx, dy);
+    return at;
+}
 
 // A one-way flow regulator: its command tables (the throttle, the junction dots drawn
 // filled, then the check valve and the frame), drawn `dx` units to the right of where they

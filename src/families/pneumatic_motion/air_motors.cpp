@@ -169,18 +169,13 @@ void PaintAirMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     c.Draw(x, y, kBody);
     c.Draw(x, y, kExhaustMark);
     // The valve stands 65 units left of the symbol origin.
-    int vx = x, vy = y;
-    if (c.draws) {
-        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
-        DrawPortNumbers(c, Ports::Three, vx, vy);
-    }
-    SelectAirLineColour(c, false);
-    c.Draw(x, y, kOneWayLines);
-    c.Pen(kBlack);
-    if (c.placed && v.m_nParam1[cur] == 1)
-        DrawFlowRegulator(c, x, y, kRegulator, v.m_strText1[cur], airmotor::kLowestSpeed);
-    if (!c.draws) return;
-    DrawValveBlock(c, Ports::Three, vx, vy);
+    DrawValve(c, Ports::Three, [&] { return ValveAt(c, -65, 0); }, [&] {
+        SelectAirLineColour(c, false);
+        c.Draw(x, y, kOneWayLines);
+        c.Pen(kBlack);
+        if (c.placed && v.m_nParam1[cur] == 1)
+            DrawFlowRegulator(c, x, y, kRegulator, v.m_strText1[cur], airmotor::kLowestSpeed);
+    });
 }
 
 void PaintAirMotorReversible(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
@@ -199,10 +194,11 @@ void PaintAirMotorReversible(CZentorvikView& view, CDC& dc, double zoom, int x, 
     c.Pen(kBlack);
     c.Draw(x, y, kBody);
     c.Draw(x, y, kRightInlet);
-    // Only the three-position valves are drawn for this motor.
+    // Only the three-position valves are drawn for this motor, under the symbol.
     const int variant = c.placed ? v.m_nVariant[cur] : 0;
-    const bool valve = variant >= 2 && variant <= 4 && c.draws;
-    if (valve) DrawPortNumbers(c, Ports::FourFive, x, y);
-    DrawTwoAirLines(c, x, y, kLineA, kLineB, airmotor::kLowestSpeed);
-    if (valve) DrawValveBlock(c, Ports::FourFive, x, y);
+    const auto lines = [&] { DrawTwoAirLines(c, x, y, kLineA, kLineB, airmotor::kLowestSpeed); };
+    if (variant >= 2 && variant <= 4)
+        DrawValve(c, Ports::FourFive, [&] { return CPoint{x, y}; }, lines);
+    else
+        lines();
 }

@@ -100,15 +100,14 @@ void PaintSuctionCup(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     FilledDot(c, kVacuumPort);
     c.Draw(x, y, kCup);
     // The valve stands 65 units left of the symbol origin.
-    int vx = x, vy = y;
-    if (c.draws) {
-        ShiftSymbolOrigin(c.orientation, c.s, vx, vy, -65, 0);
-        DrawPortNumbers(c, Ports::Three, vx, vy);
-    }
-    c.Pen(c.simulating && v.m_nState[cur] == 1 ? kPressure : kExhaust);
-    c.Draw(x, y, kLines);
-    c.Pen(kBlack);
-    if (c.placed && v.m_nParam3[cur] == 1) VacuumSwitch(c);
-    if (!c.draws) return;
-    DrawValveBlock(c, Ports::Three, vx, vy);
+    DrawValve(
+        c, Ports::Three, [&] { return ValveAt(c, -65, 0); },
+        [&] {
+            c.Pen(c.simulating && v.m_nState[cur] == 1 ? kPressure : kExhaust);
+            c.Draw(x, y, kLines);
+            c.Pen(kBlack);
+        },
+        [&] {
+            if (c.placed && v.m_nParam3[cur] == 1) VacuumSwitch(c);
+        });
 }

@@ -237,15 +237,14 @@ constexpr FlowRegulator kCloseRegulator{kCloseThrottle, kCloseDots, kCloseRest, 
     c.Draw(x, y, kBody);
     c.Draw(x, y, kPortA);
     c.Draw(x, y, kPortB);
-    int vx = x, vy = y;
-    if (c.draws) {
-        ValveOrigin(c, vx, vy, 195, 25);
-        DrawPortNumbers(c, Ports::FourFive, vx, vy);
-    }
-    DrawTwoAirLines(c, x, y, kLineA, kLineB);
-    Sensors(c, x, y);
-    if (!c.draws) return;
-    DrawValveBlock(c, Ports::FourFive, vx, vy);
+    DrawValve(
+        c, Ports::FourFive,
+        [&] {
+            CPoint at{x, y};
+            ValveOrigin(c, at.x, at.y, 195, 25);
+            return at;
+        },
+        [&] { DrawTwoAirLines(c, x, y, kLineA, kLineB); }, [&] { Sensors(c, x, y); });
 }
 
 [[gnu::noinline]] void PaintSingleWhole(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
@@ -256,24 +255,26 @@ constexpr FlowRegulator kCloseRegulator{kCloseThrottle, kCloseDots, kCloseRest, 
     c.Draw(x, y, kPortA);
     c.Draw(x, y, kVent);
     // The three-port valve stands 20 units left of the symbol origin, its port 2 under the line.
-    int vx = x, vy = y;
-    if (c.draws) {
-        ValveOrigin(c, vx, vy, 175, 25);
-        DrawPortNumbers(c, Ports::Three, vx, vy);
-    }
-    // The one line is line a: under pressure while side a feeds it (and while a closed centre
-    // after a closing step or a pressure centre holds the air).
-    SelectAirLineColour(c, false);
-    c.Draw(x, y, kSingleLine);
-    c.Pen(kBlack);
-    const int cur = c.cur;
-    if (c.draws && c.placed && view.m_nParam2[cur] == 1)
-        DrawFlowRegulator(c, x, y, kOpenRegulator, view.m_strText2[cur]);
-    if (c.draws && c.placed && view.m_nParam1[cur] == 1)
-        DrawFlowRegulator(c, x, y, kCloseRegulator, view.m_strText1[cur]);
-    Sensors(c, x, y);
-    if (!c.draws) return;
-    DrawValveBlock(c, Ports::Three, vx, vy);
+    DrawValve(
+        c, Ports::Three,
+        [&] {
+            CPoint at{x, y};
+            ValveOrigin(c, at.x, at.y, 175, 25);
+            return at;
+        },
+        [&] {
+            // The one line is line a: under pressure while side a feeds it (and while a closed
+            // centre after a closing step or a pressure centre holds the air).
+            SelectAirLineColour(c, false);
+            c.Draw(x, y, kSingleLine);
+            c.Pen(kBlack);
+            const int cur = c.cur;
+            if (c.draws && c.placed && view.m_nParam2[cur] == 1)
+                DrawFlowRegulator(c, x, y, kOpenRegulator, view.m_strText2[cur]);
+            if (c.draws && c.placed && view.m_nParam1[cur] == 1)
+                DrawFlowRegulator(c, x, y, kCloseRegulator, view.m_strText1[cur]);
+        },
+        [&] { Sensors(c, x, y); });
 }
 
 }  // namespace

@@ -215,22 +215,23 @@ void SwingHeadless(CZentorvikView& v, const headless::Plan& p) {
     }
     c.Pen(kBlack);
     c.Draw(x, y, kBody);
-    if (c.draws) DrawPortNumbers(c, Ports::FourFive, x, y);
-    DrawTwoAirLines(c, x, y, kLineA, kLineB);
-
-    const float pos = c.simulating ? view.m_fPosition[cur] : 0.0f;
-    for (int k = 3; k <= 8; ++k) {
-        if (!c.placed || (view.*fam::detail::kParam[k - 1])[cur] != 1) continue;
-        bool active = c.simulating && InSensorWindow(k, pos);
-        if (c.simulating) active = CoupleSensor(c, k, active);
-        if (!c.draws) continue;
-        int ox = x, oy = y;
-        const GroupOffset& g = kGroups[k - 3];
-        ShiftSymbolOrigin(c.orientation, c.s, ox, oy, g.dx, g.dy);
-        if (k <= 5) DrawSensorMark(c, k, active, false, ox, oy, {.closedHousing = true});
-        else LimitSwitch(c, k, active, pos, ox, oy);
-    }
-    DrawValveBlock(c, Ports::FourFive, x, y);
+    // The valve stands under the symbol.
+    DrawValve(
+        c, Ports::FourFive, [&] { return CPoint{x, y}; }, [&] { DrawTwoAirLines(c, x, y, kLineA, kLineB); },
+        [&] {
+            const float pos = c.simulating ? view.m_fPosition[cur] : 0.0f;
+            for (int k = 3; k <= 8; ++k) {
+                if (!c.placed || (view.*fam::detail::kParam[k - 1])[cur] != 1) continue;
+                bool active = c.simulating && InSensorWindow(k, pos);
+                if (c.simulating) active = CoupleSensor(c, k, active);
+                if (!c.draws) continue;
+                int ox = x, oy = y;
+                const GroupOffset& g = kGroups[k - 3];
+                ShiftSymbolOrigin(c.orientation, c.s, ox, oy, g.dx, g.dy);
+                if (k <= 5) DrawSensorMark(c, k, active, false, ox, oy, {.closedHousing = true});
+                else LimitSwitch(c, k, active, pos, ox, oy);
+            }
+        });
 }
 
 }  // namespace

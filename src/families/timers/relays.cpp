@@ -107,16 +107,26 @@ void ShowIdle(CZentorvikView& view, CDC& dc, double s, int x, int y) {
 }
 
 // The remaining ticks in units of the (ON) time base, in the display box; the pen is kept.
+// The count is right-aligned at +052 with three spaces after it. Up to two digits it keeps
+// inside the box in the symbols' font; a longer count would reach out of the box's left edge,
+// where the next tick's box would not cover it, so it is drawn without the spaces, right-aligned
+// at the box's right edge, in that font cut down to the box's width.
 void ShowRemaining(CZentorvikView& view, CDC& dc, double s, int x, int y, int unit) {
     if (dc.DrawsNothing()) return;
     const int cur = view.m_nCur;
     const COLORREF pen = view.m_crPen;
     view.m_crPen = kLightGrey;
     Draw(view, dc, s, x, y, kRunBox);
+    const int count = view.m_nNet7[cur] / unit;
     char text[16];
-    std::snprintf(text, sizeof text, "%2d   ", view.m_nNet7[cur] / unit);
+    std::snprintf(text, sizeof text, "%2d   ", count);
     view.m_crPen = kRed;
-    Draw(view, dc, s, x, y, symbol::TextCommandOf("+052", "+023", '2', text));
+    if (count >= 0 && count <= 99) {
+        Draw(view, dc, s, x, y, symbol::TextCommandOf("+052", "+023", '2', text));
+    } else {
+        std::snprintf(text, sizeof text, "%d", count);
+        symbol::DrawFittedText(view, dc, symbol::TextCommandOf("+042", "+023", '2', text), s, x, y, 42 - 24);
+    }
     view.m_crPen = pen;
 }
 

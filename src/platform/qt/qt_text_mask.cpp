@@ -285,79 +285,63 @@ void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize 
     if (m.probeCoverage == 0) return;  // no ink
     ink &= 0x00FFFFFFu;
     const QPoint o = anchor + m.origin;
-    const QRect surface(QPoint(0, 0), size);
     const QPoint probe = o + m.probe;
     const bool probeOn = probe.x() >= 0 && probe.y() >= 0 && probe.x() < size.width() && probe.y() < size.height();
     auto pixel = [&](int x, int y) -> QRgb& { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x]; };
-    // (The bounds of an ink are looked up where they are used: a lookup of another ink may
-    // take the slot that held them.)
-    auto blend = [&] {
-        const InkBounds& b = BoundsFor(ink);
-        for (const QRect& area : areas) BlendWith(m, bits, bytesPerLine, anchor, area, b);
-    };
-    // Whether pixel p shows a text of ink c where its coverage is highest.
-    auto shows = [&](QRgb p, QRgb c, QRgb under) {
-        const InkBounds& b = BoundsFor(c);
-        return p == Clamp(under, b.upper[m.probeCoverage], b.lower[m.probeCoverage]);
-    };
-    // The text shows in this ink already where it is most covered: drawn as usual.
-    if (probeOn) {
-        const InkBounds& b = BoundsFor(ink);
-        const QRgb p = pixel(probe.x(), probe.y());
-        if (p == Clamp(p, b.upper[m.probeCoverage], b.lower[m.probeCoverage])) {
-            for (const QRect& area : areas) BlendWith(m, bits, bytesPerLine, anchor, area, b);
-            return;
-        }
-    }
+    // The part of the text's box on the surface (a draw other than the usual one).
+    auto onSurface = [&] { return QRect(o, QSize(m.width, m.height)) & QRect(QPoint(0, 0), size); };
 
     TextPlacements::Places& places = placements.On(bits, size);
     Placement& place = places.At(PlacementKey{anchor.x(), anchor.y(), m.serial});
     const size_t n = static_cast<size_t>(m.width) * m.height;
-    const size_t probeAt = static_cast<size_t>(m.probe.y()) * m.width + m.probe.x();
-    // Whether any other strongly covered pixel of the text still shows it as drawn in its old
-    // ink: a box drawn since over part of the text (the display box that a clock's text
-    // spills out of) covers the pixel tested first but leaves the rest of the text showing.
-    auto partlyShows = [&] {
-        const int strong = (m.probeCoverage * 3 + 3) / 4;
-        const InkBounds& b = BoundsFor(place.ink);
-        return AnyInRows(m, o, QRect(o, QSize(m.width, m.height)) & surface, [&](int x, int y, size_t k, uint8_t a) {
-            return a >= strong && pixel(x, y) == Clamp(place.under[k], b.upper[a], b.lower[a]);
-        });
-    };
-    // Drawn here before, and still showing as drawn then in its old ink where it is most
-    // covered (or that pixel is off the surface) or, that pixel drawn over, at another
-    // strongly covered pixel: the text changes colour, pixel by pixel where it still shows.
-    // Otherwise (first drawn here, or the place was erased or painted over since) what the box
-    // shows now lies under the text.
-    const bool shown = place.under.size() == n &&
-                       (!probeOn || shows(pixel(probe.x(), probe.y()), place.ink, place.under[probeAt]) ||
-                        partlyShows());
-    if (!shown) {
-        if (place.under.size() != n) {
-            place.under.assign(n, 0);
-            places.Count(place);
+    if (place.under.size() == n) {
+        const InkBounds& before = BoundsFor(place.ink);
+        // The usual draw: drawn here last in this ink, and showing it where most covered.
+        if (place.ink == ink && probeOn) {
+            const QRgb p = pixel(probe.x(), probe.y());
+            if (p == Clamp(p, before.upper[m.probeCoverage], before.lower[m.probeCoverage])) {
+                for (const QRect& area : areas) BlendWith(m, bits, bytesPerLine, anchor, area, before);
+                return;
+            }
         }
-        const QRect on = QRect(o, QSize(m.width, m.height)) & surface;
-        for (int y = on.top(); y <= on.bottom(); ++y)
-            std::copy_n(&pixel(on.left(), y), on.width(),
-                        place.under.begin() + static_cast<ptrdiff_t>(y - o.y()) * m.width + (on.left() - o.x()));
-        place.ink = ink;
-        blend();
-        return;
-    }
-    const InkBounds& before = BoundsFor(place.ink);
-    const InkBounds& after = BoundsFor(ink, &before);
-    for (const QRect& area : areas)
-        AnyInRows(m, o, area, [&](int x, int y, size_t k, uint8_t a) {
-            QRgb& p = pixel(x, y);
-            QRgb& u = place.under[k];
-            // A pixel that no longer shows the text in its old ink was drawn over: that lies
-            // under the text now.
-            if (p != Clamp(u, before.upper[a], before.lower[a])) u = p;
-            p = Clamp(u, after.upper[a], after.lower[a]);
-            return false;
+        // Whether the text still shows as drawn then, in its old ink over what lay under it,
+        // at one pixel at least where it could be seen. (Not where it is most covered alone: a
+        // line drawn since over that pixel, even in the text's new ink, as a solenoid's stroke
+        // beside its coil name, which takes the solenoid's colour, leaves the rest showing.)
+        const bool shown = AnyInRows(m, o, onSurface(), [&](int x, int y, size_t k, uint8_t a) {
+            const QRgb u = place.under[k];
+            const QRgb drawn = Clamp(u, before.upper[a], before.lower[a]);
+            return drawn != u && pixel(x, y) == drawn;
         });
+        if (shown) {
+            // The text changes colour (or shows again where drawn over), pixel by pixel.
+            const InkBounds& after = BoundsFor(ink, &before);
+            for (const QRect& area : areas)
+                AnyInRows(m, o, area, [&](int x, int y, size_t k, uint8_t a) {
+                    QRgb& p = pixel(x, y);
+                    QRgb& u = place.under[k];
+                    // A pixel that no longer shows the text in its old ink was drawn over: that
+                    // lies under the text now.
+                    if (p != Clamp(u, before.upper[a], before.lower[a])) u = p;
+                    p = Clamp(u, after.upper[a], after.lower[a]);
+                    return false;
+                });
+            place.ink = ink;
+            return;
+        }
+    } else {
+        place.under.assign(n, 0);
+        places.Count(place);
+    }
+    // First drawn here, or the place was erased or painted over since: what the box shows now
+    // lies under the text.
+    const QRect on = onSurface();
+    for (int y = on.top(); y <= on.bottom(); ++y)
+        std::copy_n(&pixel(on.left(), y), on.width(),
+                    place.under.begin() + static_cast<ptrdiff_t>(y - o.y()) * m.width + (on.left() - o.x()));
     place.ink = ink;
+    const InkBounds& b = BoundsFor(ink);
+    for (const QRect& area : areas) BlendWith(m, bits, bytesPerLine, anchor, area, b);
 }
 
 const TextMask& TextMaskCache::Get(const QtDC::ResolvedFont& font, int escapement, unsigned align,

@@ -77,8 +77,11 @@ private:
 // text again at the same place in another ink leaves no edge of the old ink: the surface's
 // texts are remembered in placements with their ink and the pixels that lay under them, and a
 // text's pixels that still show it in the old ink take the new ink over what lay under them.
-// Pixels drawn over by anything else since take the new ink over what they show. The usual
-// draw, a text again in the ink it shows, costs one pixel test more than Blend.
+// Pixels drawn over by anything else since take the new ink over what they show. Whether the
+// text still shows in its old ink is told by the ink it was drawn in, kept with its place, not by
+// its pixels alone: a stroke drawn since in the new ink over its most covered pixel leaves that
+// pixel alike in both. The usual draw, a text again where it was drawn last in the same ink and
+// still shows it, costs the look-up of its place and one pixel test more than Blend.
 void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize size, QPoint anchor,
                   std::span<const QRect> areas, QRgb ink, TextPlacements& placements);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -498,7 +499,9 @@ TEST(CylinderSensors, UnfittedAndUnnamedSensorsAndTheSharedTable) {
 // sensor groups, beside a rodless cylinder's carriage path), though a family draws them ahead
 // of the valve, before its air lines: in a full simulating call, in every orientation, at zoom
 // 3 and 2.7, every type with a valve of a kind draws one number per port, each at the same
-// place from the valve's band (drawn white) as every other type with that kind of valve.
+// place from the valve's band (drawn white) as every other type with that kind of valve, and
+// every family draws them in the one order: the numbers, then its air lines (blue or light
+// blue), then the valve's band.
 TEST(CylinderDrawing, PortNumbersStandOnTheValveAlikeInEveryFamily) {
     struct Kind {
         const char* name;
@@ -534,7 +537,10 @@ TEST(CylinderDrawing, PortNumbersStandOnTheValveAlikeInEveryFamily) {
                     int left = 0, top = 0;
                     long long band = 0;
                     std::vector<std::pair<std::string, std::pair<int, int>>> numbers;
+                    // Where in the paint the last number, the first air line and the band lie.
+                    size_t lastNumber = 0, firstLine = SIZE_MAX, bandAt = 0, at = 0;
                     for (const DrawRecord& r : dc.Records()) {
+                        ++at;
                         std::istringstream in(r.geometry);
                         std::string verb;
                         in >> verb;
@@ -551,16 +557,24 @@ TEST(CylinderDrawing, PortNumbersStandOnTheValveAlikeInEveryFamily) {
                                 band = area;
                                 left = x0;
                                 top = y0;
+                                bandAt = at;
                             }
                         }
+                        if (verb == "line" && (r.state.find(std::string(",") + kBluePen + " ") != std::string::npos ||
+                                               r.state.find(std::string(",") + kLightBluePen + " ") != std::string::npos))
+                            firstLine = std::min(firstLine, at);
                         const size_t quote = r.geometry.find('"');
                         const std::string text = quote == std::string::npos ? "" : r.geometry.substr(quote);
                         int x = 0, y = 0;
                         if (verb == "text" && text.size() == 7 && text.compare(0, 5, "\"    ") == 0 && text[5] >= '1' &&
-                            text[5] <= '5' && in >> x >> y)
+                            text[5] <= '5' && in >> x >> y) {
                             numbers.push_back({text, {x, y}});
+                            lastNumber = at;
+                        }
                     }
                     ASSERT_GT(band, 0);
+                    EXPECT_LT(lastNumber, firstLine) << "a port number drawn after an air line";
+                    EXPECT_LT(firstLine, bandAt) << "an air line drawn after the valve's band";
                     ASSERT_EQ(numbers.size(), static_cast<size_t>(k.ports));
                     std::vector<std::string> seen;
                     for (const auto& [text, at] : numbers)
