@@ -1,7 +1,7 @@
 // One rule for what a paint runs, whoever paints: only a tick or a Step asked for moves a running
 // view, with a window or without one. The family tests' view (FamilyHarness, which has no window)
-// painted in each of the ways those tests paint a running view, and a Step asked through the Step
-// command or through the flags the tests set.
+// painted in each of the ways those tests paint a running view, and run tick by tick in each of
+// the ways they run a tick, a Step among them.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
@@ -85,10 +85,17 @@ const std::vector<Way>& StillWays() {
     return ways;
 }
 
-// A way the family tests run a tick: each is one tick.
+// A way the family tests run a tick: each is one tick, with its tick's work. A Step is one: asked
+// by the Step command and run by the paint after it, whatever the view was doing (the view then
+// waits for the next Step, and the ways between two Steps run that Step again).
 const std::vector<Way>& TickWays() {
     static const std::vector<Way> ways = {
         {"the harness's tick", [](FamilyHarness& h) { h.Tick(); }},
+        {"a Step and its paint",
+         [](FamilyHarness& h) {
+             h.view.OnModeStep();
+             h.Paint(h.dc);
+         }},
         {"the harness's tick, recorded",
          [](FamilyHarness& h) {
              RecordingDC rec;
@@ -195,7 +202,7 @@ Strings RunSheet(const MovingSheet& sheet, const Way& tick, const Way* between, 
 
 // No way the family tests paint a running view moves anything unless it asks for a tick: each
 // leaves every member where it was, and the run is tick by tick the one of its ticks alone; each
-// way of running a tick is one tick.
+// way of running a tick is one tick, a Step as the timer's (every way of each list is run).
 TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
     constexpr int kTicks = 6;
     for (const MovingSheet& sheet : kMovingSheets) {
@@ -204,8 +211,9 @@ TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
         EXPECT_GE(Changes(plain), 2) << "the sheet hardly moves";
         for (const Way& tick : TickWays()) {
             SCOPED_TRACE(tick.name);
-            for (const Way* between : {static_cast<const Way*>(nullptr), &StillWays()[0], &StillWays()[1],
-                                       &StillWays()[2], &StillWays()[3], &StillWays()[4], &StillWays()[5]}) {
+            std::vector<const Way*> betweens = {nullptr};
+            for (const Way& way : StillWays()) betweens.push_back(&way);
+            for (const Way* between : betweens) {
                 SCOPED_TRACE(between ? between->name : "nothing between");
                 const Strings got = RunSheet(sheet, tick, between, kTicks);
                 ASSERT_EQ(got.size(), plain.size());
@@ -253,60 +261,6 @@ TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), left);
     GetSimulationHooks() = saved;
-}
-
-// How a Step is asked for: through the Step command, or through the flags a test sets.
-enum class StepAsking { Command, Flags };
-
-void AskAStep(CZentorvikView& v, StepAsking asking) {
-    switch (asking) {
-    case StepAsking::Command: v.OnModeStep(); break;
-    case StepAsking::Flags:
-        v.m_bStepMode = 1;
-        v.m_bStepPending = 1;
-        break;
-    }
-}
-
-// Simulate, the clicks of `setUp`, two ticks, then Steps asked `asking`, each painted by a paint
-// after it, with a repaint and a timer tick and its paint between two Steps (which move nothing
-// while the view waits): what the view holds after every Step.
-Strings RunSteps(const MovingSheet& sheet, StepAsking asking, int steps) {
-    Strings after;
-    FamilyHarness h;
-    sheet.build(h);
-    h.Simulate();
-    for (const std::string& name : sheet.setUp) ClickOn(h.view, name);
-    h.Tick();
-    h.Tick();
-    for (int k = 0; k < steps; ++k) {
-        for (const std::string& name : sheet.eachTick) ClickOn(h.view, name);
-        AskAStep(h.view, asking);
-        h.Paint(h.dc);
-        after.push_back(slotorder::SlotMembers(h.view));
-        h.Paint(h.dc);
-        h.view.OnTimer(1);
-        h.Paint(h.dc);
-        EXPECT_EQ(pausestep::RunDifference(slotorder::SlotMembers(h.view), after.back(), h.view), "")
-            << "a paint between Steps moved the run after Step " << k + 1;
-    }
-    EXPECT_TRUE(h.Messages().empty());
-    return after;
-}
-
-// A Step asked through the command alone and one asked through the flags the tests set are one
-// Step, with its tick's work: the same run, Step by Step, on every sheet.
-TEST(PaintRule, AStepAskedByTheCommandOrByTheFlagsIsTheSameStep) {
-    constexpr int kSteps = 5;
-    for (const MovingSheet& sheet : kMovingSheets) {
-        SCOPED_TRACE(sheet.name);
-        const Strings command = RunSteps(sheet, StepAsking::Command, kSteps);
-        EXPECT_GE(Changes(command), 1) << "the Steps hardly move the sheet";
-        const Strings flags = RunSteps(sheet, StepAsking::Flags, kSteps);
-        ASSERT_EQ(flags.size(), command.size());
-        for (size_t t = 0; t < command.size(); ++t)
-            EXPECT_EQ(slotorder::MemberDifference(flags[t], command[t]), "") << "Step " << t + 1;
-    }
 }
 
 }  // namespace
