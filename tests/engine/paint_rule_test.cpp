@@ -45,10 +45,11 @@ Builder Fixture(const char* file) {
 }
 
 // A way the family tests paint a running view between two ticks, none of which asks for a tick
-// or Step: each must move nothing.
+// or Step: each must move nothing, and runs the last tick again in each of its `paints` paints.
 struct Way {
     const char* name;
     std::function<void(FamilyHarness&)> paint;
+    int paints = 1;
 };
 const std::vector<Way>& StillWays() {
     static const std::vector<Way> ways = {
@@ -61,7 +62,8 @@ const std::vector<Way>& StillWays() {
         {"the view's own paint, three times",
          [](FamilyHarness& h) {
              for (int k = 0; k < 3; ++k) h.view.OnDraw(h.dc);
-         }},
+         },
+         3},
         {"an erase and a paint",
          [](FamilyHarness& h) {
              h.view.OnEraseBkgnd(h.dc);
@@ -73,7 +75,8 @@ const std::vector<Way>& StillWays() {
              h.Paint(h.dc);
              h.doc.m_dZoom = 3.0;
              h.Paint(h.dc);
-         }},
+         },
+         2},
         {"paused, a timer tick and a paint, resumed",
          [](FamilyHarness& h) {
              h.view.OnModePause();
@@ -224,11 +227,68 @@ TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
     }
 }
 
+// What is asked of the next paint and the mode flags, as one text.
+std::string AskedAndModes(const CZentorvikView& v) {
+    return std::to_string(v.m_bRunStartDue) + std::to_string(v.m_bTickDue) + std::to_string(v.m_bStepPending) + " " +
+           std::to_string(v.m_bSimulating) + std::to_string(v.m_bPaused) + std::to_string(v.m_bStepMode);
+}
+
+// A paint that stands still, of each kind, puts back what is asked of the next paint as it puts
+// back the mode flags, whatever its sweeps did to them: a hook sets every one of them to a value
+// none of them holds as each sweep of such a paint begins.
+TEST(PaintRule, APaintThatStandsStillPutsBackWhatIsAskedAndTheModes) {
+    struct Case {
+        const char* name;
+        std::function<void(FamilyHarness&)> before;  // after Simulate, before the paint
+        PaintRun kind;
+    };
+    const Case cases[] = {
+        {"no tick yet", [](FamilyHarness&) {}, PaintRun::Still},
+        {"after a tick", [](FamilyHarness& h) { h.Tick(); }, PaintRun::TickAgain},
+        {"after a Step",
+         [](FamilyHarness& h) {
+             h.view.OnModeStep();
+             h.Paint(h.dc);
+         },
+         PaintRun::StepAgain},
+        {"paused after a tick",
+         [](FamilyHarness& h) {
+             h.Tick();
+             h.view.OnModePause();
+         },
+         PaintRun::TickAgain},
+    };
+    struct HooksBack {
+        const SimulationHooks saved = GetSimulationHooks();
+        ~HooksBack() { GetSimulationHooks() = saved; }
+    } hooksBack;
+    std::vector<PaintRun> kinds;
+    GetSimulationHooks().beforeSweep.rest.push_back([&kinds](CZentorvikView& v) {
+        if (!PaintStandsStill(v)) return;
+        kinds.push_back(PaintRunOf(v));
+        for (int* flag : {&v.m_bRunStartDue, &v.m_bTickDue, &v.m_bStepPending, &v.m_bPaused, &v.m_bStepMode})
+            *flag = 7;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FamilyHarness h;
+        laddertest::DrawLoneButton(h);
+        h.Simulate();
+        c.before(h);
+        kinds.clear();
+        const std::string found = AskedAndModes(h.view);
+        h.Paint(h.dc);
+        ASSERT_FALSE(kinds.empty());
+        EXPECT_EQ(kinds.front(), c.kind);
+        EXPECT_EQ(AskedAndModes(h.view), found);
+    }
+}
+
 // A text a tick writes, in a slot of any type: a hook notes what the lamp's m_strText9 holds as
-// each sweep of a tick begins and adds the pass to it. A repaint of the running view and a paused
-// view's paint run the last tick again from the texts it began with: each sweep finds what it
-// found in the tick, and the paint leaves the text as the tick left it; the next tick goes on
-// from there.
+// each sweep of a tick begins and adds the pass to it. Every paint of the running view between
+// ticks and a paused view's paint run the last tick again from the texts it began with: each
+// sweep finds what it found in the tick, and the paint leaves the text as the tick left it; the
+// next tick goes on from there.
 TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
     FamilyHarness h;
     laddertest::DrawLoneButton(h);
@@ -249,11 +309,12 @@ TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
     const std::string left = h.view.m_strText9[lamp];
     ASSERT_EQ(tick.size(), 8u);
     EXPECT_EQ(tick.front() + "01234567", left);
-    const Way again[] = {StillWays()[0], StillWays()[1], StillWays()[5]};
-    for (const Way& way : again) {
+    for (const Way& way : StillWays()) {
         seen.clear();
         way.paint(h);
-        EXPECT_EQ(seen, tick) << way.name;
+        Strings again;
+        for (int k = 0; k < way.paints; ++k) again.insert(again.end(), tick.begin(), tick.end());
+        EXPECT_EQ(seen, again) << way.name;
         EXPECT_EQ(h.view.m_strText9[lamp], left) << way.name;
     }
     seen.clear();
