@@ -232,16 +232,29 @@ void CZentorvikView::OnDraw(CDC& dc) {
 
     // 1. All-files follow-up: the view starts or stops with the shared run flag.
     AllFilesFollowUp();
-    // 2. The run's start, the first paint of the run whoever asked for it, is a step of its own,
-    // run as a running view's tick whatever the mode flags say; a tick or Step asked for is then
-    // run by this paint after it. Otherwise the start is all this paint shows (a paused view's
-    // paint, one between Steps or one of a running view that nothing asked for shows it).
-    const bool start = RunStartDue(*this);
-    if (start && m_bFullRedrawPending == 1 && m_bPrinting == 0) {
+    // 2. The run's start, the first paint of the run whoever asked for it, is a paint of its own
+    // (its kind PaintRun::Start), run as a running view's tick whatever the mode flags say; a tick
+    // or Step asked for is then run by this paint after it. Otherwise the start is all this paint
+    // shows (a paused view's paint, one between Steps or one of a running view that nothing asked
+    // for shows it).
+    if (PaintOnce(dc) != PaintRun::Start || m_bSimulating != 1) return;  // a start that met a fault ended the run
+    const PaintRun next = PaintRunAsked(*this);
+    if (next == PaintRun::Tick || next == PaintRun::Step) PaintOnce(dc);
+}
+
+PaintRun CZentorvikView::PaintOnce(CDC& dc) {
+    const PaintNumber paintNumber;
+    // What this paint runs, decided once as it begins; everything the paint and the families ask
+    // of it is answered from this (engine/tick_asking.h).
+    const PaintRun run = PaintRunDue(*this);
+    const PaintRunScope running(*this, run);
+    CZentorvikDoc* doc = GetDocument();
+    const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
+
+    if (run == PaintRun::Start && m_bFullRedrawPending == 1 && m_bPrinting == 0) {
         // The erase Simulate left to the timer on a large sheet: a paint before it that starts
         // the run erases what it paints, as the timer's would; over the whole window the erase
         // is done.
-        const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
         const CRect clip = dc.GetClipBox();
         dc.FillSolidRect(clip.left, clip.top, clip.Width(), clip.Height(), RGB(255, 255, 255));
         OnEraseBkgnd(dc);
@@ -250,20 +263,6 @@ void CZentorvikView::OnDraw(CDC& dc) {
             clip.right >= scroll.x + client.right && clip.bottom >= scroll.y + client.bottom)
             m_bFullRedrawPending = 0;
     }
-    PaintOnce(dc);
-    if (!start || m_bSimulating != 1) return;  // no start, or one that met a fault, which ended the run
-    const PaintRun next = PaintRunDue(*this);
-    if (next == PaintRun::Tick || next == PaintRun::Step) PaintOnce(dc);
-}
-
-void CZentorvikView::PaintOnce(CDC& dc) {
-    const PaintNumber paintNumber;
-    // What this paint runs, decided once as it begins; everything the paint and the families ask
-    // of it is answered from this (engine/tick_asking.h).
-    const PaintRun run = PaintRunDue(*this);
-    const PaintRunScope running(*this, run);
-    CZentorvikDoc* doc = GetDocument();
-    const CPoint scroll = m_pWindow ? m_pWindow->GetScrollPosition() : CPoint{};
 
     // A paint that moves the simulation on takes what was asked of it and runs the tick's work
     // of a tick or Step, serves the clicks that waited for it (the start serves none: a click
@@ -347,17 +346,17 @@ void CZentorvikView::PaintOnce(CDC& dc) {
     // A Step's paint keeps the states its sweeps begin with, a tick's paint the state its first
     // sweep begins with; a paint that stands still runs that Step or tick again from them (or
     // pass 0 alone), and puts back what it found.
-    StepPaint step(*this);
+    RunKeeping keeping(*this);
     NullDC quiet;
     for (;;) {
         // The first sweep of a Step takes in what happened since the tick before (the clicks,
         // the tables checked against the slot table); run again, it draws nothing: the Step is
         // drawn from its second sweep on, where every slot shows what the first made of it.
         CDC& sdc = run == PaintRun::StepAgain && g_nPass == 0 ? static_cast<CDC&>(quiet) : dc;
-        step.BeforeHooks();
+        keeping.BeforeHooks();
         if (m_bSimulating == 1)
             RunBeforeSweep(*this);
-        step.AfterHooks();
+        keeping.AfterHooks();
         m_bDrawPlaced = 1;
         plan.reset();
         if (m_bSimulating == 1 && sdc.DrawsNothing()) {
@@ -429,7 +428,7 @@ void CZentorvikView::PaintOnce(CDC& dc) {
     }
     // The pass that draws the wires; in a paint that stands still and runs no tick or Step
     // again, it only draws them, in the letters the view held.
-    step.BeforeDrawingWirePass();
+    keeping.BeforeDrawingWirePass();
     RunWirePass(dc);
 
     // 9. Terminals, drawn over the wires. While simulating on a context that draws nothing
@@ -530,7 +529,7 @@ void CZentorvikView::PaintOnce(CDC& dc) {
 
     // A paint that moved the run on keeps its record; what a paint that stands still found is put
     // back.
-    step.End();
+    keeping.End();
 
     // 11. Red preview of the current tool.
     if (g_nCurrentTool >= 1 && m_bHideGhost == 0 && m_nExchangeFlag == 0 && m_bSimulating == 0) {
@@ -555,4 +554,5 @@ void CZentorvikView::PaintOnce(CDC& dc) {
     // 15, 16. Only paints caused by zooming, scrolling or erasing set the flag; then publish.
     g_bViewInvalidated = 0;
     if (exchanges) AllFilesPublish();
+    return run;
 }

@@ -65,7 +65,7 @@ int SimTimerInterval(int speed) {
 }
 
 bool ClicksWait(const CZentorvikView& view) {
-    return view.m_bSimulating == 1 && (!SimulationMovesOn(view) || RunStartDue(view));
+    return view.m_bSimulating == 1 && (!NextTickMovesOn(view) || RunStartDue(view));
 }
 
 void WaitClick(CZentorvikView& view, ClickFn fn, int slot, double mx, double my) {
@@ -160,7 +160,7 @@ void CZentorvikView::OnModeSimulate() {
     m_nCur = ScanCount();
 
     for (const auto& hook : hooks.afterReset) hook(*this);
-    ForgetStep(*this);
+    ForgetKeptRun(*this);
     ForgetTicks(*this);
     DropWaitingClicks(*this);
 
@@ -238,7 +238,7 @@ void CZentorvikView::OnModeStop() {
     m_bRunStartDue = 0;
 
     ClearStarVoid();
-    ForgetStep(*this);
+    ForgetKeptRun(*this);
     ForgetTicks(*this);
     DropWaitingClicks(*this);
     for (int i = 0; i < ScanCount(); ++i) {
@@ -325,7 +325,7 @@ void CZentorvikView::OnTimer(int id) {
         if (m_pWindow && RunStartDue(*this)) {
             m_pWindow->Invalidate(true);
             m_pWindow->UpdateWindow();
-        } else if (m_pWindow && m_bSimulating == 1 && SimulationMovesOn(*this)) {
+        } else if (m_pWindow && m_bSimulating == 1 && NextTickMovesOn(*this)) {
             m_pWindow->Invalidate(true);
         }
     }
@@ -339,7 +339,7 @@ void CZentorvikView::OnTimer(int id) {
     // but a paused one, which stands still as in file mode until it resumes or steps.
     bool invalidated = false;
     if (g_bAllFilesMode == 1 &&
-        (m_bSimulating != g_bAllFilesRunning || (g_bAllFilesRunning == 1 && (m_bPaused == 0 || SimulationMovesOn(*this))))) {
+        (m_bSimulating != g_bAllFilesRunning || (g_bAllFilesRunning == 1 && (m_bPaused == 0 || NextTickMovesOn(*this))))) {
         if (m_pWindow) m_pWindow->Invalidate(false);
         invalidated = true;
     }
@@ -351,7 +351,7 @@ void CZentorvikView::OnTimer(int id) {
     // asked before the run's start is run by the start's paint, after the start.
     if (m_bSimulating == 1 && m_bPaused == 0) {
         if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
-        if (SimulationMovesOn(*this) && !StepAsked(*this)) AskTick(*this);
+        if (NextTickMovesOn(*this) && !StepAsked(*this)) AskTick(*this);
     }
 
     // 5. The families redraw only what changed.

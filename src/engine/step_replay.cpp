@@ -42,19 +42,23 @@ struct SlotMemberCopy {
 
 // The run state of a view at one moment: every member of its slots that a tick writes, the
 // void star marks, the I/O images the PLC modules and exchange blocks share, and (for what a
-// paint that stands still puts back) what each slot shows and the view's mode flags.
+// paint that stands still puts back) what each slot shows, the view's mode flags and what is
+// asked of its next paint.
 struct RunState : SlotMemberCopy {
     std::vector<int> shown;
     std::array<unsigned char, kSlotCount> starVoid{};
     int anyStarVoid = 0;
     int inByte[8]{}, outByte[8]{}, inBit[8][8]{}, outBit[8][8]{};
     std::vector<std::any> families;  // what each keeper saved, in the order they registered
-    int simulating = 0, paused = 0, stepMode = 0, stepPending = 0;
+    int simulating = 0, paused = 0, stepMode = 0;
+    int runStartDue = 0, tickDue = 0, stepPending = 0;
 };
 
-// What the last Step and the last tick kept of the run state, per view (what says whether a
-// paint runs either again, and on which slot table, is their record, engine/tick_asking.cpp).
-struct StepRecording {
+// What the last Step and the last tick kept of the run state, per view: the states each sweep of
+// the Step began with, the start of the tick (`tickStart`), and what a paint that stands still
+// found. What says whether a paint runs either again, and on which slot table, is their record
+// (engine/tick_asking.cpp).
+struct KeptRun {
     std::array<RunState, kLastPass + 1> beforeHooks, afterHooks;
     RunState drawingWirePass;
     RunState held;  // what a paint that stands still found
@@ -158,6 +162,8 @@ void Save(const V& v, RunState& s, unsigned parts) {
         s.simulating = v.m_bSimulating;
         s.paused = v.m_bPaused;
         s.stepMode = v.m_bStepMode;
+        s.runStartDue = v.m_bRunStartDue;
+        s.tickDue = v.m_bTickDue;
         s.stepPending = v.m_bStepPending;
     }
 }
@@ -194,6 +200,8 @@ void Load(V& v, const RunState& s, unsigned parts, const RunState* shownAsHeld =
         v.m_bSimulating = s.simulating;
         v.m_bPaused = s.paused;
         v.m_bStepMode = s.stepMode;
+        v.m_bRunStartDue = s.runStartDue;
+        v.m_bTickDue = s.tickDue;
         v.m_bStepPending = s.stepPending;
     }
 }
@@ -270,135 +278,128 @@ void CheckRerunEndsAsTheTick(const V& v, const SlotMemberCopy& tickEnd, const Ru
 }
 #endif
 
-StepRecording& RecordingOf(V& v) {
-    if (!v.m_pStepRecording) v.m_pStepRecording = std::make_shared<StepRecording>();
-    return *v.m_pStepRecording;
+KeptRun& KeptRunOf(V& v) {
+    if (!v.m_pKeptRun) v.m_pKeptRun = std::make_shared<KeptRun>();
+    return *v.m_pKeptRun;
 }
 
 }  // namespace
 
 void KeepRunState(RunStateKeeper keeper) { Keepers().push_back(std::move(keeper)); }
 
-StepPaint::StepPaint(CZentorvikView& view) : view_(view) {
-    if (view.m_bSimulating != 1) return;
-    const PaintRun run = PaintRunOf(view);
-    StepRecording& rec = RecordingOf(view);
-    if (MovesOn(run)) {
-        // The paint of a Step keeps what it runs on; the paint of a tick (or of the run's start)
-        // keeps its start.
-        records_ = run == PaintRun::Step;
-        ticks_ = !records_;
-        return;
-    }
-    Save(view, rec.held, kAll);
-    still_ = true;
-    replays_ = run == PaintRun::StepAgain;
-    reruns_ = run == PaintRun::TickAgain;
+RunKeeping::RunKeeping(CZentorvikView& view)
+    : view_(view), run_(view.m_bSimulating == 1 ? PaintRunOf(view) : PaintRun::None) {
+    if (run_ == PaintRun::None) return;
+    KeptRun& kept = KeptRunOf(view);
+    // A paint that stands still keeps what it finds, to put it back as it ends.
+    if (StandsStill(run_)) Save(view, kept.held, kAll);
 }
 
-StepPaint::~StepPaint() {
+RunKeeping::~RunKeeping() {
     // A paint left by an exception still puts back what it found.
-    if (!still_) return;
+    if (!StandsStill(run_)) return;
     try {
         End();
     } catch (...) {
-        StepRecording& rec = *view_.m_pStepRecording;
-        if (rec.sharedAside) {
-            SwapSharedTable(*rec.sharedLive);
-            rec.sharedAside = false;
+        KeptRun& kept = *view_.m_pKeptRun;
+        if (kept.sharedAside) {
+            SwapSharedTable(*kept.sharedLive);
+            kept.sharedAside = false;
         }
     }
 }
 
-void StepPaint::BeforeHooks() {
-    if (records_ || replays_) Take(view_.m_pStepRecording->beforeHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
-    if (g_nPass != 0 || !(records_ || ticks_ || reruns_ || replays_)) return;
+void RunKeeping::BeforeHooks() {
+    const size_t pass = static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass));
+    if (run_ == PaintRun::Step || run_ == PaintRun::StepAgain) Take(view_.m_pKeptRun->beforeHooks[pass]);
+    if (g_nPass != 0 || run_ == PaintRun::None || run_ == PaintRun::Still) return;
     // The shared table of all-files mode: a tick or Step keeps it as its first sweep begins; a
     // paint that runs it again reads that copy in the table's place (and writes to it alone),
     // whatever was published since.
-    StepRecording& rec = *view_.m_pStepRecording;
-    if (records_ || ticks_) {
-        rec.sharedKept = g_bAllFilesMode == 1;
-        if (rec.sharedKept) {
-            if (!rec.sharedAtStart) rec.sharedAtStart = std::make_unique<SharedTableCopy>();
-            SaveSharedTable(*rec.sharedAtStart);
+    KeptRun& kept = *view_.m_pKeptRun;
+    if (MovesOn(run_)) {
+        kept.sharedKept = g_bAllFilesMode == 1;
+        if (kept.sharedKept) {
+            if (!kept.sharedAtStart) kept.sharedAtStart = std::make_unique<SharedTableCopy>();
+            SaveSharedTable(*kept.sharedAtStart);
         }
-    } else if ((reruns_ || replays_) && rec.sharedKept && g_bAllFilesMode == 1 && !rec.sharedAside) {
-        if (!rec.sharedLive) rec.sharedLive = std::make_unique<SharedTableCopy>();
-        SwapSharedTable(*rec.sharedLive);
-        LoadSharedTable(*rec.sharedAtStart);
-        rec.sharedAside = true;
+    } else if (kept.sharedKept && g_bAllFilesMode == 1 && !kept.sharedAside) {
+        if (!kept.sharedLive) kept.sharedLive = std::make_unique<SharedTableCopy>();
+        SwapSharedTable(*kept.sharedLive);
+        LoadSharedTable(*kept.sharedAtStart);
+        kept.sharedAside = true;
     }
-    // A tick keeps the run state its first sweep begins with; a paint that runs it again
-    // starts from there. What a slot shows is taken as the tick found it where the window
-    // still shows the tick's picture (the run again redraws what the tick redrew), and drawn
-    // whole where it was erased meanwhile.
-    if (ticks_)
-        Save(view_, view_.m_pStepRecording->tickStart, kShown);
-    else if (reruns_)
-        Load(view_, view_.m_pStepRecording->tickStart, kRun, &view_.m_pStepRecording->held, true);
+    // A tick (or the run's start) keeps the run state its first sweep begins with; a paint that
+    // runs it again starts from there. What a slot shows is taken as the tick found it where the
+    // window still shows the tick's picture (the run again redraws what the tick redrew), and
+    // drawn whole where it was erased meanwhile.
+    if (run_ == PaintRun::Start || run_ == PaintRun::Tick)
+        Save(view_, kept.tickStart, kShown);
+    else if (run_ == PaintRun::TickAgain)
+        Load(view_, kept.tickStart, kRun, &kept.held, true);
 }
 
-void StepPaint::AfterHooks() {
-    if (records_ || replays_) Take(view_.m_pStepRecording->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
+void RunKeeping::AfterHooks() {
+    if (run_ == PaintRun::Step || run_ == PaintRun::StepAgain)
+        Take(view_.m_pKeptRun->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
 }
 
-void StepPaint::BeforeDrawingWirePass() {
-    StepRecording* rec = view_.m_pStepRecording.get();
-    if (records_ || replays_)
-        Take(rec->drawingWirePass);
-    else if (still_ && !reruns_)
-        Load(view_, rec->held, kAll);  // pass 0 alone: wires and lamps in the letters held
+void RunKeeping::BeforeDrawingWirePass() {
+    KeptRun* kept = view_.m_pKeptRun.get();
+    if (run_ == PaintRun::Step || run_ == PaintRun::StepAgain)
+        Take(kept->drawingWirePass);
+    else if (run_ == PaintRun::Still)
+        Load(view_, kept->held, kAll);  // pass 0 alone: wires and lamps in the letters held
 }
 
-void StepPaint::End() {
-    StepRecording* rec = view_.m_pStepRecording.get();
-    if ((records_ || ticks_) && view_.m_bSimulating == 1) {
+void RunKeeping::End() {
+    KeptRun* kept = view_.m_pKeptRun.get();
+    if (MovesOn(run_) && view_.m_bSimulating == 1) {
         KeepRunRecord(view_);
 #ifdef ZV_VERIFY_SHORTCUTS
-        if (ticks_) {
-            Save(view_, rec->tickEnd, kShown);
-            SaveEvery(view_, rec->tickEndMembers);
+        if (run_ != PaintRun::Step) {
+            Save(view_, kept->tickEnd, kShown);
+            SaveEvery(view_, kept->tickEndMembers);
         }
 #endif
         const int n = view_.ScanCount();
-        rec->shownAfter.resize(static_cast<size_t>(n));
-        CopySlots(rec->shownAfter.data(), &view_.m_nPrevState[0], n);
+        kept->shownAfter.resize(static_cast<size_t>(n));
+        CopySlots(kept->shownAfter.data(), &view_.m_nPrevState[0], n);
     }
-    records_ = ticks_ = false;
-    if (still_) {
+    if (StandsStill(run_)) {
 #ifdef ZV_VERIFY_SHORTCUTS
-        if (reruns_ && view_.m_bSimulating == 1) CheckRerunEndsAsTheTick(view_, rec->tickEndMembers, rec->tickEnd, rec->held);
+        if (run_ == PaintRun::TickAgain && view_.m_bSimulating == 1)
+            CheckRerunEndsAsTheTick(view_, kept->tickEndMembers, kept->tickEnd, kept->held);
 #endif
         // A paint that ran the last tick or Step again has drawn its picture, over what the
         // window still showed of it or whole where it was erased: it leaves every slot marked
         // as that paint left it.
-        const bool again = reruns_ || replays_;
-        if (rec->sharedAside) {
-            SwapSharedTable(*rec->sharedLive);
-            rec->sharedAside = false;
+        const bool again = run_ != PaintRun::Still;
+        if (kept->sharedAside) {
+            SwapSharedTable(*kept->sharedLive);
+            kept->sharedAside = false;
         }
-        Load(view_, rec->held, again ? kRun | kFlags : kAll);
+        Load(view_, kept->held, again ? kRun | kFlags : kAll);
         if (again) {
-            const int n = std::min(view_.ScanCount(), static_cast<int>(rec->shownAfter.size()));
-            CopySlots(&view_.m_nPrevState[0], rec->shownAfter.data(), n);
+            const int n = std::min(view_.ScanCount(), static_cast<int>(kept->shownAfter.size()));
+            CopySlots(&view_.m_nPrevState[0], kept->shownAfter.data(), n);
         }
     }
-    still_ = replays_ = reruns_ = false;
+    run_ = PaintRun::None;  // ended
 }
 
-void StepPaint::Take(RunState& s) {
+void RunKeeping::Take(RunState& s) {
     // The Step keeps what each slot showed too. Its run again draws what the Step drew, as the
     // Step changed it, over a window that shows it; a slot whose picture was erased meanwhile
     // is drawn whole, from its states, from the first sweep that draws.
-    if (records_)
+    if (run_ == PaintRun::Step)
         Save(view_, s, kShown);
     else
-        Load(view_, s, kRun, &view_.m_pStepRecording->held, g_nPass <= 1);
+        Load(view_, s, kRun, &view_.m_pKeptRun->held, g_nPass <= 1);
 }
 
 bool PaintHasItsOwnSharedTable(const CZentorvikView& view) {
-    return view.m_pStepRecording && view.m_pStepRecording->sharedAside;
+    return view.m_pKeptRun && view.m_pKeptRun->sharedAside;
 }
 
-void ForgetStep(CZentorvikView& view) { view.m_pStepRecording.reset(); }
+void ForgetKeptRun(CZentorvikView& view) { view.m_pKeptRun.reset(); }

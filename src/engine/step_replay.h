@@ -1,7 +1,8 @@
 // What a paint keeps of the run state and puts back: what a paint shows while the view stands
 // still (it waits for the next Step, it is paused, or it runs and no tick or Step asked for the
 // paint: a repaint, an erase, an uncovered window, a zoom). Which paint does what is decided
-// once, as the paint begins (PaintRunDue, engine/tick_asking.h); StepPaint carries it out.
+// once, as the paint begins (PaintRunDue, engine/tick_asking.h); RunKeeping carries it out for
+// the paint, from that kind alone.
 //
 // The paint of a Step keeps the run state of the view as each of its sweeps began (before and
 // after the beforeSweep hooks) and as its drawing wire pass began. A paint while the view waits
@@ -31,6 +32,7 @@
 
 class CZentorvikView;
 struct RunState;
+enum class PaintRun : unsigned char;  // engine/tick_asking.h
 
 // Run state a family keeps in tables of its own, beside the slot members (the logic blocks'
 // start of the run, a chart's marking, the held clicks, say): the paint of a Step keeps it
@@ -70,13 +72,16 @@ void KeepRunStateOf(State state, Load load, Drop drop) {
                   }});
 }
 
-// The step-mode part of one paint, made as its evaluation passes begin.
-class StepPaint {
+// What one paint keeps of the run state, and puts back, by the kind of the paint (PaintRunOf as
+// it is made, as its evaluation passes begin): a tick (or the run's start) keeps its start, a
+// Step the states each of its sweeps begins with; a paint that stands still runs the last tick
+// or Step again from what they kept (or pass 0 alone), and puts back what it found.
+class RunKeeping {
 public:
-    explicit StepPaint(CZentorvikView& view);
-    ~StepPaint();
-    StepPaint(const StepPaint&) = delete;
-    StepPaint& operator=(const StepPaint&) = delete;
+    explicit RunKeeping(CZentorvikView& view);
+    ~RunKeeping();
+    RunKeeping(const RunKeeping&) = delete;
+    RunKeeping& operator=(const RunKeeping&) = delete;
 
     // Around the beforeSweep hooks of the sweep of pass g_nPass, and before the drawing wire
     // pass: a Step's paint keeps the states, a paint that runs it again puts them in place;
@@ -93,11 +98,9 @@ private:
     void Take(RunState& state);
 
     CZentorvikView& view_;
-    bool records_ = false;
-    bool ticks_ = false;
-    bool still_ = false;
-    bool replays_ = false;
-    bool reruns_ = false;
+    // The kind of the paint, None where the view did not simulate as it was made, and once
+    // it has ended.
+    PaintRun run_;
 };
 
 // Whether the view's paint in progress, which runs the last tick or Step again, reads and writes
@@ -106,4 +109,4 @@ private:
 bool PaintHasItsOwnSharedTable(const CZentorvikView& view);
 
 // Drops what the last tick and Step kept of the run state (Simulate, Stop).
-void ForgetStep(CZentorvikView& view);
+void ForgetKeptRun(CZentorvikView& view);

@@ -46,13 +46,28 @@ const RunRecord* RecordRunAgain(const CZentorvikView& view, PaintRun run) {
     return nullptr;
 }
 
+// PaintRunDue's rule for a Step or a tick, `tick` saying whether a tick is asked: a Step asked
+// for, else a tick of a running view (neither paused nor waiting for the next Step).
+PaintRun StepOrTickAsked(const CZentorvikView& view, bool tick) {
+    if (view.m_bStepPending == 1) return PaintRun::Step;
+    if (tick && view.m_bStepMode == 0 && view.m_bPaused == 0) return PaintRun::Tick;
+    return PaintRun::None;
+}
+
 }  // namespace
 
-PaintRun PaintRunDue(CZentorvikView& view) {
+PaintRun PaintRunAsked(const CZentorvikView& view) {
     if (view.m_bSimulating != 1) return PaintRun::None;
     if (view.m_bRunStartDue == 1) return PaintRun::Start;
-    if (view.m_bStepPending == 1) return PaintRun::Step;
-    if (view.m_bTickDue == 1 && view.m_bStepMode == 0 && view.m_bPaused == 0) return PaintRun::Tick;
+    return StepOrTickAsked(view, view.m_bTickDue == 1);
+}
+
+bool NextTickMovesOn(const CZentorvikView& view) {
+    return view.m_bSimulating == 1 && StepOrTickAsked(view, true) != PaintRun::None;
+}
+
+PaintRun PaintRunDue(CZentorvikView& view) {
+    if (const PaintRun asked = PaintRunAsked(view); asked != PaintRun::None || view.m_bSimulating != 1) return asked;
     // The view stands still. Each paint that moves the run on leaves the other record behind,
     // so at most one is kept: the last tick's or the last Step's.
     const TickAsking* t = view.m_pTickAsking.get();
@@ -76,8 +91,7 @@ PaintRunScope::~PaintRunScope() { AskingOf(view_).run = previous_; }
 bool SimulationMovesOn(const CZentorvikView& view) {
     if (view.m_bSimulating != 1) return false;
     const PaintRun run = PaintRunOf(view);
-    if (run != PaintRun::None) return MovesOn(run);
-    return view.m_bStepPending == 1 || (view.m_bStepMode == 0 && view.m_bPaused == 0);
+    return run != PaintRun::None ? MovesOn(run) : NextTickMovesOn(view);
 }
 
 bool PaintStandsStill(const CZentorvikView& view) { return StandsStill(PaintRunOf(view)); }
@@ -113,7 +127,7 @@ ClockTime TickClock(const CZentorvikView& view) {
 
 bool RunStartDue(const CZentorvikView& view) { return view.m_bSimulating == 1 && view.m_bRunStartDue == 1; }
 
-bool StepAsked(const CZentorvikView& view) { return view.m_bStepPending == 1 && SimulationMovesOn(view); }
+bool StepAsked(const CZentorvikView& view) { return view.m_bStepPending == 1 && NextTickMovesOn(view); }
 
 void AskStep(CZentorvikView& view) { view.m_bStepPending = 1; }
 
@@ -133,16 +147,15 @@ void ForgetTicks(CZentorvikView& view) {
 }
 
 bool TakeTickWork(CZentorvikView& view) {
-    if (!SimulationMovesOn(view)) return false;
+    const PaintRun run = PaintRunOf(view);
+    if (!MovesOn(run) || view.m_bSimulating != 1) return false;
     TickAsking& t = AskingOf(view);
     t.tick.kept = t.step.kept = false;
-    if (t.run == PaintRun::Start) {
+    if (run == PaintRun::Start)
         view.m_bRunStartDue = 0;
-        return false;
-    }
-    const bool asked = view.m_bTickDue == 1 || view.m_bStepPending == 1;
-    DropAskedTicks(view);
-    return asked;
+    else
+        DropAskedTicks(view);
+    return PaintDoesTickWork(view);
 }
 
 void KeepRunRecord(CZentorvikView& view) {

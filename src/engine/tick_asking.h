@@ -1,18 +1,25 @@
 // What a paint of a view runs, and asking for it. One rule for every view, with a window or
 // without one, in the program and in the tests: the run moves on only at what is asked of it.
 //
-// Three things are asked, each with one flag on the view: the run's start (m_bRunStartDue),
-// which Simulate asks for; a tick (m_bTickDue), which the timer asks for (AskTick); a Step
-// (m_bStepPending), which the Step command asks for (AskStep). One function decides what a paint
-// runs (PaintRunDue), as the paint begins, and every question about the paint in progress is
-// answered from that answer (PaintRunOf and the questions below). The paint that runs a tick or
-// Step takes what was asked, and its tick's work (the letters taken from nothing, the onTick
-// hooks) happens there (TakeTickWork, RunAskedTickWork in engine/simulation.h), so that a tick or
-// Step that Pause drops leaves nothing behind; ticks asked before a paint runs them are one tick.
-// Every other paint of a simulating view moves nothing: a repaint, an erase, an uncovered window,
-// a zoom, any paint of a paused view or of one between Steps, a paint a caller gives a view
-// without a window. It runs the last tick or Step again, or pass 0 alone where there is none to
-// run again, and puts back everything it changes (engine/step_replay.h).
+// Three things are asked, each with one flag on the view (declared together, model/view.h): the
+// run's start (m_bRunStartDue), which Simulate asks for; a tick (m_bTickDue), which the timer
+// asks for (AskTick); a Step (m_bStepPending), which the Step command asks for (AskStep). One
+// function decides what a paint runs (PaintRunDue), as the paint begins, and every question about
+// the paint in progress is answered from that answer (PaintRunOf and the questions below). The
+// paint that runs the start, a tick or a Step takes what was asked, and the tick's work of a tick
+// or Step (the letters taken from nothing, the onTick hooks) happens there (TakeTickWork,
+// RunAskedTickWork in engine/simulation.h), so that a tick or Step that Pause drops leaves nothing
+// behind; ticks asked before a paint runs them are one tick. Every other paint of a simulating
+// view moves nothing: a repaint, an erase, an uncovered window, a zoom, any paint of a paused
+// view or of one between Steps, a paint a caller gives a view without a window. It runs the last
+// tick or Step again, or pass 0 alone where there is none to run again, and puts back everything
+// it changes (engine/step_replay.h).
+//
+// Between paints one question is asked of the flags (NextTickMovesOn): whether the paint a timer
+// tick would ask for moves the run on. It is PaintRunDue's rule for a Step or a tick, the tick
+// taken as asked; the timer asks for ticks by it, and a click waits while it is false. Where no
+// paint is in progress (a pass or a family run by a caller outside a paint), SimulationMovesOn
+// answers it too.
 //
 // The last tick and the last Step that ran to their end are recorded once each: the slot table
 // they ran on, whether they did a tick's work and what the clock read. A tick reads the clock
@@ -41,13 +48,26 @@ constexpr bool StandsStill(PaintRun run) {
     return run == PaintRun::Still || run == PaintRun::TickAgain || run == PaintRun::StepAgain;
 }
 
-// What the next paint of the view runs, the one answer every paint begins with: None where the
-// view does not simulate; the run's start where it is due; a Step asked for; a tick asked for on
-// a running view (neither paused nor stepping); otherwise the view stands still, and the paint
-// runs again the last Step or tick that ran to its end (whichever came last) where the slot table
-// is still the one it ran on, else pass 0 alone (Still). Checks the pass plan against the slot
-// table for that (engine/pass_plan.h).
+// What the next paint of the view runs, the one answer every paint begins with: what is asked of
+// it where it runs that (PaintRunAsked); otherwise, where the view simulates, it stands still,
+// and the paint runs again the last Step or tick that ran to its end (whichever came last) where
+// the slot table is still the one it ran on, else pass 0 alone (Still). Checks the pass plan
+// against the slot table for that (engine/pass_plan.h), and so is asked by the paint itself.
 PaintRun PaintRunDue(CZentorvikView& view);
+
+// What is asked of the view's next paint that it runs, the first half of PaintRunDue's answer:
+// None where the view does not simulate; the run's start where it is due; a Step asked for; a
+// tick asked for on a running view (neither paused nor waiting for the next Step); None where
+// nothing is asked that it runs (the paint stands still).
+PaintRun PaintRunAsked(const CZentorvikView& view);
+
+// Between paints: whether the paint the next timer tick asks for moves the run on. That is
+// PaintRunAsked's rule for a Step or a tick, with the tick taken as asked: the view simulates,
+// and a Step is asked for or the view is neither paused nor waits for the next Step. The run's
+// start is asked apart (RunStartDue). The timer asks for a tick by it and repaints a paused view
+// of all-files mode only where it holds; a click waits for the next paint that moves the run on
+// while it does not hold (ClicksWait, engine/simulation.h).
+bool NextTickMovesOn(const CZentorvikView& view);
 
 // What the view's paint in progress runs (None between paints).
 PaintRun PaintRunOf(const CZentorvikView& view);
@@ -68,10 +88,9 @@ private:
 // ---- questions about the paint in progress, each answered from PaintRunOf ---------------------
 
 // Whether the simulation of the view moves on: whether the paint in progress is the run's start,
-// a tick or a Step; between paints, whether the paint a timer tick or Step is about to ask for
-// would be one (the view simulates, and is neither paused nor waits for the next Step, or a Step
-// is asked for). A paint that moves nothing and the timer's ticks of a view that stands still
-// move no letter, state or chart, and reach nothing outside the view.
+// a tick or a Step (MovesOn of its kind); between paints (no paint in progress), NextTickMovesOn.
+// A paint that moves nothing and the timer's ticks of a view that stands still move no letter,
+// state or chart, and reach nothing outside the view.
 bool SimulationMovesOn(const CZentorvikView& view);
 // Whether the paint in progress moves nothing (Still, TickAgain, StepAgain): it puts back
 // everything it changes, says nothing to the world outside the view, and a fault it meets ends
@@ -107,7 +126,7 @@ ClockTime TickClock(const CZentorvikView& view);
 // run on a sheet of any size, however the window is painted. A view without a window, which
 // Simulate asks for no paint, has no start: its run begins with the first tick asked of it.
 bool RunStartDue(const CZentorvikView& view);
-// Whether a Step asked for is pending and the paint in progress (or the next one) runs it.
+// Between paints: whether a Step is asked for that the next paint runs.
 bool StepAsked(const CZentorvikView& view);
 
 // The Step command asks for a Step, the timer for a tick (ticks asked before a paint runs them
@@ -118,10 +137,11 @@ void AskTick(CZentorvikView& view);
 void DropAskedTicks(CZentorvikView& view);
 void ForgetTicks(CZentorvikView& view);
 
-// A paint that moves the run on begins: it takes what was asked of it (the start, or the tick or
-// Step with every tick asked before it), and answers whether it runs a tick or Step, whose
+// A paint that moves the run on begins: it takes what its kind says it runs (the start, or the
+// tick or Step with every tick asked before it), and answers whether it is a tick or Step, whose
 // tick's work it then runs before anything else (the run's start has none). It leaves behind the
-// records of the last tick and Step; its own is kept as it ends (KeepRunRecord).
+// records of the last tick and Step; its own is kept as it ends (KeepRunRecord). Any other paint,
+// and a call between paints, takes nothing and answers false.
 bool TakeTickWork(CZentorvikView& view);
 // The paint in progress moved the run on and ran to its end: its record is kept for the paints
 // that run it again (the slot table it ran on, whether it did a tick's work, what the clock read).

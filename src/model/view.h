@@ -18,8 +18,9 @@
 
 class CZentorvikDoc;
 struct PassPlan;
-struct StepRecording;
+struct KeptRun;
 struct TickAsking;
+enum class PaintRun : unsigned char;
 class FamilyIndex;
 
 class CZentorvikView : public WindowClient {
@@ -73,9 +74,9 @@ public:
     // ---- window client ---------------------------------------------------------------
     void OnDraw(CDC& dc) override;
     // One paint's exchanges, drawing and passes, running what PaintRunDue says as it begins
-    // (engine/paint.cpp, engine/tick_asking.h): OnDraw runs the run's start and the tick or Step
-    // asked for each as one.
-    void PaintOnce(CDC& dc);
+    // (engine/paint.cpp, engine/tick_asking.h), which it answers: OnDraw runs the run's start and
+    // the tick or Step asked for each as one.
+    PaintRun PaintOnce(CDC& dc);
 
     // ---- symbol drawing language (engine/symbol_language.cpp) ---------------------------------
     // Draws one command line of the symbol language at origin (x0, y0), scale s = zoom / 5.
@@ -201,12 +202,6 @@ public:
     void OnTimer(int id) override;
     int m_bGridDrawn = 0;          // the grid dots are set for this simulation (engine/sheet.cpp)
     int m_bFullRedrawPending = 0;  // Simulate of a large schematic left its erase to the timer
-    // What the view's next paint is asked to run, one flag per thing asked (engine/tick_asking.h):
-    // the run's start, which Simulate asks for (the first paint of the run, whoever asks for it,
-    // is a tick of its own); a tick, which the timer asks for (m_bTickDue); a Step, which the
-    // Step command asks for (m_bStepPending, beside the mode flags below). The paint that runs
-    // one takes its flag.
-    int m_bRunStartDue = 0;
 
     // Net numbering at simulation start (engine/nets.cpp).
     void NumberWireNets();
@@ -226,9 +221,9 @@ public:
     // Builds the join table now (Simulate does); the pass also builds it when it is missing.
     void BuildPassPlan();
     std::shared_ptr<PassPlan> m_pPassPlan;
-    // What the last tick and Step kept of the run state for the paints that stand still
-    // (engine/step_replay.h).
-    std::shared_ptr<StepRecording> m_pStepRecording;
+    // What the last tick and Step kept of the run state (the tick's start among it) for the
+    // paints that stand still (engine/step_replay.h).
+    std::shared_ptr<KeptRun> m_pKeptRun;
     // What the paint in progress runs, and the records of the last tick and Step
     // (engine/tick_asking.h).
     std::shared_ptr<TickAsking> m_pTickAsking;
@@ -397,7 +392,14 @@ public:
     StatusBar* m_pStatusBar = nullptr;
     // The tick and Step flags sit here, after the slot arrays: the ticks' speed on some sheets
     // depends on where those arrays lie in the view, so a flag added above them is measured.
-    int m_bSimulating = 0, m_bPaused = 0, m_bStepMode = 0, m_bStepPending = 0, m_bTickDue = 0;
+    // The mode flags:
+    int m_bSimulating = 0, m_bPaused = 0, m_bStepMode = 0;
+    // What the view's next paint is asked to run, one flag per thing asked (engine/tick_asking.h):
+    // the run's start, which Simulate asks for (the first paint of the run, whoever asks for it,
+    // is a tick of its own); a tick, which the timer asks for; a Step, which the Step command
+    // asks for. The paint that runs one takes its flag; a paint that stands still puts all three
+    // back as it found them, with the mode flags.
+    int m_bRunStartDue = 0, m_bTickDue = 0, m_bStepPending = 0;
     // Lookup tables the component families use while simulating (families/common/
     // family_index.h); made on first use, checked against the slot table at every sweep.
     std::shared_ptr<FamilyIndex> m_pFamilyIndex;

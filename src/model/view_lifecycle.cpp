@@ -153,7 +153,8 @@ void ResetViewScalars(CZentorvikView& v, double zoom) {
     v.m_nGroupX1 = v.m_nGroupY1 = v.m_nGroupX2 = v.m_nGroupY2 = 0;
     v.m_bSelectAll = 0;
     v.m_bPastePending = 0;
-    v.m_bSimulating = v.m_bPaused = v.m_bStepMode = v.m_bStepPending = 0;
+    v.m_bSimulating = v.m_bPaused = v.m_bStepMode = 0;
+    v.m_bRunStartDue = v.m_bTickDue = v.m_bStepPending = 0;
 }
 
 }  // namespace

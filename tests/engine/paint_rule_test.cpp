@@ -1,7 +1,7 @@
 // One rule for what a paint runs, whoever paints: only a tick or a Step asked for moves a running
 // view, with a window or without one. The family tests' view (FamilyHarness, which has no window)
-// painted in each of the ways those tests paint a running view, and a Step asked through the Step
-// command or through the flags the tests set.
+// painted in each of the ways those tests paint a running view, and run tick by tick in each of
+// the ways they run a tick, a Step among them.
 //
 // Circuit test: run once more against the core with the shortcut checks on.
 #include <gtest/gtest.h>
@@ -45,10 +45,11 @@ Builder Fixture(const char* file) {
 }
 
 // A way the family tests paint a running view between two ticks, none of which asks for a tick
-// or Step: each must move nothing.
+// or Step: each must move nothing, and runs the last tick again in each of its `paints` paints.
 struct Way {
     const char* name;
     std::function<void(FamilyHarness&)> paint;
+    int paints = 1;
 };
 const std::vector<Way>& StillWays() {
     static const std::vector<Way> ways = {
@@ -61,7 +62,8 @@ const std::vector<Way>& StillWays() {
         {"the view's own paint, three times",
          [](FamilyHarness& h) {
              for (int k = 0; k < 3; ++k) h.view.OnDraw(h.dc);
-         }},
+         },
+         3},
         {"an erase and a paint",
          [](FamilyHarness& h) {
              h.view.OnEraseBkgnd(h.dc);
@@ -73,7 +75,8 @@ const std::vector<Way>& StillWays() {
              h.Paint(h.dc);
              h.doc.m_dZoom = 3.0;
              h.Paint(h.dc);
-         }},
+         },
+         2},
         {"paused, a timer tick and a paint, resumed",
          [](FamilyHarness& h) {
              h.view.OnModePause();
@@ -85,10 +88,17 @@ const std::vector<Way>& StillWays() {
     return ways;
 }
 
-// A way the family tests run a tick: each is one tick.
+// A way the family tests run a tick: each is one tick, with its tick's work. A Step is one: asked
+// by the Step command and run by the paint after it, whatever the view was doing (the view then
+// waits for the next Step, and the ways between two Steps run that Step again).
 const std::vector<Way>& TickWays() {
     static const std::vector<Way> ways = {
         {"the harness's tick", [](FamilyHarness& h) { h.Tick(); }},
+        {"a Step and its paint",
+         [](FamilyHarness& h) {
+             h.view.OnModeStep();
+             h.Paint(h.dc);
+         }},
         {"the harness's tick, recorded",
          [](FamilyHarness& h) {
              RecordingDC rec;
@@ -195,7 +205,7 @@ Strings RunSheet(const MovingSheet& sheet, const Way& tick, const Way* between, 
 
 // No way the family tests paint a running view moves anything unless it asks for a tick: each
 // leaves every member where it was, and the run is tick by tick the one of its ticks alone; each
-// way of running a tick is one tick.
+// way of running a tick is one tick, a Step as the timer's (every way of each list is run).
 TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
     constexpr int kTicks = 6;
     for (const MovingSheet& sheet : kMovingSheets) {
@@ -204,8 +214,9 @@ TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
         EXPECT_GE(Changes(plain), 2) << "the sheet hardly moves";
         for (const Way& tick : TickWays()) {
             SCOPED_TRACE(tick.name);
-            for (const Way* between : {static_cast<const Way*>(nullptr), &StillWays()[0], &StillWays()[1],
-                                       &StillWays()[2], &StillWays()[3], &StillWays()[4], &StillWays()[5]}) {
+            std::vector<const Way*> betweens = {nullptr};
+            for (const Way& way : StillWays()) betweens.push_back(&way);
+            for (const Way* between : betweens) {
                 SCOPED_TRACE(between ? between->name : "nothing between");
                 const Strings got = RunSheet(sheet, tick, between, kTicks);
                 ASSERT_EQ(got.size(), plain.size());
@@ -216,11 +227,68 @@ TEST(PaintRule, NoPaintOfTheHarnessOutsideATickOrStepMovesAnything) {
     }
 }
 
+// What is asked of the next paint and the mode flags, as one text.
+std::string AskedAndModes(const CZentorvikView& v) {
+    return std::to_string(v.m_bRunStartDue) + std::to_string(v.m_bTickDue) + std::to_string(v.m_bStepPending) + " " +
+           std::to_string(v.m_bSimulating) + std::to_string(v.m_bPaused) + std::to_string(v.m_bStepMode);
+}
+
+// A paint that stands still, of each kind, puts back what is asked of the next paint as it puts
+// back the mode flags, whatever its sweeps did to them: a hook sets every one of them to a value
+// none of them holds as each sweep of such a paint begins.
+TEST(PaintRule, APaintThatStandsStillPutsBackWhatIsAskedAndTheModes) {
+    struct Case {
+        const char* name;
+        std::function<void(FamilyHarness&)> before;  // after Simulate, before the paint
+        PaintRun kind;
+    };
+    const Case cases[] = {
+        {"no tick yet", [](FamilyHarness&) {}, PaintRun::Still},
+        {"after a tick", [](FamilyHarness& h) { h.Tick(); }, PaintRun::TickAgain},
+        {"after a Step",
+         [](FamilyHarness& h) {
+             h.view.OnModeStep();
+             h.Paint(h.dc);
+         },
+         PaintRun::StepAgain},
+        {"paused after a tick",
+         [](FamilyHarness& h) {
+             h.Tick();
+             h.view.OnModePause();
+         },
+         PaintRun::TickAgain},
+    };
+    struct HooksBack {
+        const SimulationHooks saved = GetSimulationHooks();
+        ~HooksBack() { GetSimulationHooks() = saved; }
+    } hooksBack;
+    std::vector<PaintRun> kinds;
+    GetSimulationHooks().beforeSweep.rest.push_back([&kinds](CZentorvikView& v) {
+        if (!PaintStandsStill(v)) return;
+        kinds.push_back(PaintRunOf(v));
+        for (int* flag : {&v.m_bRunStartDue, &v.m_bTickDue, &v.m_bStepPending, &v.m_bPaused, &v.m_bStepMode})
+            *flag = 7;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FamilyHarness h;
+        laddertest::DrawLoneButton(h);
+        h.Simulate();
+        c.before(h);
+        kinds.clear();
+        const std::string found = AskedAndModes(h.view);
+        h.Paint(h.dc);
+        ASSERT_FALSE(kinds.empty());
+        EXPECT_EQ(kinds.front(), c.kind);
+        EXPECT_EQ(AskedAndModes(h.view), found);
+    }
+}
+
 // A text a tick writes, in a slot of any type: a hook notes what the lamp's m_strText9 holds as
-// each sweep of a tick begins and adds the pass to it. A repaint of the running view and a paused
-// view's paint run the last tick again from the texts it began with: each sweep finds what it
-// found in the tick, and the paint leaves the text as the tick left it; the next tick goes on
-// from there.
+// each sweep of a tick begins and adds the pass to it. Every paint of the running view between
+// ticks and a paused view's paint run the last tick again from the texts it began with: each
+// sweep finds what it found in the tick, and the paint leaves the text as the tick left it; the
+// next tick goes on from there.
 TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
     FamilyHarness h;
     laddertest::DrawLoneButton(h);
@@ -241,11 +309,12 @@ TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
     const std::string left = h.view.m_strText9[lamp];
     ASSERT_EQ(tick.size(), 8u);
     EXPECT_EQ(tick.front() + "01234567", left);
-    const Way again[] = {StillWays()[0], StillWays()[1], StillWays()[5]};
-    for (const Way& way : again) {
+    for (const Way& way : StillWays()) {
         seen.clear();
         way.paint(h);
-        EXPECT_EQ(seen, tick) << way.name;
+        Strings again;
+        for (int k = 0; k < way.paints; ++k) again.insert(again.end(), tick.begin(), tick.end());
+        EXPECT_EQ(seen, again) << way.name;
         EXPECT_EQ(h.view.m_strText9[lamp], left) << way.name;
     }
     seen.clear();
@@ -253,60 +322,6 @@ TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), left);
     GetSimulationHooks() = saved;
-}
-
-// How a Step is asked for: through the Step command, or through the flags a test sets.
-enum class StepAsking { Command, Flags };
-
-void AskAStep(CZentorvikView& v, StepAsking asking) {
-    switch (asking) {
-    case StepAsking::Command: v.OnModeStep(); break;
-    case StepAsking::Flags:
-        v.m_bStepMode = 1;
-        v.m_bStepPending = 1;
-        break;
-    }
-}
-
-// Simulate, the clicks of `setUp`, two ticks, then Steps asked `asking`, each painted by a paint
-// after it, with a repaint and a timer tick and its paint between two Steps (which move nothing
-// while the view waits): what the view holds after every Step.
-Strings RunSteps(const MovingSheet& sheet, StepAsking asking, int steps) {
-    Strings after;
-    FamilyHarness h;
-    sheet.build(h);
-    h.Simulate();
-    for (const std::string& name : sheet.setUp) ClickOn(h.view, name);
-    h.Tick();
-    h.Tick();
-    for (int k = 0; k < steps; ++k) {
-        for (const std::string& name : sheet.eachTick) ClickOn(h.view, name);
-        AskAStep(h.view, asking);
-        h.Paint(h.dc);
-        after.push_back(slotorder::SlotMembers(h.view));
-        h.Paint(h.dc);
-        h.view.OnTimer(1);
-        h.Paint(h.dc);
-        EXPECT_EQ(pausestep::RunDifference(slotorder::SlotMembers(h.view), after.back(), h.view), "")
-            << "a paint between Steps moved the run after Step " << k + 1;
-    }
-    EXPECT_TRUE(h.Messages().empty());
-    return after;
-}
-
-// A Step asked through the command alone and one asked through the flags the tests set are one
-// Step, with its tick's work: the same run, Step by Step, on every sheet.
-TEST(PaintRule, AStepAskedByTheCommandOrByTheFlagsIsTheSameStep) {
-    constexpr int kSteps = 5;
-    for (const MovingSheet& sheet : kMovingSheets) {
-        SCOPED_TRACE(sheet.name);
-        const Strings command = RunSteps(sheet, StepAsking::Command, kSteps);
-        EXPECT_GE(Changes(command), 1) << "the Steps hardly move the sheet";
-        const Strings flags = RunSteps(sheet, StepAsking::Flags, kSteps);
-        ASSERT_EQ(flags.size(), command.size());
-        for (size_t t = 0; t < command.size(); ++t)
-            EXPECT_EQ(slotorder::MemberDifference(flags[t], command[t]), "") << "Step " << t + 1;
-    }
 }
 
 }  // namespace

@@ -201,7 +201,10 @@ TEST_F(SimulationTest, TickResetsTheLettersOfWiresAndConnectionElements) {
     EXPECT_FALSE(s.window.EraseRequested());
     EXPECT_EQ(PaintRunDue(s.view), PaintRun::Tick);
     EXPECT_EQ(s.Letter(resetSlots[0]), 'N');
-    RunAskedTickWork(s.view);
+    {
+        const PaintRunScope tick(s.view, PaintRun::Tick);  // as the tick's paint begins
+        RunAskedTickWork(s.view);
+    }
     EXPECT_EQ(PaintRunDue(s.view), PaintRun::Still);  // the tick's work is taken
     for (size_t k = 0; k < reset.size(); ++k) EXPECT_EQ(s.Letter(resetSlots[k]), '0') << reset[k];
     for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(s.Letter(keptSlots[k]), 'N') << kept[k];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/simulation.h"
+#include "engine/tick_asking.h"
 #include "platform/recording_dc.h"
 #include "sim_fixture.h"
 
@@ -155,7 +156,10 @@ TEST_F(WirePassTest, AVoidNetTakesNoStarMarkUntilTheNextTick) {
     EXPECT_TRUE(Messages().empty());
 
     s.view.OnTimer(1);
-    RunAskedTickWork(s.view);  // as the tick's paint begins
+    {
+        const PaintRunScope tick(s.view, PaintRun::Tick);  // as the tick's paint begins
+        RunAskedTickWork(s.view);
+    }
     EXPECT_FALSE(s.view.StarMarksVoid(s.view.m_nNet1[a]));
     s.SetLetterOf(a, 'Y');
     JoinPass();
