@@ -279,14 +279,68 @@ void PointerIn(pausestep::Sheet& s, int slot, bool down) {
     s.Flush();
 }
 
+// One act of a schedule on the button `b` of `s`: "a+" the pointer down over symbol a (b, c, d
+// alike; a symbol past those drawn stands for one drawn), "a-" up over it, "x-" up far from every
+// device, "s+" and "s-" over the other device; "T" the timer's tick, "S" a Step, "P" Pause, "G"
+// back to running (Pause and resume), "D" a Step that Pause drops, "R" a repaint, "E" an erase,
+// "Z" a zoom in and out. `oneSymbol`: every act on the button goes to symbol a and the repaints,
+// erases and zooms are left out. True where the act was a tick or a Step, after which the caller
+// reads what the run holds.
+bool Act(pausestep::Sheet& s, const Button& b, const std::string& w, bool oneSymbol) {
+    CZentorvikView& v = s.h.view;
+    if (w.size() == 2) {
+        const bool down = w[1] == '+';
+        if (w[0] == 'x') {
+            v.OnLButtonUp(0, CPoint{5, 2000});
+            s.Flush();
+        } else if (w[0] == 's') {
+            PointerIn(s, b.other, down);
+        } else {
+            const size_t k = oneSymbol ? 0 : static_cast<size_t>(w[0] - 'a') % b.symbols.size();
+            PointerIn(s, b.symbols[k], down);
+        }
+        return false;
+    }
+    switch (w[0]) {
+    case 'T': s.Tick(); return true;
+    case 'S':
+        v.OnModeStep();
+        s.Repaint(false);
+        return true;
+    case 'P':
+        v.OnModePause();
+        s.Flush();
+        return false;
+    case 'G':
+        v.OnModePause();
+        v.OnModeSimulate();
+        s.Flush();
+        return false;
+    case 'D':
+        v.OnModeStep();
+        v.OnModePause();
+        s.Flush();
+        return false;
+    case 'R':
+        if (!oneSymbol) s.Repaint(false);
+        return false;
+    case 'E':
+        if (!oneSymbol) s.Repaint(true);
+        return false;
+    case 'Z':
+        if (!oneSymbol) {
+            s.Zoom(true);
+            s.Zoom(false);
+        }
+        return false;
+    default: ADD_FAILURE() << "no act " << w; return false;
+    }
+}
+
 using Draw = std::function<Button(pausestep::Sheet&)>;
 
-// Runs `acts` on the button `draw` draws, words apart: "a+" the pointer down over symbol a (b,
-// c, d alike; a symbol past those drawn stands for one drawn), "a-" up over it, "x-" up far from
-// every device, "s+" and "s-" over the other device; "T" the timer's tick, "S" a Step, "P"
-// Pause, "G" back to running (Pause and resume), "R" a repaint, "E" an erase, "Z" a zoom in and
-// out. `oneSymbol`: every act on the button goes to symbol a and the repaints, erases and zooms
-// are left out. What the run held after each tick and Step.
+// Runs `acts` (words apart, as `Act` reads them) on the button `draw` draws. What the run held
+// after each tick and Step.
 std::vector<std::string> RunActs(const Draw& draw, bool allFiles, const std::string& acts, bool oneSymbol) {
     std::vector<std::string> got;
     {
@@ -301,54 +355,8 @@ std::vector<std::string> RunActs(const Draw& draw, bool allFiles, const std::str
         }
         const auto shown = [&] { return b.shown(v) + (allFiles ? " table " + Shared(b.name) : ""); };
         std::istringstream words(acts);
-        for (std::string w; words >> w;) {
-            if (w.size() == 2) {
-                const bool down = w[1] == '+';
-                if (w[0] == 'x') {
-                    v.OnLButtonUp(0, CPoint{5, 2000});
-                    s.Flush();
-                } else if (w[0] == 's') {
-                    PointerIn(s, b.other, down);
-                } else {
-                    const size_t k = oneSymbol ? 0 : static_cast<size_t>(w[0] - 'a') % b.symbols.size();
-                    PointerIn(s, b.symbols[k], down);
-                }
-                continue;
-            }
-            switch (w[0]) {
-            case 'T':
-                s.Tick();
-                got.push_back(shown());
-                break;
-            case 'S':
-                v.OnModeStep();
-                s.Repaint(false);
-                got.push_back(shown());
-                break;
-            case 'P':
-                v.OnModePause();
-                s.Flush();
-                break;
-            case 'G':
-                v.OnModePause();
-                v.OnModeSimulate();
-                s.Flush();
-                break;
-            case 'R':
-                if (!oneSymbol) s.Repaint(false);
-                break;
-            case 'E':
-                if (!oneSymbol) s.Repaint(true);
-                break;
-            case 'Z':
-                if (!oneSymbol) {
-                    s.Zoom(true);
-                    s.Zoom(false);
-                }
-                break;
-            default: ADD_FAILURE() << "no act " << w;
-            }
-        }
+        for (std::string w; words >> w;)
+            if (Act(s, b, w, oneSymbol)) got.push_back(shown());
     }
     pausestep::ClearAllFiles();
     return got;
@@ -648,58 +656,7 @@ std::vector<Record> RunSchedule(const Schedule& sc, bool oneSymbol) {
                 ADD_FAILURE() << "no file for " << w;
                 continue;
             }
-            pausestep::Sheet& s = *sheets[f];
-            CZentorvikView& v = s.h.view;
-            const Button& b = buttons[f];
-            if (act.size() == 2) {
-                const bool down = act[1] == '+';
-                if (act[0] == 'x') {
-                    v.OnLButtonUp(0, CPoint{5, 2000});
-                    s.Flush();
-                } else {
-                    const size_t k = oneSymbol ? 0 : static_cast<size_t>(act[0] - 'a') % b.symbols.size();
-                    PointerIn(s, b.symbols[k], down);
-                }
-                continue;
-            }
-            switch (act[0]) {
-            case 'T':
-                s.Tick();
-                record(w);
-                break;
-            case 'S':
-                v.OnModeStep();
-                s.Repaint(false);
-                record(w);
-                break;
-            case 'P':
-                v.OnModePause();
-                s.Flush();
-                break;
-            case 'G':
-                v.OnModePause();
-                v.OnModeSimulate();
-                s.Flush();
-                break;
-            case 'D':
-                v.OnModeStep();
-                v.OnModePause();
-                s.Flush();
-                break;
-            case 'R':
-                if (!oneSymbol) s.Repaint(false);
-                break;
-            case 'E':
-                if (!oneSymbol) s.Repaint(true);
-                break;
-            case 'Z':
-                if (!oneSymbol) {
-                    s.Zoom(true);
-                    s.Zoom(false);
-                }
-                break;
-            default: ADD_FAILURE() << "no act " << w;
-            }
+            if (Act(*sheets[f], buttons[f], act, oneSymbol)) record(w);
         }
     }
     pausestep::ClearAllFiles();
