@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -222,6 +224,32 @@ TEST(LogicSetResetLatch, TheContactsReadWhatTheLatchHoldsInEveryOrder) {
                     ADD_FAILURE() << "order " << o << ":\n " << trace << "\nwant\n " << want;
                 }
             } while (std::next_permutation(order.begin(), order.end()));
+            EXPECT_EQ(wrong, 0) << "orders whose contacts read otherwise";
+        }
+}
+
+// Two to four set and two to four reset outputs with the contact: too many orders to walk them
+// all, so each count runs in orders drawn from fixed seeds.
+TEST(LogicSetResetLatch, TheContactsOfSeveralSetsAndResetsReadTheLatchInDrawnOrders) {
+    for (int sets = 2; sets <= 4; ++sets)
+        for (int resets = 2; resets <= 4; ++resets) {
+            SCOPED_TRACE(std::to_string(sets) + " set and " + std::to_string(resets) + " reset outputs");
+            std::vector<int> order(static_cast<std::size_t>(sets + resets + 1));
+            std::iota(order.begin(), order.end(), 0);
+            std::mt19937 random(static_cast<std::uint32_t>(97 * sets + resets));
+            int wrong = 0;
+            for (int round = 0; round < 40; ++round) {
+                std::shuffle(order.begin(), order.end(), random);
+                char last = 0;
+                const std::string trace = RunLatchContacts(sets, resets, order, last);
+                std::string want;
+                for (const Turn& t : kTurns) want += std::string(3, t.want == 'L' ? last : t.want) + " ";
+                if (trace != want && wrong++ < 3) {
+                    std::string o;
+                    for (int u : order) o += std::to_string(u) + " ";
+                    ADD_FAILURE() << "order " << o << ":\n " << trace << "\nwant\n " << want;
+                }
+            }
             EXPECT_EQ(wrong, 0) << "orders whose contacts read otherwise";
         }
 }
