@@ -623,7 +623,7 @@ TEST(QtDC, TextDrawnAgainInAnotherColourShowsOnlyThatColour) {
     const platform::TextMask& mask =
         platform::TextMasks().Get(QtDC::ResolveFont(Arial(18)), 0, TA_LEFT | TA_TOP, "-K1 0");
     const int darkest = 40 + mask.origin.y() + mask.probe.y();
-    const auto stroke = [darkest, grey](QtDC& dc) {
+    const auto stroke = [=](QtDC& dc) {
         dc.SelectPen({PenStyle::Solid, 1, grey});
         dc.MoveTo(0, darkest);
         dc.LineTo(120, darkest);
