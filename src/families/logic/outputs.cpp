@@ -192,8 +192,9 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
             // would act alone for a sweep the slot order made, and the contacts of the name would
             // pass that sweep's latch on to the memories behind them. From the second sweep on
             // every test input, gate, block and logic contact has written its output in the
-            // tick, so the peers meet the tick's inputs together and the last in slot order
-            // decides.
+            // tick, so the peers meet together what changed as the tick began and the last in
+            // slot order decides. (What a block changes at a later pass of its own still meets
+            // a peer drawn before it one sweep after a peer drawn after it.)
             if (g_nPass > 0) {
                 flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
                 if (energised) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;

@@ -585,7 +585,9 @@ TEST(Ladder, SetAndResetEnergisedTogetherEndByTheirSlotOrder) {
     }
 }
 
-TEST(Ladder, AssignTakesItsStateAtPassSevenAndSetInEveryPass) {
+// The set output latches in every sweep but the tick's first, where an output drawn before its
+// feeder would meet the tick's cleared wire while another meets the tick's input.
+TEST(Ladder, AssignTakesItsStateAtPassSevenAndSetFromTheTicksSecondSweep) {
     for (int type : {10060, 10061}) {
         SCOPED_TRACE(type);
         FamilyHarness h;
@@ -598,7 +600,7 @@ TEST(Ladder, AssignTakesItsStateAtPassSevenAndSetInEveryPass) {
         CopyStateToNamesakes(h.view, rung[0], 1);
         h.Tick();
         EXPECT_EQ(seen, type == 10060 ? (std::array<int, 8>{0, 0, 0, 0, 0, 0, 0, 1})
-                                      : (std::array<int, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
+                                      : (std::array<int, 8>{0, 1, 1, 1, 1, 1, 1, 1}));
     }
 }
 
