@@ -148,19 +148,19 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
     // The input's letter lives for this call only: none when no wire ends on the pin. The
     // assign, which takes its state at pass 7, reads its pins as the sweep began; the set and
-    // reset latch in every pass from the letters as they stand.
+    // reset latch from the letters as they stand (before the last pass, as the sweep began too).
     const bool asBegan = kind == Kind::Assign;
     auto letterOf = [&](int w) { return asBegan ? logic::SweepLetter(view, w) : view.m_szPotential[w][0]; };
     char in = 0;
-    int wire = -1;
+    int inWire = -1, outWire = -1;
     logic::SlotPins pins(view, dc, s, x, y, ix);
-    pins.DrawThenSample(1, kIn, {logic::PinRecord::Input, false, sources, asBegan}, &wire);
-    if (wire >= 0) in = letterOf(wire);
+    pins.DrawThenSample(1, kIn, {logic::PinRecord::Input, false, sources, asBegan}, &inWire);
+    if (inWire >= 0) in = letterOf(inWire);
     char out = kUnwired;
-    pins.DrawThenRead(2, kOut, true, &wire);
+    pins.DrawThenRead(2, kOut, true, &outWire);
     const Coupled* coupled = nullptr;
     if (ix) {
-        if (wire >= 0) out = letterOf(wire);
+        if (outWire >= 0) out = letterOf(outWire);
         coupled = CopyByDesignation(view, cur, kind);
     }
 
@@ -193,11 +193,21 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
             // pass that sweep's latch on to the memories behind them. From the second sweep on
             // every test input, gate, block and logic contact has written its output in the
             // tick, so the peers meet together what changed as the tick began and the last in
-            // slot order decides. (What a block changes at a later pass of its own still meets
-            // a peer drawn before it one sweep after a peer drawn after it.)
+            // slot order decides. A block that changes at a later pass of its own (a gate at its
+            // output pass) meets a peer drawn before it one sweep after a peer drawn after it:
+            // before the last pass a peer acts only where its wires energised it as the sweep
+            // began too, so every peer meets such a change in the sweep after it. In the last
+            // pass it acts on its wires as they stand, and the latch ends the tick as the last
+            // peer leaves it.
+            bool acts = g_nPass > 0 && energised;
+            if (acts && !pass7) {
+                const char inBegan = inWire >= 0 ? logic::SweepLetter(view, inWire) : 0;
+                const char outBegan = outWire >= 0 ? logic::SweepLetter(view, outWire) : kUnwired;
+                acts = Energised(view, cur, inBegan, outBegan, kind);
+            }
             if (g_nPass > 0) {
-                flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
-                if (energised) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
+                flag = acts ? (kind == Kind::Set ? 1 : 2) : 0;
+                if (acts) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
             }
             CopyDecided(view, coupled, cur);
         }

@@ -236,8 +236,9 @@ TEST(LogicSetResetLatch, TheContactsOfSeveralSetsAndResetsReadTheLatchInDrawnOrd
 // ---- memories behind the contacts of a set and a reset on together -------------------------
 
 // A row of the schedule below: how the set and reset outputs of -M1 are fed ('H': NO contacts of
-// the latching switches -A and -R, held together and let go one after the other; 'C': the test
-// inputs -J1 and -J2, clicked for the same tick), -M1 set in tick 1 first or not, which of its
+// the latching switches -A and -R, held together and let go one after the other; 'G': the same
+// through an AND gate each, which turns at pass 3; 'C': the test inputs -J1 and -J2, clicked for
+// the same tick), -M1 set in tick 1 first or not, which of its
 // set and reset outputs is last in slot order, which feeder is let go first ('1': the set's);
 // then, after ticks 1..8, -M1 and the set outputs -M3 behind -M1's NO contact and -M4 behind its
 // NC contact ('?': 0 or 1, the tick in which the latch turned, where the memory may meet it one
@@ -267,6 +268,14 @@ const OnTogether kOnTogether[] = {
     {'C', false, 'S', ' ', "00111111", "00?11111", "01111111"},
     {'C', true, 'R', ' ', "11000000", "01111111", "00?11111"},
     {'C', true, 'S', ' ', "11111111", "01111111", "00000000"},
+    {'G', false, 'R', '1', "00000000", "00000000", "01111111"},
+    {'G', false, 'R', '2', "00001111", "0000?111", "01111111"},
+    {'G', false, 'S', '1', "00110000", "00?11111", "01111111"},
+    {'G', false, 'S', '2', "00111111", "00?11111", "01111111"},
+    {'G', true, 'R', '1', "11000000", "01111111", "00?11111"},
+    {'G', true, 'R', '2', "11001111", "01111111", "00?11111"},
+    {'G', true, 'S', '1', "11110000", "01111111", "0000?111"},
+    {'G', true, 'S', '2', "11111111", "01111111", "00000000"},
 };
 
 // Whether `trace` is `want` but where it says '?'.
@@ -278,13 +287,15 @@ bool Matches(const std::string& trace, const std::string& want) {
 }
 
 // The units laid out in `order`: 0 the set output of -M1, 1 its reset output, 2 and 3 what feeds
-// them (NO contacts of -A and -R behind a steady 1, or the test inputs -J1 and -J2), 4 and 5
+// them (NO contacts of -A and -R behind a steady 1, AND gates behind them, or the test inputs
+// -J1 and -J2), 4 and 5
 // -M1's NO and NC contacts, behind -C's NO contact; -M3 and -M4 behind them before all units or
 // after them (`memoriesLast`). Answers "" where the row's schedule holds, else what ran.
 std::string RunOnTogether(const OnTogether& row, bool memoriesLast, const std::vector<int>& order) {
     const bool setLast = std::find(order.begin(), order.end(), 0) > std::find(order.begin(), order.end(), 1);
     if (setLast != (row.lastPeer == 'S')) return "";  // another row's order
-    const bool held = row.fed == 'H';
+    const bool gates = row.fed == 'G';
+    const bool held = row.fed == 'H' || gates;
     FamilyHarness h;
     const int a = Named(h, 8008, 300, 200, "-A");
     const int r = Named(h, 8008, 400, 200, "-R");
@@ -297,15 +308,30 @@ std::string RunOnTogether(const OnTogether& row, bool memoriesLast, const std::v
     Named(h, 10050, 40, 200, "-C");  // output (52, 200)
     h.Wire(52, 200, 150, 200);
     h.Wire(150, 200, 150, 230);
-    h.Wire(52, 40, 90, 40);
-    h.Wire(52, 100, 90, 100);
+    // The set's feeder's output at (52, 40), the reset's at (52, 100); through the gates the
+    // outputs lie 6 lower.
+    const int setY = gates ? 46 : 40, resetY = gates ? 106 : 100;
+    if (gates) {
+        Named(h, 10050, 40, 40, "-A");
+        Named(h, 10050, 40, 100, "-R");
+        for (int y : {40, 100}) {
+            h.Wire(52, y, 60, y);              // into the AND at (60, y)
+            logictest::FeedPlus(h, 60, y + 6);  // its other input
+            h.Wire(75, y + 6, 90, y + 6);      // its output
+        }
+    } else {
+        h.Wire(52, 40, 90, 40);
+        h.Wire(52, 100, 90, 100);
+    }
     h.Wire(162, 200, 180, 200);
     h.Wire(162, 230, 180, 230);
     const int first = h.view.m_nCount;
-    std::vector<int> units = {Named(h, 10061, 90, 40, "-M1"),
-                              Named(h, 10062, 90, 100, "-M1"),
-                              held ? Named(h, 10050, 40, 40, "-A") : Named(h, 10070, 52, 40, "-J1"),
-                              held ? Named(h, 10050, 40, 100, "-R") : Named(h, 10070, 52, 100, "-J2"),
+    auto feeder = [&](int y, const char* contact, const char* test) {
+        if (gates) return h.Place(10000, 60, y);
+        return held ? Named(h, 10050, 40, y, contact) : Named(h, 10070, 52, y, test);
+    };
+    std::vector<int> units = {Named(h, 10061, 90, setY, "-M1"), Named(h, 10062, 90, resetY, "-M1"),
+                              feeder(40, "-A", "-J1"),          feeder(100, "-R", "-J2"),
                               Named(h, 10050, 150, 200, "-M1"),
                               Named(h, 10051, 150, 230, "-M1")};
     int m3 = Named(h, 10061, 180, 200, "-M3");
@@ -358,8 +384,8 @@ std::string RunOnTogether(const OnTogether& row, bool memoriesLast, const std::v
            row.m3 + ", " + row.m4;
 }
 
-// A set and a reset of -M1 on together (held and let go in either order, or clicked for one
-// tick), -M1 at 0 or 1 before: -M1 follows the output last in slot order while both are on, and
+// A set and a reset of -M1 on together (held and let go in either order, directly or through a
+// gate each, or clicked for one tick), -M1 at 0 or 1 before: -M1 follows the output last in slot order while both are on, and
 // a memory behind its NO contact is set only in a tick that ended with -M1 at 1, or in the tick
 // after it, one behind its NC contact only after a tick that ended with -M1 at 0; in every order
 // of the outputs, their feeders and -M1's contacts, the memories drawn before all of them or
@@ -367,7 +393,7 @@ std::string RunOnTogether(const OnTogether& row, bool memoriesLast, const std::v
 TEST(LogicSetResetLatch, ASetAndAResetOnTogetherSetNothingBehindTheContactsOnASweepTheOrderMade) {
     for (const OnTogether& row : kOnTogether)
         for (bool memoriesLast : {false, true}) {
-            SCOPED_TRACE(std::string(row.fed == 'H' ? "held, let go first: " : "clicked") + row.letGoFirst +
+            SCOPED_TRACE(std::string(row.fed == 'C' ? "clicked" : row.fed == 'G' ? "through gates, let go first: " : "held, let go first: ") + row.letGoFirst +
                          (row.setFirst ? ", -M1 set before, " : ", -M1 at 0 before, ") + row.lastPeer + " last" +
                          (memoriesLast ? ", the memories last" : ", the memories first"));
             slotorder::ExpectEveryOrder(
