@@ -6,8 +6,8 @@
 // A contact's operand is its state (m_nState), written by same-named devices and outputs, the
 // mouse (test inputs) and the controllers. An edge keeps its memory in m_nValue: the falling
 // edge kEdgeRose from a visit that saw its operand at 1 until the one at which it fires; either
-// edge kEdgeFired or kEdgeCarried from its visit in the last pass at which it conducted. The NO
-// and NC contacts keep kEdgeCarried there from a drive in the last pass at which a 1 crossed
+// edge kEdgeFired or kCarriedOver from its visit in the last pass at which it conducted. The NO
+// and NC contacts keep kCarriedOver there from a drive in the last pass at which a 1 crossed
 // them that had not before it (CarryOnePassed). Its powered flag (m_nNet3 = kDirectOne) says it
 // passed a 1 at its last drive that conducted (Conducted).
 #pragma once
@@ -37,8 +37,9 @@ constexpr int kEdgeFired = 2;
 // it in the first of them only as the sweep passes that feeder, after the slots between the two.
 // It ends at the edge's visit in that tick's third sweep, and at its first visit in that tick
 // where it passed nothing in the last pass; whatever its operand does meanwhile. The NO and NC
-// contacts carry a 1 that crossed them in the last pass the same way (CarryOnePassed).
-constexpr int kEdgeCarried = 3;
+// contacts carry a 1 that crossed them in the last pass the same way (CarryOnePassed): the mark
+// is a pulse or a 1 carried over from the last pass into the next tick, for any contact.
+constexpr int kCarriedOver = 3;
 // The falling edge's carried pulse where its operand was seen at 1 during it: once the pulse
 // ends, the edge holds that rise (kEdgeRose), and fires if the operand has fallen again.
 constexpr int kEdgeCarriedRose = 4;
@@ -55,7 +56,7 @@ inline bool EdgeCloses(const CZentorvikView& view, int slot, int type) {
 }
 
 // Whether `memory` holds a pulse or a 1 carried from the last tick's last pass.
-constexpr bool IsCarried(int memory) { return memory == kEdgeCarried || memory == kEdgeCarriedRose; }
+constexpr bool IsCarried(int memory) { return memory == kCarriedOver || memory == kEdgeCarriedRose; }
 
 // Whether the contact in `slot` still conducts a 1 carried from the last tick: in that tick's
 // first two sweeps, whatever its operand.
@@ -67,7 +68,7 @@ inline bool CarryGoesOn(const CZentorvikView& view, int slot) {
 // the end of that sweep, and a carried pulse through the next tick's first two sweeps.
 inline bool PulseGoesOn(const CZentorvikView& view, int slot) {
     const int memory = view.m_nValue[slot];
-    if (g_nPass >= kLastPass) return memory == kEdgeFired || memory == kEdgeCarried;
+    if (g_nPass >= kLastPass) return memory == kEdgeFired || memory == kCarriedOver;
     return CarryGoesOn(view, slot);
 }
 
@@ -94,7 +95,7 @@ inline void ContactVisitBegins(CZentorvikView& view, int slot, int type, bool fe
 
 // The memory of the edge in `slot`, of `type`, after its visit (`conducted`: EdgeCloses as the
 // visit began; `fedBefore`: it fed its output at its drive before the visit). Its visit in the
-// last pass ends the pulse: the memory keeps kEdgeFired or kEdgeCarried where it conducted, and
+// last pass ends the pulse: the memory keeps kEdgeFired or kCarriedOver where it conducted, and
 // the rising edge's operand goes back to 0. A later visit lets that go, but a carried pulse goes
 // on through the next tick's first two sweeps whatever the operand does then (the falling edge
 // notes a rise seen meanwhile, kEdgeCarriedRose). The falling edge remembers its operand at 1
@@ -111,21 +112,22 @@ inline void StepEdge(CZentorvikView& view, int slot, int type, bool conducted, b
         return;
     }
     if (g_nPass >= kLastPass) {
-        memory = conducted ? (fedBefore ? kEdgeFired : kEdgeCarried) : 0;
+        memory = conducted ? (fedBefore ? kEdgeFired : kCarriedOver) : 0;
         if (type == CT_LOGIC_RISING_EDGE) view.m_nState[slot] = 0;
     } else if (memory == kEdgeFired) {
         memory = 0;
     }
 }
 
-// The memory of the NO or NC contact in `slot`, of `type`, at a drive in the last pass at which a
-// 1 crossed it (`passes`) that had not crossed it before that drive (`fedBefore`: it fed its
-// output then): it carries that 1 into the next tick's first two sweeps, whatever its operand
-// does then, as an edge carries its pulse. The 1 reached only the slots after it in that sweep
-// (its feeder or its operand changed in the last pass), and so reaches those before it one tick
-// late, as they meet any change made in the last pass.
+// The memory of the NO or NC contact in `slot`, of `type`, after a drive at its visit (`passes`:
+// a 1 crossed it; `fedBefore`: it fed its output before that drive). At a drive in the last pass
+// at which a 1 crossed it that had not crossed it before, it carries that 1 into the next tick's
+// first two sweeps, whatever its operand does then, as an edge carries its pulse. The 1 reached
+// only the slots after it in that sweep (its feeder or its operand changed in the last pass), and
+// so reaches those before it one tick late, as they meet any change made in the last pass. Any
+// other drive leaves the memory as it is.
 inline void CarryOnePassed(CZentorvikView& view, int slot, int type, bool passes, bool fedBefore) {
-    if (passes && !fedBefore && !IsLogicEdge(type)) view.m_nValue[slot] = kEdgeCarried;
+    if (g_nPass >= kLastPass && passes && !fedBefore && !IsLogicEdge(type)) view.m_nValue[slot] = kCarriedOver;
 }
 
 // The input the contact in `slot`, of `type`, takes in pass 0 before what feeds it drives it in
@@ -136,12 +138,12 @@ inline void CarryOnePassed(CZentorvikView& view, int slot, int type, bool passes
 // it only where it passed a 1 at its last drive, in the last tick (`fed`), and an edge only on a
 // pulse carried from the last tick (a pulse that begins in this tick meets this tick's input).
 // Its operand must still close it as well (ContactConducts: a NO or NC contact carrying a 1
-// from the last tick's last pass counts as closed). So a contact drawn before its feeder keeps
-// passing what it passed while nothing changes, and a feeder and an operand that are never 1 in
-// the same tick never pass a 1.
+// from the last tick's last pass counts as closed); that is not asked here, but by the drive,
+// which takes this input only in its branch for a contact that conducts (contacts.cpp). So a
+// contact drawn before its feeder keeps passing what it passed while nothing changes, and a
+// feeder and an operand that are never 1 in the same tick never pass a 1.
 inline bool TakesLastTicksInput(const CZentorvikView& view, int slot, int type, bool fed) {
-    if (!fed || !ContactConducts(view, slot, type)) return false;
-    return !IsLogicEdge(type) || IsCarried(view.m_nValue[slot]);
+    return fed && (!IsLogicEdge(type) || IsCarried(view.m_nValue[slot]));
 }
 
 // The powered flag of the contact in `slot`, of `type`, and its input's joined 1, after a drive

@@ -92,26 +92,26 @@ constexpr int kFeeds = 1;
 
 inline bool Feeds(const CZentorvikView& view, int slot) { return view.m_nNet4[slot] == kFeeds; }
 
-// Another logic contact than `slot` that feeds net `net`.
-bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
-    const int n = view.ScanCount() < kSlotCount ? view.ScanCount() : kSlotCount;
-    for (int i = 0; i < n; ++i)
-        if (i != slot && Feeds(view, i) && view.m_nNet2[i] == net && IsLogicContact(view.m_nType[i]) &&
-            view.m_bDeleted[i] == 0)
-            return true;
-    return false;
-}
+// Another logic contact than `slot` that feeds net `net` (below, by the view's contacts).
+bool AnotherFeeds(const CZentorvikView& view, const FamilyIndex& ix, int slot, int net);
+
+// Where a contact drives: at its visit (or driving again as at it, outside it), or in the
+// start-up settle, whose drives are never the last pass's.
+enum class DriveAt { Visit, Settle };
 
 // The drive of the contact in `cur`, of `type`: a wired '+' at the input (or, `wasOne`, a wire at
 // the input that held '+' as the sweep began) goes into the output net after the clash test, a
-// direct join's 1 without it; a contact that no longer passes a 1 takes back what it fed (but in
-// the last pass, `lastPass`). Its powered flag, an edge's joined 1 and a 1 carried into the next
-// tick step by the contact rule (contact_rule.h). Answers false when a clash stopped the
-// simulation.
-[[gnu::always_inline]] inline bool Drive(CZentorvikView& view, const FamilyIndex& ix, int cur, int type, bool lastPass,
+// direct join's 1 without it; a contact that no longer passes a 1 takes back what it fed (but at
+// a visit in the last pass). Its powered flag, an edge's joined 1 and a 1 carried into the next
+// tick step by the contact rule (contact_rule.h); the settle carries nothing. Answers false when
+// a clash stopped the simulation.
+[[gnu::always_inline]] inline bool Drive(CZentorvikView& view, const FamilyIndex& ix, int cur, int type, DriveAt at,
                                          bool wasOne) {
+    const bool lastPass = at == DriveAt::Visit && g_nPass >= kLastPass;
     const int outNet = view.m_nNet2[cur];
     bool passes = false;
+    // The only test of whether it conducts: the last tick's input (wasOne, TakesLastTicksInput)
+    // counts in this branch alone.
     if (logic::ContactConducts(view, cur, type)) {
         const bool joined = view.m_nNet1[cur] == logic::kDirectOne;
         bool fedOut = false;
@@ -129,12 +129,12 @@ bool AnotherFeeds(const CZentorvikView& view, int slot, int net) {
     } else {
         logic::StopsConducting(view, cur, type);
     }
-    if (lastPass) logic::CarryOnePassed(view, cur, type, passes, Feeds(view, cur));
+    if (at == DriveAt::Visit) logic::CarryOnePassed(view, cur, type, passes, Feeds(view, cur));
     if (passes) {
         view.m_nNet4[cur] = kFeeds;
     } else if (Feeds(view, cur) && !lastPass) {
         view.m_nNet4[cur] = 0;
-        if (outNet > 0 && view.m_szTerm2[cur][0] == '+' && !AnotherFeeds(view, cur, outNet))
+        if (outNet > 0 && view.m_szTerm2[cur][0] == '+' && !AnotherFeeds(view, ix, cur, outNet))
             return FeedNet(view, ix, outNet, '0');
     }
     return true;
@@ -168,14 +168,18 @@ struct ContactFeeds {
     std::vector<int> bySlot;
     std::vector<Points> points;  // per slot (the contacts' only)
     std::vector<char> onPath;    // per slot: on the walk's path now (a loop of contacts ends there)
-    std::vector<char> contactOut;  // per net: a logic contact's output lies on it
+    std::vector<std::uint32_t> outFirst;  // per net, into byOut (one more entry than nets)
+    std::vector<int> byOut;               // the contacts whose output lies on each net
     logic::ContactsFedBy first;
 
-    // Whether a logic contact's output lies on `net` (it may feed it).
-    bool FedByContact(int net) const {
-        return net > 0 && static_cast<std::size_t>(net) < contactOut.size() &&
-               contactOut[static_cast<std::size_t>(net)] != 0;
+    // The logic contacts whose output lies on `net` (they may feed it).
+    std::span<const int> OutputsOn(int net) const {
+        if (net <= 0 || static_cast<std::size_t>(net) + 1 >= outFirst.size()) return {};
+        return {byOut.data() + outFirst[static_cast<std::size_t>(net)],
+                outFirst[static_cast<std::size_t>(net) + 1] - outFirst[static_cast<std::size_t>(net)]};
     }
+    // Whether a logic contact's output lies on `net`.
+    bool FedByContact(int net) const { return !OutputsOn(net).empty(); }
 
     std::span<const int> OnNet(int net) const {
         if (net <= 0 || static_cast<std::size_t>(net) + 1 >= netFirst.size()) return {};
@@ -191,8 +195,7 @@ struct ContactFeeds {
     [[gnu::cold]] void Make(const CZentorvikView& view, const FamilyIndex& ix) {
         build = ix.Generation();
         const int n = std::min(view.ScanCount(), kSlotCount);
-        std::vector<std::pair<int, int>> nets, slots;  // (net or feeding slot, contact)
-        std::vector<int> outNets;
+        std::vector<std::pair<int, int>> nets, slots, outs;  // (net or feeding slot, contact)
         points.assign(static_cast<std::size_t>(n), Points{});
         onPath.assign(static_cast<std::size_t>(n), 0);
         std::vector<int> joined;
@@ -215,7 +218,10 @@ struct ContactFeeds {
                 if (j != i && j < n) slots.emplace_back(j, i);
             // The net its output lies on, as its visit samples it.
             logic::FeedersAt(view, ix, p.outX, p.outY, true, logic::kNoSources, wire, joined);
-            if (wire >= 0 && view.m_nNet1[wire] > 0) outNets.push_back(view.m_nNet1[wire]);
+            if (wire >= 0 && view.m_nNet1[wire] > 0) {
+                outs.emplace_back(view.m_nNet1[wire], i);
+                maxNet = std::max(maxNet, view.m_nNet1[wire]);
+            }
         }
         using Firsts = std::array<logic::ContactsFedBy::Slot, logic::ContactsFedBy::kEntries>;
         auto lists = [](std::vector<std::pair<int, int>>& pairs, std::size_t keys, std::vector<std::uint32_t>& starts,
@@ -236,10 +242,9 @@ struct ContactFeeds {
         };
         lists(nets, static_cast<std::size_t>(maxNet) + 1, netFirst, byNet, first.firstOnNet);
         lists(slots, static_cast<std::size_t>(n), slotFirst, bySlot, first.firstJoined);
+        Firsts lowestOut{};  // not asked for
+        lists(outs, static_cast<std::size_t>(maxNet) + 1, outFirst, byOut, lowestOut);
         first.drivenInPass0.fill(0);
-        const int maxOutNet = outNets.empty() ? -1 : *std::max_element(outNets.begin(), outNets.end());
-        contactOut.assign(static_cast<std::size_t>(maxOutNet + 1), 0);
-        for (int net : outNets) contactOut[static_cast<std::size_t>(net)] = 1;
     }
 };
 
@@ -263,6 +268,13 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
     g_lastFeeds = &feeds;
     logic::g_contactsFedBy = {&ix, ix.Generation(), &feeds.first};
     return feeds;
+}
+
+bool AnotherFeeds(const CZentorvikView& view, const FamilyIndex& ix, int slot, int net) {
+    // A contact's output net (m_nNet2) is the one its output lies on in the tables' build.
+    for (int i : FeedsOf(const_cast<CZentorvikView&>(view), ix).OutputsOn(net))
+        if (i != slot && Feeds(view, i) && view.m_nNet2[i] == net) return true;
+    return false;
 }
 
 // The input of the contact in `cur`, of `type`, as its visit takes it, once its pins are sampled
@@ -311,7 +323,7 @@ ContactFeeds& FeedsOfSlow(CZentorvikView& view, const FamilyIndex& ix) {
     g_nPinModelX = p.outX;
     g_nPinModelY = p.outY;
     logic::SamplePin(view, ix, 2, kOutputJoin);
-    return Drive(view, ix, slot, type, g_nPass >= kLastPass, WasOne(view, ix, slot, type, wire));
+    return Drive(view, ix, slot, type, DriveAt::Visit, WasOne(view, ix, slot, type, wire));
 }
 
 // The walk behind the block in `from` (its output net `net`) while the sweep stands at slot
@@ -377,6 +389,15 @@ void DrawState(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind,
     }
 }
 
+// What a NO or NC contact shows, as its drawn mark (m_nPrevState) keeps it: its operand, 0 or 1,
+// and kShownCarried more while a 1 carried from the last tick keeps it conducting though its
+// operand opens it. Without a carry the mark is the operand, as for any contact.
+constexpr int kShownCarried = 2;
+
+constexpr int ShownAs(int state, int type, bool conducts) {
+    return state + (conducts && !logic::OperandCloses(type, state) ? kShownCarried : 0);
+}
+
 template <Kind kind>
 void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     constexpr int type = TypeOf(kind);
@@ -406,7 +427,7 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
         }
         logic::ContactVisitBegins(view, cur, type, fedBefore);
         if constexpr (IsEdge(kind)) conducted = logic::EdgeCloses(view, cur, type);
-        if (!Drive(view, *ix, cur, type, g_nPass >= kLastPass, wasOne)) return;
+        if (!Drive(view, *ix, cur, type, DriveAt::Visit, wasOne)) return;
         // The contacts behind it that the sweep has passed take what it drove.
         logic::PassOnThroughContacts(view, *ix, cur, view.m_nNet2[cur] > 0 ? view.m_nNet2[cur] : 0);
         if (view.m_bSimulating != 1) return;
@@ -414,12 +435,16 @@ void PaintContact(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
 
     switch (kind) {
     case Kind::No:
-    case Kind::Nc:
-        if (view.m_nState[cur] != view.m_nPrevState[cur]) {
-            view.m_nPrevState[cur] = view.m_nState[cur];
-            DrawState(view, dc, s, x, y, kind, view.m_nState[cur] == 1, logic::ContactConducts(view, cur, type));
+    case Kind::Nc: {
+        // Drawn again whenever what it shows changes: its operand, or whether it conducts.
+        const bool conducts = logic::ContactConducts(view, cur, type);
+        const int shown = ShownAs(view.m_nState[cur], type, conducts);
+        if (shown != view.m_nPrevState[cur]) {
+            view.m_nPrevState[cur] = shown;
+            DrawState(view, dc, s, x, y, kind, view.m_nState[cur] == 1, conducts);
         }
         break;
+    }
     case Kind::Rising:
     case Kind::Falling: {
         if (ix) logic::StepEdge(view, cur, type, conducted, fedBefore);
@@ -463,7 +488,7 @@ void logic::PassOnThroughContactsFrom(CZentorvikView& view, const FamilyIndex& i
     WalkFrom(view, ix, feeds, from, net);
 }
 
-bool logic::DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix, bool lastPass) {
+bool logic::DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix) {
     const int cur = view.m_nCur;
-    return Drive(view, ix, cur, view.m_nType[cur], lastPass, false);
+    return Drive(view, ix, cur, view.m_nType[cur], DriveAt::Settle, false);
 }

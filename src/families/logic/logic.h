@@ -50,14 +50,15 @@ bool ContactPinsOf(int type, ContactPins& pins);
 bool ContactFeedsOutput(const CZentorvikView& view, int slot);
 
 // The drive of the logic contact in slot m_nCur on what its pins' members hold, as its visit
-// makes it: '+' into its output net while it passes a 1, what it fed taken back when it no
-// longer does (but in the last pass, `lastPass`). False when a clash stopped the simulation.
-bool DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix, bool lastPass);
+// makes it outside the last pass: '+' into its output net while it passes a 1, what it fed taken
+// back when it no longer does. It carries nothing into the next tick (the start-up settle's
+// drive). False when a clash stopped the simulation.
+bool DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix);
 
-// The designation copy of a logic output (assign, set, reset) as its call makes it before
-// evaluating: its state into the contactors and logic contacts of its name, a set or reset
-// output taking the state of the logic outputs it shares the name with.
-void CoupleLogicOutput(CZentorvikView& view, int slot);
+// The designation copy of the assign output in `slot`, as its visit makes it before evaluating:
+// its state into the contactors and logic contacts of its name (before every sweep, through the
+// coupling hook). The set and reset outputs have no such copy outside their visits.
+void CoupleLogicAssign(CZentorvikView& view, int slot);
 
 }  // namespace logic
 

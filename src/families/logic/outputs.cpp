@@ -97,7 +97,10 @@ const Coupled& CoupledOf(CZentorvikView& view, int cur, Kind kind) {
 // its own update (CopyDecided), and every other peer writes what that one holds, the latch as
 // the last round left it. So after the outputs' visits in a sweep the contacts hold what the
 // latch holds, and a contact drawn between two outputs never meets the state of the one before
-// it while the one after it decides otherwise.
+// it while the one after it decides otherwise. These visits are the one place that settles the
+// contacts of a set or reset output's name: no hook copies the latch between sweeps (only the
+// assign has one, CoupleLogicAssign), so a contact drawn before the first peer holds what the
+// last peer wrote in the sweep before.
 // Answers what the output couples, for CopyDecided (nullptr where `cur` is no slot).
 const Coupled* CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
     if (cur < 0 || cur >= kSlotCount) return nullptr;
@@ -183,8 +186,18 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
         }
     } else {
         if (ix) {
-            flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
-            if (energised) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
+            // Not in the tick's first sweep: after the tick's reset an output drawn before the
+            // block that drives its input reads '0' until that block writes, while a peer drawn
+            // after its own feeder already meets this tick's input. Acting then, a set or a reset
+            // would act alone for a sweep the slot order made, and the contacts of the name would
+            // pass that sweep's latch on to the memories behind them. From the second sweep on
+            // every test input, gate, block and logic contact has written its output in the
+            // tick, so the peers meet the tick's inputs together and the last in slot order
+            // decides.
+            if (g_nPass > 0) {
+                flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
+                if (energised) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
+            }
             CopyDecided(view, coupled, cur);
         }
         if (pass7) {
@@ -200,11 +213,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
 }  // namespace
 
-void logic::CoupleLogicOutput(CZentorvikView& view, int slot) {
-    const int type = view.m_nType[slot];
-    const Kind kind = type == CT_LOGIC_SET ? Kind::Set : type == CT_LOGIC_RESET ? Kind::Reset : Kind::Assign;
-    CopyDecided(view, CopyByDesignation(view, slot, kind), slot);
-}
+void logic::CoupleLogicAssign(CZentorvikView& view, int slot) { CopyByDesignation(view, slot, Kind::Assign); }
 
 void PaintLogicAssign(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     PaintOutput(view, dc, zoom, x, y, Kind::Assign);

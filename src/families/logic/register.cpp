@@ -40,8 +40,9 @@ void RegisterLogicFamilies(FamilyTable& table) {
     ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
-    for (int type : {CT_LOGIC_ASSIGN, CT_LOGIC_SET, CT_LOGIC_RESET})
-        coils::RegisterCoupler(type, logic::CoupleLogicOutput);
+    // The assign's copy before every sweep; the set and reset outputs settle the contacts of
+    // their name at their visits alone (outputs.cpp).
+    coils::RegisterCoupler(CT_LOGIC_ASSIGN, logic::CoupleLogicAssign);
     // Stop leaves every pin of these blocks as Simulate starts it: no letter, no wire, and
     // their memories (edge memory, energised flags) at 0.
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {

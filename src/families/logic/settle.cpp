@@ -71,7 +71,7 @@ bool Evaluate(CZentorvikView& view, const FamilyIndex& ix, const SettleGate& g) 
         const bool feeds = logic::ContactFeedsOutput(view, g.slot);
         const int powered = view.m_nNet3[g.slot];
         const char held = g.out >= 0 ? view.m_szPotential[g.out][0] : '\0';
-        if (!logic::DriveLogicContact(view, ix, false)) return false;
+        if (!logic::DriveLogicContact(view, ix)) return false;
         return feeds != logic::ContactFeedsOutput(view, g.slot) || powered != view.m_nNet3[g.slot] ||
                (g.out >= 0 && held != view.m_szPotential[g.out][0]);
     }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/every_order.h"
 #include "../common/slot_order.h"
 #include "rig.h"
 
@@ -129,20 +130,15 @@ TEST(LogicContactTick, AFeederAndAnOperandOfOneTickSetTheMemoryAndOfTwoNever) {
     for (Feeder feeder : {Feeder::TestInput, Feeder::Bistable})
         for (int contact : {10050, 10051, 10052, 10053}) {
             SCOPED_TRACE(std::string(feeder == Feeder::TestInput ? "test input, " : "bistable, ") + NameOf(contact));
-            std::vector<int> chain(5);
-            std::iota(chain.begin(), chain.end(), 0);
-            int wrong = 0;
-            do {
-                std::string order;
-                for (int c : chain) order += std::to_string(c);
-                const std::string apart = RunChain(feeder, contact, kOperandTick - 1, chain);
-                const std::string together = RunChain(feeder, contact, kOperandTick, chain);
-                if (apart != "0000000" || together != "0001111") {
-                    if (wrong++ < 3)
-                        ADD_FAILURE() << "chain order " << order << ": apart " << apart << ", together " << together;
-                }
-            } while (std::next_permutation(chain.begin(), chain.end()));
-            EXPECT_EQ(wrong, 0) << "orders that set M1 otherwise";
+            slotorder::ExpectEveryOrder(
+                5,
+                [&](const std::vector<int>& chain) -> std::string {
+                    const std::string apart = RunChain(feeder, contact, kOperandTick - 1, chain);
+                    const std::string together = RunChain(feeder, contact, kOperandTick, chain);
+                    if (apart == "0000000" && together == "0001111") return "";
+                    return "apart " + apart + ", together " + together;
+                },
+                "orders that set M1 otherwise");
         }
 }
 
@@ -151,39 +147,34 @@ TEST(LogicContactTick, AFeederAndAnOperandOfOneTickSetTheMemoryAndOfTwoNever) {
 // second pulse is tick 4's and meets tick 4's input: M1 stays 0 in every order of the chain,
 // though the edge passed a 1 at the end of tick 3.
 TEST(LogicContactTick, AnEdgesNextPulseMeetsItsOwnTicksInput) {
-    std::vector<int> chain(5);
-    std::iota(chain.begin(), chain.end(), 0);
-    int wrong = 0;
-    do {
-        FamilyHarness h;
-        const Sheet s = Build(h, Feeder::TestInput, 10052, chain, true);
-        h.Simulate();
-        std::string trace;
-        for (int tick = 1; tick <= 6; ++tick) {
-            if (tick == 3) {
-                Click(h, s.i7);
-                Click(h, s.im);
+    slotorder::ExpectEveryOrder(
+        5,
+        [](const std::vector<int>& chain) -> std::string {
+            FamilyHarness h;
+            const Sheet s = Build(h, Feeder::TestInput, 10052, chain, true);
+            h.Simulate();
+            std::string trace;
+            for (int tick = 1; tick <= 6; ++tick) {
+                if (tick == 3) {
+                    Click(h, s.i7);
+                    Click(h, s.im);
+                }
+                if (tick == 3 || tick == 4) Click(h, s.i1);
+                h.Tick();
+                // The reset output, last in slot order, holds what the latch ends each sweep with.
+                trace += std::to_string(h.view.m_nState[s.reset]);
             }
-            if (tick == 3 || tick == 4) Click(h, s.i1);
-            h.Tick();
-            // The reset output, last in slot order, holds what the latch ends each sweep with.
-            trace += std::to_string(h.view.m_nState[s.reset]);
-        }
-        if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
-        if (trace != "000000" && wrong++ < 3) {
-            std::string order;
-            for (int c : chain) order += std::to_string(c);
-            ADD_FAILURE() << "chain order " << order << ": " << trace;
-        }
-    } while (std::next_permutation(chain.begin(), chain.end()));
-    EXPECT_EQ(wrong, 0) << "orders that set M1 from the last tick's input";
+            if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
+            return trace == "000000" ? "" : trace;
+        },
+        "orders that set M1 from the last tick's input");
 }
 
 // A NO contact of a latching switch -A fed by a '+' supply, two inverters behind it into an AND
-// gate whose other input is '+' (sampled at pass 3). In every slot order the AND reads 1 in
-// every tick from the tick after -A closes, one tick later at most where the contact comes
-// before its supply: a contact drawn before what feeds it keeps passing what it passed while
-// nothing changes, and does not cut the '+' for a sweep after every reset.
+// gate whose other input is '+' (sampled at pass 3). The AND reads 1 in every tick from the one
+// -A closes in where the contact comes after its supply, and from the tick after it where it
+// comes before: a contact drawn before what feeds it keeps passing what it passed while nothing
+// changes, and does not cut the '+' for a sweep after every reset.
 TEST(LogicContactTick, AContactDrawnBeforeItsSupplyKeepsPassingWhileNothingChanges) {
     for (std::uint32_t layout = 0; layout <= 20; ++layout) {
         SCOPED_TRACE(layout);
@@ -211,9 +202,11 @@ TEST(LogicContactTick, AContactDrawnBeforeItsSupplyKeepsPassingWhileNothingChang
             trace += std::to_string(h.view.m_nState[g]);
         }
         if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
-        EXPECT_TRUE(trace == "01111111" || trace == "00111111")
-            << trace << ", the contact in slot " << slotorder::NewPlace(order, contact) << ", its supply in slot "
-            << slotorder::NewPlace(order, supply);
+        // A supply drawn after the contact reaches it from the tick's second sweep, and through
+        // the two inverters the AND samples that at pass 3 of the next tick.
+        const int contactAt = slotorder::NewPlace(order, contact), supplyAt = slotorder::NewPlace(order, supply);
+        EXPECT_EQ(trace, contactAt > supplyAt ? "01111111" : "00111111")
+            << "the contact in slot " << contactAt << ", its supply in slot " << supplyAt;
     }
 }
 
@@ -225,44 +218,39 @@ TEST(LogicContactTick, AContactDrawnBeforeItsSupplyKeepsPassingWhileNothingChang
 TEST(LogicContactTick, AContactThatOpenedPassesNothingOfTheLastTickOn) {
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "-A held through tick 3" : "-A opened for tick 3");
-        std::vector<int> units(6);
-        std::iota(units.begin(), units.end(), 0);
-        int wrong = 0;
-        do {
-            FamilyHarness h;
-            const int a = Named(h, 8008, 200, 200, "-A");
-            const int b = Named(h, 10070, 30, 200, "-B");
-            const int first = h.view.m_nCount;
-            logictest::FeedPlus(h, 60, 66);  // the supply and its wire: one unit
-            Named(h, 10050, 60, 66, "-A");   // output (72, 66)
-            h.Wire(72, 66, 80, 66);
-            Named(h, 10052, 80, 66, "-B");  // output (92, 66)
-            h.Wire(92, 66, 100, 66);
-            int m1 = Named(h, 10061, 100, 66, "M1");
-            std::vector<int> order(static_cast<std::size_t>(first));
-            std::iota(order.begin(), order.end(), 0);
-            for (int u : units) {
-                order.push_back(first + u + (u > 0 ? 1 : 0));
-                if (u == 0) order.push_back(first + 1);
-            }
-            slotorder::Permute(h.view, order);
-            m1 = slotorder::NewPlace(order, m1);
-            h.Simulate();
-            std::string trace;
-            for (int tick = 1; tick <= 5; ++tick) {
-                if (tick == 2 || tick == (held ? 4 : 3)) Click(h, a);
-                if (tick == 3) Click(h, b);
-                h.Tick();
-                trace += std::to_string(h.view.m_nState[m1]);
-            }
-            if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
-            if (trace != (held ? "00111" : "00000") && wrong++ < 3) {
-                std::string o;
-                for (int u : units) o += std::to_string(u);
-                ADD_FAILURE() << "order " << o << ": " << trace;
-            }
-        } while (std::next_permutation(units.begin(), units.end()));
-        EXPECT_EQ(wrong, 0) << "orders that set M1 otherwise";
+        slotorder::ExpectEveryOrder(
+            6,
+            [&](const std::vector<int>& units) -> std::string {
+                FamilyHarness h;
+                const int a = Named(h, 8008, 200, 200, "-A");
+                const int b = Named(h, 10070, 30, 200, "-B");
+                const int first = h.view.m_nCount;
+                logictest::FeedPlus(h, 60, 66);  // the supply and its wire: one unit
+                Named(h, 10050, 60, 66, "-A");   // output (72, 66)
+                h.Wire(72, 66, 80, 66);
+                Named(h, 10052, 80, 66, "-B");  // output (92, 66)
+                h.Wire(92, 66, 100, 66);
+                int m1 = Named(h, 10061, 100, 66, "M1");
+                std::vector<int> order(static_cast<std::size_t>(first));
+                std::iota(order.begin(), order.end(), 0);
+                for (int u : units) {
+                    order.push_back(first + u + (u > 0 ? 1 : 0));
+                    if (u == 0) order.push_back(first + 1);
+                }
+                slotorder::Permute(h.view, order);
+                m1 = slotorder::NewPlace(order, m1);
+                h.Simulate();
+                std::string trace;
+                for (int tick = 1; tick <= 5; ++tick) {
+                    if (tick == 2 || tick == (held ? 4 : 3)) Click(h, a);
+                    if (tick == 3) Click(h, b);
+                    h.Tick();
+                    trace += std::to_string(h.view.m_nState[m1]);
+                }
+                if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
+                return trace == (held ? "00111" : "00000") ? "" : trace;
+            },
+            "orders that set M1 otherwise");
     }
 }
 

@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "../common/every_order.h"
 #include "../common/slot_order.h"
 #include "model/globals.h"
 #include "rig.h"
@@ -104,23 +104,18 @@ TEST(LogicSetResetLatch, EveryOutputOfADesignationIsOneLatchInEveryOrder) {
         for (int sets = 1; sets < outputs; ++sets) {
             const int resets = outputs - sets;
             SCOPED_TRACE(std::to_string(sets) + " set and " + std::to_string(resets) + " reset outputs");
-            std::vector<int> order(static_cast<std::size_t>(outputs + 1));
-            std::iota(order.begin(), order.end(), 0);
-            int wrong = 0;
-            do {
-                char last = 0;
-                const std::string trace = RunLatch(sets, resets, order, last);
-                std::string want;
-                for (const Round& r : kRounds) want += r.want == 'L' ? last : r.want;
-                bool ok = trace.size() == want.size();
-                for (std::size_t t = 0; ok && t < want.size(); ++t) ok = want[t] == '?' || trace[t] == want[t];
-                if (!ok && wrong++ < 3) {
-                    std::string o;
-                    for (int u : order) o += std::to_string(u);
-                    ADD_FAILURE() << "order " << o << ": " << trace << ", want " << want;
-                }
-            } while (std::next_permutation(order.begin(), order.end()));
-            EXPECT_EQ(wrong, 0) << "orders that lose a set or a reset";
+            slotorder::ExpectEveryOrder(
+                outputs + 1,
+                [&](const std::vector<int>& order) -> std::string {
+                    char last = 0;
+                    const std::string trace = RunLatch(sets, resets, order, last);
+                    std::string want;
+                    for (const Round& r : kRounds) want += r.want == 'L' ? last : r.want;
+                    bool ok = trace.size() == want.size();
+                    for (std::size_t t = 0; ok && t < want.size(); ++t) ok = want[t] == '?' || trace[t] == want[t];
+                    return ok ? "" : trace + ", want " + want;
+                },
+                "orders that lose a set or a reset");
         }
 }
 
@@ -203,6 +198,15 @@ std::string RunLatchContacts(int sets, int resets, const std::vector<int>& order
     return trace;
 }
 
+// What RunLatchContacts must give in `order`: "" where it does.
+std::string LatchContactsWrong(int sets, int resets, const std::vector<int>& order) {
+    char last = 0;
+    const std::string trace = RunLatchContacts(sets, resets, order, last);
+    std::string want;
+    for (const Turn& t : kTurns) want += std::string(3, t.want == 'L' ? last : t.want) + " ";
+    return trace == want ? "" : "\n " + trace + "\nwant\n " + want;
+}
+
 // One set and one reset, and two to four outputs in all, in every slot order with the contact:
 // set and reset on together, each alone, let go in either order and together.
 TEST(LogicSetResetLatch, TheContactsReadWhatTheLatchHoldsInEveryOrder) {
@@ -210,21 +214,9 @@ TEST(LogicSetResetLatch, TheContactsReadWhatTheLatchHoldsInEveryOrder) {
         for (int sets = 1; sets < outputs; ++sets) {
             const int resets = outputs - sets;
             SCOPED_TRACE(std::to_string(sets) + " set and " + std::to_string(resets) + " reset outputs");
-            std::vector<int> order(static_cast<std::size_t>(outputs + 1));
-            std::iota(order.begin(), order.end(), 0);
-            int wrong = 0;
-            do {
-                char last = 0;
-                const std::string trace = RunLatchContacts(sets, resets, order, last);
-                std::string want;
-                for (const Turn& t : kTurns) want += std::string(3, t.want == 'L' ? last : t.want) + " ";
-                if (trace != want && wrong++ < 3) {
-                    std::string o;
-                    for (int u : order) o += std::to_string(u);
-                    ADD_FAILURE() << "order " << o << ":\n " << trace << "\nwant\n " << want;
-                }
-            } while (std::next_permutation(order.begin(), order.end()));
-            EXPECT_EQ(wrong, 0) << "orders whose contacts read otherwise";
+            slotorder::ExpectEveryOrder(
+                outputs + 1, [&](const std::vector<int>& order) { return LatchContactsWrong(sets, resets, order); },
+                "orders whose contacts read otherwise");
         }
 }
 
@@ -234,24 +226,196 @@ TEST(LogicSetResetLatch, TheContactsOfSeveralSetsAndResetsReadTheLatchInDrawnOrd
     for (int sets = 2; sets <= 4; ++sets)
         for (int resets = 2; resets <= 4; ++resets) {
             SCOPED_TRACE(std::to_string(sets) + " set and " + std::to_string(resets) + " reset outputs");
-            std::vector<int> order(static_cast<std::size_t>(sets + resets + 1));
-            std::iota(order.begin(), order.end(), 0);
-            std::mt19937 random(static_cast<std::uint32_t>(97 * sets + resets));
-            int wrong = 0;
-            for (int round = 0; round < 40; ++round) {
-                std::shuffle(order.begin(), order.end(), random);
-                char last = 0;
-                const std::string trace = RunLatchContacts(sets, resets, order, last);
-                std::string want;
-                for (const Turn& t : kTurns) want += std::string(3, t.want == 'L' ? last : t.want) + " ";
-                if (trace != want && wrong++ < 3) {
-                    std::string o;
-                    for (int u : order) o += std::to_string(u) + " ";
-                    ADD_FAILURE() << "order " << o << ":\n " << trace << "\nwant\n " << want;
-                }
-            }
-            EXPECT_EQ(wrong, 0) << "orders whose contacts read otherwise";
+            slotorder::ExpectDrawnOrders(
+                sets + resets + 1, 40, static_cast<std::uint32_t>(97 * sets + resets),
+                [&](const std::vector<int>& order) { return LatchContactsWrong(sets, resets, order); },
+                "orders whose contacts read otherwise");
         }
+}
+
+// ---- memories behind the contacts of a set and a reset on together -------------------------
+
+// A row of the schedule below: how the set and reset outputs of -M1 are fed ('H': NO contacts of
+// the latching switches -A and -R, held together and let go one after the other; 'C': the test
+// inputs -J1 and -J2, clicked for the same tick), -M1 set in tick 1 first or not, which of its
+// set and reset outputs is last in slot order, which feeder is let go first ('1': the set's);
+// then, after ticks 1..8, -M1 and the set outputs -M3 behind -M1's NO contact and -M4 behind its
+// NC contact ('?': 0 or 1, the tick in which the latch turned, where the memory may meet it one
+// tick late).
+struct OnTogether {
+    char fed;
+    bool setFirst;
+    char lastPeer;
+    char letGoFirst;
+    const char* latch;
+    const char* m3;
+    const char* m4;
+};
+// Tick 1: the set's feeder on for that tick where setFirst; tick 2: the NO contact of the
+// latching switch -C, feeding both of -M1's contacts, closed from then on; tick 3: both feeders
+// on (held, or clicked); ticks 5 and 7: the held ones let go.
+const OnTogether kOnTogether[] = {
+    {'H', false, 'R', '1', "00000000", "00000000", "01111111"},
+    {'H', false, 'R', '2', "00001111", "0000?111", "01111111"},
+    {'H', false, 'S', '1', "00110000", "00?11111", "01111111"},
+    {'H', false, 'S', '2', "00111111", "00?11111", "01111111"},
+    {'H', true, 'R', '1', "11000000", "01111111", "00?11111"},
+    {'H', true, 'R', '2', "11001111", "01111111", "00?11111"},
+    {'H', true, 'S', '1', "11110000", "01111111", "0000?111"},
+    {'H', true, 'S', '2', "11111111", "01111111", "00000000"},
+    {'C', false, 'R', ' ', "00000000", "00000000", "01111111"},
+    {'C', false, 'S', ' ', "00111111", "00?11111", "01111111"},
+    {'C', true, 'R', ' ', "11000000", "01111111", "00?11111"},
+    {'C', true, 'S', ' ', "11111111", "01111111", "00000000"},
+};
+
+// Whether `trace` is `want` but where it says '?'.
+bool Matches(const std::string& trace, const std::string& want) {
+    if (trace.size() != want.size()) return false;
+    for (std::size_t t = 0; t < want.size(); ++t)
+        if (want[t] != '?' && want[t] != trace[t]) return false;
+    return true;
+}
+
+// The units laid out in `order`: 0 the set output of -M1, 1 its reset output, 2 and 3 what feeds
+// them (NO contacts of -A and -R behind a steady 1, or the test inputs -J1 and -J2), 4 and 5
+// -M1's NO and NC contacts, behind -C's NO contact; -M3 and -M4 behind them before all units or
+// after them (`memoriesLast`). Answers "" where the row's schedule holds, else what ran.
+std::string RunOnTogether(const OnTogether& row, bool memoriesLast, const std::vector<int>& order) {
+    const bool setLast = std::find(order.begin(), order.end(), 0) > std::find(order.begin(), order.end(), 1);
+    if (setLast != (row.lastPeer == 'S')) return "";  // another row's order
+    const bool held = row.fed == 'H';
+    FamilyHarness h;
+    const int a = Named(h, 8008, 300, 200, "-A");
+    const int r = Named(h, 8008, 400, 200, "-R");
+    const int c = Named(h, 8008, 500, 200, "-C");
+    h.Place(10020, 20, 60);  // a steady 1 at (35, 66), onto the wires at x = 40
+    h.Wire(35, 66, 40, 66);
+    h.Wire(40, 66, 40, 40);
+    h.Wire(40, 66, 40, 100);
+    h.Wire(40, 100, 40, 200);
+    Named(h, 10050, 40, 200, "-C");  // output (52, 200)
+    h.Wire(52, 200, 150, 200);
+    h.Wire(150, 200, 150, 230);
+    h.Wire(52, 40, 90, 40);
+    h.Wire(52, 100, 90, 100);
+    h.Wire(162, 200, 180, 200);
+    h.Wire(162, 230, 180, 230);
+    const int first = h.view.m_nCount;
+    std::vector<int> units = {Named(h, 10061, 90, 40, "-M1"),
+                              Named(h, 10062, 90, 100, "-M1"),
+                              held ? Named(h, 10050, 40, 40, "-A") : Named(h, 10070, 52, 40, "-J1"),
+                              held ? Named(h, 10050, 40, 100, "-R") : Named(h, 10070, 52, 100, "-J2"),
+                              Named(h, 10050, 150, 200, "-M1"),
+                              Named(h, 10051, 150, 230, "-M1")};
+    int m3 = Named(h, 10061, 180, 200, "-M3");
+    int m4 = Named(h, 10061, 180, 230, "-M4");
+    std::vector<int> layout(static_cast<std::size_t>(first));
+    std::iota(layout.begin(), layout.end(), 0);
+    if (!memoriesLast) layout.insert(layout.end(), {m3, m4});
+    for (int u : order) layout.push_back(units[static_cast<std::size_t>(u)]);
+    if (memoriesLast) layout.insert(layout.end(), {m3, m4});
+    slotorder::Permute(h.view, layout);
+    for (int& u : units) u = slotorder::NewPlace(layout, u);
+    m3 = slotorder::NewPlace(layout, m3);
+    m4 = slotorder::NewPlace(layout, m4);
+
+    // A latching switch turns at each click; a test input is 1 for the tick after its click.
+    auto turn = [&](int slot) {
+        logictest::Press(h, h.view.m_nX[slot] - 6, h.view.m_nY[slot] + 6);
+        logictest::Release(h, h.view.m_nX[slot] - 6, h.view.m_nY[slot] + 6);
+    };
+    auto click = [&](int slot) {
+        logictest::Press(h, logictest::TestInputX(h.view.m_nX[slot]), h.view.m_nY[slot]);
+        logictest::Release(h, logictest::TestInputX(h.view.m_nX[slot]), h.view.m_nY[slot]);
+    };
+    auto on = [&](bool set) {
+        if (held) turn(set ? a : r);
+        else click(set ? units[2] : units[3]);
+    };
+    h.Simulate();
+    std::string latch, behindNo, behindNc;
+    for (int tick = 1; tick <= 8; ++tick) {
+        if (tick == 1 && row.setFirst) on(true);
+        if (tick == 2 && row.setFirst && held) turn(a);
+        if (tick == 2) turn(c);
+        if (tick == 3) {
+            on(true);
+            on(false);
+        }
+        if (held && (tick == 5 || tick == 7)) turn((tick == 5) == (row.letGoFirst == '1') ? a : r);
+        h.Tick();
+        // The output last in slot order holds the latch (while both are energised each output
+        // shows its own value).
+        latch += std::to_string(h.view.m_nState[std::max(units[0], units[1])]);
+        behindNo += std::to_string(h.view.m_nState[m3]);
+        behindNc += std::to_string(h.view.m_nState[m4]);
+    }
+    const std::string message = h.Messages().empty() ? "" : " a message: " + h.Messages().front();
+    if (Matches(latch, row.latch) && Matches(behindNo, row.m3) && Matches(behindNc, row.m4) && message.empty())
+        return "";
+    return "-M1 " + latch + ", -M3 " + behindNo + ", -M4 " + behindNc + message + "; want " + row.latch + ", " +
+           row.m3 + ", " + row.m4;
+}
+
+// A set and a reset of -M1 on together (held and let go in either order, or clicked for one
+// tick), -M1 at 0 or 1 before: -M1 follows the output last in slot order while both are on, and
+// a memory behind its NO contact is set only in a tick that ended with -M1 at 1, or in the tick
+// after it, one behind its NC contact only after a tick that ended with -M1 at 0; in every order
+// of the outputs, their feeders and -M1's contacts, the memories drawn before all of them or
+// after.
+TEST(LogicSetResetLatch, ASetAndAResetOnTogetherSetNothingBehindTheContactsOnASweepTheOrderMade) {
+    for (const OnTogether& row : kOnTogether)
+        for (bool memoriesLast : {false, true}) {
+            SCOPED_TRACE(std::string(row.fed == 'H' ? "held, let go first: " : "clicked") + row.letGoFirst +
+                         (row.setFirst ? ", -M1 set before, " : ", -M1 at 0 before, ") + row.lastPeer + " last" +
+                         (memoriesLast ? ", the memories last" : ", the memories first"));
+            slotorder::ExpectEveryOrder(
+                6, [&](const std::vector<int>& order) { return RunOnTogether(row, memoriesLast, order); },
+                "orders that set a memory behind -M1's contacts otherwise");
+        }
+}
+
+// The sheet in the slot order it was found in: a NAND with open inputs (a steady 1), -M1's NO
+// contact fed by it, a set output of -M3 behind it, -M1's NC contact fed by it, a set output of
+// -M4 behind it, the test input -J1, the set output of -M1 wired from it, the reset output of -M1
+// wired from -J2, then -J2. Both clicked for the same tick: the reset, last, keeps -M1 at 0, and
+// -M3 is never set.
+TEST(LogicSetResetLatch, TheResetDrawnBeforeItsTestInputKeepsTheMemoryBehindTheNoContactAtZero) {
+    FamilyHarness h;
+    h.Wire(35, 66, 50, 66);
+    h.Wire(50, 66, 50, 96);
+    h.Wire(62, 66, 80, 66);
+    h.Wire(62, 96, 80, 96);
+    h.Wire(20, 140, 90, 140);
+    h.Wire(20, 170, 90, 170);
+    const int nand = h.Place(10020, 20, 60);  // output (35, 66)
+    const int no = Named(h, 10050, 50, 66, "-M1");
+    const int m3 = Named(h, 10061, 80, 66, "-M3");
+    const int nc = Named(h, 10051, 50, 96, "-M1");
+    const int m4 = Named(h, 10061, 80, 96, "-M4");
+    const int j1 = Named(h, 10070, 20, 140, "-J1");
+    const int set = Named(h, 10061, 90, 140, "-M1");
+    const int reset = Named(h, 10062, 90, 170, "-M1");
+    const int j2 = Named(h, 10070, 20, 170, "-J2");
+    ASSERT_TRUE(nand < no && no < m3 && m3 < nc && nc < m4 && m4 < j1 && j1 < set && set < reset && reset < j2);
+    auto click = [&](int slot) {
+        logictest::Press(h, logictest::TestInputX(h.view.m_nX[slot]), h.view.m_nY[slot]);
+        logictest::Release(h, logictest::TestInputX(h.view.m_nX[slot]), h.view.m_nY[slot]);
+    };
+    h.Simulate();
+    std::string trace;
+    for (int tick = 1; tick <= 5; ++tick) {
+        if (tick == 2) {
+            click(j1);
+            click(j2);
+        }
+        h.Tick();
+        trace += std::to_string(h.view.m_nState[reset]) + std::to_string(h.view.m_nState[m3]) +
+                 std::to_string(h.view.m_nState[m4]) + " ";
+    }
+    EXPECT_EQ(trace, "001 001 001 001 001 ") << "-M1, -M3, -M4 per tick";
+    EXPECT_TRUE(h.Messages().empty());
 }
 
 }  // namespace
