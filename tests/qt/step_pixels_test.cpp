@@ -4,7 +4,9 @@
 // in the slot order saved and reversed. Every fixture sheet of tests/data is driven so (the
 // 999-slot bench sheets aside), its devices pressed and released one after another, or as a
 // script of its own gives where a picture shows only after a longer run. A running sheet shows,
-// after a zoom, a scroll or a resize between its ticks, the tick's picture.
+// after a zoom, a scroll or a resize between its ticks, the tick's picture; with the grid and
+// the frame on (a logic contact that carried a 1 into the next tick among them) it shows at every
+// tick what an uncover shows, but for the grid dots the uncover's erase draws again.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -18,12 +20,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../families/common/slot_order.h"
+#include "../families/logic/carry_chain.h"
 #include "../test_clock.h"
 #include "device_clicks.h"
 #include "engine/device_rules.h"
@@ -31,6 +35,7 @@
 #include "engine/simulation.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/slot_members.h"
 #include "model/types.h"
 #include "model/view.h"
 #include "platform/dc.h"
@@ -52,13 +57,34 @@ constexpr long long kLargestWindow = 2'500'000;
 // own timer is stopped after every tick: the test gives the ticks.
 struct Window {
     Window(const std::string& file, bool reversed) {
-        view.SetDocument(&doc);
-        view.SetWindow(&widget);
-        view.m_pStatusBar = &bar;
+        Attach();
         view.m_strPath = std::string(ZV_TEST_DATA) + "/" + file;
         g_bOpenWithoutDialog = 1;
         loaded = view.LoadSchematic() == CZentorvikView::LoadOutcome::Read;
         if (reversed) slotorder::Permute(view, slotorder::Reversed(view.m_nCount));
+        Show();
+    }
+    // A sheet drawn in code (the slots of `drawn`), on a new document as a new sheet has it.
+    explicit Window(const CZentorvikView& drawn) {
+        Attach();
+        for (int i = 0; i < drawn.m_nCount; ++i) {
+            const int slot = view.AppendSlot();
+            ::ForEachSlotMember(view, kSlotAll & ~kSlotIndex,
+                                [&](auto& member, const auto& entry) { member[slot] = (drawn.*entry.member)[i]; });
+        }
+        loaded = true;
+        Show();
+    }
+    ~Window() {
+        widget.SetClient(nullptr);
+        view.SetWindow(nullptr);
+    }
+    void Attach() {
+        view.SetDocument(&doc);
+        view.SetWindow(&widget);
+        view.m_pStatusBar = &bar;
+    }
+    void Show() {
         int right = 0, bottom = 0;
         for (int i = 0; i < view.m_nCount; ++i) {
             if (!view.IsLive(i)) continue;
@@ -72,10 +98,6 @@ struct Window {
         widget.resize(size(doc.m_dZoom, right, 4000), size(doc.m_dZoom, bottom, 3000));
         widget.show();
         Repaint();
-    }
-    ~Window() {
-        widget.SetClient(nullptr);
-        view.SetWindow(nullptr);
     }
     bool Settle() { return SpinUntil([&] { return !widget.PaintPending(); }); }
     // An erased paint of the whole view, as after uncovering the window.
@@ -632,10 +654,23 @@ TEST_F(StepPixels, ARunningPneumaticSheetShowsTheTicksPictureAfterAZoomAScrollAn
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
-// Moves the drawing of a view into the middle of its sheet's frame (the A4 sheet across, the
-// frame's inner line at x 3..333 and y 24, the title block from y 213), as a user draws on a
-// new sheet: the fixtures start at the sheet's top left corner, over the frame.
-void MoveInsideTheFrame(CZentorvikView& v) {
+// A page a running sheet is shown on: its format (CZentorvikDoc::m_nPageFormat; 4, a custom
+// page of `width` x `height` mm) and, in model units, the room for a drawing inside the frame's
+// inner line and above the title block, and the whole sheet with its frame.
+struct Page {
+    const char* name;
+    int format, width, height;
+    QRect room;
+    QSize sheet;
+};
+// The A4 sheet across: the frame's inner line at x 3..333 and y 24, the title block from y 213.
+const Page kA4Across{"A4 across", 1, 0, 0, QRect(4, 25, 328, 187), QSize(337, 237)};
+// 400 x 250 mm: the frame's inner line at 3..442 and 3..277, the title block from y 259.
+const Page kCustomPage{"400 x 250 mm", 4, 400, 250, QRect(4, 4, 437, 254), QSize(446, 281)};
+
+// Moves the drawing of a view into the middle of the room of `page`, as a user draws on a new
+// sheet: the fixtures start at the sheet's top left corner, over the frame.
+void MoveInsideTheFrame(CZentorvikView& v, const Page& page = kA4Across) {
     int left = 1 << 20, top = 1 << 20, right = -(1 << 20), bottom = -(1 << 20);
     for (int i = 0; i < v.m_nCount; ++i) {
         if (!v.IsLive(i)) continue;
@@ -644,8 +679,9 @@ void MoveInsideTheFrame(CZentorvikView& v) {
         right = std::max({right, v.m_nX[i] + v.m_nBoxX2[i], v.m_nX2[i]});
         bottom = std::max({bottom, v.m_nY[i] + v.m_nBoxY2[i], v.m_nY2[i]});
     }
-    const int dx = 4 - left + std::max(0, (328 - (right - left)) / 2);
-    const int dy = 25 - top + std::max(0, (187 - (bottom - top)) / 2);
+    const QRect& room = page.room;
+    const int dx = room.left() - left + std::max(0, (room.width() - (right - left)) / 2);
+    const int dy = room.top() - top + std::max(0, (room.height() - (bottom - top)) / 2);
     for (int i = 0; i < v.m_nCount; ++i) {
         v.m_nX[i] += dx;
         v.m_nY[i] += dy;
@@ -657,30 +693,104 @@ void MoveInsideTheFrame(CZentorvikView& v) {
     }
 }
 
+// The device points where the grid alone draws a dot on the sheet of `doc` at its zoom: a paint
+// of the same sheet with nothing placed, traced.
+std::set<std::pair<int, int>> GridDots(CZentorvikDoc& doc) {
+    CZentorvikView empty;
+    empty.SetDocument(&doc);
+    PaintTrace trace(empty);
+    empty.OnEraseBkgnd(trace);
+    empty.OnDraw(trace);
+    std::set<std::pair<int, int>> dots;
+    for (const PaintTrace::Primitive& p : trace.Primitives())
+        if (p.kind == PaintTrace::Kind::Pixel && p.colour == kGridGrey) dots.insert({p.box.x(), p.box.y()});
+    return dots;
+}
+
 // Why pixel p, where an uncover's picture differs from the picture of the same tick, is no
 // fault, "" when it is one. A running view sets the grid dots once per run and again after an
-// erase, while every paint draws the sheet's frame over them and a moving part wipes its last
-// place: so the erase of an uncover draws a dot again where the tick's picture shows the frame
-// over it (the frame's ink) or a part's wipe (white). Nothing else is excused.
-std::string GridDotDrawnAgain(const CZentorvikDoc& doc, QPoint p, QRgb ticked, QRgb uncovered) {
-    const int step = static_cast<int>(3 * doc.m_dZoom);
+// erase, while every paint draws the sheet's frame (its lines and reference characters) over
+// them and a moving part wipes its last place: so the erase of an uncover draws a dot again over
+// whatever the tick drew there. Excused is a pixel where the uncover shows the grid dot's colour
+// at a point where the grid alone draws one (`dots`, GridDots); nothing else. The name says what
+// the tick showed there: the frame's ink, white (a part's wipe), or another colour (the
+// anti-aliased edge of a reference character).
+std::string GridDotDrawnAgain(const CZentorvikDoc& doc, const std::set<std::pair<int, int>>& dots, QPoint p,
+                              QRgb ticked, QRgb uncovered) {
     auto rgb = [](COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFFu; };
-    if (step <= 0 || p.x() < step || p.y() < step || p.x() % step != 0 || p.y() % step != 0 ||
-        (uncovered & 0xFFFFFFu) != rgb(kGridGrey))
-        return "";
+    if ((uncovered & 0xFFFFFFu) != rgb(kGridGrey) || !dots.contains({p.x(), p.y()})) return "";
     if ((ticked & 0xFFFFFFu) == rgb(SheetInk(0, doc.m_bColorPrint))) return "a grid dot drawn again over the frame";
     if ((ticked & 0xFFFFFFu) == rgb(RGB(255, 255, 255))) return "a grid dot drawn again where a part wiped it";
-    return "";
+    return "a grid dot drawn again over another colour";
+}
+
+// Two windows of one sheet running on `page` at `zoom` with the grid, the frame and its
+// references on, as a new sheet has them, each `window` large (device units) and scrolled to the
+// sheet's top left corner, the test giving the timer's ticks: `act(w, k)` does the user's part
+// before tick k (from 0) in each. After every tick an uncover of the second window shows the
+// first's picture pixel for pixel, but for the grid dots its erase draws again
+// (GridDotDrawnAgain), counted in `excused` by name.
+void UncoverEveryTick(Window& ticked, Window& uncovered, const Page& page, double zoom, QSize window, int ticks,
+                      const std::function<void(Window&, int)>& act, std::map<std::string, int>& excused) {
+    for (Window* w : {&ticked, &uncovered}) {
+        ASSERT_TRUE(w->loaded);
+        w->doc.m_nPageFormat = page.format;
+        if (page.format == 4) {
+            w->doc.m_nCustomWidth = page.width;
+            w->doc.m_nCustomHeight = page.height;
+        }
+        w->doc.m_bGrid = 1;
+        w->doc.m_bFrameOutline = 1;
+        w->doc.m_bFrameRefs = 1;
+        w->doc.m_dZoom = zoom;
+        w->view.ApplySheetScrollSizes();
+        w->widget.resize(window);
+        ASSERT_TRUE(w->Repaint());
+        ASSERT_TRUE(w->Simulate());
+        ASSERT_EQ(w->widget.GetScrollPosition(), (CPoint{0, 0}));
+    }
+    const std::set<std::pair<int, int>> dots = GridDots(ticked.doc);
+    for (int k = 0; k < ticks; ++k) {
+        SCOPED_TRACE("tick " + std::to_string(k + 1));
+        for (Window* w : {&ticked, &uncovered}) {
+            act(*w, k);
+            ASSERT_TRUE(w->Tick());
+        }
+        ASSERT_TRUE(uncovered.Repaint());
+        const QImage& a = ticked.widget.Surface();
+        const QImage& b = uncovered.widget.Surface();
+        ASSERT_EQ(a.size(), b.size());
+        int faults = 0;
+        std::ostringstream first;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) == b.pixel(x, y)) continue;
+                const std::string why = GridDotDrawnAgain(ticked.doc, dots, QPoint(x, y), a.pixel(x, y), b.pixel(x, y));
+                if (!why.empty()) {
+                    ++excused[why];
+                    continue;
+                }
+                if (faults++ < 4)
+                    first << " " << x << "," << y << " ticked " << std::hex << (a.pixel(x, y) & 0xFFFFFFu)
+                          << " uncovered " << (b.pixel(x, y) & 0xFFFFFFu) << std::dec;
+            }
+        EXPECT_EQ(faults, 0) << first.str();
+    }
+    EXPECT_EQ(ticked.view.m_bSimulating, 1);
 }
 
 // Sheets running with the grid and the frame on, as a new sheet has them, their drawing inside
-// the frame, at zooms 1 to 5, in the slot order saved and reversed, the test giving the timer's
-// ticks: after every tick an uncover of the window shows the tick's picture pixel for pixel, but
-// for the grid dots its erase draws again (GridDotDrawnAgain). A double-acting cylinder with
-// its sensors and its valve coils on control switches (coil names, sensor names and terminal
-// numbers changing colour beside strokes that change with them), suction cups with their vacuum
-// switches, and a relay ladder whose on-delay timer counts down from 120 ticks (a count of three
-// digits in its display box).
+// the frame, in the slot order saved and reversed, the test giving the timer's ticks: after
+// every tick an uncover of the window shows the tick's picture pixel for pixel, but for the grid
+// dots its erase draws again (GridDotDrawnAgain). On the A4 sheet across at zooms 1 to 5, where
+// the dots are drawn again over the frame's lines and where a part wiped them; on a custom page
+// at zoom 3, shown whole, where a dot lies on the anti-aliased edge of a reference character
+// at the right and bottom edges too (the A4 windows leave those edges to their scroll bars:
+// the suction cups' switches, wider than the frame's room, lie over its right lines there). A
+// double-acting cylinder with its sensors and its valve coils on control switches (coil names,
+// sensor names and terminal numbers changing colour beside strokes that change with them),
+// suction cups with their vacuum switches, and a relay ladder whose on-delay timer counts down
+// from 120 ticks (a count of three digits in its display box).
 TEST_F(StepPixels, ARunningSheetWithGridAndFrameShowsAtEveryTickWhatAnUncoverShows) {
     struct Sheet {
         const char* file;
@@ -692,58 +802,84 @@ TEST_F(StepPixels, ARunningSheetWithGridAndFrameShowsAtEveryTickWhatAnUncoverSho
         {"suction_cups.cad", {"", "-S1", "", "", "-S1", "-S2", "", "", "-S2", ""}},
         {"timers_relay_sheet.cad", timer},
     };
-    std::map<std::string, int> excused;
-    for (const Sheet& sheet : sheets) {
-        for (const double zoom : {1.0, 2.0, 3.0, 4.0, 5.0}) {
-            for (const bool reversed : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << sheet.file << ", zoom " << zoom << (reversed ? ", reversed" : ", as saved"));
-                Window ticked(sheet.file, reversed), uncovered(sheet.file, reversed);
-                for (Window* w : {&ticked, &uncovered}) {
-                    ASSERT_TRUE(w->loaded);
-                    MoveInsideTheFrame(w->view);
-                    for (int i = 0; i < w->view.m_nCount; ++i)
-                        if (w->view.IsLive(i) && w->view.m_nType[i] == CT_TIMER_ON_DELAY) w->view.m_strText4[i] = "120";
-                    w->doc.m_bGrid = 1;
-                    w->doc.m_bFrameOutline = 1;
-                    w->doc.m_dZoom = zoom;
-                    w->view.ApplySheetScrollSizes();
-                    w->widget.resize(static_cast<int>(337 * zoom) + 1, static_cast<int>(237 * zoom) + 1);
-                    ASSERT_TRUE(w->Repaint());
-                    ASSERT_TRUE(w->Simulate());
-                    ASSERT_EQ(w->widget.GetScrollPosition(), (CPoint{0, 0}));
-                }
-                for (size_t k = 0; k < sheet.script.size(); ++k) {
-                    SCOPED_TRACE("tick " + std::to_string(k + 1) + " after \"" + sheet.script[k] + "\"");
+    struct Run {
+        const Page& page;
+        std::vector<double> zooms;
+        int beyond;  // device units the window has beyond the sheet (room for the scroll bars)
+    };
+    const Run runs[] = {{kA4Across, {1.0, 2.0, 3.0, 4.0, 5.0}, 1}, {kCustomPage, {3.0}, 40}};
+    for (const Run& run : runs) {
+        std::map<std::string, int> excused;
+        for (const Sheet& sheet : sheets) {
+            for (const double zoom : run.zooms) {
+                for (const bool reversed : {false, true}) {
+                    SCOPED_TRACE(::testing::Message() << sheet.file << ", " << run.page.name << ", zoom " << zoom
+                                                      << (reversed ? ", reversed" : ", as saved"));
+                    Window ticked(sheet.file, reversed), uncovered(sheet.file, reversed);
                     for (Window* w : {&ticked, &uncovered}) {
-                        w->Act(sheet.script[k]);
-                        ASSERT_TRUE(w->Tick());
+                        MoveInsideTheFrame(w->view, run.page);
+                        for (int i = 0; i < w->view.m_nCount; ++i)
+                            if (w->view.IsLive(i) && w->view.m_nType[i] == CT_TIMER_ON_DELAY)
+                                w->view.m_strText4[i] = "120";
                     }
-                    ASSERT_TRUE(uncovered.Repaint());
-                    const QImage& a = ticked.widget.Surface();
-                    const QImage& b = uncovered.widget.Surface();
-                    ASSERT_EQ(a.size(), b.size());
-                    int faults = 0;
-                    std::ostringstream first;
-                    for (int y = 0; y < a.height(); ++y)
-                        for (int x = 0; x < a.width(); ++x) {
-                            if (a.pixel(x, y) == b.pixel(x, y)) continue;
-                            const std::string why = GridDotDrawnAgain(ticked.doc, QPoint(x, y), a.pixel(x, y), b.pixel(x, y));
-                            if (!why.empty()) {
-                                ++excused[why];
-                                continue;
-                            }
-                            if (faults++ < 4)
-                                first << " " << x << "," << y << " ticked " << std::hex << (a.pixel(x, y) & 0xFFFFFFu)
-                                      << " uncovered " << (b.pixel(x, y) & 0xFFFFFFu) << std::dec;
-                        }
-                    EXPECT_EQ(faults, 0) << first.str();
+                    const QSize sheetSize = run.page.sheet * zoom;
+                    UncoverEveryTick(ticked, uncovered, run.page, zoom, sheetSize + QSize(run.beyond, run.beyond),
+                                     static_cast<int>(sheet.script.size()),
+                                     [&](Window& w, int k) { w.Act(sheet.script[static_cast<size_t>(k)]); }, excused);
+                    if (&run.page == &kCustomPage) {
+                        EXPECT_TRUE(QRect(QPoint(), ticked.widget.Surface().size()).contains(QRect(QPoint(), sheetSize)));
+                    }
                 }
-                EXPECT_EQ(ticked.view.m_bSimulating, 1);
             }
         }
+        // The dots drawn again over the frame's lines and where a part wiped them are met on
+        // both pages, over a reference character's edge on the custom page.
+        SCOPED_TRACE(run.page.name);
+        EXPECT_GT(excused["a grid dot drawn again over the frame"], 0);
+        EXPECT_GT(excused["a grid dot drawn again where a part wiped it"], 0);
+        if (&run.page == &kCustomPage) {
+            EXPECT_GT(excused["a grid dot drawn again over another colour"], 0);
+        }
     }
-    // Both kinds of dot are met, and only they.
-    EXPECT_EQ(excused.size(), 2u);
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// The carry chain (tests/families/logic/carry_chain.h) drawn on a new sheet, its contact closed
+// for one tick as -F sets, so that the 1 the contact passed in that tick's last sweep is carried
+// into the next tick, where its operand has opened it: at every tick an uncover shows the tick's
+// picture (the contact's square white from the tick it no longer conducts on), but for the grid
+// dots (GridDotDrawnAgain). A NO and an NC contact, a rising and a falling edge, each in every
+// order of its chain with M1 touching the contact, the zoom going 1 to 5 from one order to the
+// next, and in every fifth order of its chain with a wire to M1, at zoom 3.
+TEST_F(StepPixels, AContactThatCarriedAOneShowsAtEveryTickWhatAnUncoverShows) {
+    std::map<std::string, int> excused;
+    for (const int contact : {10050, 10051, 10052, 10053}) {
+        for (const bool wired : {false, true}) {
+            std::vector<int> order(wired ? 5 : 4);
+            std::iota(order.begin(), order.end(), 0);
+            int n = 0;
+            do {
+                const int nth = n++;
+                if (wired && nth % 5 != 0) continue;
+                const double zoom = wired ? 3.0 : 1.0 + nth % 5;
+                std::string o;
+                for (const int c : order) o += std::to_string(c);
+                SCOPED_TRACE(::testing::Message() << carrychain::NameOf(contact) << (wired ? ", M1 by a wire" : "")
+                                                  << ", chain order " << o << ", zoom " << zoom);
+                carrychain::Chain chain;
+                std::unique_ptr<Window> ticked, uncovered;
+                {
+                    FamilyHarness drawn;
+                    chain = carrychain::Draw(drawn, contact, carrychain::Operand::OneTick, wired, order);
+                    ticked = std::make_unique<Window>(drawn.view);
+                    uncovered = std::make_unique<Window>(drawn.view);
+                }
+                msgbox::SetBackend(&boxes_);  // (the drawing's harness kept its own while it lived)
+                UncoverEveryTick(*ticked, *uncovered, kA4Across, zoom, QSize(130, 100) * zoom, carrychain::kTicks,
+                                 [&](Window& w, int k) { carrychain::ActBefore(w.view, chain, k + 1); }, excused);
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
