@@ -33,6 +33,7 @@ struct Memory {
 
 // Views with presses held; a view leaves the map once nothing of it is held.
 std::map<const CZentorvikView*, Memory> g_memories;
+ZV_PROGRAM_STATE(g_memories);
 
 // Per type code: whether a press reaches removed namesakes too.
 std::array<bool, kFamilyCodeLimit> g_pressesRemoved{};
