@@ -44,7 +44,6 @@ inline const std::set<std::string>& NotKept() {
             "std::basic_string_view<char, std::char_traits<char> >)::counter",
             "QtDC::ResolveFont(CFontSpec const&)::serials",
             // Tables per view, whose entries leave with their view.
-            "contacts::(anonymous namespace)::g_memories",
             "grafcet::(anonymous namespace)::g_runs",
             "(anonymous namespace)::g_panelWindows",
             "(anonymous namespace)::Registry()::views",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/shared_signals.h"
+#include "model/view_closing.h"
 #include "platform/program_state.h"
 
 namespace {
@@ -26,9 +27,12 @@ const std::vector<CZentorvikView*>& OpenViews() { return Registry(); }
 
 OpenViewEntry::OpenViewEntry(CZentorvikView* view) : view_(view) { Registry().push_back(view); }
 
-OpenViewEntry::~OpenViewEntry() {
-    for (const auto& listener : ClosingListeners()) listener(view_);
-    ReleaseSharedSignals(view_);
+void CloseOpenView(CZentorvikView* view) {
     auto& views = Registry();
-    views.erase(std::remove(views.begin(), views.end(), view_), views.end());
+    if (std::find(views.begin(), views.end(), view) == views.end()) return;
+    for (const auto& listener : ClosingListeners()) listener(view);
+    ReleaseSharedSignals(view);
+    views.erase(std::remove(views.begin(), views.end(), view), views.end());
 }
+
+OpenViewEntry::~OpenViewEntry() { CloseOpenView(view_); }

@@ -1,6 +1,6 @@
 // The views that exist in this process, in the order they were made. Every view holds an
-// OpenViewEntry member, so it is listed from its construction to its destruction. All-files
-// mode and the application's window list read the same list.
+// OpenViewEntry member, so it is listed from its construction until its destructor closes it.
+// All-files mode and the application's window list read the same list.
 #pragma once
 
 #include <functional>
@@ -15,8 +15,8 @@ const std::vector<CZentorvikView*>& OpenViews();
 // belong to a view close with it).
 void AddViewClosingListener(std::function<void(CZentorvikView*)> listener);
 
-// Lists its view while it lives. On destruction it also gives back the view's entries in the
-// shared signal table.
+// Lists its view from its construction until the view closes (CloseOpenView, which the view's
+// destructor runs first thing; the entry runs it as it goes, where nothing did before).
 class OpenViewEntry {
 public:
     explicit OpenViewEntry(CZentorvikView* view);

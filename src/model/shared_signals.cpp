@@ -57,13 +57,11 @@ void WriteToWrittenSignals(std::string_view name, int state) {
 
 void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name) {
     if (view == nullptr || name.empty()) return;
-    WriteToWrittenSignals(name, 0);
+    WriteToWrittenSignals(name, 0);  // the view's own entries under the name among them
     for (int j = 0; j < kSharedSignalCount; ++j) {
         const EntryHolder& h = g_holder[static_cast<size_t>(j)];
-        if (h.view != view || h.kind != SharedSignalKind::Written || g_strSharedName[static_cast<size_t>(j)] != name)
-            continue;
-        g_nSharedState[static_cast<size_t>(j)] = 0;
-        HoldSharedSignal(j, nullptr, SharedSignalKind::LetGo);
+        if (h.view == view && h.kind == SharedSignalKind::Written && g_strSharedName[static_cast<size_t>(j)] == name)
+            HoldSharedSignal(j, nullptr, SharedSignalKind::LetGo);
     }
 }
 

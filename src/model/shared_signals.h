@@ -15,9 +15,9 @@
 class CZentorvikView;
 
 // How an entry came to be held: published by a paint, or written for an operated device.
-// LetGo: a device the view that wrote it held as that view closed, let go: the entry keeps its
-// name with state 0, held by no view, so that the other views take the 0 in, until a view
-// writes or publishes that name or the next start.
+// LetGo: a held device the view that wrote it held, or had let go of, as that view closed: the
+// entry keeps its name with state 0, held by no view, so that the other views take the 0 in,
+// until a view writes or publishes that name or the next start.
 enum class SharedSignalKind : unsigned char { Free, Published, Written, LetGo };
 
 // Index of the last entry named name, in table order; -1 when none. An empty name matches
@@ -47,7 +47,7 @@ void ReleaseSharedSignals(const CZentorvikView* view);
 // decides wherever those entries lie in the table (the import takes the last entry of a name).
 void WriteToWrittenSignals(std::string_view name, int state);
 
-// A closing view lets go of the device `name` it holds: its entry written under that name keeps
+// A closing view lets go of the device `name` it wrote: its entry written under that name keeps
 // the name with state 0, held by no view (SharedSignalKind::LetGo), and the other views' entries
 // written under it read 0 too (WriteToWrittenSignals).
 void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name);

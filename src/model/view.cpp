@@ -2,10 +2,12 @@
 
 #include "model/doc.h"
 #include "model/slot_members.h"
+#include "model/view_closing.h"
 
 CZentorvikView::CZentorvikView() { ClearSlotTable(); }
 
-CZentorvikView::~CZentorvikView() = default;
+// Closed before any member goes: the closing listeners read the view whole.
+CZentorvikView::~CZentorvikView() { CloseOpenView(this); }
 
 // The numbered members by number, as tables of member pointers (nothing built per call: the
 // accessors run for every slot whenever the table is cleared).

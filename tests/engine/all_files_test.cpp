@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,37 @@ TEST_F(AllFilesTest, ViewsAreListedWhileTheyLive) {
         EXPECT_EQ(OpenViews().back(), &a.view);
     }
     EXPECT_EQ(OpenViews().size(), before);
+}
+
+// A view being closed is whole while every closing listener runs: its slot count, its
+// designations (short ones and ones too long for a string's own buffer) and its run state.
+TEST_F(AllFilesTest, AClosingListenerSeesTheWholeView) {
+    struct Seen {
+        bool listed = false;
+        int count = -1, simulating = -1;
+        std::vector<std::string> names;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto sheet = std::make_unique<TestSheet>();
+    const CZentorvikView* closing = &sheet->view;
+    std::vector<std::string> names;
+    for (int k = 0; k < 40; ++k) {
+        names.push_back(k % 2 ? "-K" + std::to_string(k) : "-K" + std::to_string(k) + "_HOIST_BRAKE_RELEASE");
+        sheet->Add(9000, 10 * k, 10, 0, 0, names.back());
+    }
+    sheet->view.OnModeSimulate();
+    AddViewClosingListener([seen, closing](CZentorvikView* v) {
+        if (v != closing) return;
+        seen->listed = std::find(OpenViews().begin(), OpenViews().end(), v) != OpenViews().end();
+        seen->count = v->ScanCount();
+        for (int i = 0; i < seen->count; ++i) seen->names.push_back(v->m_strName[i]);
+        seen->simulating = v->m_bSimulating;
+    });
+    sheet.reset();
+    EXPECT_TRUE(seen->listed);
+    EXPECT_EQ(seen->count, 40);
+    EXPECT_EQ(seen->names, names);
+    EXPECT_EQ(seen->simulating, 1);
 }
 
 TEST_F(AllFilesTest, ViewsStartAndStopTogether) {

@@ -1042,15 +1042,15 @@ protected:
         b->Tick();
     }
     // The receiver's -S1, its coil -K2 and its contact -K1.
-    std::string Receiver() const {
-        return std::to_string(b->StateOf(8000, "-S1")) + std::to_string(b->StateOf(9000, "-K2")) +
+    std::string Receiver(const std::string& button = "-S1") const {
+        return std::to_string(b->StateOf(8000, button)) + std::to_string(b->StateOf(9000, "-K2")) +
                std::to_string(b->StateOf(7000, "-K1"));
     }
-    // The entries of the shared table named -S1 that hold it pressed.
-    int SharedPresses() const {
+    // The entries of the shared table named as the button that hold it pressed.
+    int SharedPresses(const std::string& button = "-S1") const {
         int n = 0;
         for (int j = 0; j < kSharedSignalCount; ++j)
-            n += g_strSharedName[static_cast<size_t>(j)] == "-S1" && g_nSharedState[static_cast<size_t>(j)] != 0;
+            n += g_strSharedName[static_cast<size_t>(j)] == button && g_nSharedState[static_cast<size_t>(j)] != 0;
         return n;
     }
 
@@ -1101,26 +1101,29 @@ TEST_F(PauseStepAllFiles, AClickInAPausedViewWaitsForItsNextTick) {
 }
 
 // -S1 held down in the sender, paused or running, then the sender closed: the receiver's -S1
-// lets go, and nothing in the shared table holds it.
+// lets go, and nothing in the shared table holds it; the same with the button named by a
+// designation too long for a string's own buffer.
 TEST_F(PauseStepAllFiles, AClosedViewLetsGoOfWhatItHolds) {
-    for (const bool pause : {true, false}) {
-        SCOPED_TRACE(pause ? "pressed while paused" : "pressed while running");
-        Open();
-        if (pause) a->h.view.OnModePause();
-        pausestep::Operate(a->h.view, "-S1", DeviceEvent::Press);
-        Round();
-        Round();
-        if (pause) {
-            EXPECT_EQ(Receiver(), "000");
+    for (const char* button : {"-S1", "-S1_EMERGENCY_START1"})
+        for (const bool pause : {true, false}) {
+            SCOPED_TRACE(std::string(button) + (pause ? ", pressed while paused" : ", pressed while running"));
+            Open();
+            for (Sheet* s : {a.get(), b.get()})
+                for (int i = 0; i < s->h.view.m_nCount; ++i)
+                    if (s->h.view.m_strName[i] == "-S1") s->h.view.m_strName[i] = button;
+            if (pause) a->h.view.OnModePause();
+            pausestep::Operate(a->h.view, button, DeviceEvent::Press);
+            Round();
+            Round();
+            EXPECT_EQ(Receiver(button).substr(0, 2), pause ? "00" : "11");
+            a->stopWhenClosed = false;  // closed as the user closes a window, with the run going on
+            a.reset();
+            for (int r = 0; r < 3; ++r) Round();
+            EXPECT_EQ(Receiver(button).substr(0, 2), "00") << "the receiver's button or its coil -K2 still held";
+            EXPECT_EQ(SharedPresses(button), 0);
+            EXPECT_EQ(b->h.view.m_bSimulating, 1);
+            TearDown();
         }
-        a->stopWhenClosed = false;  // closed as the user closes a window, with the run going on
-        a.reset();
-        for (int r = 0; r < 3; ++r) Round();
-        EXPECT_EQ(Receiver().substr(0, 2), "00") << "the receiver's -S1 or its coil -K2 still held";
-        EXPECT_EQ(SharedPresses(), 0);
-        EXPECT_EQ(b->h.view.m_bSimulating, 1);
-        TearDown();
-    }
 }
 
 // A Step that Pause drops before a paint ran it (given while running, between Steps, or while

@@ -33,6 +33,7 @@ struct Memory {
 
 // Views with presses held; a view leaves the map once nothing of it is held.
 std::map<const CZentorvikView*, Memory> g_memories;
+ZV_PROGRAM_STATE(g_memories);
 
 // Per type code: whether a press reaches removed namesakes too.
 std::array<bool, kFamilyCodeLimit> g_pressesRemoved{};
@@ -147,6 +148,31 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
     if (InPickBox(view, slot, mx, my, press.topMargin)) Let(view, slot);
 }
 
+bool IsHeldDevice(int type) { return FindDeviceRule(DeviceEvent::Release, type).fn == ReleaseHeld; }
+
+bool DrawsHeldDevice(const CZentorvikView& view, const std::string& name) {
+    for (int i = 0; i < view.ScanCount(); ++i)
+        if (view.m_strName[i] == name && IsHeldDevice(view.m_nType[i])) return true;
+    return false;
+}
+
+// A view closed with the run going on lets go of the held devices it wrote into the shared
+// table, whether it holds them still (pressed, or a quick click waiting for its tick) or let them
+// go since the other views last read the table: its entries under their names keep the name with
+// state 0, held by no view, and the other views' entries under them read 0 too, so every other
+// view takes the 0 in at its next tick. A designation that another simulating view still holds
+// stays pressed through that view's entry.
+void LetGoAsTheViewCloses(CZentorvikView* v) {
+    g_heldElsewhereAtTick.erase(v);
+    g_memories.erase(v);
+    std::vector<std::string> written;
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (SharedSignalOwner(j) == v && SharedSignalKindOf(j) == SharedSignalKind::Written)
+            written.push_back(g_strSharedName[static_cast<size_t>(j)]);
+    for (const std::string& name : written)
+        if (DrawsHeldDevice(*v, name) && !PressedInOtherView(*v, name)) LetGoOfSharedSignal(v, name);
+}
+
 }  // namespace
 
 void ServeHeldDevices(CZentorvikView& view) {
@@ -207,16 +233,7 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
                 return m == g_memories.end() ? nullptr : &m->second;
             },
             [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; }, Forget);
-        // A view closed with the run going on lets go of what it holds: the other views take
-        // the 0 of its entries in the shared table.
-        AddViewClosingListener([](CZentorvikView* v) {
-            g_heldElsewhereAtTick.erase(v);
-            const auto m = g_memories.find(v);
-            if (m == g_memories.end()) return;
-            for (const Held& h : m->second.held)
-                if (h.slot >= 0 && h.slot < v->ScanCount()) LetGoOfSharedSignal(v, v->m_strName[h.slot]);
-            g_memories.erase(m);
-        });
+        AddViewClosingListener(LetGoAsTheViewCloses);
     }
     g_pressesRemoved[static_cast<size_t>(type)] = namesakes == HeldNamesakes::AlsoRemoved;
     RegisterPressRule(type, PressHeld, topMargin);
