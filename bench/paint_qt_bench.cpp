@@ -23,15 +23,18 @@
 #include "model/globals.h"
 #include "model/view.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_text_mask.h"
 #include "platform/window.h"
 #include "sheet_fixture.h"
 
 namespace {
 
-// One erased repaint of the whole view on the surface image, white first.
-void RepaintWhole(HeadlessWindow& window, CZentorvikView& view, QImage& image) {
+// One erased repaint of the whole view on the surface image, white first; with the surface's
+// text places when given, as the window's surface keeps them.
+void RepaintWhole(HeadlessWindow& window, CZentorvikView& view, QImage& image,
+                  platform::TextPlacements* places = nullptr) {
     image.fill(Qt::white);
-    QtDC dc(image);
+    QtDC dc(image, QRegion(image.rect()), places);
     g_bViewInvalidated = 1;
     g_bIncrementalPaint = 0;
     window.Invalidate(true);
@@ -53,12 +56,15 @@ void BM_FullRepaintEditModeQt(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaintEditModeQt)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// A sheet simulating at zoom 3 on a surface image, painted once.
+// A sheet simulating at zoom 3 on a surface image, painted once. The image keeps the places
+// of the texts drawn on it from paint to paint, as the window's surface does, so a tick draws
+// its texts as in the window: again where they were.
 struct SimulatingSheet {
     CZentorvikDoc doc;
     CZentorvikView view;
     HeadlessWindow window{{0, 0, 1600, 1000}};
     QImage image{1600, 1000, QImage::Format_RGB32};
+    platform::TextPlacements places;
 
     SimulatingSheet(benchmark::State& state, const std::string& text, const std::string& name) {
         doc.m_dZoom = 3;
@@ -72,7 +78,7 @@ struct SimulatingSheet {
         g_bSplashShown = 1;
         image.fill(Qt::white);
         view.OnModeSimulate();
-        QtDC dc(image);
+        QtDC dc(image, QRegion(image.rect()), &places);
         view.OnDraw(dc);
     }
     ~SimulatingSheet() { view.SetWindow(nullptr); }
@@ -83,7 +89,7 @@ void SheetTick(benchmark::State& state, const std::string& text, const std::stri
     SimulatingSheet s(state, text, name);
     for (auto _ : state) {
         s.view.OnTimer(1);
-        QtDC dc(s.image);
+        QtDC dc(s.image, QRegion(s.image.rect()), &s.places);
         s.view.OnDraw(dc);
     }
     if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
@@ -91,7 +97,7 @@ void SheetTick(benchmark::State& state, const std::string& text, const std::stri
 
 void SheetFullRepaint(benchmark::State& state, const std::string& text, const std::string& name) {
     SimulatingSheet s(state, text, name);
-    for (auto _ : state) RepaintWhole(s.window, s.view, s.image);
+    for (auto _ : state) RepaintWhole(s.window, s.view, s.image, &s.places);
     if (s.view.m_bSimulating != 1) state.SkipWithError("the simulation stopped");
 }
 
