@@ -3,6 +3,7 @@
 #include "platform/s7/s7_client.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -101,9 +102,14 @@ TEST(S7Client, ClosesOnlyItsOwnDescriptors) {
     const int fd = s7::openSocket(peer.Port(), "127.0.0.1");
     ASSERT_NE(fd, 0);
     EXPECT_TRUE(s7::OwnsSocket(fd));
+    struct stat before {};
+    ASSERT_EQ(::fstat(fd, &before), 0);
     s7::closeSocket(fd);
     EXPECT_FALSE(s7::OwnsSocket(fd));
-    EXPECT_EQ(::fcntl(fd, F_GETFD), -1);
+    // The peer's thread may take the freed number for the connection it accepts: the socket
+    // itself is gone either way.
+    struct stat after {};
+    EXPECT_TRUE(::fstat(fd, &after) == -1 || after.st_ino != before.st_ino || after.st_dev != before.st_dev);
     s7::closeSocket(fd);  // a second close leaves alone whatever took the number meanwhile
 }
 
