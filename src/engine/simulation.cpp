@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/dispatch.h"
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 #include "model/globals.h"
 #include "model/open_views.h"
 #include "model/shared_signals.h"

@@ -1,4 +1,4 @@
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 
 #include <algorithm>
 #include <any>
