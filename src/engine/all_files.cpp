@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/run_keeping.h"
 #include "engine/simulation.h"
-#include "engine/step_replay.h"
 #include "model/globals.h"
 #include "model/shared_signals.h"
 #include "model/view.h"

@@ -1,6 +1,6 @@
 // The paint routine: draws the whole sheet and, while the view simulates, runs the evaluation
 // passes over all slots: the run's start, a tick or a Step asked for, or, in a paint that moves
-// nothing, the last tick or Step again (engine/tick_asking.h, engine/step_replay.h).
+// nothing, the last tick or Step again (engine/tick_asking.h, engine/run_keeping.h).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,9 +9,9 @@
 #include "engine/device_rules.h"
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
+#include "engine/run_keeping.h"
 #include "engine/sheet.h"
 #include "engine/simulation.h"
-#include "engine/step_replay.h"
 #include "engine/text_element.h"
 #include "engine/tick_asking.h"
 #include "model/doc.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/dispatch.h"
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 #include "model/globals.h"
 #include "model/open_views.h"
 #include "model/shared_signals.h"
@@ -347,11 +347,12 @@ void CZentorvikView::OnTimer(int id) {
     // 4. A running simulation: the next tick is asked for, and the paint that moves the run on
     // next does its work (RunAskedTickWork), as a Step's paint does a Step's; ticks asked before
     // that paint are one tick. While the view waits for the next Step this is no tick: the paint
-    // it asks for shows the last Step again and the letters stay as that Step left them. A tick
-    // asked before the run's start is run by the start's paint, after the start.
+    // it asks for shows the last Step again and the letters stay as that Step left them; with a
+    // Step asked for, that paint runs the Step. A tick asked before the run's start is run by the
+    // start's paint, after the start.
     if (m_bSimulating == 1 && m_bPaused == 0) {
         if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
-        if (NextTickMovesOn(*this) && !StepAsked(*this)) AskTick(*this);
+        if (m_bStepMode == 0 && m_bStepPending == 0) AskTick(*this);
     }
 
     // 5. The families redraw only what changed.

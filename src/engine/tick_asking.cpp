@@ -112,7 +112,7 @@ bool PaintDoesTickWork(const CZentorvikView& view) {
     return (run == PaintRun::Tick || run == PaintRun::Step) && view.m_bSimulating == 1;
 }
 
-ClockTime TickClock(const CZentorvikView& view) {
+ClockTime TickClock(CZentorvikView& view) {
     TickAsking* t = view.m_pTickAsking.get();
     if (!t) return services::LocalClock();
     if (const RunRecord* again = RecordRunAgain(view, t->run); again && again->clockRead) return again->clock;
@@ -126,8 +126,6 @@ ClockTime TickClock(const CZentorvikView& view) {
 }
 
 bool RunStartDue(const CZentorvikView& view) { return view.m_bSimulating == 1 && view.m_bRunStartDue == 1; }
-
-bool StepAsked(const CZentorvikView& view) { return view.m_bStepPending == 1 && NextTickMovesOn(view); }
 
 void AskStep(CZentorvikView& view) { view.m_bStepPending = 1; }
 
@@ -161,8 +159,8 @@ bool TakeTickWork(CZentorvikView& view) {
 void KeepRunRecord(CZentorvikView& view) {
     TickAsking& t = AskingOf(view);
     if (!MovesOn(t.run) || view.m_bSimulating != 1 || !view.m_pPassPlan) return;
+    // The other record was left behind as the paint began (TakeTickWork).
     RunRecord& r = t.run == PaintRun::Step ? t.step : t.tick;
-    (t.run == PaintRun::Step ? t.tick : t.step).kept = false;
     r.kept = true;
     r.count = view.m_pPassPlan->count;
     r.fingerprint = view.m_pPassPlan->fingerprint;

@@ -13,7 +13,7 @@
 // view moves nothing: a repaint, an erase, an uncovered window, a zoom, any paint of a paused
 // view or of one between Steps, a paint a caller gives a view without a window. It runs the last
 // tick or Step again, or pass 0 alone where there is none to run again, and puts back everything
-// it changes (engine/step_replay.h).
+// it changes (engine/run_keeping.h).
 //
 // Between paints one question is asked of the flags (NextTickMovesOn): whether the paint a timer
 // tick would ask for moves the run on. It is PaintRunDue's rule for a Step or a tick, the tick
@@ -109,9 +109,10 @@ bool LettersMoveInPaint(const CZentorvikView& view);
 // Whether it runs a tick's work: it runs a tick or Step asked for, or runs again a tick or Step
 // that did. The run's start does not.
 bool PaintDoesTickWork(const CZentorvikView& view);
-// The clock as the tick of the paint in progress reads it: read once per tick or Step, kept
-// with it, and read again as it was by a paint that runs that tick or Step again.
-ClockTime TickClock(const CZentorvikView& view);
+// The clock as the tick of the paint in progress reads it: read once per tick or Step (the
+// first call of its paint keeps the reading on the view), kept with it, and read again as it was
+// by a paint that runs that tick or Step again.
+ClockTime TickClock(CZentorvikView& view);
 
 // ---- asking ------------------------------------------------------------------------------------
 
@@ -126,8 +127,6 @@ ClockTime TickClock(const CZentorvikView& view);
 // run on a sheet of any size, however the window is painted. A view without a window, which
 // Simulate asks for no paint, has no start: its run begins with the first tick asked of it.
 bool RunStartDue(const CZentorvikView& view);
-// Between paints: whether a Step is asked for that the next paint runs.
-bool StepAsked(const CZentorvikView& view);
 
 // The Step command asks for a Step, the timer for a tick (ticks asked before a paint runs them
 // are one tick). Pause and a fault drop what is asked; Simulate and Stop drop it with the

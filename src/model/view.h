@@ -222,7 +222,7 @@ public:
     void BuildPassPlan();
     std::shared_ptr<PassPlan> m_pPassPlan;
     // What the last tick and Step kept of the run state (the tick's start among it) for the
-    // paints that stand still (engine/step_replay.h).
+    // paints that stand still (engine/run_keeping.h).
     std::shared_ptr<KeptRun> m_pKeptRun;
     // What the paint in progress runs, and the records of the last tick and Step
     // (engine/tick_asking.h).

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../families/contacts/ladder_drawing.h"
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 #include "pause_step_rig.h"
 
 namespace {

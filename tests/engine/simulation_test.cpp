@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_keeping.h"
 #include "engine/simulation.h"
-#include "engine/step_replay.h"
 #include "platform/program_state.h"
 #include "platform/recording_dc.h"
 #include "sim_fixture.h"

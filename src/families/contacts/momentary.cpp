@@ -10,7 +10,7 @@
 #include "engine/dispatch.h"
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 #include "model/open_views.h"
 #include "model/shared_signals.h"
 #include "model/view.h"

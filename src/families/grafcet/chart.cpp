@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/simulation.h"
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 #include "families/grafcet/receptivity.h"
 #include "families/grafcet/sequence_index.h"
 #include "model/globals.h"

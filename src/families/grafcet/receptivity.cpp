@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/pass_plan.h"
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/grafcet/grafcet.h"

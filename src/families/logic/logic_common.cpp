@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/simulation.h"
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 #include "families/common/terminals.h"
 #include "families/logic/view_tables.h"
 #include "model/globals.h"

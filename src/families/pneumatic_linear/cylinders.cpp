@@ -242,12 +242,14 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
         c.Draw(x, y, kind.tube);
     }
     // The four- and five-port valve, alike for the three types: under the symbol, or beside a
-    // rodless cylinder's carriage path after its sensor boxes and limit switches.
-    RodlessPlaces at{x, y, x, y, x, y};
+    // rodless cylinder's carriage path after its sensor boxes and limit switches. The valve's
+    // origin and the sensors beside it both ask `places` where those stand (which matters only on
+    // a context that draws).
+    const auto places = [&] { return kind.rodless && c.draws ? RodlessPlacesOf(c) : RodlessPlaces{x, y, x, y, x, y}; };
     DrawValve(
         c, Ports::FourFive,
         [&] {
-            if (kind.rodless) at = RodlessPlacesOf(c);
+            const RodlessPlaces at = places();
             return CPoint{at.vx, at.vy};
         },
         [&] {
@@ -258,6 +260,7 @@ void PaintTwoLineCylinder(CZentorvikView& view, CDC& dc, double zoom, int x, int
                 Sensors(c, 3, 8, x, y, {});
                 return;
             }
+            const RodlessPlaces at = places();
             Sensors(c, 3, 5, at.bx, at.by, {.closedHousing = true});
             Sensors(c, 6, 8, at.lx, at.ly, {.closedHousing = true});
         });

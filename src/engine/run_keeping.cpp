@@ -1,4 +1,4 @@
-#include "engine/step_replay.h"
+#include "engine/run_keeping.h"
 
 #include <algorithm>
 #include <any>
@@ -287,17 +287,19 @@ KeptRun& KeptRunOf(V& v) {
 
 void KeepRunState(RunStateKeeper keeper) { Keepers().push_back(std::move(keeper)); }
 
-RunKeeping::RunKeeping(CZentorvikView& view)
-    : view_(view), run_(view.m_bSimulating == 1 ? PaintRunOf(view) : PaintRun::None) {
-    if (run_ == PaintRun::None) return;
+RunKeeping::RunKeeping(CZentorvikView& view) : view_(view), ended_(view.m_bSimulating != 1) {
+    const PaintRun run = Run();
+    if (run == PaintRun::None) return;
     KeptRun& kept = KeptRunOf(view);
     // A paint that stands still keeps what it finds, to put it back as it ends.
-    if (StandsStill(run_)) Save(view, kept.held, kAll);
+    if (StandsStill(run)) Save(view, kept.held, kAll);
 }
+
+PaintRun RunKeeping::Run() const { return ended_ ? PaintRun::None : PaintRunOf(view_); }
 
 RunKeeping::~RunKeeping() {
     // A paint left by an exception still puts back what it found.
-    if (!StandsStill(run_)) return;
+    if (!StandsStill(Run())) return;
     try {
         End();
     } catch (...) {
@@ -310,14 +312,15 @@ RunKeeping::~RunKeeping() {
 }
 
 void RunKeeping::BeforeHooks() {
+    const PaintRun run = Run();
     const size_t pass = static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass));
-    if (run_ == PaintRun::Step || run_ == PaintRun::StepAgain) Take(view_.m_pKeptRun->beforeHooks[pass]);
-    if (g_nPass != 0 || run_ == PaintRun::None || run_ == PaintRun::Still) return;
+    if (run == PaintRun::Step || run == PaintRun::StepAgain) Take(view_.m_pKeptRun->beforeHooks[pass]);
+    if (g_nPass != 0 || run == PaintRun::None || run == PaintRun::Still) return;
     // The shared table of all-files mode: a tick or Step keeps it as its first sweep begins; a
     // paint that runs it again reads that copy in the table's place (and writes to it alone),
     // whatever was published since.
     KeptRun& kept = *view_.m_pKeptRun;
-    if (MovesOn(run_)) {
+    if (MovesOn(run)) {
         kept.sharedKept = g_bAllFilesMode == 1;
         if (kept.sharedKept) {
             if (!kept.sharedAtStart) kept.sharedAtStart = std::make_unique<SharedTableCopy>();
@@ -333,31 +336,34 @@ void RunKeeping::BeforeHooks() {
     // runs it again starts from there. What a slot shows is taken as the tick found it where the
     // window still shows the tick's picture (the run again redraws what the tick redrew), and
     // drawn whole where it was erased meanwhile.
-    if (run_ == PaintRun::Start || run_ == PaintRun::Tick)
+    if (run == PaintRun::Start || run == PaintRun::Tick)
         Save(view_, kept.tickStart, kShown);
-    else if (run_ == PaintRun::TickAgain)
+    else if (run == PaintRun::TickAgain)
         Load(view_, kept.tickStart, kRun, &kept.held, true);
 }
 
 void RunKeeping::AfterHooks() {
-    if (run_ == PaintRun::Step || run_ == PaintRun::StepAgain)
+    const PaintRun run = Run();
+    if (run == PaintRun::Step || run == PaintRun::StepAgain)
         Take(view_.m_pKeptRun->afterHooks[static_cast<size_t>(std::clamp(g_nPass, 0, kLastPass))]);
 }
 
 void RunKeeping::BeforeDrawingWirePass() {
+    const PaintRun run = Run();
     KeptRun* kept = view_.m_pKeptRun.get();
-    if (run_ == PaintRun::Step || run_ == PaintRun::StepAgain)
+    if (run == PaintRun::Step || run == PaintRun::StepAgain)
         Take(kept->drawingWirePass);
-    else if (run_ == PaintRun::Still)
+    else if (run == PaintRun::Still)
         Load(view_, kept->held, kAll);  // pass 0 alone: wires and lamps in the letters held
 }
 
 void RunKeeping::End() {
+    const PaintRun run = Run();
     KeptRun* kept = view_.m_pKeptRun.get();
-    if (MovesOn(run_) && view_.m_bSimulating == 1) {
+    if (MovesOn(run) && view_.m_bSimulating == 1) {
         KeepRunRecord(view_);
 #ifdef ZV_VERIFY_SHORTCUTS
-        if (run_ != PaintRun::Step) {
+        if (run != PaintRun::Step) {
             Save(view_, kept->tickEnd, kShown);
             SaveEvery(view_, kept->tickEndMembers);
         }
@@ -366,15 +372,15 @@ void RunKeeping::End() {
         kept->shownAfter.resize(static_cast<size_t>(n));
         CopySlots(kept->shownAfter.data(), &view_.m_nPrevState[0], n);
     }
-    if (StandsStill(run_)) {
+    if (StandsStill(run)) {
 #ifdef ZV_VERIFY_SHORTCUTS
-        if (run_ == PaintRun::TickAgain && view_.m_bSimulating == 1)
+        if (run == PaintRun::TickAgain && view_.m_bSimulating == 1)
             CheckRerunEndsAsTheTick(view_, kept->tickEndMembers, kept->tickEnd, kept->held);
 #endif
         // A paint that ran the last tick or Step again has drawn its picture, over what the
         // window still showed of it or whole where it was erased: it leaves every slot marked
         // as that paint left it.
-        const bool again = run_ != PaintRun::Still;
+        const bool again = run != PaintRun::Still;
         if (kept->sharedAside) {
             SwapSharedTable(*kept->sharedLive);
             kept->sharedAside = false;
@@ -385,14 +391,14 @@ void RunKeeping::End() {
             CopySlots(&view_.m_nPrevState[0], kept->shownAfter.data(), n);
         }
     }
-    run_ = PaintRun::None;  // ended
+    ended_ = true;
 }
 
 void RunKeeping::Take(RunState& s) {
     // The Step keeps what each slot showed too. Its run again draws what the Step drew, as the
     // Step changed it, over a window that shows it; a slot whose picture was erased meanwhile
     // is drawn whole, from its states, from the first sweep that draws.
-    if (run_ == PaintRun::Step)
+    if (Run() == PaintRun::Step)
         Save(view_, s, kShown);
     else
         Load(view_, s, kRun, &view_.m_pKeptRun->held, g_nPass <= 1);

@@ -72,10 +72,12 @@ void KeepRunStateOf(State state, Load load, Drop drop) {
                   }});
 }
 
-// What one paint keeps of the run state, and puts back, by the kind of the paint (PaintRunOf as
-// it is made, as its evaluation passes begin): a tick (or the run's start) keeps its start, a
-// Step the states each of its sweeps begins with; a paint that stands still runs the last tick
-// or Step again from what they kept (or pass 0 alone), and puts back what it found.
+// What one paint keeps of the run state, and puts back, by the kind of the paint (PaintRunOf, made
+// as its evaluation passes begin): a tick (or the run's start) keeps its start, a Step the states
+// each of its sweeps begins with; a paint that stands still runs the last tick or Step again from
+// what they kept (or pass 0 alone), and puts back what it found. The kind is read where the paint
+// holds it (PaintRunScope, engine/tick_asking.h), at every call: the keeping holds only whether
+// it has ended.
 class RunKeeping {
 public:
     explicit RunKeeping(CZentorvikView& view);
@@ -95,12 +97,14 @@ public:
     void End();
 
 private:
+    // The kind of the paint while the keeping has not ended (PaintRunOf), else None.
+    PaintRun Run() const;
     void Take(RunState& state);
 
     CZentorvikView& view_;
-    // The kind of the paint, None where the view did not simulate as it was made, and once
-    // it has ended.
-    PaintRun run_;
+    // Whether it has ended: End has run, or the view did not simulate as it was made (it then
+    // keeps nothing).
+    bool ended_;
 };
 
 // Whether the view's paint in progress, which runs the last tick or Step again, reads and writes
