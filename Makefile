@@ -2,7 +2,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build fuzz ubsan fixtures
+.PHONY: run test deps build fuzz ubsan asan fixtures
 
 run: build
 	./$(BUILD_DIR)/src/app/zentorvik
@@ -38,21 +38,26 @@ fuzz: deps
 	    -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON; fi
 	cmake --build $(FUZZ_DIR) --target fuzz -j $(JOBS)
 
-# The suite under the undefined-behaviour sanitizer, built with clang in its own build directory
-# and apart from `make test`, which builds with the system's compiler (g++): `make test` and
-# `make ubsan` together build the project with both compilers. The first report ends the test
-# that made it. The fuzz targets are built here too and each runs briefly over the hostile
-# files (tests/fuzz). The benchmarks are left to the first build.
+# The suite under the address and undefined-behaviour sanitizers, one build of both, with clang
+# in its own build directory and apart from `make test`, which builds with the system's compiler
+# (g++): `make test` and `make ubsan` together build the project with both compilers. The first
+# report ends the test that made it. Leaks are reported too, less the toolkit's own allocations
+# named in tests/lsan.supp. The fuzz targets are built here too and each runs briefly over the
+# hostile files (tests/fuzz). The benchmarks are left to the first build. A build directory
+# configured with another compiler or other flags is configured again. `make asan` is the same.
 UBSAN_DIR := build-ubsan
-UBSAN_FLAGS := -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-ubsan: deps
-	@if [ -f $(UBSAN_DIR)/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' $(UBSAN_DIR)/CMakeCache.txt; then \
-	  echo "$(UBSAN_DIR) was configured with another compiler: configuring it again"; rm -rf $(UBSAN_DIR); fi
+UBSAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+UBSAN_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ubsan asan: deps
+	@if [ -f $(UBSAN_DIR)/CMakeCache.txt ] && { ! grep -q '^CMAKE_CXX_COMPILER:.*clang' $(UBSAN_DIR)/CMakeCache.txt || \
+	    ! grep -qxF 'CMAKE_CXX_FLAGS:STRING=$(UBSAN_FLAGS)' $(UBSAN_DIR)/CMakeCache.txt; }; then \
+	  echo "$(UBSAN_DIR) was configured with another compiler or other flags: configuring it again"; rm -rf $(UBSAN_DIR); fi
 	@if [ ! -f $(UBSAN_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(UBSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DCMAKE_CXX_FLAGS="$(UBSAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(UBSAN_FLAGS)" \
 	    -DCMAKE_SHARED_LINKER_FLAGS="$(UBSAN_FLAGS)" -DZV_FUZZ_TARGETS=ON \
 	    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON; fi
 	cmake --build $(UBSAN_DIR) -j $(JOBS)
-	cd $(UBSAN_DIR) && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-	  ctest --output-on-failure -j $(JOBS)
+	cd $(UBSAN_DIR) && $(UBSAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

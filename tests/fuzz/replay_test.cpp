@@ -31,8 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr rlim_t kAddressSpaceLimit = rlim_t{200} << 20;
-
 std::vector<std::string> HostileFiles() {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(ZV_HOSTILE_DATA))
@@ -118,6 +116,7 @@ int main(int argc, char** argv) {
     ComposeProgram();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifndef ZV_UNDER_ASAN
+    constexpr rlim_t kAddressSpaceLimit = rlim_t{200} << 20;
     const rlimit limit{kAddressSpaceLimit, kAddressSpaceLimit};
     setrlimit(RLIMIT_AS, &limit);
 #endif
