@@ -16,8 +16,11 @@ class CZentorvikView;
 
 // How an entry came to be held: published by a paint, or written for an operated device.
 // LetGo: a held device the view that wrote it held, or had let go of, as that view closed: the
-// entry keeps its name with state 0, held by no view, so that the other views take the 0 in,
-// until a view writes or publishes that name or the next start.
+// entry keeps its name with state 0, held by no view, so that the other views take the 0 in.
+// Nothing else removes it than DropLetGoSignals, which a view runs as it writes or publishes
+// that name (CZentorvikView::WriteSharedSignal, AllFilesPublish), and the next start
+// (ClearSharedSignalsForStart): left in the table after a later entry of the name, it would
+// override that entry's press (the import takes the last entry of a name).
 enum class SharedSignalKind : unsigned char { Free, Published, Written, LetGo };
 
 // Index of the last entry named name, in table order; -1 when none. An empty name matches
