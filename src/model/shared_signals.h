@@ -42,7 +42,8 @@ void ClearSharedSignal(int j);
 // is still simulating wrote. Simulate in all-files mode runs it for its view.
 void ClearSharedSignalsForStart(const CZentorvikView* self);
 
-// Empties the entries that view wrote (its stop, its destruction).
+// Empties the entries that view wrote (its stop, its destruction), in the live table wherever a
+// paint has put it aside (LiveSharedTable).
 void ReleaseSharedSignals(const CZentorvikView* view);
 
 // A device drawn under one name in several open files is one device: what a view writes of it
@@ -73,5 +74,24 @@ struct SharedTableCopy {
 void SaveSharedTable(SharedTableCopy& copy);
 // Puts `copy` in the table's place.
 void LoadSharedTable(const SharedTableCopy& copy);
-// Exchanges the table and `copy`.
-void SwapSharedTable(SharedTableCopy& copy);
+
+// A paint that reads a copy in the table's place puts the table aside into `aside` (the two
+// exchanged), and brings it back as it ends; the table put aside first is the live one (a paint
+// of another view within that paint puts the first paint's copy aside).
+void PutSharedTableAside(SharedTableCopy& aside);
+void BringSharedTableBack(SharedTableCopy& aside);
+
+// While it lives, the live table is in the table's place, wherever a paint in progress has put it
+// aside; the paint's copy is back in place as it goes. What does not belong to that paint, a view
+// closing or stopping (an event loop run inside a paint can close or stop another view), is done
+// to the live table under it, so that the other views read it at their next tick.
+class LiveSharedTable {
+public:
+    LiveSharedTable();
+    ~LiveSharedTable();
+    LiveSharedTable(const LiveSharedTable&) = delete;
+    LiveSharedTable& operator=(const LiveSharedTable&) = delete;
+
+private:
+    SharedTableCopy* swapped_ = nullptr;  // the copy exchanged with the live table, if any
+};
