@@ -72,7 +72,8 @@ struct KeptRun {
     SlotMemberCopy tickEndMembers;  // every member of its slots
 #endif
     // In all-files mode, the shared table as the last tick or Step began (`sharedKept`), and,
-    // while a paint runs that tick or Step again from it, the table put aside (`sharedAside`).
+    // while a paint runs that tick or Step again from it, the table put aside (`sharedAside`,
+    // PutSharedTableAside: a view closed or stopped meanwhile gives back its entries there).
     std::unique_ptr<SharedTableCopy> sharedAtStart, sharedLive;
     bool sharedKept = false;
     bool sharedAside = false;
@@ -305,7 +306,7 @@ RunKeeping::~RunKeeping() {
     } catch (...) {
         KeptRun& kept = *view_.m_pKeptRun;
         if (kept.sharedAside) {
-            SwapSharedTable(*kept.sharedLive);
+            BringSharedTableBack(*kept.sharedLive);
             kept.sharedAside = false;
         }
     }
@@ -328,7 +329,7 @@ void RunKeeping::BeforeHooks() {
         }
     } else if (kept.sharedKept && g_bAllFilesMode == 1 && !kept.sharedAside) {
         if (!kept.sharedLive) kept.sharedLive = std::make_unique<SharedTableCopy>();
-        SwapSharedTable(*kept.sharedLive);
+        PutSharedTableAside(*kept.sharedLive);
         LoadSharedTable(*kept.sharedAtStart);
         kept.sharedAside = true;
     }
@@ -382,7 +383,7 @@ void RunKeeping::End() {
         // as that paint left it.
         const bool again = run != PaintRun::Still;
         if (kept->sharedAside) {
-            SwapSharedTable(*kept->sharedLive);
+            BringSharedTableBack(*kept->sharedLive);
             kept->sharedAside = false;
         }
         Load(view_, kept->held, again ? kRun | kFlags : kAll);

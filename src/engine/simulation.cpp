@@ -344,15 +344,15 @@ void CZentorvikView::OnTimer(int id) {
         invalidated = true;
     }
 
-    // 4. A running simulation: the next tick is asked for, and the paint that moves the run on
-    // next does its work (RunAskedTickWork), as a Step's paint does a Step's; ticks asked before
-    // that paint are one tick. While the view waits for the next Step this is no tick: the paint
-    // it asks for shows the last Step again and the letters stay as that Step left them; with a
-    // Step asked for, that paint runs the Step. A tick asked before the run's start is run by the
-    // start's paint, after the start.
+    // 4. A simulation that is not paused repaints; the next tick is asked for where TimerAsksTick
+    // says so, and the paint that moves the run on next does its work (RunAskedTickWork), as a
+    // Step's paint does a Step's; ticks asked before that paint are one tick. While the view
+    // waits for the next Step no tick is asked: the paint shows the last Step again and the
+    // letters stay as that Step left them; with a Step asked for, that paint runs the Step. A tick
+    // asked before the run's start is run by the start's paint, after the start.
     if (m_bSimulating == 1 && m_bPaused == 0) {
         if (!invalidated && m_pWindow) m_pWindow->Invalidate(false);
-        if (m_bStepMode == 0 && m_bStepPending == 0) AskTick(*this);
+        if (TimerAsksTick(*this)) AskTick(*this);
     }
 
     // 5. The families redraw only what changed.

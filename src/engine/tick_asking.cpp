@@ -66,6 +66,10 @@ bool NextTickMovesOn(const CZentorvikView& view) {
     return view.m_bSimulating == 1 && StepOrTickAsked(view, true) != PaintRun::None;
 }
 
+bool TimerAsksTick(const CZentorvikView& view) {
+    return view.m_bSimulating == 1 && StepOrTickAsked(view, true) == PaintRun::Tick;
+}
+
 PaintRun PaintRunDue(CZentorvikView& view) {
     if (const PaintRun asked = PaintRunAsked(view); asked != PaintRun::None || view.m_bSimulating != 1) return asked;
     // The view stands still. Each paint that moves the run on leaves the other record behind,

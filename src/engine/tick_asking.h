@@ -15,11 +15,11 @@
 // tick or Step again, or pass 0 alone where there is none to run again, and puts back everything
 // it changes (engine/run_keeping.h).
 //
-// Between paints one question is asked of the flags (NextTickMovesOn): whether the paint a timer
-// tick would ask for moves the run on. It is PaintRunDue's rule for a Step or a tick, the tick
-// taken as asked; the timer asks for ticks by it, and a click waits while it is false. Where no
-// paint is in progress (a pass or a family run by a caller outside a paint), SimulationMovesOn
-// answers it too.
+// Between paints two questions are asked of the flags, both by PaintRunDue's rule for a Step or a
+// tick with the tick taken as asked: whether the timer asks for a tick (TimerAsksTick: that rule
+// answers a tick), and whether the paint a timer tick asks for moves the run on (NextTickMovesOn:
+// it answers a tick or a Step). A click waits while the second is false; where no paint is in
+// progress (a pass or a family run by a caller outside a paint), SimulationMovesOn answers it too.
 //
 // The last tick and the last Step that ran to their end are recorded once each: the slot table
 // they ran on, whether they did a tick's work and what the clock read. A tick reads the clock
@@ -64,10 +64,15 @@ PaintRun PaintRunAsked(const CZentorvikView& view);
 // Between paints: whether the paint the next timer tick asks for moves the run on. That is
 // PaintRunAsked's rule for a Step or a tick, with the tick taken as asked: the view simulates,
 // and a Step is asked for or the view is neither paused nor waits for the next Step. The run's
-// start is asked apart (RunStartDue). The timer asks for a tick by it and repaints a paused view
-// of all-files mode only where it holds; a click waits for the next paint that moves the run on
-// while it does not hold (ClicksWait, engine/simulation.h).
+// start is asked apart (RunStartDue). The timer repaints a paused view of all-files mode only
+// where it holds; a click waits for the next paint that moves the run on while it does not hold
+// (ClicksWait, engine/simulation.h).
 bool NextTickMovesOn(const CZentorvikView& view);
+
+// Between paints: whether the timer asks the view for a tick (AskTick). The same rule, answering a
+// tick: the view simulates, no Step is asked for, and it is neither paused nor waits for the next
+// Step. With a Step asked for, the paint the timer asks for runs that Step and no tick is asked.
+bool TimerAsksTick(const CZentorvikView& view);
 
 // What the view's paint in progress runs (None between paints).
 PaintRun PaintRunOf(const CZentorvikView& view);

@@ -27,12 +27,30 @@ const std::vector<CZentorvikView*>& OpenViews() { return Registry(); }
 
 OpenViewEntry::OpenViewEntry(CZentorvikView* view) : view_(view) { Registry().push_back(view); }
 
-void CloseOpenView(CZentorvikView* view) {
-    auto& views = Registry();
-    if (std::find(views.begin(), views.end(), view) == views.end()) return;
-    for (const auto& listener : ClosingListeners()) listener(view);
+namespace {
+bool Listed(const CZentorvikView* view) {
+    const auto& views = Registry();
+    return std::find(views.begin(), views.end(), view) != views.end();
+}
+// Gives back the view's entries and takes it off the list.
+void Unlist(CZentorvikView* view) {
     ReleaseSharedSignals(view);
+    auto& views = Registry();
     views.erase(std::remove(views.begin(), views.end(), view), views.end());
 }
+}  // namespace
 
-OpenViewEntry::~OpenViewEntry() { CloseOpenView(view_); }
+void CloseOpenView(CZentorvikView* view) {
+    if (!Listed(view)) return;
+    // What the listeners let go goes to the live table, whatever paint is in progress.
+    const LiveSharedTable live;
+    for (const auto& listener : ClosingListeners()) listener(view);
+    Unlist(view);
+}
+
+// Still listed here, the view's destructor never ran: its construction failed, and the members
+// declared after this entry are gone already. The listeners are promised the whole view, so
+// none runs.
+OpenViewEntry::~OpenViewEntry() {
+    if (Listed(view_)) Unlist(view_);
+}

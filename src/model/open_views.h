@@ -16,7 +16,8 @@ const std::vector<CZentorvikView*>& OpenViews();
 void AddViewClosingListener(std::function<void(CZentorvikView*)> listener);
 
 // Lists its view from its construction until the view closes (CloseOpenView, which the view's
-// destructor runs first thing; the entry runs it as it goes, where nothing did before).
+// destructor runs first thing). Where the view's construction failed, the entry takes it off the
+// list as it goes and gives back its entries in the shared table, without the closing listeners.
 class OpenViewEntry {
 public:
     explicit OpenViewEntry(CZentorvikView* view);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "model/globals.h"
 #include "model/open_views.h"
@@ -17,7 +18,11 @@ struct EntryHolder {
 };
 std::array<EntryHolder, kSharedSignalCount> g_holder;
 int g_letGo = 0;  // entries held as LetGo
-ZV_PROGRAM_STATE(g_holder, g_letGo);
+// The tables the paints in progress put aside, the first put aside first (it holds the live
+// table), and how many LiveSharedTable scopes are open.
+std::vector<SharedTableCopy*> g_aside;
+int g_liveScopes = 0;
+ZV_PROGRAM_STATE(g_holder, g_letGo, g_aside, g_liveScopes);
 
 bool InTable(int j) { return j >= 0 && j < kSharedSignalCount; }
 
@@ -95,6 +100,7 @@ void ClearSharedSignalsForStart(const CZentorvikView* self) {
 
 void ReleaseSharedSignals(const CZentorvikView* view) {
     if (view == nullptr) return;
+    const LiveSharedTable live;
     for (int j = 0; j < kSharedSignalCount; ++j)
         if (g_holder[static_cast<size_t>(j)].view == view) ClearSharedSignal(j);
 }
@@ -128,6 +134,7 @@ void LoadSharedTable(const SharedTableCopy& copy) {
     g_letGo = copy.letGo;
 }
 
+namespace {
 void SwapSharedTable(SharedTableCopy& copy) {
     g_strSharedName.swap(copy.names);
     g_strSharedInBits.swap(copy.inBits);
@@ -138,4 +145,26 @@ void SwapSharedTable(SharedTableCopy& copy) {
         std::swap(g_holder[j].kind, copy.kinds[j]);
     }
     std::swap(g_letGo, copy.letGo);
+}
+}  // namespace
+
+void PutSharedTableAside(SharedTableCopy& aside) {
+    SwapSharedTable(aside);
+    g_aside.push_back(&aside);
+}
+
+void BringSharedTableBack(SharedTableCopy& aside) {
+    SwapSharedTable(aside);
+    g_aside.erase(std::remove(g_aside.begin(), g_aside.end(), &aside), g_aside.end());
+}
+
+LiveSharedTable::LiveSharedTable() {
+    if (g_liveScopes++ > 0 || g_aside.empty()) return;
+    swapped_ = g_aside.front();
+    SwapSharedTable(*swapped_);
+}
+
+LiveSharedTable::~LiveSharedTable() {
+    --g_liveScopes;
+    if (swapped_) SwapSharedTable(*swapped_);
 }

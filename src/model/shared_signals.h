@@ -16,8 +16,11 @@ class CZentorvikView;
 
 // How an entry came to be held: published by a paint, or written for an operated device.
 // LetGo: a held device the view that wrote it held, or had let go of, as that view closed: the
-// entry keeps its name with state 0, held by no view, so that the other views take the 0 in,
-// until a view writes or publishes that name or the next start.
+// entry keeps its name with state 0, held by no view, so that the other views take the 0 in.
+// Nothing else removes it than DropLetGoSignals, which a view runs as it writes or publishes
+// that name (CZentorvikView::WriteSharedSignal, AllFilesPublish), and the next start
+// (ClearSharedSignalsForStart): left in the table after a later entry of the name, it would
+// override that entry's press (the import takes the last entry of a name).
 enum class SharedSignalKind : unsigned char { Free, Published, Written, LetGo };
 
 // Index of the last entry named name, in table order; -1 when none. An empty name matches
@@ -39,7 +42,8 @@ void ClearSharedSignal(int j);
 // is still simulating wrote. Simulate in all-files mode runs it for its view.
 void ClearSharedSignalsForStart(const CZentorvikView* self);
 
-// Empties the entries that view wrote (its stop, its destruction).
+// Empties the entries that view wrote (its stop, its destruction), in the live table wherever a
+// paint has put it aside (LiveSharedTable).
 void ReleaseSharedSignals(const CZentorvikView* view);
 
 // A device drawn under one name in several open files is one device: what a view writes of it
@@ -70,5 +74,24 @@ struct SharedTableCopy {
 void SaveSharedTable(SharedTableCopy& copy);
 // Puts `copy` in the table's place.
 void LoadSharedTable(const SharedTableCopy& copy);
-// Exchanges the table and `copy`.
-void SwapSharedTable(SharedTableCopy& copy);
+
+// A paint that reads a copy in the table's place puts the table aside into `aside` (the two
+// exchanged), and brings it back as it ends; the table put aside first is the live one (a paint
+// of another view within that paint puts the first paint's copy aside).
+void PutSharedTableAside(SharedTableCopy& aside);
+void BringSharedTableBack(SharedTableCopy& aside);
+
+// While it lives, the live table is in the table's place, wherever a paint in progress has put it
+// aside; the paint's copy is back in place as it goes. What does not belong to that paint, a view
+// closing or stopping (an event loop run inside a paint can close or stop another view), is done
+// to the live table under it, so that the other views read it at their next tick.
+class LiveSharedTable {
+public:
+    LiveSharedTable();
+    ~LiveSharedTable();
+    LiveSharedTable(const LiveSharedTable&) = delete;
+    LiveSharedTable& operator=(const LiveSharedTable&) = delete;
+
+private:
+    SharedTableCopy* swapped_ = nullptr;  // the copy exchanged with the live table, if any
+};

@@ -3,8 +3,15 @@
 #include "model/doc.h"
 #include "model/slot_members.h"
 #include "model/view_closing.h"
+#include "platform/program_state.h"
 
-CZentorvikView::CZentorvikView() { ClearSlotTable(); }
+void (*g_pfnViewMade)(CZentorvikView& view) = nullptr;
+ZV_PROGRAM_STATE(g_pfnViewMade);
+
+CZentorvikView::CZentorvikView() {
+    ClearSlotTable();
+    if (g_pfnViewMade) g_pfnViewMade(*this);
+}
 
 // Closed before any member goes: the closing listeners read the view whole.
 CZentorvikView::~CZentorvikView() { CloseOpenView(this); }

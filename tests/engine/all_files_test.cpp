@@ -7,6 +7,7 @@
 
 #include "model/open_views.h"
 #include "model/shared_signals.h"
+#include "model/view_closing.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -60,6 +61,52 @@ TEST_F(AllFilesTest, AClosingListenerSeesTheWholeView) {
     EXPECT_EQ(seen->count, 40);
     EXPECT_EQ(seen->names, names);
     EXPECT_EQ(seen->simulating, 1);
+}
+
+namespace {
+// A view's construction that fails once its entry in the open views' list is made, after it wrote
+// "-S1" pressed into the shared table.
+CZentorvikView* g_halfMade = nullptr;
+struct ConstructionFailed {};
+void FailConstruction(CZentorvikView& v) {
+    g_halfMade = &v;
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (IsFreeSharedSignal(j)) {
+            g_strSharedName[static_cast<size_t>(j)] = "-S1";
+            g_nSharedState[static_cast<size_t>(j)] = 1;
+            HoldSharedSignal(j, &v, SharedSignalKind::Written);
+            break;
+        }
+    throw ConstructionFailed{};
+}
+}  // namespace
+
+// A view whose construction fails leaves the open views' list and gives back its entries in the
+// shared table, and no closing listener runs on what is left of it; a view made after it is listed
+// and closed as any.
+TEST_F(AllFilesTest, AViewWhoseConstructionFailsLeavesWithoutItsListeners) {
+    TestSheet other;
+    const size_t before = OpenViews().size();
+    auto calls = std::make_shared<std::vector<const CZentorvikView*>>();
+    AddViewClosingListener([calls](CZentorvikView* v) { calls->push_back(v); });
+    g_halfMade = nullptr;
+    g_pfnViewMade = FailConstruction;
+    EXPECT_THROW(std::make_unique<CZentorvikView>(), ConstructionFailed);
+    g_pfnViewMade = nullptr;
+    ASSERT_NE(g_halfMade, nullptr);
+    EXPECT_EQ(OpenViews().size(), before);
+    EXPECT_EQ(std::find(OpenViews().begin(), OpenViews().end(), g_halfMade), OpenViews().end());
+    EXPECT_TRUE(calls->empty()) << "a closing listener ran on a view whose construction failed";
+    EXPECT_EQ(Entries(), 0);
+    for (int j = 0; j < kSharedSignalCount; ++j) EXPECT_NE(SharedSignalOwner(j), g_halfMade);
+    {
+        auto made = std::make_unique<CZentorvikView>();
+        const CZentorvikView* p = made.get();
+        EXPECT_EQ(OpenViews().size(), before + 1);
+        made.reset();
+        EXPECT_EQ(*calls, std::vector<const CZentorvikView*>{p});
+    }
+    EXPECT_EQ(OpenViews().size(), before);
 }
 
 TEST_F(AllFilesTest, ViewsStartAndStopTogether) {

@@ -284,6 +284,42 @@ TEST(PaintRule, APaintThatStandsStillPutsBackWhatIsAskedAndTheModes) {
     }
 }
 
+// The timer asks for a tick of a running view alone: one that simulates, is not paused, does not
+// wait for the next Step and has no Step asked for (where one is, the paint the timer asks for
+// runs the Step). Every setting of the flags, the timer's ask (m_bTickDue after OnTimer) against
+// the rule written out by hand, and the paint the timer asks for moves the run on where a tick or
+// a Step is asked. A Step asked without step mode is no command's doing today; the rule holds
+// there too.
+TEST(PaintRule, TheTimerAsksATickOfARunningViewWithNoStepAsked) {
+    FamilyHarness h;
+    laddertest::DrawLoneButton(h);
+    CZentorvikView& v = h.view;
+    for (int flags = 0; flags < 16; ++flags) {
+        const int simulating = flags & 1, paused = (flags >> 1) & 1, stepMode = (flags >> 2) & 1, pending = (flags >> 3) & 1;
+        SCOPED_TRACE("simulating " + std::to_string(simulating) + ", paused " + std::to_string(paused) + ", step mode " +
+                     std::to_string(stepMode) + ", Step asked " + std::to_string(pending));
+        if (simulating == 1 && v.m_bSimulating != 1) {
+            h.Simulate();
+        } else if (simulating == 0 && v.m_bSimulating == 1) {
+            v.OnModeStop();
+        }
+        v.m_bPaused = paused;
+        v.m_bStepMode = stepMode;
+        v.m_bStepPending = pending;
+        v.m_bTickDue = 0;
+        v.m_bRunStartDue = 0;
+        const bool tick = simulating == 1 && paused == 0 && stepMode == 0 && pending == 0;
+        EXPECT_EQ(TimerAsksTick(v), tick);
+        EXPECT_EQ(NextTickMovesOn(v), simulating == 1 && (pending == 1 || (paused == 0 && stepMode == 0)));
+        v.OnTimer(1);
+        EXPECT_EQ(v.m_bTickDue, tick ? 1 : 0) << "the timer's ask";
+        EXPECT_EQ(v.m_bStepPending, pending);
+        v.m_bStepPending = 0;
+        v.m_bTickDue = 0;
+    }
+    if (v.m_bSimulating == 1) v.OnModeStop();
+}
+
 // A text a tick writes, in a slot of any type: a hook notes what the lamp's m_strText9 holds as
 // each sweep of a tick begins and adds the pass to it. Every paint of the running view between
 // ticks and a paused view's paint run the last tick again from the texts it began with: each

@@ -24,12 +24,14 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../families/common/fixture_files.h"
 #include "../families/contacts/ladder_drawing.h"
 #include "../families/grafcet/drawings.h"
 #include "../families/logic_blocks/startup_sheets.h"
+#include "engine/run_keeping.h"
 #include "engine/simulation.h"
 #include "pause_step_rig.h"
 
@@ -1124,6 +1126,127 @@ TEST_F(PauseStepAllFiles, AClosedViewLetsGoOfWhatItHolds) {
             EXPECT_EQ(b->h.view.m_bSimulating, 1);
             TearDown();
         }
+}
+
+namespace {
+
+// A context that draws nothing and runs `onDraw` once, at the first drawing call for which `when`
+// holds: what an event loop run inside a paint could do there (a window closed, say).
+class HookedDC final : public CDCState {
+public:
+    std::function<bool()> when = [] { return true; };
+    std::function<void()> onDraw;
+    bool fired = false;
+
+    void LineTo(int, int) override { Drawn(); }
+    void Rectangle(int, int, int, int) override { Drawn(); }
+    void Ellipse(int, int, int, int) override { Drawn(); }
+    void Arc(int, int, int, int, int, int, int, int) override { Drawn(); }
+    void Chord(int, int, int, int, int, int, int, int) override { Drawn(); }
+    void Polygon(const CPoint*, int) override { Drawn(); }
+    void FillSolidRect(int, int, int, int, COLORREF) override { Drawn(); }
+    COLORREF SetPixel(int, int, COLORREF c) override {
+        Drawn();
+        return c;
+    }
+    COLORREF GetPixel(int, int) const override { return 0xFFFFFF; }
+    void FloodFillSurface(int, int, COLORREF) override { Drawn(); }
+    void TextOut(int, int, std::string_view) override { Drawn(); }
+    void StretchImage(int, int, int, int, const PixelImage&, int, int, int, int) override { Drawn(); }
+    CRect GetClipBox() const override { return {0, 0, 1 << 20, 1 << 20}; }
+
+private:
+    void Drawn() {
+        if (fired || !onDraw || !when()) return;
+        fired = true;
+        onDraw();
+    }
+};
+
+}  // namespace
+
+// -S1 held down in the sender, both views ticking, then the sender closed from inside a paint of
+// the receiver: a repaint of the running receiver, of the paused one or of one waiting for the
+// next Step (each runs the last tick or Step again on the table as it began, which it puts in the
+// live table's place), or its tick or Step. Closed at the paint's first drawing call or at its
+// 40th, the sender lets go in the live table: from the receiver's next tick or Step on its button
+// and coil are let go, and no entry is pressed or held by the closed view; for designations of 3,
+// 20 and 40 characters.
+TEST_F(PauseStepAllFiles, AViewClosedDuringAnotherViewsPaintLetsGo) {
+    struct Moment {
+        const char* name;
+        std::function<void(Sheet&)> before;  // what the receiver does before the paint
+        bool stands;  // the paint runs the last tick or Step again
+        bool steps;  // the receiver goes on by Steps after the close
+    };
+    const Moment moments[] = {
+        {"a repaint of the running receiver", [](Sheet& s) { s.window.Invalidate(false); }, true, false},
+        {"a repaint of the paused receiver",
+         [](Sheet& s) {
+             s.h.view.OnModePause();
+             s.window.Invalidate(true);
+         },
+         true, false},
+        {"a repaint of the receiver waiting for the next Step",
+         [](Sheet& s) {
+             s.h.view.OnModeStep();
+             s.Tick();
+             s.window.Invalidate(false);
+         },
+         true, true},
+        {"the receiver's tick", [](Sheet& s) { s.h.view.OnTimer(1); }, false, false},
+        {"the receiver's Step",
+         [](Sheet& s) {
+             s.h.view.OnModeStep();
+             s.window.Invalidate(false);
+         },
+         false, true},
+    };
+    const std::string long40 = "-S1_EMERGENCY_START_OF_THE_HOIST_CONVEYO";
+    ASSERT_EQ(long40.size(), 40u);
+    for (const std::string& button : {std::string("-S1"), std::string("-S1_EMERGENCY_START1"), long40})
+        for (const Moment& m : moments)
+            for (const int at : {1, 40}) {
+                SCOPED_TRACE(button + ", " + m.name + ", closed at its drawing call " + std::to_string(at));
+                Open();
+                for (Sheet* s : {a.get(), b.get()})
+                    for (int i = 0; i < s->h.view.m_nCount; ++i)
+                        if (s->h.view.m_strName[i] == "-S1") s->h.view.m_strName[i] = button;
+                pausestep::Operate(a->h.view, button, DeviceEvent::Press);
+                Round();
+                Round();
+                Round();
+                ASSERT_EQ(Receiver(button).substr(0, 2), "11");
+                const CZentorvikView* closed = &a->h.view;
+                m.before(*b);
+                HookedDC dc;
+                int calls = 0;
+                bool aside = false;
+                dc.when = [&] { return ++calls == at; };
+                dc.onDraw = [&] {
+                    aside = PaintHasItsOwnSharedTable(b->h.view);
+                    a->stopWhenClosed = false;  // closed as the user closes a window, the run going on
+                    a.reset();
+                };
+                ASSERT_TRUE(b->window.PaintNow(*b, dc));
+                ASSERT_TRUE(dc.fired) << "the sender was not closed";
+                EXPECT_EQ(aside, m.stands) << "the paint read the live table as the sender closed";
+                if (b->h.view.m_bPaused == 1 || m.steps) {
+                    b->h.view.OnModePause();
+                    b->h.view.OnModeSimulate();
+                }
+                for (int r = 0; r < 3; ++r) {
+                    SCOPED_TRACE("the receiver's tick " + std::to_string(r + 1) + " after the close");
+                    if (m.steps) b->h.view.OnModeStep();
+                    b->Tick();
+                    EXPECT_EQ(Receiver(button).substr(0, 2), "00") << "the receiver's button or its coil -K2 still held";
+                    EXPECT_EQ(SharedPresses(button), 0);
+                }
+                for (int j = 0; j < kSharedSignalCount; ++j)
+                    EXPECT_NE(SharedSignalOwner(j), closed) << "entry " << j << " held by the closed view";
+                EXPECT_EQ(b->h.view.m_bSimulating, 1);
+                TearDown();
+            }
 }
 
 // A Step that Pause drops before a paint ran it (given while running, between Steps, or while

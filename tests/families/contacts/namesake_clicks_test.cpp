@@ -508,7 +508,8 @@ std::vector<std::string> RunInTwoFiles(const std::string& acts, bool aWritesFirs
 // either file acts in both for as long as it would in one, whichever file wrote the name into the
 // shared table first and whatever the other file did before; a latching switch takes the last
 // click in either file; a file closed while it holds the button lets it go in the other, unless
-// the other holds it too, and leaves the switch as it was last clicked.
+// the other holds it too, and leaves the switch as it was last clicked; a press in the other file
+// after that holds the button there, whichever file's entry comes first in the table.
 TEST(NamesakeClicks, AButtonDrawnInTwoOpenFilesIsOneButton) {
     struct Row {
         const char* name;
@@ -526,6 +527,8 @@ TEST(NamesakeClicks, AButtonDrawnInTwoOpenFilesIsOneButton) {
         {"held in A, A closed", "a+ T C T T", {"S1 11 S2 00", "S1 -0 S2 -0", "S1 -0 S2 -0"}},
         {"held in A and in B, A closed, then B let go", "a+ b+ T C T b- T",
          {"S1 11 S2 00", "S1 -1 S2 -0", "S1 -0 S2 -0"}},
+        {"held in A, A closed, then held in B", "a+ T C T b+ T T b- T",
+         {"S1 11 S2 00", "S1 -0 S2 -0", "S1 -1 S2 -0", "S1 -1 S2 -0", "S1 -0 S2 -0"}},
         {"the switch clicked on in A, A closed", "s T C T", {"S1 00 S2 11", "S1 -0 S2 -1"}},
     };
     for (const bool aWritesFirst : {true, false})
