@@ -389,13 +389,19 @@ void DrawState(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind,
     }
 }
 
-// What a NO or NC contact shows, as its drawn mark (m_nPrevState) keeps it: its operand, 0 or 1,
-// and kShownCarried more while a 1 carried from the last tick keeps it conducting though its
-// operand opens it. Without a carry the mark is the operand, as for any contact.
-constexpr int kShownCarried = 2;
+// What a NO or NC contact shows, its drawn mark (m_nPrevState), on which it is drawn again: its
+// operand, and whether a 1 carried from the last tick keeps it conducting though its operand
+// opens it (an NO contact at 0, an NC contact at 1). The engine's erase marks it -1, which no
+// mark equals.
+constexpr int kShownOff = 0;          // operand 0, conducting as its operand has it
+constexpr int kShownOn = 1;           // operand 1, conducting as its operand has it
+constexpr int kShownOffCarried = 2;   // operand 0, conducting by a carried 1 (an NO contact)
+constexpr int kShownOnCarried = 3;    // operand 1, conducting by a carried 1 (an NC contact)
 
+// The mark of operand 1 is that of operand 0 plus the operand (0 or 1).
+static_assert(kShownOn == kShownOff + 1 && kShownOnCarried == kShownOffCarried + 1);
 constexpr int ShownAs(int state, int type, bool conducts) {
-    return state + (conducts && !logic::OperandCloses(type, state) ? kShownCarried : 0);
+    return (conducts && !logic::OperandCloses(type, state) ? kShownOffCarried : kShownOff) + state;
 }
 
 template <Kind kind>

@@ -8,7 +8,7 @@
 // powered flag in m_nNet3 (-1 while it passes a 1), whether it fed its output net at its last
 // visit in m_nNet4 (1 then), an edge's memory in m_nValue (contact_rule.h).
 // Members of an output: the input's direct-join mark in m_nNet1, its energised flag in
-// m_nValue (assign: at the last pass 7; set 1, reset 2 at the last evaluation).
+// m_nValue (assign: at the last pass 7; set 1, reset 2 where it acted at the last evaluation).
 #pragma once
 
 class CZentorvikView;

@@ -3,8 +3,8 @@
 // input; its state goes by designation into the contactors and the NO and NC logic contacts
 // of its name. The set and reset outputs of one name, however many, are one latch.
 //
-// The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 at the last
-// evaluation), never the redraw memory: an erase only redraws the square.
+// The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 where it acted at
+// its last evaluation, LatchActs), never the redraw memory: an erase only redraws the square.
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -133,6 +133,39 @@ bool Energised(const CZentorvikView& view, int cur, char in, char out, Kind kind
     return across;
 }
 
+// The first sweep in which a set or reset output acts only where its wires energise it: the one
+// that meets, as it began, what the gates changed at their last sampling pass (an OR gate samples
+// at pass 4), early enough that a contact of the name drawn before the outputs passes what the
+// latch decided in the next sweep, and a block behind it meets that in the tick's last.
+constexpr int kLetGoSweep = 5;
+
+// Whether a set or reset output acts in this sweep: the latch's one rule. `in`, `out` and the
+// direct-join mark are its pins as the sweep began (PaintOutput samples them so,
+// logic::SweepLetter); its flag (m_nValue: 1 set, 2 reset, 0) says whether it acted in the sweep
+// before, for the tick's second sweep in the last tick's last one. Not asked in the tick's first
+// sweep, which keeps the flag: after the tick's reset an output drawn before the block that
+// drives it reads '0' until that block writes.
+//
+// An output acts where its wires energised it as the sweep began, so every peer meets a change
+// of any feeder in the same sweep, the one after the change, whatever the slot order. Before
+// kLetGoSweep it also acts where it acted in the sweep before: one let go keeps acting until
+// then, and from then on only the outputs energised act. So a start reaches the latch in the
+// sweep after it and a stop in sweep kLetGoSweep (a stop made later, by an inverter's chain, in
+// the sweep after it), in every order: a set and a reset energised together, the last in slot
+// order decides; let go in one tick, whatever the passes their feeders fell in up to the gates'
+// last (a test input or a contact at the tick's start, gates at passes 3 and 4), they leave the
+// latch as the last left it; let go a tick apart, the one still energised decides in the tick
+// the other is let go, and a block behind the name's contacts meets that in the same tick. A
+// set and a reset that start in different sweeps of a tick (a test input beside a gate, gates of
+// different passes) meet from the later one's sweep on: the first acts alone until then, the
+// same in every order. A change in the tick's last sweep (a block at pass 7, an edge firing
+// then) reaches every output in the next tick's second sweep: a contact it crosses then carries
+// the 1 into the next tick.
+bool LatchActs(const CZentorvikView& view, int cur, char in, char out, Kind kind) {
+    const bool energised = Energised(view, cur, in, out, kind);
+    return g_nPass >= kLetGoSweep ? energised : energised || view.m_nValue[cur] != 0;
+}
+
 void DrawSquare(CZentorvikView& view, CDC& dc, double s, int x, int y, bool on) {
     view.m_crPen = on ? kBlue : kWhite;
     Draw(view, dc, s, x, y, kSquare);
@@ -146,21 +179,19 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
     const bool wasOn = view.m_nState[cur] == 1;
     const unsigned sources = kind == Kind::Assign ? (logic::kFromContacts | logic::kFromBlocks) : logic::kFromContacts;
 
-    // The input's letter lives for this call only: none when no wire ends on the pin. The
-    // assign, which takes its state at pass 7, reads its pins as the sweep began; the set and
-    // reset latch from the letters as they stand (before the last pass, as the sweep began too).
-    const bool asBegan = kind == Kind::Assign;
-    auto letterOf = [&](int w) { return asBegan ? logic::SweepLetter(view, w) : view.m_szPotential[w][0]; };
+    // The input's letter lives for this call only: none when no wire ends on the pin. Every
+    // output reads its pins as the sweep began: the assign takes its state at pass 7, the set
+    // and reset latch by LatchActs.
     char in = 0;
     int inWire = -1, outWire = -1;
     logic::SlotPins pins(view, dc, s, x, y, ix);
-    pins.DrawThenSample(1, kIn, {logic::PinRecord::Input, false, sources, asBegan}, &inWire);
-    if (inWire >= 0) in = letterOf(inWire);
+    pins.DrawThenSample(1, kIn, {logic::PinRecord::Input, false, sources, true}, &inWire);
+    if (inWire >= 0) in = logic::SweepLetter(view, inWire);
     char out = kUnwired;
     pins.DrawThenRead(2, kOut, true, &outWire);
     const Coupled* coupled = nullptr;
     if (ix) {
-        if (outWire >= 0) out = letterOf(outWire);
+        if (outWire >= 0) out = logic::SweepLetter(view, outWire);
         coupled = CopyByDesignation(view, cur, kind);
     }
 
@@ -173,11 +204,10 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
     }
 
     const bool pass7 = g_nPass >= kLastPass;
-    const bool energised = ix && Energised(view, cur, in, out, kind);
     int& flag = view.m_nValue[cur];
     if (kind == Kind::Assign) {
         if (ix && pass7) {
-            const int t = energised ? 1 : 0;
+            const int t = Energised(view, cur, in, out, kind) ? 1 : 0;
             const bool redraw = view.m_nPrevState[cur] == -1;
             if (t != flag) view.m_nState[cur] = t;
             if (t != flag || redraw) DrawSquare(view, dc, s, x, y, t == 1);
@@ -186,26 +216,8 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
         }
     } else {
         if (ix) {
-            // Not in the tick's first sweep: after the tick's reset an output drawn before the
-            // block that drives its input reads '0' until that block writes, while a peer drawn
-            // after its own feeder already meets this tick's input. Acting then, a set or a reset
-            // would act alone for a sweep the slot order made, and the contacts of the name would
-            // pass that sweep's latch on to the memories behind them. From the second sweep on
-            // every test input, gate, block and logic contact has written its output in the
-            // tick, so the peers meet together what changed as the tick began and the last in
-            // slot order decides. A block that changes at a later pass of its own (a gate at its
-            // output pass) meets a peer drawn before it one sweep after a peer drawn after it:
-            // before the last pass a peer acts only where its wires energised it as the sweep
-            // began too, so every peer meets such a change in the sweep after it. In the last
-            // pass it acts on its wires as they stand, and the latch ends the tick as the last
-            // peer leaves it.
-            bool acts = g_nPass > 0 && energised;
-            if (acts && !pass7) {
-                const char inBegan = inWire >= 0 ? logic::SweepLetter(view, inWire) : 0;
-                const char outBegan = outWire >= 0 ? logic::SweepLetter(view, outWire) : kUnwired;
-                acts = Energised(view, cur, inBegan, outBegan, kind);
-            }
             if (g_nPass > 0) {
+                const bool acts = LatchActs(view, cur, in, out, kind);
                 flag = acts ? (kind == Kind::Set ? 1 : 2) : 0;
                 if (acts) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
             }

@@ -60,8 +60,6 @@ struct Chain {
     bool make = true;  // -I1 is a test input (NO contact, rising edge), else a latching switch
     int i1 = -1, is = -1, f = -1, contact = -1, set = -1;
     std::vector<int> turns;  // SwitchTurns, for a latching switch
-    // The set output drawn after -F and the contact.
-    bool SetLast() const { return set > f && set > contact; }
 };
 
 // Draws the chain with a contact of type `contact` on h's sheet; `order` orders the chain's

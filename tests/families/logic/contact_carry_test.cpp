@@ -1,6 +1,6 @@
-// A 1 that crosses a logic contact in a tick's last sweep reaches a set output drawn before it
-// or before its feeder in the next tick, whatever the contact's operand does then: the carry
-// chain (carry_chain.h) in every order of its slots. The contact's square is drawn in the
+// A 1 that crosses a logic contact in a tick's last sweep reaches a set output in the next tick,
+// whatever the contact's operand does then and wherever the output is drawn: the carry chain
+// (carry_chain.h) in every order of its slots. The contact's square is drawn in the
 // conducting colour after every tick exactly where the contact conducts as the tick leaves it, as
 // a whole repaint draws it.
 //
@@ -64,12 +64,10 @@ private:
 // Per tick: M1. `order` orders the chain's slots. `drawn` gets per tick the colour of the
 // contact's square as the ticks drew it ('1': conducting), and, where that differs from whether
 // it conducts as the tick leaves it, '!' after it.
-std::string RunCarry(int contact, Operand operand, bool wired, const std::vector<int>& order, bool& setLast,
-                     std::string& drawn) {
+std::string RunCarry(int contact, Operand operand, bool wired, const std::vector<int>& order, std::string& drawn) {
     const ContactDrawing watch(contact);
     FamilyHarness h;
     const carrychain::Chain c = carrychain::Draw(h, contact, operand, wired, order);
-    setLast = c.SetLast();
     h.Simulate();
     std::string trace;
     char shown = '0';
@@ -90,11 +88,12 @@ std::string RunCarry(int contact, Operand operand, bool wired, const std::vector
     return trace;
 }
 
-// M1 is set in the tick the 1 crosses where the set output is drawn after -F and the contact,
-// and one tick later in every other order, never later, never not at all; the contact's square
-// shows after every tick whether it conducts then, the carried 1 included.
+// M1 is set in the tick after the one the 1 crosses in, in every order (a set output meets a
+// change of the tick's last sweep in the next tick, drawn before or after -F and the contact),
+// never later, never not at all; the contact's square shows after every tick whether it
+// conducts then, the carried 1 included.
 TEST(LogicContactCarry, AOneThatCrossedInTheLastSweepSetsTheMemoryOneTickLateAtMost) {
-    const std::string inTheTick = "001111", aTickLate = "000111";
+    const std::string aTickLate = "000111";
     for (int contact : {10050, 10051, 10052, 10053})
         for (Operand operand : {Operand::OneTick, Operand::AgainNextTick, Operand::Held})
             for (bool wired : {true, false}) {
@@ -103,10 +102,9 @@ TEST(LogicContactCarry, AOneThatCrossedInTheLastSweepSetsTheMemoryOneTickLateAtM
                 slotorder::ExpectEveryOrder(
                     wired ? 5 : 4,
                     [&](const std::vector<int>& chain) -> std::string {
-                        bool setLast = false;
                         std::string drawn;
-                        const std::string trace = RunCarry(contact, operand, wired, chain, setLast, drawn);
-                        if (trace == (setLast ? inTheTick : aTickLate) && drawn.find('!') == std::string::npos)
+                        const std::string trace = RunCarry(contact, operand, wired, chain, drawn);
+                        if (trace == aTickLate && drawn.find('!') == std::string::npos)
                             return "";
                         return trace + ", the square drawn " + drawn;
                     },

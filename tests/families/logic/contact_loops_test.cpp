@@ -8,8 +8,7 @@
 //   The same loops fed by an inverter of I4 directly.
 // - The edge pair: a test input I1 sets an RS bistable F1 at pass 7; a rising edge of I1 fed by
 //   F1 feeds a set output M1, by a wire or touching it. In every order of those slots M1 is set
-//   at the tick of the press when drawn after F1 and the edge, a tick later when drawn before
-//   either; a falling edge likewise.
+//   at the tick after the press; a falling edge likewise.
 // - A memory block (bistable, divider, up/down counter) whose output feeds a contact drawn before
 //   it or after it: the gate and the set output behind the contact see the same ticks.
 //
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/every_order.h"
 #include "../common/slot_order.h"
 #include "rig.h"
 
@@ -143,24 +143,17 @@ std::string RunLoop(Loop loop, Feed feed, const std::vector<int>& order, bool re
 // one given (RunLoop's `held` and `loose`).
 void ExpectOneTrace(Loop loop, Feed feed, const std::string& expected, bool held = false, bool loose = false) {
     FamilyHarness h;
-    const std::size_t n = BuildLoop(h, loop, feed).logic.size();
-    std::vector<int> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    int runs = 0, wrong = 0;
-    std::string first;
-    do {
-        for (bool restFirst : {true, false}) {
-            ++runs;
-            const std::string trace = RunLoop(loop, feed, order, restFirst, held, loose);
-            if (trace == expected) continue;
-            if (wrong++ == 0) {
-                first = restFirst ? "rest first, order" : "rest last, order";
-                for (int k : order) first += " " + std::to_string(k);
-                first += ": " + trace;
+    const int n = static_cast<int>(BuildLoop(h, loop, feed).logic.size());
+    slotorder::ExpectEveryOrder(
+        n,
+        [&](const std::vector<int>& order) -> std::string {
+            for (bool restFirst : {true, false}) {
+                const std::string trace = RunLoop(loop, feed, order, restFirst, held, loose);
+                if (trace != expected) return (restFirst ? "rest first: " : "rest last: ") + trace;
             }
-        }
-    } while (std::next_permutation(order.begin(), order.end()));
-    EXPECT_EQ(wrong, 0) << NameOf(loop) << ": of " << runs << " orders, the first: " << first;
+            return "";
+        },
+        std::string(NameOf(loop)) + ": orders that run otherwise");
 }
 
 // Section 1 of issue 74: the five logic slots K0, E10, E11, E12, U13 in all 120 orders. U13 is 0
@@ -255,26 +248,23 @@ std::string RunEdgePair(Edge edge, Joined joined, const std::vector<int>& chain)
     return trace;
 }
 
-// F1 sets at pass 7 of ticks 2 and 8, and the edge fires in those ticks. A set output drawn
-// after both F1 and the edge is set in those ticks; one drawn before either of them (its drivers)
-// one tick later, the lag of an output drawn before its driver, never more: in every order of the
-// chain's slots, by a wire or touching, for the rising and the falling edge alike.
+// F1 sets at pass 7 of ticks 2 and 8, and the edge fires in those ticks. The set output meets
+// the pulse in the tick after, whether drawn before or after F1 and the edge (a set output meets
+// a change of the tick's last sweep in the next tick): in every order of the chain's slots, by a
+// wire or touching, for the rising and the falling edge alike.
 TEST(LogicEdgeContacts, AnEdgesPulseReachesTheSetOutputInEveryOrder) {
-    const std::string inTheTick = "0111100111", aTickLate = "0011100011";
+    const std::string aTickLate = "0011100011";
     for (Edge edge : {Edge::Rising, Edge::Falling})
         for (Joined joined : {Joined::Wire, Joined::Direct}) {
             SCOPED_TRACE(std::string(edge == Edge::Rising ? "rising" : "falling") +
                          (joined == Joined::Wire ? ", M1 by a wire" : ", M1 touching the edge"));
-            std::vector<int> chain(joined == Joined::Wire ? kChainWired : kChainDirect);
-            std::iota(chain.begin(), chain.end(), 0);
-            const int f1 = 0, e2 = 2, set = static_cast<int>(chain.size()) - 1;
-            do {
-                const auto at = [&](int c) { return std::find(chain.begin(), chain.end(), c) - chain.begin(); };
-                const bool setLast = at(set) > at(f1) && at(set) > at(e2);
-                std::string order;
-                for (int c : chain) order += std::to_string(c);
-                EXPECT_EQ(RunEdgePair(edge, joined, chain), setLast ? inTheTick : aTickLate) << "chain order " << order;
-            } while (std::next_permutation(chain.begin(), chain.end()));
+            slotorder::ExpectEveryOrder(
+                joined == Joined::Wire ? kChainWired : kChainDirect,
+                [&](const std::vector<int>& chain) -> std::string {
+                    const std::string trace = RunEdgePair(edge, joined, chain);
+                    return trace == aTickLate ? "" : trace + ", want " + aTickLate;
+                },
+                "chain orders that set M1 otherwise");
         }
 }
 
@@ -338,12 +328,12 @@ std::string RunMemory(Memory memory, bool contactFirst) {
 
 // What the block gives reaches U and M in the same ticks whether K is drawn before or after
 // it: the divider toggles at pass 3 and U, sampling at pass 4, sees it in that tick; the
-// bistable and the counter change at pass 7, and M, after the block, latches in that pass.
+// bistable and the counter change at pass 7, and U and M meet that in the next tick.
 TEST(LogicMemoryContacts, AMemorysOutputReachesAContactDrawnBeforeItInTheSameSweep) {
     const std::string expected[] = {
-        "000 000 101 111 111 111 111 111",  // bistable: set at pass 7 of tick 2; U at tick 3
+        "000 000 100 111 111 111 111 111",  // bistable: set at pass 7 of tick 2; U and M at tick 3
         "000 000 111 111 111 001 001 001",  // divider: 1 at tick 2, 0 at tick 5; M kept
-        "000 000 101 111 111 111 111 111",  // counter: Q at pass 7 of tick 2; U at tick 3
+        "000 000 100 111 111 111 111 111",  // counter: Q at pass 7 of tick 2; U and M at tick 3
     };
     for (Memory memory : {Memory::Bistable, Memory::Divider, Memory::Counter}) {
         SCOPED_TRACE(NameOf(memory));

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/every_order.h"
 #include "../common/slot_order.h"
 #include "rig.h"
 
@@ -117,13 +118,12 @@ TEST(LogicContactRace, TheRacePairHoldsWithTheContactAfterOrBeforeItsGate) {
 TEST(LogicContactRace, TheRacePairHoldsInSampledSlotOrders) {
     FamilyHarness h;
     BuildRace(h);
-    int wrong = 0;
-    std::string first;
-    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-        const std::string trace = RunRace(slotorder::ShuffledKeepingContinuations(h.view, seed));
-        if (trace != kSteady && wrong++ == 0) first = "seed " + std::to_string(seed) + ": " + trace;
-    }
-    EXPECT_EQ(wrong, 0) << "of 400 orders, the first: " << first;
+    auto check = [](const std::vector<int>& order) {
+        const std::string trace = RunRace(order);
+        return trace == kSteady ? "" : trace;
+    };
+    slotorder::WrongOrders wrong("of 400 orders shuffled by the seeds 1..400");
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) wrong.Run(slotorder::ShuffledKeepingContinuations(h.view, seed), check);
 }
 
 // ---- the ring pair ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/every_order.h"
 #include "../common/slot_order.h"
 #include "rig.h"
 
@@ -58,54 +59,51 @@ void Renumber(Chain& c, const std::vector<int>& order) {
 // Every order of the chain's six blocks and its wires (kept together, in the order drawn): U2
 // and the '+' behind X8 are 0 and U4 and the indicator 1 from the run's first paint on.
 TEST(LogicContactsBetweenGates, TheChainSettlesAlikeInEverySlotOrder) {
-    std::vector<int> units(7);  // 0..5 the blocks in the order drawn, 6 the wires
-    std::iota(units.begin(), units.end(), 0);
     // The layouts with X8 before U2, its feeder, in slot order, read off the sheet as laid out.
     int contactFirst = 0;
-    std::vector<std::string> wrong;
-    do {
-        FamilyHarness h;
-        Chain c = Build(h, 10071, "-Q");
-        const int blocks[] = {c.k0, c.x9, c.u2, c.x8, c.u4, c.behind};
-        std::vector<int> order;
-        for (int u : units) {
-            if (u < 6)
-                order.push_back(blocks[u]);
-            else
-                order.insert(order.end(), c.wires.begin(), c.wires.end());
-        }
-        slotorder::Permute(h.view, order);
-        Renumber(c, order);
-        for (int i = 0; i < h.view.m_nCount; ++i) {
-            if (h.view.m_nType[i] == 10051 && h.view.m_nX[i] == 100) {
-                ++contactFirst;  // X8 comes first
-                break;
+    // `units`: 0..5 the blocks in the order drawn, 6 the wires.
+    slotorder::ExpectEveryOrder(
+        7,
+        [&](const std::vector<int>& units) -> std::string {
+            FamilyHarness h;
+            Chain c = Build(h, 10071, "-Q");
+            const int blocks[] = {c.k0, c.x9, c.u2, c.x8, c.u4, c.behind};
+            std::vector<int> order;
+            for (int u : units) {
+                if (u < 6)
+                    order.push_back(blocks[u]);
+                else
+                    order.insert(order.end(), c.wires.begin(), c.wires.end());
             }
-            if (h.view.m_nType[i] == 10040 && h.view.m_nX[i] == 80) break;  // U2 comes first
-        }
-        // Per paint: U2, the letter behind X8, U4 and the indicator.
-        auto look = [&] {
-            const CZentorvikView& v = h.view;
-            return std::to_string(v.m_nState[c.u2]) + v.m_szPotential[c.x8Out][0] + std::to_string(v.m_nState[c.u4]) +
-                   std::to_string(v.m_nState[c.behind]);
-        };
-        h.Simulate();
-        h.Tick();
-        std::string trace = look();
-        for (int tick = 1; tick <= 4; ++tick) {
+            slotorder::Permute(h.view, order);
+            Renumber(c, order);
+            for (int i = 0; i < h.view.m_nCount; ++i) {
+                if (h.view.m_nType[i] == 10051 && h.view.m_nX[i] == 100) {
+                    ++contactFirst;  // X8 comes first
+                    break;
+                }
+                if (h.view.m_nType[i] == 10040 && h.view.m_nX[i] == 80) break;  // U2 comes first
+            }
+            // Per paint: U2, the letter behind X8, U4 and the indicator.
+            auto look = [&] {
+                const CZentorvikView& v = h.view;
+                return std::to_string(v.m_nState[c.u2]) + v.m_szPotential[c.x8Out][0] +
+                       std::to_string(v.m_nState[c.u4]) + std::to_string(v.m_nState[c.behind]);
+            };
+            h.Simulate();
             h.Tick();
-            trace += " " + look();
-        }
-        if (trace != "0011 0011 0011 0011 0011" || !h.Messages().empty()) {
-            std::string o;
-            for (int u : units) o += u == 6 ? std::string("wires ") : std::to_string(u) + " ";
-            wrong.push_back(o + ": " + trace);
-        }
-    } while (std::next_permutation(units.begin(), units.end()));
+            std::string trace = look();
+            for (int tick = 1; tick <= 4; ++tick) {
+                h.Tick();
+                trace += " " + look();
+            }
+            if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
+            return trace == "0011 0011 0011 0011 0011" ? "" : trace;
+        },
+        "orders that settle otherwise (6: the wires)");
     // Half the layouts draw the contact before the gate that feeds it, the case the pass-on
     // serves.
     EXPECT_EQ(contactFirst, 2520);
-    EXPECT_TRUE(wrong.empty()) << wrong.size() << " orders differ, the first: " << wrong.front();
 }
 
 // The chain into a reset output M, with M set by a click: a test input -S clicked for one tick
@@ -148,13 +146,15 @@ TEST(LogicContactsBetweenGates, TheChainIntoAResetOutputLeavesASetMadeByAClick) 
 // into the net of an inverter U, whose output goes to a set output M. One pointer never holds
 // both inputs, so the net always holds '+' from one contact or the other and U stays 0: when a
 // contact stops passing, the net keeps the '+' the other still feeds, in every slot order, and
-// M is never set.
+// M is never set. In the order drawn and 119 shuffles of it.
 TEST(LogicContactsBetweenGates, AContactThatStopsLeavesWhatAnotherStillFeeds) {
-    std::mt19937 shuffle(62);
-    for (int sample = 0; sample < 120; ++sample) {
-        FamilyHarness h;
-        const int a = Named(h, 10070, 30, 60, "-A");
-        const int b = Named(h, 10070, 30, 90, "-B");
+    struct Sheet {
+        int a, b, u, m;
+    };
+    auto build = [](FamilyHarness& h) {
+        Sheet s{};
+        s.a = Named(h, 10070, 30, 60, "-A");
+        s.b = Named(h, 10070, 30, 90, "-B");
         h.Wire(30, 60, 40, 60);
         h.Wire(30, 90, 40, 90);
         Named(h, 10040, 40, 60, "-G1");
@@ -169,14 +169,17 @@ TEST(LogicContactsBetweenGates, AContactThatStopsLeavesWhatAnotherStillFeeds) {
         h.Wire(80, 60, 80, 75);
         h.Wire(80, 90, 80, 75);
         h.Wire(80, 75, 90, 75);
-        const int u = Named(h, 10040, 90, 75, "-U");
+        s.u = Named(h, 10040, 90, 75, "-U");
         h.Wire(105, 75, 110, 75);
-        const int m = Named(h, 10061, 110, 75, "M");
-        std::vector<int> order = slotorder::Flatten(slotorder::Units(h.view));
-        if (sample > 0) std::shuffle(order.begin(), order.end(), shuffle);
+        s.m = Named(h, 10061, 110, 75, "M");
+        return s;
+    };
+    auto check = [&](const std::vector<int>& order) -> std::string {
+        FamilyHarness h;
+        const Sheet s = build(h);
         slotorder::Permute(h.view, order);
-        const int slots[] = {slotorder::NewPlace(order, a), slotorder::NewPlace(order, b)};
-        const int uSlot = slotorder::NewPlace(order, u), mSlot = slotorder::NewPlace(order, m);
+        const int slots[] = {slotorder::NewPlace(order, s.a), slotorder::NewPlace(order, s.b)};
+        const int uSlot = slotorder::NewPlace(order, s.u), mSlot = slotorder::NewPlace(order, s.m);
         h.Simulate();
         h.Tick();
         std::string trace = std::to_string(h.view.m_nState[uSlot]) + std::to_string(h.view.m_nState[mSlot]);
@@ -195,8 +198,17 @@ TEST(LogicContactsBetweenGates, AContactThatStopsLeavesWhatAnotherStillFeeds) {
             h.Tick();
             trace += " " + std::to_string(h.view.m_nState[uSlot]) + std::to_string(h.view.m_nState[mSlot]);
         }
-        EXPECT_EQ(trace, "00 00 00 00 00 00 00 00 00") << "order " << sample;
-        EXPECT_TRUE(h.Messages().empty());
+        if (!h.Messages().empty()) trace += " a message: " + h.Messages().front();
+        return trace == "00 00 00 00 00 00 00 00 00" ? "" : trace;
+    };
+    FamilyHarness drawn;
+    build(drawn);
+    std::vector<int> order = slotorder::Flatten(slotorder::Units(drawn.view));
+    std::mt19937 shuffle(62);
+    slotorder::WrongOrders wrong("orders in which U or M turns");
+    for (int sample = 0; sample < 120; ++sample) {
+        if (sample > 0) std::shuffle(order.begin(), order.end(), shuffle);
+        wrong.Run(order, check);
     }
 }
 

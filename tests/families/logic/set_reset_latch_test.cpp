@@ -445,3 +445,234 @@ TEST(LogicSetResetLatch, TheResetDrawnBeforeItsTestInputKeepsTheMemoryBehindTheN
 }
 
 }  // namespace
+
+// ---- a set and a reset fed through gates, held together and let go ------------------------
+
+// A row of the schedule below: what feeds the set output and the reset output of -M1 ('J': the
+// source wired to it; 'A': an AND gate with both inputs on the source, which turns at pass 3;
+// 'O': the same through an OR gate, which turns at pass 4; 'C': the source through two AND gates
+// in a chain, which reaches the output one tick after one gate; 'K': as 'J', the source always a
+// switch's contact), which of the two is last in slot order, and how they are let go ('T':
+// together, before tick 5; 'S': the set's source before tick 5, the reset's before tick 6; 'R':
+// the other way round). The sources are test inputs where they are let go together, else NO
+// logic contacts of latching switches on a steady 1. Both are taken on before tick 2; -C's NO
+// contact feeds -M1's NO and NC contacts from tick 4, the set outputs -M3 behind the NO and -M4
+// behind the NC. Then -M1, -M3 and -M4 after ticks 1..8 ('?': 0 or 1, the tick in which -M1
+// turned, where a memory may meet it one tick late).
+struct GatedRow {
+    char setFeed;
+    char resetFeed;
+    char last;
+    char letGo;
+    const char* m1;
+    const char* m3;
+    const char* m4;
+};
+const GatedRow kGated[] = {
+    // Two gates of one pass (the order found: J1 S1 U1 J2 U2 R2 ended at 1), of different
+    // passes either way round, a test input beside a gate either way round, a contact beside a
+    // gate: the outputs are let go in the tick their feeders are.
+    {'A', 'A', 'S', 'T', "01111111", "00011111", "00000000"},
+    {'A', 'A', 'R', 'T', "00000000", "00000000", "00011111"},
+    {'A', 'A', 'S', 'S', "01110000", "00011111", "0000?111"},
+    {'A', 'A', 'R', 'S', "00000000", "00000000", "00011111"},
+    {'A', 'A', 'S', 'R', "01111111", "00011111", "00000000"},
+    {'A', 'A', 'R', 'R', "00001111", "0000?111", "00011111"},
+    {'A', 'O', 'S', 'T', "01111111", "00011111", "00000000"},
+    {'A', 'O', 'R', 'T', "00000000", "00000000", "00011111"},
+    {'A', 'O', 'S', 'S', "01110000", "00011111", "0000?111"},
+    {'A', 'O', 'R', 'R', "00001111", "0000?111", "00011111"},
+    {'O', 'A', 'S', 'T', "01111111", "00011111", "00000000"},
+    {'O', 'A', 'R', 'T', "00000000", "00000000", "00011111"},
+    {'O', 'A', 'S', 'S', "01110000", "00011111", "0000?111"},
+    {'O', 'A', 'R', 'R', "00001111", "0000?111", "00011111"},
+    {'J', 'A', 'S', 'T', "01111111", "00011111", "00000000"},
+    {'J', 'A', 'R', 'T', "00000000", "00000000", "00011111"},
+    {'J', 'A', 'S', 'S', "01110000", "00011111", "0000?111"},
+    {'J', 'A', 'R', 'R', "00001111", "0000?111", "00011111"},
+    {'A', 'J', 'S', 'T', "01111111", "00011111", "00000000"},
+    {'A', 'J', 'R', 'T', "00000000", "00000000", "00011111"},
+    {'A', 'J', 'S', 'S', "01110000", "00011111", "0000?111"},
+    {'A', 'J', 'R', 'R', "00001111", "0000?111", "00011111"},
+    {'K', 'O', 'S', 'T', "01111111", "00011111", "00000000"},
+    {'K', 'O', 'R', 'T', "00000000", "00000000", "00011111"},
+    {'K', 'O', 'S', 'S', "01110000", "00011111", "0000?111"},
+    {'K', 'O', 'R', 'R', "00001111", "0000?111", "00011111"},
+    // A chain of two gates on one side: that output meets each change a tick after the other,
+    // so taken on it is the other alone for tick 2; let go together, it is still energised in
+    // tick 5 and decides; its feeder let go first, both are let go in tick 6.
+    {'C', 'A', 'S', 'T', "00111111", "00011111", "00000000"},
+    {'C', 'A', 'R', 'T', "00001111", "0000?111", "00011111"},
+    {'C', 'A', 'S', 'S', "00111111", "00011111", "00000000"},
+    {'C', 'A', 'R', 'S', "00000000", "00000000", "00011111"},
+    {'C', 'A', 'S', 'R', "00111111", "00011111", "00000000"},
+    {'C', 'A', 'R', 'R', "00001111", "0000?111", "00011111"},
+    {'A', 'C', 'S', 'T', "01110000", "00011111", "0000?111"},
+    {'A', 'C', 'R', 'T', "01000000", "00000000", "00011111"},
+    {'A', 'C', 'S', 'S', "01110000", "00011111", "0000?111"},
+    {'A', 'C', 'R', 'S', "01000000", "00000000", "00011111"},
+    {'A', 'C', 'S', 'R', "01111111", "00011111", "00000000"},
+    {'A', 'C', 'R', 'R', "01000000", "00000000", "00011111"},
+};
+
+// The units of the sheet RunGated permutes, by what they are.
+struct GatedSheet {
+    FamilyHarness h;
+    int set = -1, reset = -1;        // -M1's outputs
+    int m3 = -1, m4 = -1;            // the memories behind its NO and NC contacts
+    std::vector<int> units;          // in the order built: what the slot orders permute
+    int source[2] = {-1, -1};        // per side the test input or the switch that holds it
+    bool isSwitch[2] = {false, false};
+    int c = -1;                      // -C
+};
+
+// One side's feeder of `kind` with the output of `type` at its end, at (200, y0 ..). Its source
+// is a test input where `switched` is false, else a NO contact of a latching switch on a steady
+// 1 (the source of a 'K' side always).
+void BuildSide(GatedSheet& g, int side, char kind, bool switched, int y0, int type) {
+    FamilyHarness& h = g.h;
+    const char* name = side == 0 ? "-J1" : "-J2";
+    if (switched || kind == 'K') {
+        g.source[side] = Named(h, 8008, 400 + 100 * side, 300, name);
+        g.isSwitch[side] = true;
+        logictest::FeedPlus(h, 88, y0);
+        g.units.push_back(Named(h, 10050, 88, y0, name));  // output (100, y0)
+    } else {
+        g.source[side] = Named(h, 10070, 100, y0, name);  // output (100, y0)
+        g.units.push_back(g.source[side]);
+    }
+    int outY = y0;
+    if (kind == 'J' || kind == 'K') {
+        h.Wire(100, y0, 200, y0);
+    } else {
+        // The first gate's inputs (120, y0) and (120, y0 + 6) both on the source.
+        h.Wire(100, y0, 120, y0);
+        h.Wire(120, y0, 120, y0 + 6);
+        g.units.push_back(h.Place(kind == 'O' ? 10010 : 10000, 120, y0));  // output (135, y0 + 6)
+        outY = y0 + 6;
+        if (kind == 'C') {
+            h.Wire(135, outY, 150, outY);
+            h.Wire(150, outY, 150, outY + 6);
+            g.units.push_back(h.Place(10000, 150, outY));  // output (165, y0 + 12)
+            h.Wire(165, outY + 6, 180, outY + 6);
+            outY += 6;
+            h.Wire(180, outY, 200, outY);
+        } else {
+            h.Wire(135, outY, 200, outY);
+        }
+    }
+    const int out = Named(h, type, 200, outY, "-M1");
+    g.units.push_back(out);
+    (side == 0 ? g.set : g.reset) = out;
+}
+
+// Runs `row` in `order` (indices into the units as built, with the set output and the reset
+// output swapped where the order has them otherwise than the row): "" where the row's schedule
+// holds, else what ran.
+std::string RunGated(const GatedRow& row, std::vector<int> order) {
+    GatedSheet g;
+    FamilyHarness& h = g.h;
+    // A test input is let go wherever the pointer comes up: let go one after the other, the
+    // sides are held by latching switches.
+    const bool switched = row.letGo != 'T';
+    BuildSide(g, 0, row.setFeed, switched, 40, 10061);
+    BuildSide(g, 1, row.resetFeed, switched, 140, 10062);
+    g.c = Named(h, 8008, 600, 300, "-C");
+    logictest::FeedPlus(h, 300, 200);
+    g.units.push_back(Named(h, 10050, 300, 200, "-C"));  // output (312, 200)
+    h.Wire(312, 200, 320, 200);
+    h.Wire(320, 200, 320, 230);
+    g.units.push_back(Named(h, 10050, 320, 200, "-M1"));  // output (332, 200)
+    g.units.push_back(Named(h, 10051, 320, 230, "-M1"));  // output (332, 230)
+    h.Wire(332, 200, 350, 200);
+    h.Wire(332, 230, 350, 230);
+    g.m3 = Named(h, 10061, 350, 200, "-M3");
+    g.m4 = Named(h, 10061, 350, 230, "-M4");
+    g.units.push_back(g.m3);
+    g.units.push_back(g.m4);
+    if (order.size() != g.units.size()) return "the order has " + std::to_string(order.size()) + " units";
+
+    // The row's last output: the set and reset outputs trade places where the order has it
+    // otherwise.
+    const auto at = [&](int slot) {
+        const int u = static_cast<int>(std::find(g.units.begin(), g.units.end(), slot) - g.units.begin());
+        return std::find(order.begin(), order.end(), u) - order.begin();
+    };
+    const auto s = at(g.set), r = at(g.reset);
+    if ((s > r) != (row.last == 'S')) std::swap(order[static_cast<std::size_t>(s)], order[static_cast<std::size_t>(r)]);
+
+    // Everything but the units keeps its place, before them.
+    std::vector<int> layout;
+    for (int i = 0; i < h.view.m_nCount; ++i)
+        if (std::find(g.units.begin(), g.units.end(), i) == g.units.end()) layout.push_back(i);
+    for (int u : order) layout.push_back(g.units[static_cast<std::size_t>(u)]);
+    slotorder::Permute(h.view, layout);
+    for (int* slot : {&g.set, &g.reset, &g.m3, &g.m4, &g.source[0], &g.source[1], &g.c})
+        *slot = slotorder::NewPlace(layout, *slot);
+
+    // A latching switch turns at each press, which lets go no test input held meanwhile; a test
+    // input is held while pressed, and every one held is let go as the pointer comes up.
+    auto turn = [&](int slot) { logictest::Press(h, h.view.m_nX[slot] - 6, h.view.m_nY[slot] + 6); };
+    auto hold = [&](int side, bool on) {
+        const int slot = g.source[side];
+        if (g.isSwitch[side])
+            turn(slot);
+        else if (on)
+            logictest::Press(h, logictest::TestInputX(h.view.m_nX[slot]), h.view.m_nY[slot]);
+        else
+            logictest::Release(h, logictest::TestInputX(h.view.m_nX[slot]), h.view.m_nY[slot]);
+    };
+    h.Simulate();
+    std::string m1, behindNo, behindNc;
+    for (int tick = 1; tick <= 8; ++tick) {
+        if (tick == 2) {
+            hold(0, true);
+            hold(1, true);
+        }
+        if (tick == 4) turn(g.c);
+        if (tick == 5 && row.letGo != 'R') hold(0, false);
+        if (tick == 5 && row.letGo != 'S') hold(1, false);
+        if (tick == 6 && row.letGo == 'S') hold(1, false);
+        if (tick == 6 && row.letGo == 'R') hold(0, false);
+        h.Tick();
+        // The output last in slot order holds the latch.
+        m1 += std::to_string(h.view.m_nState[std::max(g.set, g.reset)]);
+        behindNo += std::to_string(h.view.m_nState[g.m3]);
+        behindNc += std::to_string(h.view.m_nState[g.m4]);
+    }
+    const std::string message = h.Messages().empty() ? "" : " a message: " + h.Messages().front();
+    if (Matches(m1, row.m1) && Matches(behindNo, row.m3) && Matches(behindNc, row.m4) && message.empty()) return "";
+    return "-M1 " + m1 + ", -M3 " + behindNo + ", -M4 " + behindNc + message + "; want " + row.m1 + ", " + row.m3 +
+           ", " + row.m4;
+}
+
+// The units RunGated permutes for a row: the feeders' slots and the output of each side, -C's
+// and -M1's contacts, -M3 and -M4.
+int GatedUnits(const GatedRow& row) {
+    auto side = [](char kind) { return kind == 'J' || kind == 'K' ? 2 : kind == 'C' ? 4 : 3; };
+    return side(row.setFeed) + side(row.resetFeed) + 5;
+}
+
+// A set and a reset of -M1 fed through gates, test inputs or a contact, held together, then let
+// go together or one tick apart: while both are held the one last in slot order decides; let go
+// in one tick, whatever the sweep each feeder falls in, they leave -M1 as that one left it; let
+// go a tick apart, the one still energised decides; and the memories behind -M1's NO and NC
+// contacts meet only what -M1 ends a tick with. In orders of every unit drawn from fixed seeds.
+TEST(LogicSetResetLatch, ASetAndAResetLetGoTogetherLeaveTheLatchAsTheLastLeftIt) {
+    std::uint32_t seed = 1;
+    for (const GatedRow& row : kGated) {
+        SCOPED_TRACE(std::string("set fed by ") + row.setFeed + ", reset by " + row.resetFeed + ", " + row.last +
+                     " last, let go " + row.letGo);
+        if (row.setFeed == 'A' && row.resetFeed == 'A') {
+            // The orders found: J1 S1 U1 J2 U2 R2 and J2 R2 U2 J1 U1 S1, the contacts and
+            // memories after them.
+            slotorder::WrongOrders found("the orders found");
+            auto check = [&](const std::vector<int>& order) { return RunGated(row, order); };
+            found.Run({0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10}, check);
+            found.Run({3, 5, 4, 0, 1, 2, 6, 7, 8, 9, 10}, check);
+        }
+        slotorder::ExpectDrawnOrders(
+            GatedUnits(row), 60, seed++, [&](const std::vector<int>& order) { return RunGated(row, order); },
+            "orders that leave -M1 or a memory behind its contacts otherwise");
+    }
+}
