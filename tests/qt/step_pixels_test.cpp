@@ -984,15 +984,35 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
             }
         }
     }
-    // The electric actuators driven by two-speed motors, inside the frame of the custom page at
-    // zoom 5, where a carriage moves by fractions of a unit, one device pixel at a time.
-    {
-        SCOPED_TRACE("eactuator_motors.cad, 400 x 250 mm, zoom 5, inside the frame");
-        Window ticked("eactuator_motors.cad", false), uncovered("eactuator_motors.cad", false);
-        for (Window* w : {&ticked, &uncovered}) MoveInsideTheFrame(w->view, kCustomPage);
+    // Electric actuators at zoom 5 on the custom page, where a carriage moves by fractions of a
+    // unit: driven by two-speed motors inside the frame, and by coils at a regulated speed of
+    // 7 % out and 11 % back, across the right lines.
+    for (const bool coils : {false, true}) {
+        const char* file = coils ? "eactuator_coils.cad" : "eactuator_motors.cad";
+        SCOPED_TRACE(::testing::Message() << file << ", 400 x 250 mm, zoom 5");
+        Window ticked(file, false), uncovered(file, false);
+        for (Window* w : {&ticked, &uncovered}) {
+            if (!coils) {
+                MoveInsideTheFrame(w->view, kCustomPage);
+                continue;
+            }
+            ASSERT_TRUE(MoveAcross(w->view, kCustomPage, CT_ELECTRIC_ACTUATOR, Across::Right));
+            for (int i = 0; i < w->view.m_nCount; ++i) {
+                if (w->view.m_nType[i] != CT_ELECTRIC_ACTUATOR) continue;
+                w->view.m_nParam1[i] = w->view.m_nParam2[i] = 1;
+                w->view.m_strText1[i] = "7";
+                w->view.m_strText2[i] = "11";
+            }
+        }
+        std::vector<std::string> script = {""};
+        for (const std::string& d : Devices(file))
+            for (const char* a : {"+", "", "", "", "^", ""}) script.push_back(*a == 0 ? std::string() : a + d);
+        if (script.size() < 12) script.resize(12);
         std::set<float> positions;
-        UncoverEveryTick(ticked, uncovered, kCustomPage, 5.0, kCustomPage.sheet * 5.0 + QSize(40, 40), 12,
-                         [&](Window& w, int) {
+        UncoverEveryTick(ticked, uncovered, kCustomPage, 5.0, kCustomPage.sheet * 5.0 + QSize(40, 40),
+                         static_cast<int>(script.size()),
+                         [&](Window& w, int k) {
+                             w.Act(script[static_cast<size_t>(k)]);
                              if (&w != &ticked) return;
                              for (int i = 0; i < w.view.m_nCount; ++i)
                                  if (w.view.IsLive(i) && w.view.m_nType[i] == CT_ELECTRIC_ACTUATOR)
