@@ -1021,6 +1021,40 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
                          excused);
         EXPECT_TRUE(std::any_of(positions.begin(), positions.end(), [](float p) { return p != std::floor(p); }));
     }
+    // A symbol laid over the far end of an electric actuator that lies across the right lines,
+    // beyond the sheet's reach by itself: drawn whole with the actuator, it shows over it where
+    // it comes later in the slot order, under it where earlier.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "eactuator_coils.cad, a symbol over the actuator, A4 across, zoom 3"
+                                          << (reversed ? ", reversed" : ", as saved"));
+        Window ticked("eactuator_coils.cad", reversed), uncovered("eactuator_coils.cad", reversed);
+        for (Window* w : {&ticked, &uncovered}) {
+            CZentorvikView& v = w->view;
+            ASSERT_TRUE(MoveAcross(v, kA4Across, CT_ELECTRIC_ACTUATOR, Across::Right));
+            int actuator = -1, other = -1;
+            for (int i = 0; i < v.m_nCount; ++i) {
+                if (!v.IsLive(i) || v.m_nType[i] < 1000 || IsWireLikeType(v.m_nType[i]) || v.m_nType[i] == CT_HOSE) continue;
+                if (v.m_nType[i] == CT_ELECTRIC_ACTUATOR) {
+                    if (actuator < 0) actuator = i;
+                } else if (v.m_bShowName[i] == 1 && v.m_strName[i].size() <= 3) {
+                    other = i;
+                }
+            }
+            ASSERT_GE(actuator, 0);
+            ASSERT_GE(other, 0);
+            // Its box's left edge on the actuator's, half way down.
+            v.m_nX[other] = v.m_nX[actuator] + std::min(v.m_nBoxX1[actuator], v.m_nBoxX2[actuator]) -
+                            std::min(v.m_nBoxX1[other], v.m_nBoxX2[other]);
+            v.m_nY[other] = v.m_nY[actuator] + (v.m_nBoxY1[actuator] + v.m_nBoxY2[actuator]) / 2 -
+                            (v.m_nBoxY1[other] + v.m_nBoxY2[other]) / 2;
+        }
+        std::vector<std::string> script = {""};
+        for (const std::string& d : Devices("eactuator_coils.cad"))
+            for (const char* a : {"+", "", "", "^", ""}) script.push_back(*a == 0 ? std::string() : a + d);
+        UncoverEveryTick(ticked, uncovered, kA4Across, 3.0, kA4Across.sheet * 3.0 + QSize(40, 40),
+                         static_cast<int>(script.size()), [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); },
+                         excused);
+    }
     EXPECT_GT(excused["a grid dot drawn again where a part wiped it"], 0);
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
