@@ -11,6 +11,7 @@
 #include "engine/pass_plan.h"
 #include "engine/run_keeping.h"
 #include "engine/sheet.h"
+#include "engine/sheet_cover.h"
 #include "engine/simulation.h"
 #include "engine/text_element.h"
 #include "engine/tick_asking.h"
@@ -323,7 +324,10 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
         dc.SelectPen(oldPen);
     }
 
-    // 7. Sheet: frame, zone marks, grid dots and title block.
+    // 7. Sheet: frame, zone marks, grid dots and title block; where a paint that redraws only
+    // what changed draws it over slots, they are drawn whole after it (engine/sheet_cover.h).
+    const SheetCover cover(*this, dc);
+    const unsigned char* const whole = cover.Whole();
     DrawSheet(dc);
 
     // 8. Evaluation passes. Both the sweep index and the count are re-read at every step, so
@@ -359,7 +363,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
         keeping.AfterHooks();
         m_bDrawPlaced = 1;
         plan.reset();
-        if (m_bSimulating == 1 && sdc.DrawsNothing()) {
+        if (m_bSimulating == 1 && sdc.DrawsNothing() && whole == nullptr) {
             CurrentPassPlan(*this, g_nPass == 0);
             plan = m_pPassPlan;
         }
@@ -385,7 +389,12 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
                     DrawDrawingElement(sdc, i, z);
                 m_crPen = FirstColour(*this);
                 if (!plan) {
-                    DispatchComponent(sdc, z);
+                    if (whole != nullptr && whole[i] != 0) {
+                        const DrawnWhole drawnWhole;
+                        DispatchComponent(sdc, z);
+                    } else {
+                        DispatchComponent(sdc, z);
+                    }
                 } else if (next) {
                     // The dispatch, with the family looked up when the plan was made.
                     if (next->family) next->family(*this, sdc, z, next->x, next->y);
@@ -445,9 +454,15 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
             m_bDrawPlaced = 1;
             const int type = m_nType[i];
             if (IsTerminalLoopType(type)) {
-                if (FamilyFn family = Families().At(type).family)
-                    family(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX,
-                           ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
+                if (FamilyFn family = Families().At(type).family) {
+                    const int x = ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, y = ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY;
+                    if (whole != nullptr && whole[i] != 0) {
+                        const DrawnWhole drawnWhole;
+                        family(*this, dc, z, x, y);
+                    } else {
+                        family(*this, dc, z, x, y);
+                    }
+                }
             }
             m_bDrawPlaced = 0;
         }
@@ -511,9 +526,15 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
                     m_crPen = SecondColourRule();
                     if (m_nType[i] == CT_PILOT_LIGHT) {
                         pilotLight = true;
-                        if (lamp)
-                            lamp(*this, dc, z, ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX,
-                                 ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY);
+                        if (lamp) {
+                            const int x = ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, y = ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY;
+                            if (whole != nullptr && whole[i] != 0) {
+                                const DrawnWhole drawnWhole;
+                                lamp(*this, dc, z, x, y);
+                            } else {
+                                lamp(*this, dc, z, x, y);
+                            }
+                        }
                     }
                 }
             }

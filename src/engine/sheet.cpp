@@ -48,7 +48,30 @@ bool SheetFormatOf(int format, int customWidth, int customHeight, SheetFormat& f
     }
 }
 
+// The title block the sheet draws: tall (or the flat one that does not fit), or flat.
+constexpr int kTallWidth = 207, kTallHeight = 36, kFlatWidth = 330, kFlatHeight = 18;
+bool DrawsTallBlock(const CZentorvikDoc& doc, const SheetFormat& f) {
+    return doc.m_nTitleBlock == 1 || (doc.m_nTitleBlock == 2 && f.flatIsTall);
+}
+
 }  // namespace
+
+bool SheetLinesOf(const CZentorvikDoc& doc, SheetLines& ink) {
+    ink = {};
+    SheetFormat f{};
+    if (!SheetFormatOf(doc.m_nPageFormat, doc.m_nCustomWidth, doc.m_nCustomHeight, f)) return false;
+    ink.frame = doc.m_bFrameOutline == 1;
+    ink.outer = {f.left, f.top, f.right, f.bottom};
+    ink.inner = {f.left + 3, f.top + 3, f.right - 3, f.bottom - 3};
+    if (DrawsTallBlock(doc, f)) {
+        ink.titleBlock = true;
+        ink.block = {f.tallX, f.tallY, f.tallX + kTallWidth, f.tallY + kTallHeight};
+    } else if (doc.m_nTitleBlock == 2) {
+        ink.titleBlock = true;
+        ink.block = {f.flatX, f.flatY, f.flatX + kFlatWidth, f.flatY + kFlatHeight};
+    }
+    return true;
+}
 
 void CZentorvikView::DrawSheet(CDC& dc) {
     CZentorvikDoc* doc = GetDocument();
@@ -128,7 +151,7 @@ void CZentorvikView::DrawSheet(CDC& dc) {
         if (simulating) m_bGridDrawn = 1;
     }
 
-    if (doc->m_nTitleBlock == 1 || (doc->m_nTitleBlock == 2 && f.flatIsTall))
+    if (DrawsTallBlock(*doc, f))
         DrawTitleBlockTall(dc, z, f.tallX, f.tallY);
     else if (doc->m_nTitleBlock == 2)
         DrawTitleBlockFlat(dc, z, f.flatX, f.flatY);

@@ -3,6 +3,8 @@
 
 #include "platform/dc.h"
 
+class CZentorvikDoc;
+
 // Screen resolution that point fonts are converted with.
 constexpr int kScreenDpi = 96;
 
@@ -27,3 +29,15 @@ constexpr COLORREF kGridGrey = RGB(192, 192, 192);
 constexpr COLORREF SheetInk(int printing, int colorPrint) {
     return (printing == 1 && colorPrint == 0) ? RGB(0, 0, 0) : kSheetGreen;
 }
+
+// Where the sheet of `doc` draws, in model units (rectangles with their edges included): the
+// frame's band from its outer line to its inner one, which holds the zone marks and the
+// references, and the title block. `frame` and `titleBlock` are false where it draws none;
+// false altogether for a format it does not know.
+struct SheetLines {
+    bool frame = false;
+    CRect outer, inner;
+    bool titleBlock = false;
+    CRect block;
+};
+bool SheetLinesOf(const CZentorvikDoc& doc, SheetLines& lines);

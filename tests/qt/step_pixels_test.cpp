@@ -20,12 +20,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../families/common/every_order.h"
 #include "../families/common/slot_order.h"
 #include "../families/logic/carry_chain.h"
 #include "../test_clock.h"
@@ -711,14 +711,38 @@ std::set<std::pair<int, int>> GridDots(CZentorvikDoc& doc) {
 // fault, "" when it is one. A running view sets the grid dots once per run and again after an
 // erase, while every paint draws the sheet's frame (its lines and reference characters) over
 // them and a moving part wipes its last place: so the erase of an uncover draws a dot again over
-// whatever the tick drew there. Excused is a pixel where the uncover shows the grid dot's colour
-// at a point where the grid alone draws one (`dots`, GridDots); nothing else. The name says what
-// the tick showed there: the frame's ink, white (a part's wipe), or another colour (the
-// anti-aliased edge of a reference character).
+// whatever the tick drew there. Excused is a pixel at a point where the grid alone draws a dot
+// (`dots`, GridDots) where the uncover shows the grid dot's colour, or the edge of a text drawn
+// over the dot where the tick shows that edge over the frame's ink or over white; nothing else.
+// The name says what the tick showed there: the frame's ink, white (a part's wipe), or another
+// colour (the anti-aliased edge of a reference character), or a text's edge over either.
 std::string GridDotDrawnAgain(const CZentorvikDoc& doc, const std::set<std::pair<int, int>>& dots, QPoint p,
                               QRgb ticked, QRgb uncovered) {
     auto rgb = [](COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)) & 0xFFFFFFu; };
-    if ((uncovered & 0xFFFFFFu) != rgb(kGridGrey) || !dots.contains({p.x(), p.y()})) return "";
+    if (!dots.contains({p.x(), p.y()})) return "";
+    if ((uncovered & 0xFFFFFFu) != rgb(kGridGrey)) {
+        // A text's edge over the dot: a text moves each pixel towards its ink by its coverage
+        // and no further (platform::TextMask::Blend), which holds every channel of what lies
+        // under it between two bounds. Excused where one pair of bounds per channel makes the
+        // uncover's pixel of the dot's grey and the tick's of the frame's ink or of white.
+        auto underOneText = [](QRgb over, QRgb shown, QRgb under, QRgb tick) {
+            auto channel = [](int g, int u, int b, int t) {
+                for (int upper = 0; upper < 256; ++upper)
+                    for (int lower = 0; lower <= upper; ++lower)
+                        if (std::max(std::min(g, upper), lower) == u && std::max(std::min(b, upper), lower) == t)
+                            return true;
+                return false;
+            };
+            return channel(qRed(over), qRed(shown), qRed(under), qRed(tick)) &&
+                   channel(qGreen(over), qGreen(shown), qGreen(under), qGreen(tick)) &&
+                   channel(qBlue(over), qBlue(shown), qBlue(under), qBlue(tick));
+        };
+        if (underOneText(rgb(kGridGrey), uncovered, rgb(SheetInk(0, doc.m_bColorPrint)), ticked))
+            return "a grid dot drawn again under a text's edge over the frame";
+        if (underOneText(rgb(kGridGrey), uncovered, rgb(RGB(255, 255, 255)), ticked))
+            return "a grid dot drawn again under a text's edge where a part wiped it";
+        return "";
+    }
     if ((ticked & 0xFFFFFFu) == rgb(SheetInk(0, doc.m_bColorPrint))) return "a grid dot drawn again over the frame";
     if ((ticked & 0xFFFFFFu) == rgb(RGB(255, 255, 255))) return "a grid dot drawn again where a part wiped it";
     return "a grid dot drawn again over another colour";
@@ -782,11 +806,11 @@ void UncoverEveryTick(Window& ticked, Window& uncovered, const Page& page, doubl
 // Sheets running with the grid and the frame on, as a new sheet has them, their drawing inside
 // the frame, in the slot order saved and reversed, the test giving the timer's ticks: after
 // every tick an uncover of the window shows the tick's picture pixel for pixel, but for the grid
-// dots its erase draws again (GridDotDrawnAgain). On the A4 sheet across at zooms 1 to 5, where
-// the dots are drawn again over the frame's lines and where a part wiped them; on a custom page
-// at zoom 3, shown whole, where a dot lies on the anti-aliased edge of a reference character
-// at the right and bottom edges too (the A4 windows leave those edges to their scroll bars:
-// the suction cups' switches, wider than the frame's room, lie over its right lines there). A
+// dots its erase draws again (GridDotDrawnAgain). The windows show the whole sheet. On the A4
+// sheet across at zooms 1 to 5, where the dots are drawn again over the frame's lines and where
+// a part wiped them; on a custom page at zoom 3, where a dot lies on the anti-aliased edge of a
+// reference character at the right and bottom edges too (the suction cups' switches, wider than
+// the frame's room, lie over its right lines on A4). A
 // double-acting cylinder with its sensors and its valve coils on control switches (coil names,
 // sensor names and terminal numbers changing colour beside strokes that change with them),
 // suction cups with their vacuum switches, and a relay ladder whose on-delay timer counts down
@@ -807,7 +831,7 @@ TEST_F(StepPixels, ARunningSheetWithGridAndFrameShowsAtEveryTickWhatAnUncoverSho
         std::vector<double> zooms;
         int beyond;  // device units the window has beyond the sheet (room for the scroll bars)
     };
-    const Run runs[] = {{kA4Across, {1.0, 2.0, 3.0, 4.0, 5.0}, 1}, {kCustomPage, {3.0}, 40}};
+    const Run runs[] = {{kA4Across, {1.0, 2.0, 3.0, 4.0, 5.0}, 40}, {kCustomPage, {3.0}, 40}};
     for (const Run& run : runs) {
         std::map<std::string, int> excused;
         for (const Sheet& sheet : sheets) {
@@ -826,9 +850,8 @@ TEST_F(StepPixels, ARunningSheetWithGridAndFrameShowsAtEveryTickWhatAnUncoverSho
                     UncoverEveryTick(ticked, uncovered, run.page, zoom, sheetSize + QSize(run.beyond, run.beyond),
                                      static_cast<int>(sheet.script.size()),
                                      [&](Window& w, int k) { w.Act(sheet.script[static_cast<size_t>(k)]); }, excused);
-                    if (&run.page == &kCustomPage) {
-                        EXPECT_TRUE(QRect(QPoint(), ticked.widget.Surface().size()).contains(QRect(QPoint(), sheetSize)));
-                    }
+                    // No scroll bar covers the sheet's edges.
+                    EXPECT_TRUE(QRect(QPoint(), ticked.widget.Surface().size()).contains(QRect(QPoint(), sheetSize)));
                 }
             }
         }
@@ -844,6 +867,206 @@ TEST_F(StepPixels, ARunningSheetWithGridAndFrameShowsAtEveryTickWhatAnUncoverSho
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+std::vector<std::string> Devices(const std::string& file);
+
+// Where a test places a part across the sheet's lines: on the frame's right lines, its top
+// lines, its bottom lines or the title block's top line.
+enum class Across { Right, Top, Bottom, TitleBlock };
+
+const char* NameOf(Across a) {
+    switch (a) {
+    case Across::Right: return "across the right lines";
+    case Across::Top: return "across the top lines";
+    case Across::Bottom: return "across the bottom lines";
+    case Across::TitleBlock: return "across the title block";
+    }
+    return "";
+}
+
+// Moves the drawing of a view so that the box of its first slot of type `type` has its middle
+// on the sheet's lines `where` (between the frame's outer and inner lines, or on the title
+// block's top line), the rest of the drawing with it, as a user draws past the frame. Answers
+// whether the view holds such a slot.
+bool MoveAcross(CZentorvikView& v, const Page& page, int type, Across where) {
+    int slot = -1;
+    for (int i = 0; i < v.m_nCount && slot < 0; ++i)
+        if (v.IsLive(i) && v.m_nType[i] == type) slot = i;
+    if (slot < 0) return false;
+    const int cx = v.m_nX[slot] + (v.m_nBoxX1[slot] + v.m_nBoxX2[slot]) / 2;
+    const int cy = v.m_nY[slot] + (v.m_nBoxY1[slot] + v.m_nBoxY2[slot]) / 2;
+    const QRect& room = page.room;  // one unit inside the inner line
+    int tx = room.center().x(), ty = room.center().y();
+    switch (where) {
+    case Across::Right: tx = room.right() + 2; break;
+    case Across::Top: ty = room.top() - 2; break;
+    case Across::Bottom: ty = page.sheet.height() - 4; break;
+    case Across::TitleBlock: ty = room.bottom() + 1; break;
+    }
+    const int dx = tx - cx, dy = ty - cy;
+    for (int i = 0; i < v.m_nCount; ++i) {
+        v.m_nX[i] += dx;
+        v.m_nY[i] += dy;
+        if (v.m_nX2[i] != 0 || v.m_nY2[i] != 0) {
+            v.m_nX2[i] += dx;
+            v.m_nY2[i] += dy;
+        }
+    }
+    return true;
+}
+
+// Sheets running with the grid, the frame and its references on, with a part of every moving
+// kind, a contact's designation and a motor's supply leads placed across the frame's lines, its
+// references or the title block, in the slot order saved and reversed, the test giving the
+// timer's ticks while its devices are held and let go: after every tick an uncover of the window
+// shows the tick's picture pixel for pixel, but for the grid dots its erase draws again
+// (GridDotDrawnAgain). The window shows the whole sheet, no scroll bar over its edges. On the
+// A4 sheet across at zooms 1 to 5, the lines met going round with the zoom, and on a custom
+// page of 400 x 250 mm at zooms 1 and 3, across its top and right lines. The suction cups
+// sheet is also run where it is drawn, its vacuum switch past the right lines of A4; the
+// electric actuator driven by a two-speed motor moves its carriage by fractions of a unit.
+TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
+    struct Sheet {
+        const char* file;
+        int type;  // the part placed across the lines (0: the sheet as drawn)
+    };
+    const Sheet sheets[] = {
+        {"pneumatic_double_acting.cad", CT_CYLINDER_DOUBLE_ACTING},
+        {"pneumatic_rodless.cad", CT_RODLESS_CYLINDER},
+        {"pneumatic_rodless_magnetic.cad", CT_RODLESS_CYLINDER_MAGNETIC},
+        {"pneumatic_rotary_swing.cad", CT_ROTARY_ACTUATOR},
+        {"clamp_double.cad", CT_CLAMP_DOUBLE_ACTING},
+        {"clamp_single.cad", CT_CLAMP_SINGLE_ACTING},
+        {"eactuator_coils.cad", CT_ELECTRIC_ACTUATOR},
+        {"eactuator_motors.cad", CT_ELECTRIC_ACTUATOR},
+        {"suction_cups.cad", CT_SUCTION_CUP},
+        {"suction_cups.cad", 0},
+        {"contacts_auxiliary.cad", CT_CONTACT_NO},
+        {"motors_direct_on_line.cad", CT_MOTOR_3PH},
+    };
+    struct Run {
+        const Page& page;
+        std::vector<double> zooms;
+        std::vector<Across> lines;  // by the zoom's place in `zooms`, and the sheet's
+        bool bySheet;               // the lines go round with the sheet too
+    };
+    const Run runs[] = {
+        {kA4Across, {1.0, 2.0, 3.0, 4.0, 5.0}, {Across::Right, Across::Top, Across::TitleBlock, Across::Bottom}, true},
+        {kCustomPage, {1.0, 3.0}, {Across::Top, Across::Right}, false},
+    };
+    std::map<std::string, int> excused;
+    for (const Run& run : runs) {
+        for (size_t s = 0; s < std::size(sheets); ++s) {
+            const Sheet& sheet = sheets[s];
+            // Each device held over four ticks and let go for three.
+            std::vector<std::string> script = {""};
+            for (const std::string& d : Devices(sheet.file)) {
+                if (script.size() > 16) break;
+                for (const char* a : {"+", "", "", "", "^", "", "", ""})
+                    script.push_back(*a == 0 ? std::string() : a + d);
+            }
+            for (size_t z = 0; z < run.zooms.size(); ++z) {
+                const double zoom = run.zooms[z];
+                const Across where = run.lines[(z + (run.bySheet ? s : 0)) % run.lines.size()];
+                const bool reversed = (z + s) % 2 == 1;
+                SCOPED_TRACE(::testing::Message() << sheet.file << ", " << run.page.name << ", zoom " << zoom << ", "
+                                                  << (sheet.type != 0 ? NameOf(where) : "as drawn")
+                                                  << (reversed ? ", reversed" : ", as saved"));
+                Window ticked(sheet.file, reversed), uncovered(sheet.file, reversed);
+                if (sheet.type != 0) {
+                    for (Window* w : {&ticked, &uncovered}) ASSERT_TRUE(MoveAcross(w->view, run.page, sheet.type, where));
+                }
+                const QSize sheetSize = run.page.sheet * zoom;
+                UncoverEveryTick(ticked, uncovered, run.page, zoom, sheetSize + QSize(40, 40),
+                                 static_cast<int>(script.size()),
+                                 [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused);
+                // No scroll bar covers the sheet's edges.
+                EXPECT_TRUE(QRect(QPoint(), ticked.widget.Surface().size()).contains(QRect(QPoint(), sheetSize)));
+            }
+        }
+    }
+    // Electric actuators at zoom 5 on the custom page, where a carriage moves by fractions of a
+    // unit: driven by two-speed motors inside the frame, and by coils at a regulated speed of
+    // 7 % out and 11 % back, across the right lines.
+    for (const bool coils : {false, true}) {
+        const char* file = coils ? "eactuator_coils.cad" : "eactuator_motors.cad";
+        SCOPED_TRACE(::testing::Message() << file << ", 400 x 250 mm, zoom 5");
+        Window ticked(file, false), uncovered(file, false);
+        for (Window* w : {&ticked, &uncovered}) {
+            if (!coils) {
+                MoveInsideTheFrame(w->view, kCustomPage);
+                continue;
+            }
+            ASSERT_TRUE(MoveAcross(w->view, kCustomPage, CT_ELECTRIC_ACTUATOR, Across::Right));
+            for (int i = 0; i < w->view.m_nCount; ++i) {
+                if (w->view.m_nType[i] != CT_ELECTRIC_ACTUATOR) continue;
+                w->view.m_nParam1[i] = w->view.m_nParam2[i] = 1;
+                w->view.m_strText1[i] = "7";
+                w->view.m_strText2[i] = "11";
+            }
+        }
+        std::vector<std::string> script = {""};
+        for (const std::string& d : Devices(file))
+            for (const char* a : {"+", "", "", "", "^", ""}) script.push_back(*a == 0 ? std::string() : a + d);
+        if (script.size() < 12) script.resize(12);
+        std::set<float> positions;
+        UncoverEveryTick(ticked, uncovered, kCustomPage, 5.0, kCustomPage.sheet * 5.0 + QSize(40, 40),
+                         static_cast<int>(script.size()),
+                         [&](Window& w, int k) {
+                             w.Act(script[static_cast<size_t>(k)]);
+                             if (&w != &ticked) return;
+                             for (int i = 0; i < w.view.m_nCount; ++i)
+                                 if (w.view.IsLive(i) && w.view.m_nType[i] == CT_ELECTRIC_ACTUATOR)
+                                     positions.insert(w.view.m_fPosition[i]);
+                         },
+                         excused);
+        EXPECT_TRUE(std::any_of(positions.begin(), positions.end(), [](float p) { return p != std::floor(p); }));
+    }
+    // A symbol laid over the far end of an electric actuator that lies across the right lines,
+    // beyond the sheet's reach by itself: drawn whole with the actuator, it shows over it where
+    // it comes later in the slot order, under it where earlier.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "eactuator_coils.cad, a symbol over the actuator, A4 across, zoom 3"
+                                          << (reversed ? ", reversed" : ", as saved"));
+        Window ticked("eactuator_coils.cad", reversed), uncovered("eactuator_coils.cad", reversed);
+        for (Window* w : {&ticked, &uncovered}) {
+            CZentorvikView& v = w->view;
+            ASSERT_TRUE(MoveAcross(v, kA4Across, CT_ELECTRIC_ACTUATOR, Across::Right));
+            int actuator = -1, other = -1;
+            for (int i = 0; i < v.m_nCount; ++i) {
+                if (!v.IsLive(i) || v.m_nType[i] < 1000 || IsWireLikeType(v.m_nType[i]) || v.m_nType[i] == CT_HOSE) continue;
+                if (v.m_nType[i] == CT_ELECTRIC_ACTUATOR) {
+                    if (actuator < 0) actuator = i;
+                } else if (v.m_bShowName[i] == 1 && v.m_strName[i].size() <= 3) {
+                    other = i;
+                }
+            }
+            ASSERT_GE(actuator, 0);
+            ASSERT_GE(other, 0);
+            // Its box's left edge on the actuator's, half way down.
+            v.m_nX[other] = v.m_nX[actuator] + std::min(v.m_nBoxX1[actuator], v.m_nBoxX2[actuator]) -
+                            std::min(v.m_nBoxX1[other], v.m_nBoxX2[other]);
+            v.m_nY[other] = v.m_nY[actuator] + (v.m_nBoxY1[actuator] + v.m_nBoxY2[actuator]) / 2 -
+                            (v.m_nBoxY1[other] + v.m_nBoxY2[other]) / 2;
+        }
+        std::vector<std::string> script = {""};
+        for (const std::string& d : Devices("eactuator_coils.cad"))
+            for (const char* a : {"+", "", "", "^", ""}) script.push_back(*a == 0 ? std::string() : a + d);
+        UncoverEveryTick(ticked, uncovered, kA4Across, 3.0, kA4Across.sheet * 3.0 + QSize(40, 40),
+                         static_cast<int>(script.size()), [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); },
+                         excused);
+    }
+    EXPECT_GT(excused["a grid dot drawn again where a part wiped it"], 0);
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// The failures the running test has met so far.
+int FailuresSoFar() {
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failures = 0;
+    for (int k = 0; k < result->total_part_count(); ++k) failures += result->GetTestPartResult(k).failed() ? 1 : 0;
+    return failures;
+}
+
 // The carry chain (tests/families/logic/carry_chain.h) drawn on a new sheet, its contact closed
 // for one tick as -F sets, so that the 1 the contact passed in that tick's last sweep is carried
 // into the next tick, where its operand has opened it: at every tick an uncover shows the tick's
@@ -855,17 +1078,14 @@ TEST_F(StepPixels, AContactThatCarriedAOneShowsAtEveryTickWhatAnUncoverShows) {
     std::map<std::string, int> excused;
     for (const int contact : {10050, 10051, 10052, 10053}) {
         for (const bool wired : {false, true}) {
-            std::vector<int> order(wired ? 5 : 4);
-            std::iota(order.begin(), order.end(), 0);
             int n = 0;
-            do {
+            auto check = [&](const std::vector<int>& order) -> std::string {
                 const int nth = n++;
-                if (wired && nth % 5 != 0) continue;
+                if (wired && nth % 5 != 0) return "";
                 const double zoom = wired ? 3.0 : 1.0 + nth % 5;
-                std::string o;
-                for (const int c : order) o += std::to_string(c);
                 SCOPED_TRACE(::testing::Message() << carrychain::NameOf(contact) << (wired ? ", M1 by a wire" : "")
-                                                  << ", chain order " << o << ", zoom " << zoom);
+                                                  << ", chain order " << slotorder::OrderName(order) << ", zoom "
+                                                  << zoom);
                 carrychain::Chain chain;
                 std::unique_ptr<Window> ticked, uncovered;
                 {
@@ -875,9 +1095,13 @@ TEST_F(StepPixels, AContactThatCarriedAOneShowsAtEveryTickWhatAnUncoverShows) {
                     uncovered = std::make_unique<Window>(drawn.view);
                 }
                 msgbox::SetBackend(&boxes_);  // (the drawing's harness kept its own while it lived)
+                const int failed = FailuresSoFar();
                 UncoverEveryTick(*ticked, *uncovered, kA4Across, zoom, QSize(130, 100) * zoom, carrychain::kTicks,
                                  [&](Window& w, int k) { carrychain::ActBefore(w.view, chain, k + 1); }, excused);
-            } while (std::next_permutation(order.begin(), order.end()));
+                return FailuresSoFar() == failed ? "" : "an uncover showed otherwise (above)";
+            };
+            slotorder::ExpectEveryOrder(wired ? 5 : 4, check,
+                                        std::string(carrychain::NameOf(contact)) + (wired ? ", M1 by a wire" : ""));
         }
     }
     EXPECT_TRUE(boxes_.Boxes().empty());
