@@ -46,8 +46,9 @@ fuzz: deps
 # briefly over the hostile files (tests/fuzz). Left to the first build, which runs them natively:
 # the benchmarks, and the core with the shortcut checks on with the circuit tests run again
 # against it (ZV_VERIFY_BUILD, the tests named checked.*), which here would double the circuit
-# tests' time for checking code that only the tests link. The two big test programs run in eight
-# shards each rather than in a process per test (ZV_TEST_SHARDS, tests/CMakeLists.txt). A build
+# tests' time for checking code that only the tests link. The tests generated from seeds run
+# every fourth seed (tests/seed_share.h), and the two big test programs run in eight shards each
+# rather than in a process per test (ZV_TEST_SHARDS, tests/CMakeLists.txt). A build
 # directory configured with another compiler or other settings is configured again: the settings
 # are kept in it and compared. `make asan` is the same; `make ubsan-build` only builds.
 UBSAN_DIR := build-ubsan
