@@ -1,8 +1,10 @@
 // Replays every file of tests/data/hostile: files that once made the program misbehave and
 // the cases the fuzz targets found. A schematic is read, painted (headless and on an image),
 // simulated, selected, cut, pasted, copied and undone; the other files go through their own
-// reader. Each test runs in its own process (ctest) under an address-space limit, so a file
-// that makes the program take more memory fails instead of passing slowly.
+// reader. Each test runs in its own process (ctest) under a memory bound, so a file that makes
+// the program take more memory fails instead of passing slowly: natively an address-space limit,
+// under the address sanitizer (which reserves its shadow memory up front, so that no such limit
+// can be set) the sanitizer's own limits (below).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -111,6 +113,18 @@ TEST_P(HostileFile, ReadsDrawsSimulatesAndEdits) {
 INSTANTIATE_TEST_SUITE_P(Replay, HostileFile, ::testing::ValuesIn(HostileFiles()), TestName);
 
 }  // namespace
+
+#ifdef ZV_UNDER_ASAN
+// The memory bound under the address sanitizer, which reads these as the program starts (what
+// ASAN_OPTIONS says comes on top). No single allocation larger than the native run's address
+// space: malloc returns null there as it would natively, and operator new ends the test with the
+// sanitizer's out-of-memory report. And no more than 400 MiB in all, checked ten times a second:
+// the largest file here (F13_big_rle.bmp, 64 MiB of pixels) peaks at about 200 MiB under the
+// sanitizer, whose shadow memory and quarantine of freed blocks count too.
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=200:allocator_may_return_null=1:hard_rss_limit_mb=400";
+}
+#endif
 
 int main(int argc, char** argv) {
     ComposeProgram();

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "../../engine/pause_step_rig.h"
+#include "../../seed_share.h"
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
 #include "ladder_drawing.h"
@@ -362,9 +363,10 @@ std::string RunDrawing(unsigned seed, const Ladder& l, const Script& run, Layout
 
 TEST(GeneratedLadders, EveryDrawingFollowsTheModelTickByTick) {
     const char* only = std::getenv("ZV_LADDER_SEED");
-    int kept = 0;
+    int tried = 0, kept = 0;
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-        if (only && std::to_string(seed) != only) continue;
+        if (!seedshare::Runs(seed, only)) continue;
+        ++tried;
         const Ladder l = Generator(seed).Make();
         if (Races(l)) continue;
         ++kept;
@@ -379,7 +381,7 @@ TEST(GeneratedLadders, EveryDrawingFollowsTheModelTickByTick) {
     }
     // Races leave out some ladders, not most.
     if (!only) {
-        EXPECT_GT(kept, kSeeds / 2);
+        EXPECT_GT(kept, tried / 2);
     }
 }
 

@@ -30,6 +30,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../../seed_share.h"
 #include "../common/slot_order.h"
 #include "drive.h"
 #include "platform/null_dc.h"
@@ -902,7 +903,7 @@ std::string RunDrawing(unsigned seed, const Chart& chart, const Net& net, const 
 TEST(GrafcetGenerated, ChartsFollowTheirNetsHoweverDrawn) {
     const char* only = std::getenv("ZV_GEN_SEED");
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-        if (only && std::to_string(seed) != only) continue;
+        if (!seedshare::Runs(seed, only)) continue;
         const Chart chart = Generator(seed).Make();
         const Net net = NetBuilder(chart).Build();
         std::string first;

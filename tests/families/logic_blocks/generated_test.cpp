@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "../../seed_share.h"
 #include "../common/family_harness.h"
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
@@ -772,7 +773,7 @@ std::string RunDrawing(unsigned seed, const Network& n, Layout layout) {
 TEST(LogicGenerated, NetworksFollowTheModelHoweverDrawn) {
     const char* only = std::getenv("ZV_GEN_SEED");
     for (unsigned seed = 1; seed <= kSeeds + kDeepSeeds; ++seed) {
-        if (only && std::to_string(seed) != only) continue;
+        if (!seedshare::Runs(seed, only)) continue;
         const Network n = Generator(seed, seed > kSeeds).Make();
         std::string first;
         for (Layout l : {Layout::AsBuilt, Layout::Reversed, Layout::InPieces}) {
@@ -927,7 +928,7 @@ Shown RunWithContacts(unsigned seed, const Network& n, Layout layout, const std:
 TEST(LogicGenerated, NetworksWithContactsBetweenStagesSettleAlikeHoweverDrawn) {
     const char* only = std::getenv("ZV_GEN_SEED");
     for (unsigned seed = 1; seed <= kSeeds + kDeepSeeds + kMoreSeeds; ++seed) {
-        if (only && std::to_string(seed) != only) continue;
+        if (!seedshare::Runs(seed, only)) continue;
         const Network n = WithContacts(Generator(seed, Deep(seed)).Make(), seed);
         const std::vector<Step> program = Program(n, seed);
         std::string first;
