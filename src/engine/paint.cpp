@@ -389,12 +389,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
                     DrawDrawingElement(sdc, i, z);
                 m_crPen = FirstColour(*this);
                 if (!plan) {
-                    if (whole != nullptr && whole[i] != 0) {
-                        const DrawnWhole drawnWhole;
-                        DispatchComponent(sdc, z);
-                    } else {
-                        DispatchComponent(sdc, z);
-                    }
+                    DrawSlotOverSheet(whole, i, [&] { DispatchComponent(sdc, z); });
                 } else if (next) {
                     // The dispatch, with the family looked up when the plan was made.
                     if (next->family) next->family(*this, sdc, z, next->x, next->y);
@@ -456,12 +451,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
             if (IsTerminalLoopType(type)) {
                 if (FamilyFn family = Families().At(type).family) {
                     const int x = ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, y = ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY;
-                    if (whole != nullptr && whole[i] != 0) {
-                        const DrawnWhole drawnWhole;
-                        family(*this, dc, z, x, y);
-                    } else {
-                        family(*this, dc, z, x, y);
-                    }
+                    DrawSlotOverSheet(whole, i, [&] { family(*this, dc, z, x, y); });
                 }
             }
             m_bDrawPlaced = 0;
@@ -528,12 +518,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
                         pilotLight = true;
                         if (lamp) {
                             const int x = ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, y = ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY;
-                            if (whole != nullptr && whole[i] != 0) {
-                                const DrawnWhole drawnWhole;
-                                lamp(*this, dc, z, x, y);
-                            } else {
-                                lamp(*this, dc, z, x, y);
-                            }
+                            DrawSlotOverSheet(whole, i, [&] { lamp(*this, dc, z, x, y); });
                         }
                     }
                 }

@@ -44,3 +44,14 @@ public:
 private:
     int kept_;
 };
+
+// Runs `draw` for slot `slot`, as after an erase where `whole` (SheetCover::Whole) marks it.
+template <class Draw>
+void DrawSlotOverSheet(const unsigned char* whole, int slot, Draw&& draw) {
+    if (whole != nullptr && whole[slot] != 0) {
+        const DrawnWhole drawnWhole;
+        draw();
+    } else {
+        draw();
+    }
+}
