@@ -668,6 +668,19 @@ const Page kA4Across{"A4 across", 1, 0, 0, QRect(4, 25, 328, 187), QSize(337, 23
 // 400 x 250 mm: the frame's inner line at 3..442 and 3..277, the title block from y 259.
 const Page kCustomPage{"400 x 250 mm", 4, 400, 250, QRect(4, 4, 437, 254), QSize(446, 281)};
 
+// Moves every slot of the view's drawing by (dx, dy) model units, second points included.
+void ShiftDrawing(CZentorvikView& v, int dx, int dy) {
+    for (int i = 0; i < v.m_nCount; ++i) {
+        v.m_nX[i] += dx;
+        v.m_nY[i] += dy;
+        // (A symbol has no second point.)
+        if (v.m_nX2[i] != 0 || v.m_nY2[i] != 0) {
+            v.m_nX2[i] += dx;
+            v.m_nY2[i] += dy;
+        }
+    }
+}
+
 // Moves the drawing of a view into the middle of the room of `page`, as a user draws on a new
 // sheet: the fixtures start at the sheet's top left corner, over the frame.
 void MoveInsideTheFrame(CZentorvikView& v, const Page& page = kA4Across) {
@@ -682,15 +695,7 @@ void MoveInsideTheFrame(CZentorvikView& v, const Page& page = kA4Across) {
     const QRect& room = page.room;
     const int dx = room.left() - left + std::max(0, (room.width() - (right - left)) / 2);
     const int dy = room.top() - top + std::max(0, (room.height() - (bottom - top)) / 2);
-    for (int i = 0; i < v.m_nCount; ++i) {
-        v.m_nX[i] += dx;
-        v.m_nY[i] += dy;
-        // (A symbol has no second point.)
-        if (v.m_nX2[i] != 0 || v.m_nY2[i] != 0) {
-            v.m_nX2[i] += dx;
-            v.m_nY2[i] += dy;
-        }
-    }
+    ShiftDrawing(v, dx, dy);
 }
 
 // The device points where the grid alone draws a dot on the sheet of `doc` at its zoom: a paint
@@ -902,15 +907,7 @@ bool MoveAcross(CZentorvikView& v, const Page& page, int type, Across where) {
     case Across::Bottom: ty = page.sheet.height() - 4; break;
     case Across::TitleBlock: ty = room.bottom() + 1; break;
     }
-    const int dx = tx - cx, dy = ty - cy;
-    for (int i = 0; i < v.m_nCount; ++i) {
-        v.m_nX[i] += dx;
-        v.m_nY[i] += dy;
-        if (v.m_nX2[i] != 0 || v.m_nY2[i] != 0) {
-            v.m_nX2[i] += dx;
-            v.m_nY2[i] += dy;
-        }
-    }
+    ShiftDrawing(v, tx - cx, ty - cy);
     return true;
 }
 
