@@ -47,7 +47,9 @@ fuzz: deps
 # the benchmarks, and the core with the shortcut checks on with the circuit tests run again
 # against it (ZV_VERIFY_BUILD, the tests named checked.*), which here would double the circuit
 # tests' time for checking code that only the tests link. The tests generated from seeds run
-# every fourth seed (tests/seed_share.h), and the two big test programs run in eight shards each
+# every fourth seed, and the circuit tests that walk long lists of like cases (every slot order
+# of a few units, every fixture sheet, a sheet's schedules) every fourth case (tests/seed_share.h),
+# and the two big test programs run in eight shards each
 # rather than in a process per test (ZV_TEST_SHARDS, tests/CMakeLists.txt). A build
 # directory configured with another compiler or other settings is configured again: the settings
 # are kept in it and compared. `make asan` is the same; `make ubsan-build` only builds.

@@ -34,6 +34,7 @@
 #include "engine/run_keeping.h"
 #include "engine/simulation.h"
 #include "pause_step_rig.h"
+#include "../seed_share.h"
 
 namespace {
 
@@ -458,7 +459,8 @@ void DriveSchedules(const std::string& what, const Builder& build, unsigned seed
         names = pausestep::HeldDeviceNames(probe.view);
     }
     std::mt19937 rng(seed);
-    for (int k = 0; k < schedules; ++k) {
+    const int run = seedshare::CasesRun(schedules, 2);  // a file's and an all-files' at least
+    for (int k = 0; k < run; ++k) {
         const bool allFiles = k % 2 == 1;
         const std::vector<Op> ops = MakeSchedule(rng, names, allFiles, length);
         SCOPED_TRACE(what + ", schedule " + std::to_string(k) + (allFiles ? ", all files" : ", file"));
@@ -834,6 +836,7 @@ TEST(PauseStepCases, APausedRepaintDrawsTheLastTickAndMovesNothingOnEveryFixture
     ASSERT_GT(files.size(), 50u);
     for (size_t f = 0; f < files.size(); ++f)
         for (const bool reversed : {false, true}) {
+            if (!seedshare::CaseRuns(f + (reversed ? 2 : 0))) continue;
             SCOPED_TRACE(files[f] + (reversed ? ", reversed" : ""));
             FamilyHarness h, twin;
             for (FamilyHarness* x : {&h, &twin}) {
@@ -1301,9 +1304,12 @@ TEST(PauseStepCases, AStepThatPauseDropsLeavesNothing) {
          {Do(Act::Tick, true), Do(Act::Pause), Do(Act::StepUncovered, true, keep), Do(Act::DroppedStep),
           Do(Act::Uncover), Do(Act::Resume), Do(Act::Uncover, false, same), Do(Act::Tick, true), Do(Act::Tick, true)}},
     };
-    for (const Drawn& sheet : sheets)
-        for (const Case& c : cases)
+    for (size_t s = 0; s < std::size(sheets); ++s)
+        for (size_t k = 0; k < std::size(cases); ++k)
             for (const bool allFiles : {false, true}) {
+                if (!seedshare::CaseRuns(s + k + (allFiles ? 1 : 0))) continue;
+                const Drawn& sheet = sheets[s];
+                const Case& c = cases[k];
                 SCOPED_TRACE(std::string(sheet.name) + ", " + c.name + (allFiles ? ", all files" : ", file"));
                 Drive(sheet.build, c.ops, allFiles);
             }

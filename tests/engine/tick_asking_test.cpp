@@ -18,6 +18,7 @@
 #include "engine/simulation.h"
 #include "engine/tick_asking.h"
 #include "pause_step_rig.h"
+#include "../seed_share.h"
 
 namespace {
 
@@ -418,8 +419,10 @@ TEST(TickAsking, ARunningViewMovesOnlyAtItsTicks) {
         {"a self-running chart", [](FamilyHarness& h) { grafcettest::BuildStackedLoop(h); }, {}},
     };
     constexpr int kTicks = 6;
-    for (const MovingSheet& sheet : sheets)
+    for (size_t s = 0; s < std::size(sheets); ++s)
         for (const bool allFiles : {false, true}) {
+            if (!seedshare::CaseRuns(s + (allFiles ? 1 : 0))) continue;
+            const MovingSheet& sheet = sheets[s];
             SCOPED_TRACE(std::string(sheet.name) + (allFiles ? ", all files" : ", file"));
             const Strings plain = RunWithPaints(sheet, Between::Nothing, allFiles, kTicks);
             ASSERT_EQ(plain.size(), static_cast<size_t>(kTicks));

@@ -1,7 +1,7 @@
 // A circuit run in many slot orders, each checked: the wrong ones are counted and the first three
 // reported as failures with what they gave, so one broken rule does not bury the log in orders.
 // The orders are permutations of 0..count-1 (indices into the units a test lays out with
-// slotorder::Permute).
+// slotorder::Permute). Under the address sanitizer a share of them runs (seed_share.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "../../seed_share.h"
 
 namespace slotorder {
 
@@ -44,20 +46,25 @@ private:
     int wrong_ = 0;
 };
 
-// Runs `check` in every order of `count` units; `what` names the wrong ones in the count's
-// failure.
+// Runs `check` in every order of `count` units (a share of them under the address sanitizer)
+// and answers how many it ran; `what` names the wrong ones in the count's failure.
 template <class Check>
-void ExpectEveryOrder(int count, Check&& check, std::string what) {
+int ExpectEveryOrder(int count, Check&& check, std::string what) {
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     WrongOrders wrong(std::move(what));
+    int ran = 0;
+    std::size_t k = 0;
     do {
+        if (!seedshare::CaseRuns(k++)) continue;
         wrong.Run(order, check);
+        ++ran;
     } while (std::next_permutation(order.begin(), order.end()));
+    return ran;
 }
 
 // The same in `rounds` orders of `count` units drawn from `seed` (where every order would be too
-// many), the same on every platform.
+// many), the same on every platform; under the address sanitizer a share of the same orders.
 template <class Check>
 void ExpectDrawnOrders(int count, int rounds, std::uint32_t seed, Check&& check, std::string what) {
     std::vector<int> order(static_cast<std::size_t>(count));
@@ -66,7 +73,7 @@ void ExpectDrawnOrders(int count, int rounds, std::uint32_t seed, Check&& check,
     WrongOrders wrong(std::move(what));
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[twister() % k]);
-        wrong.Run(order, check);
+        if (seedshare::CaseRuns(static_cast<std::size_t>(round))) wrong.Run(order, check);
     }
 }
 

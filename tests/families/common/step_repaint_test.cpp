@@ -25,6 +25,7 @@
 #include "window_screen.h"
 #include "symbol_parts.h"
 #include "table_edits.h"
+#include "../../seed_share.h"
 
 namespace {
 
@@ -344,6 +345,7 @@ TEST(StepRepaint, EveryFixtureShowsWhatTheLastStepLeft) {
     std::sort(files.begin(), files.end());
     ASSERT_GT(files.size(), 50u);
     for (size_t f = 0; f < files.size(); ++f) {
+        if (!seedshare::CaseRuns(f)) continue;
         SCOPED_TRACE(files[f]);
         DriveFixtureBySteps(files[f], f, false);
     }
@@ -377,7 +379,8 @@ TEST(StepRepaint, TheRunsFirstPaintAsAStepIsDrawnAgainAsItWas) {
                                  "logic_ladder.cad", "logic_blocks_storing.cad", "coils_relay_circuit.cad"};
     for (size_t f = 0; f < std::size(files); ++f) {
         SCOPED_TRACE(files[f]);
-        for (size_t kind = 0; kind < std::size(kRepaints); ++kind) DriveFixtureBySteps(files[f], f + kind, true);
+        for (size_t kind = 0; kind < std::size(kRepaints); ++kind)
+            if (seedshare::CaseRuns(f + kind)) DriveFixtureBySteps(files[f], f + kind, true);
     }
     // A chain of gates from the test input -I1, pressed at the first Step, into each kind of
     // memory, odd and even, built and reversed.
@@ -393,7 +396,8 @@ TEST(StepRepaint, TheRunsFirstPaintAsAStepIsDrawnAgainAsItWas) {
                     x.Simulate();
                 };
                 for (size_t kind = 0; kind < std::size(kRepaints); ++kind)
-                    DriveSheetBySteps(open, static_cast<size_t>(depth) + kind, true);
+                    if (seedshare::CaseRuns(static_cast<size_t>(depth) + kind + (reversed ? 1 : 0)))
+                        DriveSheetBySteps(open, static_cast<size_t>(depth) + kind, true);
             }
 }
 
@@ -481,8 +485,10 @@ TEST(StepRepaint, LoadLabelsShowTheStateTheirSymbolShows) {
                             {"logic_blocks_counters.cad", {}},
                             {"logic_blocks_timers.cad", {}},
                             {"logic_blocks_start.cad", {}}};
+    size_t run = 0;
     for (const auto& [file, operated] : sheets)
         for (int order = 0; order < 3; ++order) {
+            if (!seedshare::CaseRuns(run++)) continue;
             SCOPED_TRACE(std::string(file) + (order == 0 ? ", as saved" : order == 1 ? ", reversed" : ", shuffled"));
             FamilyHarness h, run;
             for (FamilyHarness* f : {&h, &run}) {

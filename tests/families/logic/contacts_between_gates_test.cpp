@@ -62,7 +62,7 @@ TEST(LogicContactsBetweenGates, TheChainSettlesAlikeInEverySlotOrder) {
     // The layouts with X8 before U2, its feeder, in slot order, read off the sheet as laid out.
     int contactFirst = 0;
     // `units`: 0..5 the blocks in the order drawn, 6 the wires.
-    slotorder::ExpectEveryOrder(
+    const int ran = slotorder::ExpectEveryOrder(
         7,
         [&](const std::vector<int>& units) -> std::string {
             FamilyHarness h;
@@ -102,8 +102,11 @@ TEST(LogicContactsBetweenGates, TheChainSettlesAlikeInEverySlotOrder) {
         },
         "orders that settle otherwise (6: the wires)");
     // Half the layouts draw the contact before the gate that feeds it, the case the pass-on
-    // serves.
-    EXPECT_EQ(contactFirst, 2520);
+    // serves (some of the share of them the address sanitizer runs).
+    if (ran == 5040)
+        EXPECT_EQ(contactFirst, 2520);
+    else
+        EXPECT_GT(contactFirst, 0);
 }
 
 // The chain into a reset output M, with M set by a click: a test input -S clicked for one tick
