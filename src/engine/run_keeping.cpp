@@ -234,8 +234,12 @@ bool FirstDifference(const std::array<SlotArray<T> V::*, N>& members, const std:
     for (size_t k = 0; k < now.size() && k < was.size(); ++k) {
         if (now[k] == was[k]) continue;
         const size_t slot = n > 0 ? k % static_cast<size_t>(n) : 0;
-        where = std::string(SlotMemberName(members[n > 0 ? k / static_cast<size_t>(n) : 0])) + " of slot " +
-                std::to_string(slot) + ": " + Shown(now[k]) + ", was " + Shown(was[k]);
+        // Appended piece by piece: g++ 12 takes the temporaries of one long concatenation here for
+        // out-of-bounds copies (a false report).
+        where = SlotMemberName(members[n > 0 ? k / static_cast<size_t>(n) : 0]);
+        where += " of slot " + std::to_string(slot);
+        where += ": " + Shown(now[k]);
+        where += ", was " + Shown(was[k]);
         return true;
     }
     return false;
