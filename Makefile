@@ -49,6 +49,7 @@ fuzz: deps
 # tests' time for checking code that only the tests link. The tests generated from seeds run
 # every fourth seed, and the circuit tests that walk long lists of like cases (every slot order
 # of a few units, every fixture sheet, a sheet's schedules) every fourth case (tests/seed_share.h),
+# the probe's checks of the family fixtures one zoom each (tests/families/common/zvsim_fixture.cmake),
 # and the two big test programs run in eight shards each
 # rather than in a process per test (ZV_TEST_SHARDS, tests/CMakeLists.txt). A build
 # directory configured with another compiler or other settings is configured again: the settings
