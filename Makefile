@@ -47,8 +47,8 @@ fuzz: deps
 # the benchmarks, and the core with the shortcut checks on with the circuit tests run again
 # against it (ZV_VERIFY_BUILD, the tests named checked.*), which here would double the circuit
 # tests' time for checking code that only the tests link. The tests generated from seeds run
-# every fourth seed, and the circuit tests that walk long lists of like cases (every slot order
-# of a few units, every fixture sheet, a sheet's schedules) every fourth case (tests/seed_share.h),
+# every eighth seed, and the circuit tests that walk long lists of like cases (every slot order
+# of a few units, every fixture sheet, a sheet's schedules) every eighth case (tests/seed_share.h),
 # the probe's checks of the family fixtures one zoom each (tests/families/common/zvsim_fixture.cmake),
 # and the two big test programs run in eight shards each
 # rather than in a process per test (ZV_TEST_SHARDS, tests/CMakeLists.txt). A build

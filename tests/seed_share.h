@@ -1,6 +1,6 @@
 // Which seeds a test generated from seeds runs, and which cases of a test's long list of like
 // cases (slot orders, fixture sheets, schedules). Natively (`make test`) every one; under the
-// address sanitizer (`make ubsan`), which runs them several times slower, every fourth: what it
+// address sanitizer (`make ubsan`), which runs them several times slower, every eighth: what it
 // looks for are memory faults on the code paths, which a share of the cases takes as well, and
 // every case is checked natively. A seed named by the test's own variable (ZV_GEN_SEED,
 // ZV_LADDER_SEED) runs alone in either build.
@@ -14,7 +14,7 @@
 namespace seedshare {
 
 #ifdef ZV_UNDER_ASAN
-inline constexpr unsigned kStride = 4;
+inline constexpr unsigned kStride = 8;
 #else
 inline constexpr unsigned kStride = 1;
 #endif

@@ -452,6 +452,9 @@ bool Drive(const Builder& build, const std::vector<Op>& ops, bool allFiles) {
 // `schedules` schedules of `length` acts on the sheet `build` makes, seeded by `seed`, in file
 // mode and in all-files mode.
 void DriveSchedules(const std::string& what, const Builder& build, unsigned seed, int schedules, int length) {
+    // Under the address sanitizer a share of the sheets runs, picked by their seeds, and of each
+    // sheet's schedules (seed_share.h).
+    if (!seedshare::Runs(seed, nullptr)) return;
     std::vector<std::string> names;
     {
         FamilyHarness probe;

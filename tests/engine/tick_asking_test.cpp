@@ -421,7 +421,7 @@ TEST(TickAsking, ARunningViewMovesOnlyAtItsTicks) {
     constexpr int kTicks = 6;
     for (size_t s = 0; s < std::size(sheets); ++s)
         for (const bool allFiles : {false, true}) {
-            if (!seedshare::CaseRuns(s + (allFiles ? 1 : 0))) continue;
+            if (!seedshare::CaseRuns(s + (allFiles ? std::size(sheets) : 0))) continue;
             const MovingSheet& sheet = sheets[s];
             SCOPED_TRACE(std::string(sheet.name) + (allFiles ? ", all files" : ", file"));
             const Strings plain = RunWithPaints(sheet, Between::Nothing, allFiles, kTicks);
