@@ -28,6 +28,7 @@
 #include "../families/common/every_order.h"
 #include "../families/common/slot_order.h"
 #include "../families/logic/carry_chain.h"
+#include "../seed_share.h"
 #include "../test_clock.h"
 #include "device_clicks.h"
 #include "engine/device_rules.h"
@@ -837,11 +838,13 @@ TEST_F(StepPixels, ARunningSheetWithGridAndFrameShowsAtEveryTickWhatAnUncoverSho
         int beyond;  // device units the window has beyond the sheet (room for the scroll bars)
     };
     const Run runs[] = {{kA4Across, {1.0, 2.0, 3.0, 4.0, 5.0}, 40}, {kCustomPage, {3.0}, 40}};
+    size_t caseNumber = 0;  // under the address sanitizer a share of the cases runs (seed_share.h)
     for (const Run& run : runs) {
         std::map<std::string, int> excused;
         for (const Sheet& sheet : sheets) {
             for (const double zoom : run.zooms) {
                 for (const bool reversed : {false, true}) {
+                    if (!seedshare::CaseRuns(caseNumber++ + (reversed ? 3 : 0))) continue;
                     SCOPED_TRACE(::testing::Message() << sheet.file << ", " << run.page.name << ", zoom " << zoom
                                                       << (reversed ? ", reversed" : ", as saved"));
                     Window ticked(sheet.file, reversed), uncovered(sheet.file, reversed);
@@ -861,7 +864,8 @@ TEST_F(StepPixels, ARunningSheetWithGridAndFrameShowsAtEveryTickWhatAnUncoverSho
             }
         }
         // The dots drawn again over the frame's lines and where a part wiped them are met on
-        // both pages, over a reference character's edge on the custom page.
+        // both pages, over a reference character's edge on the custom page (where every case ran).
+        if (seedshare::kStride > 1) continue;
         SCOPED_TRACE(run.page.name);
         EXPECT_GT(excused["a grid dot drawn again over the frame"], 0);
         EXPECT_GT(excused["a grid dot drawn again where a part wiped it"], 0);
