@@ -48,7 +48,7 @@ fuzz: deps
 # against it (ZV_VERIFY_BUILD, the tests named checked.*), which here would double the circuit
 # tests' time for checking code that only the tests link. The tests generated from seeds run
 # every eighth seed, and the tests that walk long lists of like cases (every slot order of a few
-# units, every fixture sheet, a sheet's schedules, a pixel test's sheets and zooms) every eighth
+# units, every fixture sheet, a sheet's schedules, the pixel tests' sheets and zooms) every eighth
 # case (tests/seed_share.h); the probe checks each family fixture at one zoom of two
 # (tests/families/common/zvsim_fixture.cmake); and the two big test programs run in eight shards
 # each rather than in a process per test (ZV_TEST_SHARDS, tests/CMakeLists.txt). A build

@@ -955,6 +955,7 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
         {kCustomPage, {1.0, 3.0}, {Across::Top, Across::Right}, false},
     };
     std::map<std::string, int> excused;
+    size_t caseNumber = 0;  // under the address sanitizer a share of the cases runs (seed_share.h)
     for (const Run& run : runs) {
         for (size_t s = 0; s < std::size(sheets); ++s) {
             const Sheet& sheet = sheets[s];
@@ -966,6 +967,7 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
                     script.push_back(*a == 0 ? std::string() : a + d);
             }
             for (size_t z = 0; z < run.zooms.size(); ++z) {
+                if (!seedshare::CaseRuns(caseNumber++)) continue;
                 const double zoom = run.zooms[z];
                 const Across where = run.lines[(z + (run.bySheet ? s : 0)) % run.lines.size()];
                 const bool reversed = (z + s) % 2 == 1;
@@ -1056,7 +1058,9 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
                          static_cast<int>(script.size()), [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); },
                          excused);
     }
-    EXPECT_GT(excused["a grid dot drawn again where a part wiped it"], 0);
+    if (seedshare::kStride == 1) {
+        EXPECT_GT(excused["a grid dot drawn again where a part wiped it"], 0);
+    }
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
