@@ -50,8 +50,8 @@ fuzz: deps
 # every eighth seed, and the tests that walk long lists of like cases (every slot order of a few
 # units, every fixture sheet, a sheet's schedules, the pixel tests' sheets and zooms) every eighth
 # case (tests/seed_share.h); the probe checks each family fixture at one zoom of two
-# (tests/families/common/zvsim_fixture.cmake); and the two big test programs run in eight shards
-# each rather than in a process per test (ZV_TEST_SHARDS, tests/CMakeLists.txt). A build
+# (tests/families/common/zvsim_fixture.cmake); and the test programs run in eight shards each
+# (ZV_TEST_SHARDS, tests/CMakeLists.txt; twelve in `make test`). A build
 # directory configured with another compiler or other settings is configured again: the settings
 # are kept in it and compared. `make asan` is the same; `make ubsan-build` only builds.
 UBSAN_DIR := build-ubsan

@@ -23,6 +23,9 @@
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 
+namespace zvt_app_close_presses_test {
+namespace {
+
 namespace {
 
 // The program with two document windows showing coils_relay_circuit.cad in all-files mode: the
@@ -191,3 +194,6 @@ TEST(CloseBox, AClosedWindowLetsGoOfItsPressInTheOtherFile) {
             EXPECT_EQ(w.Receiver().View().m_bSimulating, 1);
         }
 }
+
+}  // namespace
+}  // namespace zvt_app_close_presses_test

@@ -52,6 +52,9 @@
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 
+namespace zvt_app_file_commands_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -1170,3 +1173,6 @@ TEST_F(AppFiles, PrintDialogStartsInTheOrientationOfTheSheet) {
         EXPECT_EQ(width > height, !upright) << width << " x " << height;
     }
 }
+
+}  // namespace
+}  // namespace zvt_app_file_commands_test

@@ -14,6 +14,9 @@
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 
+namespace zvt_app_main_frame_test {
+namespace {
+
 TEST(MainFrame, StartsWithOneEmptyDocumentAndTheStartTextsInTheStatusBar) {
     {
         g_bSplashShown = 1;  // the splash has its own test
@@ -99,3 +102,6 @@ TEST(MainFrame, NewDocumentWindowsCascadeInsideTheAreaAndWrapToTheTopLeft) {
     }
     qttest::ForgetAppServices();
 }
+
+}  // namespace
+}  // namespace zvt_app_main_frame_test

@@ -25,6 +25,9 @@
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 
+namespace zvt_app_monkey_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -156,3 +159,6 @@ TEST_F(Monkey, RandomGesturesAndCommandsNeverBreakTheSchematic) {
     EXPECT_TRUE(back.ParseSchematicText(view.BuildSchematicText()));
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
+
+}  // namespace
+}  // namespace zvt_app_monkey_test

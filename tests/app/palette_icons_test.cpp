@@ -6,6 +6,9 @@
 #include "app/toolbar_icons.h"
 #include "editing/tool_commands.h"
 
+namespace zvt_app_palette_icons_test {
+namespace {
+
 TEST(PaletteIcons, APageIsDrawnWhenItsFirstImageIsAskedForAndLooksAsDrawnAtOnce) {
     const PalettePage& page = PalettePages().front();
     std::vector<int> ids;
@@ -32,3 +35,6 @@ TEST(PaletteIcons, APageIsDrawnWhenItsFirstImageIsAskedForAndLooksAsDrawnAtOnce)
         for (int x = 0; x < first.width(); ++x) ink = ink || qAlpha(first.pixel(x, y)) != 0;
     EXPECT_TRUE(ink);
 }
+
+}  // namespace
+}  // namespace zvt_app_palette_icons_test

@@ -44,6 +44,9 @@
 #include "platform/qt/surface_widget.h"
 #include "platform/services.h"
 
+namespace zvt_app_shell_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -639,3 +642,6 @@ TEST_F(Shell, ResumingAPausedStepShowsThatTheViewStillSteps) {
     EXPECT_EQ(runState(), QString("Run"));
     ASSERT_TRUE(frame_->RunCommand(ID_MODE_STOP));
 }
+
+}  // namespace
+}  // namespace zvt_app_shell_test

@@ -8,6 +8,9 @@
 #include "model/view.h"
 #include "platform/services.h"
 
+namespace zvt_editing_clipboard_undo_test {
+namespace {
+
 namespace {
 
 // The internal clipboard's entries of one member.
@@ -473,3 +476,6 @@ TEST_F(EditCommands, ExtremePositionsStayAtTheEndsOfTheIntRange) {
     EXPECT_EQ(view_.m_nX2[n], INT_MAX);  // its length, INT_MAX - INT_MIN, does not fit
     EXPECT_EQ(view_.m_nY2[n], 0);
 }
+
+}  // namespace
+}  // namespace zvt_editing_clipboard_undo_test

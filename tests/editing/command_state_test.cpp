@@ -9,6 +9,9 @@
 #include "model/types.h"
 #include "model/view.h"
 
+namespace zvt_editing_command_state_test {
+namespace {
+
 namespace {
 
 class CommandState : public ::testing::Test {
@@ -137,3 +140,6 @@ TEST_F(CommandState, ExactlyOneSimulationScopeIsChecked) {
     EXPECT_EQ(State(ID_MODE_PAUSE).check, -1);
     EXPECT_EQ(State(ID_FILE_SAVE).check, -1);
 }
+
+}  // namespace
+}  // namespace zvt_editing_command_state_test

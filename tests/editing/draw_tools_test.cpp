@@ -5,6 +5,9 @@
 #include "model/view.h"
 #include "platform/services.h"
 
+namespace zvt_editing_draw_tools_test {
+namespace {
+
 namespace {
 
 class DrawTools : public ::testing::Test {
@@ -148,3 +151,6 @@ TEST_F(DrawTools, BeginPlacingMovesTheGuideLinesToTheParkedGhost) {
     view_.BeginPlacing();
     EXPECT_EQ(view_.m_nCursorX, 400);
 }
+
+}  // namespace
+}  // namespace zvt_editing_draw_tools_test

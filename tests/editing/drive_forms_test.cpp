@@ -15,6 +15,9 @@
 #include "model/types.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_drive_forms_test {
+namespace {
+
 namespace {
 
 // Opens model M on `stored`, confirms it unchanged and answers the string it composed.
@@ -363,3 +366,6 @@ TEST_F(DriveDispatch, DcDriveAndSoftStarterStrings) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_drive_forms_test

@@ -14,6 +14,9 @@
 #include "editing/property_dispatch.h"
 #include "model/types.h"
 
+namespace zvt_editing_drive_panel_form_test {
+namespace {
+
 namespace {
 
 class DrivePanel : public ::testing::Test {
@@ -242,3 +245,6 @@ TEST(DrivePanelTicks, AtTheMultiplesOfTenBelowTheMaximum) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_drive_panel_form_test

@@ -9,6 +9,9 @@
 #include "model/dib.h"
 #include "model/globals.h"
 
+namespace zvt_editing_element_form_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -232,3 +235,6 @@ TEST_F(PictureFormTest, RefusedChoicesChangeNothing) {
     EXPECT_EQ(f.path, first);
     EXPECT_EQ(g_fileBitmap.Bytes(), "BMa");
 }
+
+}  // namespace
+}  // namespace zvt_editing_element_form_test

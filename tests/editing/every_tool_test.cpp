@@ -8,6 +8,9 @@
 #include "platform/recording_dc.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_every_tool_test {
+namespace {
+
 namespace {
 
 class EveryTool : public pointertest::PointerFixture {};
@@ -56,3 +59,6 @@ TEST_F(EveryTool, PlacesDrawsSimulatesAndSavesEveryTool) {
     const std::string again = back.BuildSchematicText();
     EXPECT_EQ(again.substr(0, again.find("$$$")), text.substr(0, text.find("$$$")));
 }
+
+}  // namespace
+}  // namespace zvt_editing_every_tool_test

@@ -7,6 +7,9 @@
 
 #include "model/globals.h"
 
+namespace zvt_editing_grafcet_forms_test {
+namespace {
+
 namespace {
 
 const std::string kAnd(1, static_cast<char>(0xF7));
@@ -176,3 +179,6 @@ TEST_F(ActionDialog, RowsWithoutAButtonKeepTheirCodeAndTextsAreBounded) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_grafcet_forms_test

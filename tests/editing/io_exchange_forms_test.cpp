@@ -15,6 +15,9 @@
 #include "model/types.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_io_exchange_forms_test {
+namespace {
+
 namespace {
 
 std::string* const kText[8] = {&g_strEditText1, &g_strEditText2, &g_strEditText3, &g_strEditText4,
@@ -188,3 +191,6 @@ TEST_F(IoExchangeDispatch, OkCarriesByteAndNamesCancelWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_io_exchange_forms_test

@@ -14,6 +14,9 @@
 #include "model/types.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_logo_forms_test {
+namespace {
+
 namespace {
 
 void FillBuffer(int type, int variant) {
@@ -230,3 +233,6 @@ TEST_F(LogoDispatch, CancelWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_logo_forms_test

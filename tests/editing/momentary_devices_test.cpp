@@ -16,6 +16,9 @@
 #include "platform/recording_dc.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_momentary_devices_test {
+namespace {
+
 namespace {
 
 // A momentary code and the palette tool it is placed with: sensor codes of another wiring
@@ -245,3 +248,6 @@ TEST_F(MomentaryDevicesTest, LatchingDevicesStillLatch) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_momentary_devices_test

@@ -8,6 +8,9 @@
 #include "editing/type_defaults.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_placing_test {
+namespace {
+
 using pointertest::PointerFixture;
 
 namespace {
@@ -515,3 +518,6 @@ TEST_F(PlacingTest, SmallTextsKeepAPickableBox) {
         Release(D(40), D(40));
     }
 }
+
+}  // namespace
+}  // namespace zvt_editing_placing_test

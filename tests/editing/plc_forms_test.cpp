@@ -14,6 +14,9 @@
 #include "model/types.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_plc_forms_test {
+namespace {
+
 namespace {
 
 TEST(PlcAddress, ReadIntoFourNumbers) {
@@ -207,3 +210,6 @@ TEST_F(PlcDispatch, OutputModuleKeepsItsAddressFieldsAndCancelChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_plc_forms_test

@@ -16,6 +16,9 @@
 #include "model/globals.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_pneumatic_form_test {
+namespace {
+
 namespace {
 
 using M = PneumaticDialogModel;
@@ -528,3 +531,6 @@ TEST_F(PneumaticDispatch, EveryTypeRoundTripsAndCancelWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_pneumatic_form_test

@@ -11,6 +11,9 @@
 #include "platform/null_dc.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_pointer_test {
+namespace {
+
 using pointertest::FeedbackOp;
 using pointertest::PointerFixture;
 
@@ -569,3 +572,6 @@ TEST_F(PointerTest, ZoomWindowDraggedInAnyDirection) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_pointer_test

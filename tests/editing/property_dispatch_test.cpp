@@ -25,6 +25,9 @@
 #include "platform/saturate.h"
 #include "pointer_fixture.h"
 
+namespace zvt_editing_property_dispatch_test {
+namespace {
+
 namespace {
 
 using pointertest::PointerFixture;
@@ -1037,3 +1040,6 @@ TEST_F(DoubleClick, AJunctionDotOpensTheWireThroughIt) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_editing_property_dispatch_test

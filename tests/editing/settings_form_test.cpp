@@ -11,6 +11,9 @@
 #include "model/view.h"
 #include "platform/window.h"
 
+namespace zvt_editing_settings_form_test {
+namespace {
+
 namespace {
 
 using S = CSettingsDialogState;
@@ -210,3 +213,6 @@ TEST_F(SettingsDialogModel, CommandAppliesOnOkAndRestoresEverythingOnCancel) {
         EXPECT_TRUE(window.EraseRequested());
     }
 }
+
+}  // namespace
+}  // namespace zvt_editing_settings_form_test

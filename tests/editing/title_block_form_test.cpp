@@ -6,6 +6,9 @@
 
 #include "model/doc.h"
 
+namespace zvt_editing_title_block_form_test {
+namespace {
+
 TEST(TitleBlockDialogModel, TextsTheFileCannotHoldAreRefused) {
     struct Case {
         const char* utf8;
@@ -67,3 +70,6 @@ TEST(TitleBlockDialogModel, RowOptionsAndTheModifiedFlag) {
         EXPECT_TRUE(d.IsModified()) << step;
     }
 }
+
+}  // namespace
+}  // namespace zvt_editing_title_block_form_test

@@ -11,6 +11,9 @@
 #include "model/view.h"
 #include "platform/null_dc.h"
 
+namespace zvt_editing_tool_commands_test {
+namespace {
+
 namespace {
 
 class ToolCommands : public ::testing::Test {
@@ -215,3 +218,6 @@ TEST_F(ToolCommands, ColoursAndLineSizesChangeNothingElse) {
     });
     EXPECT_EQ(view_.m_crCurrent, 0x00AA00u);
 }
+
+}  // namespace
+}  // namespace zvt_editing_tool_commands_test

@@ -7,6 +7,9 @@
 #include "editing/type_defaults.h"
 #include "model/view.h"
 
+namespace zvt_editing_type_defaults_test {
+namespace {
+
 namespace {
 
 constexpr int kSentinelParam = 77;
@@ -165,3 +168,6 @@ TEST(TypeDefaults, BoxesAgreeWithTheGhostBoxesOfTheTools) {
     ASSERT_TRUE(DefaultBox(1000, box));
     EXPECT_EQ((std::vector<int>{box[0], box[1], box[2], box[3]}), (std::vector<int>{-12, -6, 24, 24}));
 }
+
+}  // namespace
+}  // namespace zvt_editing_type_defaults_test

@@ -5,6 +5,9 @@
 #include "model/view.h"
 #include "platform/null_dc.h"
 
+namespace zvt_editing_window_messages_test {
+namespace {
+
 namespace {
 
 // A window whose scroll position the test sets.
@@ -112,3 +115,6 @@ TEST_F(WindowMessages, ScrollingKeepsThePositionForThePreviousZoom) {
     EXPECT_TRUE(window_.EraseRequested());
     EXPECT_EQ(g_bViewInvalidated, 1);
 }
+
+}  // namespace
+}  // namespace zvt_editing_window_messages_test

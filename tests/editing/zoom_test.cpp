@@ -6,6 +6,9 @@
 #include "model/globals.h"
 #include "model/view.h"
 
+namespace zvt_editing_zoom_test {
+namespace {
+
 namespace {
 
 constexpr int kRotateLeft = 32904, kRotateRight = 32905, kMirrorHorizontal = 32907, kMirrorVertical = 32908;
@@ -318,3 +321,6 @@ TEST_F(Zoom, WithNothingPickedTheCommandsTurnTheNextElement) {
     EXPECT_TRUE(window_.EraseRequested());
     EXPECT_TRUE(doc_.IsModified());
 }
+
+}  // namespace
+}  // namespace zvt_editing_zoom_test

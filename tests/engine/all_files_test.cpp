@@ -10,6 +10,9 @@
 #include "model/view_closing.h"
 #include "sim_fixture.h"
 
+namespace zvt_engine_all_files_test {
+namespace {
+
 namespace {
 
 class AllFilesTest : public EngineTest {
@@ -304,3 +307,6 @@ TEST_F(AllFilesTest, FileModeLeavesTheTableAlone) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_all_files_test

@@ -9,6 +9,9 @@
 #include "model/view.h"
 #include "platform/null_dc.h"
 
+namespace zvt_engine_dispatch_test {
+namespace {
+
 namespace {
 
 struct Seen {
@@ -137,3 +140,6 @@ TEST(ScaleTrunc, TruncatesTowardZeroWithinIntRange) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_dispatch_test

@@ -17,6 +17,9 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+namespace zvt_engine_draws_nothing_test {
+namespace {
+
 namespace {
 
 std::string DataFile(const std::string& name) {
@@ -146,3 +149,6 @@ TEST(DrawsNothing, ChangesBetweenTicksAreFollowed) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_draws_nothing_test

@@ -5,6 +5,9 @@
 
 #include "sim_fixture.h"
 
+namespace zvt_engine_faults_test {
+namespace {
+
 namespace {
 
 class FaultsTest : public EngineTest {
@@ -129,3 +132,6 @@ TEST_F(FaultsTest, FaultInAllFilesModeStopsEveryView) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_faults_test

@@ -7,6 +7,9 @@
 
 #include "sim_fixture.h"
 
+namespace zvt_engine_nets_test {
+namespace {
+
 namespace {
 
 class NetsTest : public EngineTest {
@@ -157,3 +160,6 @@ TEST_F(NetsTest, NumbersAreRenewedAtEveryStart) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_nets_test

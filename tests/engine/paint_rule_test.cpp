@@ -17,6 +17,9 @@
 #include "engine/tick_asking.h"
 #include "pause_step_rig.h"
 
+namespace zvt_engine_paint_rule_test {
+namespace {
+
 namespace {
 
 using Builder = std::function<void(FamilyHarness&)>;
@@ -361,3 +364,6 @@ TEST(PaintRule, APaintThatRunsTheTickAgainStartsFromTheTicksTexts) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_paint_rule_test

@@ -15,6 +15,9 @@
 #include "platform/recording_dc.h"
 #include "platform/window.h"
 
+namespace zvt_engine_paint_test {
+namespace {
+
 namespace {
 
 // A spare type code that no family uses.
@@ -707,3 +710,6 @@ TEST_F(PaintTest, FirstPaintOfTheProcessRequestsTheSplashOnce) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_paint_test

@@ -36,6 +36,9 @@
 #include "pause_step_rig.h"
 #include "../seed_share.h"
 
+namespace zvt_engine_pause_step_schedule_test {
+namespace {
+
 namespace {
 
 using pausestep::RunMembers;
@@ -1394,3 +1397,6 @@ TEST(PauseStepCases, TheFirstStepIsATickOnASheetOfAnySize) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_pause_step_schedule_test

@@ -7,6 +7,9 @@
 #include "engine/pictures.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_engine_pictures_test {
+namespace {
+
 namespace {
 
 struct Expected {
@@ -111,3 +114,6 @@ TEST(NamedPictures, DrawsScaledToTheDrawnSizeInTheRowsStretchMode) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_pictures_test

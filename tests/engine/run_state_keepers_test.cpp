@@ -11,6 +11,9 @@
 #include "engine/run_keeping.h"
 #include "pause_step_rig.h"
 
+namespace zvt_engine_run_state_keepers_test {
+namespace {
+
 namespace {
 
 // A family's table: per view, a number, or nothing.
@@ -81,3 +84,6 @@ TEST(RunStateKeepers, AStillPaintLeavesTheTableAsItFoundIt) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_run_state_keepers_test

@@ -12,6 +12,9 @@
 #include "model/view.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_engine_sheet_test {
+namespace {
+
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::Not;
@@ -301,3 +304,6 @@ TEST(SheetFont, PointSizeAtScreenResolution) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_sheet_test

@@ -10,6 +10,9 @@
 #include "platform/recording_dc.h"
 #include "sim_fixture.h"
 
+namespace zvt_engine_simulation_test {
+namespace {
+
 namespace {
 
 class SimulationTest : public EngineTest {
@@ -330,3 +333,6 @@ TEST(WaitingClicks, AClosedViewsClickReachesNoViewInItsPlace) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_simulation_test

@@ -16,6 +16,9 @@
 #include "platform/recording_dc.h"
 #include "platform/services.h"
 
+namespace zvt_engine_symbol_language_test {
+namespace {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -700,3 +703,6 @@ TEST(FitText, EachMeasureGetsItsOwnFit) {
     EXPECT_NE(narrow.charWidth, wide.charWidth);
     services::SetTextMeasure(nullptr);
 }
+
+}  // namespace
+}  // namespace zvt_engine_symbol_language_test

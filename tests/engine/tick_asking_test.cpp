@@ -20,6 +20,9 @@
 #include "pause_step_rig.h"
 #include "../seed_share.h"
 
+namespace zvt_engine_tick_asking_test {
+namespace {
+
 namespace {
 
 using pausestep::RunMembers;
@@ -474,3 +477,6 @@ TEST(TickAsking, ADeviceHeldWhileARunningViewPaintsActsAtTheNextTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_tick_asking_test

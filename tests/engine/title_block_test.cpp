@@ -9,6 +9,9 @@
 #include "model/view.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_engine_title_block_test {
+namespace {
+
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -251,3 +254,6 @@ TEST_F(TitleBlockTest, RestoresPenAndFont) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_title_block_test

@@ -10,6 +10,9 @@
 #include "platform/recording_dc.h"
 #include "sim_fixture.h"
 
+namespace zvt_engine_wire_pass_test {
+namespace {
+
 namespace {
 
 class WirePassTest : public EngineTest {
@@ -526,3 +529,6 @@ TEST_F(WirePassTest, ChangedSchematicIsJoinedAnewAtTheNextTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_engine_wire_pass_test

@@ -7,6 +7,9 @@
 #include <climits>
 #include <string>
 
+namespace zvt_model_actuator_params_test {
+namespace {
+
 namespace {
 
 TEST(ActuatorParams, ReadsTheColumns) {
@@ -74,3 +77,6 @@ TEST(ActuatorParams, WritesBoundedAndReadsBack) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_model_actuator_params_test

@@ -20,6 +20,9 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+namespace zvt_model_dib_test {
+namespace {
+
 namespace {
 
 const std::string kNotBitmap = "Tipo del fichero no v\xE1lido. Debe ser BM";
@@ -734,3 +737,6 @@ TEST_F(ImportTest, PictureOverThePixelBudgetShowsOneMessage) {
     EXPECT_TRUE(ReplacePictureFromBitmapFile(view_, 1, "same.bmp"));
     EXPECT_EQ(Texts(), once);
 }
+
+}  // namespace
+}  // namespace zvt_model_dib_test

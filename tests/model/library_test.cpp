@@ -12,6 +12,9 @@
 #include "platform/recording_dc.h"
 #include "platform/services.h"
 
+namespace zvt_model_library_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -609,3 +612,6 @@ TEST_F(Editor, PointerMarksAreDrawnInvertedAndRemoved) {
     EXPECT_TRUE(ed.RButtonDown());
     EXPECT_EQ(ed.m_nTool, 0);
 }
+
+}  // namespace
+}  // namespace zvt_model_library_test

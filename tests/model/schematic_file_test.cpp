@@ -22,6 +22,9 @@
 #include "platform/recording_dc.h"
 #include "platform/services.h"
 
+namespace zvt_model_schematic_file_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -1282,3 +1285,6 @@ TEST_F(SchematicFile, PicturesMovedWithTheirSchematicAreFoundAgainFromSeeds) {
     }
     SetStartDirectoryForTesting(std::nullopt);
 }
+
+}  // namespace
+}  // namespace zvt_model_schematic_file_test

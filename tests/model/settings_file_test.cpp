@@ -16,6 +16,9 @@
 #include "platform/file_io.h"
 #include "platform/services.h"
 
+namespace zvt_model_settings_file_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -240,3 +243,6 @@ TEST_F(SettingsFile, ShortFileTakesOnlyWholeFields) {
             EXPECT_EQ(f.get(d), f.col + f.width <= len ? f.custom : f.fallback) << f.name;
     }
 }
+
+}  // namespace
+}  // namespace zvt_model_settings_file_test

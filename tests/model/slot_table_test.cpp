@@ -4,6 +4,9 @@
 #include "model/globals.h"
 #include "model/view.h"
 
+namespace zvt_model_slot_table_test {
+namespace {
+
 namespace {
 
 void Fill(CZentorvikView& v, int i) {
@@ -129,3 +132,6 @@ TEST(Document, StartValuesWithoutSettingsFile) {
     EXPECT_EQ(d.m_nTitleAlign4, 1);
     EXPECT_FALSE(d.m_pBitmap[999]);
 }
+
+}  // namespace
+}  // namespace zvt_model_slot_table_test

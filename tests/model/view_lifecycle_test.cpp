@@ -22,6 +22,9 @@
 #include "platform/window.h"
 #include "lifecycle_globals.h"
 
+namespace zvt_model_view_lifecycle_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -759,3 +762,6 @@ TEST_F(Lifecycle, PrintJobUsesThePrintZoomAndRestoresTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_model_view_lifecycle_test

@@ -2,6 +2,9 @@
 
 #include "platform/cp1252.h"
 
+namespace zvt_platform_cp1252_test {
+namespace {
+
 TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
@@ -62,3 +65,6 @@ TEST(Cp1252, RefusesWhatTheCodePageCannotHold) {
     EXPECT_TRUE(cp1252::CanEncode(""));
     EXPECT_TRUE(cp1252::CanEncode("\u00BFGuardar cambios? \u20AC"));
 }
+
+}  // namespace
+}  // namespace zvt_platform_cp1252_test

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace zvt_platform_file_io_test {
+namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,3 +211,6 @@ TEST_F(FileIo, RelativeNamesGoThroughCurrentDirectory) {
     EXPECT_EQ(bytes, "relative");
     EXPECT_EQ(Get(Path("rel.cad")), "relative");
 }
+
+}  // namespace
+}  // namespace zvt_platform_file_io_test

@@ -13,6 +13,9 @@
 #include "../program_state_check.h"
 #include "program_state_fixture.h"
 
+namespace zvt_platform_program_state_test {
+namespace {
+
 namespace {
 
 RecordingMessageBox g_leftBox;
@@ -228,3 +231,6 @@ TEST(ProgramState, EveryModuleGlobalOfTheCoreIsKept) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_platform_program_state_test

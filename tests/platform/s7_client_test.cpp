@@ -14,6 +14,9 @@
 #include "platform/s7/s7_frames.h"
 #include "s7_fake_peer.h"
 
+namespace zvt_platform_s7_client_test {
+namespace {
+
 namespace {
 
 using s7test::Fault;
@@ -243,3 +246,6 @@ TEST(S7Client, PeerFailuresEachWithinTheirBound) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_platform_s7_client_test

@@ -8,6 +8,9 @@
 
 #include "s7_fake_peer.h"
 
+namespace zvt_platform_s7_frames_test {
+namespace {
+
 namespace {
 
 using s7::Bytes;
@@ -155,3 +158,6 @@ TEST(S7Frames, WriteReplyChecks) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_platform_s7_frames_test

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+namespace zvt_platform_saturate_test {
+namespace {
+
 TEST(Saturate, ConversionsHoldTheEndsOfTheIntRange) {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
@@ -31,3 +34,6 @@ TEST(Saturate, BoxesWiderThanTheIntRangeHaveTheLargestWidth) {
     EXPECT_EQ((CRect{-3, 4, 7, 9}.Width()), 10);
     EXPECT_EQ((CRect{-3, 4, 7, 9}.Height()), 5);
 }
+
+}  // namespace
+}  // namespace zvt_platform_saturate_test

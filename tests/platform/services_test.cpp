@@ -4,6 +4,9 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+namespace zvt_platform_services_test {
+namespace {
+
 namespace {
 struct BoxDuringPaint : WindowClient {
     size_t seenDuringPaint = 0;
@@ -85,3 +88,6 @@ TEST(HeadlessWindow, UpdateWindowPaintsAtOnceOnlyWithAPainterAndNotFromInsideAPa
     EXPECT_EQ(cleared, 1);  // no erase asked for
     w.SetPainter(nullptr, nullptr);
 }
+
+}  // namespace
+}  // namespace zvt_platform_services_test

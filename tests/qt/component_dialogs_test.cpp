@@ -16,6 +16,9 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+namespace zvt_qt_component_dialogs_test {
+namespace {
+
 namespace {
 
 using qttest::Button;
@@ -287,3 +290,6 @@ TEST_F(ComponentDialogs, DoubleClickRunsTheDialogOfTheSlot) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_component_dialogs_test

@@ -15,6 +15,9 @@
 #include "platform/saturate.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_double_click_lines_test {
+namespace {
+
 namespace {
 
 struct Line {
@@ -114,3 +117,6 @@ TEST_F(DoubleClickLines, ALineIsReachedExactlyWhereItLightsAPixelOfTheCell) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_double_click_lines_test

@@ -21,6 +21,9 @@
 #include "editing/property_dispatch.h"
 #include "model/globals.h"
 
+namespace zvt_qt_drive_dialogs_test {
+namespace {
+
 namespace {
 
 using qttest::Button;
@@ -257,3 +260,6 @@ TEST(DrivePanelWindowTest, SliderMarksTheMultiplesOfTen) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_drive_dialogs_test

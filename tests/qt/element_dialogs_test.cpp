@@ -19,6 +19,9 @@
 #include "model/globals.h"
 #include "platform/services.h"
 
+namespace zvt_qt_element_dialogs_test {
+namespace {
+
 namespace fs = std::filesystem;
 using qttest::Button;
 using qttest::Field;
@@ -300,3 +303,6 @@ TEST_F(ElementDialogs, TextElementWithExtremeFontValues) {
     EXPECT_EQ(g_strEditText4, "255");
     EXPECT_EQ(g_strEditText9, std::string(31, 'F'));
 }
+
+}  // namespace
+}  // namespace zvt_qt_element_dialogs_test

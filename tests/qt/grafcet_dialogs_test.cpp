@@ -14,6 +14,9 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+namespace zvt_qt_grafcet_dialogs_test {
+namespace {
+
 namespace {
 
 using qttest::Button;
@@ -154,3 +157,6 @@ TEST_F(GrafcetDialogs, DoubleClickRunsTheTransitionDialog) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_grafcet_dialogs_test

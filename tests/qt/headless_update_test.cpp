@@ -13,6 +13,9 @@
 #include "platform/window.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_headless_update_test {
+namespace {
+
 namespace {
 
 constexpr int kSlots = 140;
@@ -110,3 +113,6 @@ TEST(HeadlessUpdate, ReverseChainOfTheFirstTickMatchesTheQtSurface) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_headless_update_test

@@ -11,6 +11,9 @@
 #include "model/globals.h"
 #include "platform/services.h"
 
+namespace zvt_qt_io_exchange_dialogs_test {
+namespace {
+
 namespace {
 
 using qttest::Field;
@@ -69,3 +72,6 @@ TEST_F(IoExchangeDialogs, LabelsFollowTheTypedByte) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_io_exchange_dialogs_test

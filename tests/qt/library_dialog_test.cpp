@@ -19,6 +19,9 @@
 #include "platform/services.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_library_dialog_test {
+namespace {
+
 namespace {
 
 QString ButtonText(QWidget* dlg, const char* id) {
@@ -186,3 +189,6 @@ TEST(SymbolEditor, InputDialogsOnEqualsOffAndFieldRanges) {
     EXPECT_EQ(dlg.findChild<QLineEdit*>(QStringLiteral("1010"))->text(), QStringLiteral("90"));
     msgbox::SetBackend(nullptr);
 }
+
+}  // namespace
+}  // namespace zvt_qt_library_dialog_test

@@ -12,6 +12,9 @@
 #include "model/globals.h"
 #include "platform/services.h"
 
+namespace zvt_qt_logo_dialogs_test {
+namespace {
+
 namespace {
 
 using qttest::Field;
@@ -88,3 +91,6 @@ TEST_F(LogoDialogs, RefusedAddressKeepsTheDialogOpen) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_logo_dialogs_test

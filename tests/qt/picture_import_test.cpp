@@ -4,6 +4,9 @@
 
 #include "dialogs/picture_import.h"
 
+namespace zvt_qt_picture_import_test {
+namespace {
+
 TEST(PictureDialogs, SurfacePixelsKeepTheirColourChannels) {
     QImage surface(2, 1, QImage::Format_RGB32);
     surface.setPixel(0, 0, qRgb(10, 20, 30));
@@ -13,3 +16,6 @@ TEST(PictureDialogs, SurfacePixelsKeepTheirColourChannels) {
     EXPECT_EQ(px.height, 1);
     EXPECT_EQ(px.pixels, (std::vector<COLORREF>{RGB(10, 20, 30), RGB(255, 0, 128)}));
 }
+
+}  // namespace
+}  // namespace zvt_qt_picture_import_test

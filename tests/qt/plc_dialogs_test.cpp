@@ -14,6 +14,9 @@
 #include "model/globals.h"
 #include "platform/services.h"
 
+namespace zvt_qt_plc_dialogs_test {
+namespace {
+
 namespace {
 
 QRadioButton* Radio(QWidget* d, int id) { return d->findChild<QRadioButton*>(QString::number(id)); }
@@ -80,3 +83,6 @@ TEST_F(PlcDialogs, AddressOutOfRangeKeepsTheDialogOpen) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_plc_dialogs_test

@@ -8,6 +8,9 @@
 #include "model/view.h"
 #include "platform/window.h"
 
+namespace zvt_qt_plc_link_guard_test {
+namespace {
+
 namespace {
 
 const bool kLoopbackOnly = [] {
@@ -36,3 +39,6 @@ TEST(QtPlcLinkGuard, PlaceholderAddressNeverLeavesTheMachine) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_plc_link_guard_test

@@ -17,6 +17,9 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+namespace zvt_qt_pneumatic_dialog_test {
+namespace {
+
 namespace {
 
 using qttest::Button;
@@ -225,3 +228,6 @@ TEST_F(PneumaticDialog, DoubleClickRunsTheDialogAndCancelWritesNothing) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_pneumatic_dialog_test

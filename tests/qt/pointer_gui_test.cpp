@@ -20,6 +20,9 @@
 #include "platform/services.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_pointer_gui_test {
+namespace {
+
 using qttest::SpinUntil;
 
 namespace {
@@ -208,3 +211,6 @@ TEST_F(PointerGuiTest, CtrlWheelZoomsTheView) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_pointer_gui_test

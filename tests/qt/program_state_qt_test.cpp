@@ -4,6 +4,9 @@
 #include "../program_state_check.h"
 #include "dialogs/about_dialog.h"
 
+namespace zvt_qt_program_state_qt_test {
+namespace {
+
 namespace {
 
 TEST(ProgramStateQt, EveryModuleGlobalOfTheQtSideIsKept) {
@@ -22,3 +25,6 @@ TEST(ProgramStateQt, EveryModuleGlobalOfTheQtSideIsKept) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_program_state_qt_test

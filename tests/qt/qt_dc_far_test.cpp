@@ -12,6 +12,9 @@
 #include "platform/recording_dc.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_qt_dc_far_test {
+namespace {
+
 using qttest::DarkBox;
 using qttest::NonWhiteBox;
 using qttest::WhiteImage;
@@ -171,3 +174,6 @@ TEST(QtDCFar, RecordingContextRecordsTheEndsOfTheRange) {
     };
     EXPECT_EQ(dc.Lines(), expected);
 }
+
+}  // namespace
+}  // namespace zvt_qt_qt_dc_far_test

@@ -9,6 +9,9 @@
 #include "platform/qt/qt_dc.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_qt_dc_lines_test {
+namespace {
+
 using qttest::WhiteImage;
 
 namespace {
@@ -76,3 +79,6 @@ TEST(QtDCLines, LinesAcrossTheWholeIntRangeDrawTheirVisiblePart) {
     im = DrawnLine(64, 48, 32, INT_MIN, 32, INT_MAX, false, INT_MAX);
     EXPECT_EQ(QtDC::FromQRgb(im.pixel(32, 24)), RGB(0, 0, 0));
 }
+
+}  // namespace
+}  // namespace zvt_qt_qt_dc_lines_test

@@ -10,6 +10,9 @@
 #include "platform/qt/qt_text_mask.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_qt_dc_test {
+namespace {
+
 using qttest::DarkBox;
 using qttest::NonWhiteBox;
 using qttest::WhiteImage;
@@ -808,3 +811,6 @@ TEST(QtDC, ClippedShapesDrawWhereTheyReachTheClipAndNowhereElse) {
                     }
                 }
 }
+
+}  // namespace
+}  // namespace zvt_qt_qt_dc_test

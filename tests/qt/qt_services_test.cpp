@@ -12,6 +12,9 @@
 #include "platform/qt/qt_text.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_qt_services_test {
+namespace {
+
 TEST(QtServices, MessageBoxShowsTextCaptionIconButtonsAndAnswers) {
     struct Case {
         unsigned flags;
@@ -103,3 +106,6 @@ TEST(QtText, Windows1252AtTheWidgetBoundary) {
     EXPECT_FALSE(platform::CanEncodeCp1252(QString::fromUtf8("a\u0100")));
     EXPECT_TRUE(platform::CanEncodeCp1252(QString::fromUtf8("\u0160\u2122")));
 }
+
+}  // namespace
+}  // namespace zvt_qt_qt_services_test

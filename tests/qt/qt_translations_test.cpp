@@ -18,6 +18,9 @@
 #include "platform/services.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_qt_translations_test {
+namespace {
+
 namespace {
 
 // Removes the translator a test installed, so that the other tests see Qt's own texts.
@@ -80,3 +83,6 @@ TEST(QtTranslations, MissingTranslationLeavesQtsTexts) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_qt_translations_test

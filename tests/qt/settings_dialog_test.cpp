@@ -23,6 +23,9 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+namespace zvt_qt_settings_dialog_test {
+namespace {
+
 namespace {
 
 const std::string kFactoryLine = "Zentorvik*1*1*0*1*0*0*1*0*  0*  0*1.0000*2*1*210*297*1*2*  50$$$";
@@ -346,3 +349,6 @@ TEST_F(SettingsDialog, PageDownRaisesTheSpeedAndPageUpLowersIt) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(g_nSimSpeed, 43);
 }
+
+}  // namespace
+}  // namespace zvt_qt_settings_dialog_test

@@ -47,6 +47,9 @@
 #include "platform/services.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_step_pixels_test {
+namespace {
+
 using qttest::SpinUntil;
 
 namespace {
@@ -1184,3 +1187,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, EverySheet, ::testing::ValuesIn(FixtureSheets
                          });
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_qt_step_pixels_test

@@ -9,6 +9,9 @@
 #include "platform/services.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_surface_widget_test {
+namespace {
+
 using qttest::Spin;
 using qttest::SpinUntil;
 
@@ -258,3 +261,5 @@ TEST_F(SurfaceTest, TextPlacesGoWithTheSurface) {
     EXPECT_TRUE(widget.Surface() == fresh);
 }
 
+}  // namespace
+}  // namespace zvt_qt_surface_widget_test

@@ -8,6 +8,9 @@
 #include "model/globals.h"
 #include "platform/services.h"
 
+namespace zvt_qt_text_dialog_test {
+namespace {
+
 namespace {
 
 QLineEdit* TextField(QWidget* d) { return d->findChild<QLineEdit*>(QString::number(CTexto::IDC_TEXT)); }
@@ -58,3 +61,6 @@ TEST_F(TextDialog, RefusesSeparatorsAndCharactersOutsideTheFile) {
     }
     EXPECT_EQ(boxes_.Boxes().size(), 4u);
 }
+
+}  // namespace
+}  // namespace zvt_qt_text_dialog_test

@@ -10,6 +10,9 @@
 #include "platform/qt/qt_services.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_text_extent_test {
+namespace {
+
 TEST(TextExtent, BoxCoversTheDrawnTextForSmallAndLargeFonts) {
     platform::InstallQtServices();
     struct Case {
@@ -50,3 +53,6 @@ TEST(TextExtent, BoxCoversTheDrawnTextForSmallAndLargeFonts) {
     }
     qttest::ForgetAppServices();
 }
+
+}  // namespace
+}  // namespace zvt_qt_text_extent_test

@@ -19,6 +19,9 @@
 #include "platform/services.h"
 #include "qt_test_util.h"
 
+namespace zvt_qt_text_redraw_test {
+namespace {
+
 using qttest::SpinUntil;
 
 namespace {
@@ -140,3 +143,6 @@ TEST_F(TextRedraw, TerminalLabelsShowOnlyTheColourOfTheMoment) {
                                       {"-S0", Button::Down, 2, false},
                                       {"-S0", Button::Up, 3, true}});
 }
+
+}  // namespace
+}  // namespace zvt_qt_text_redraw_test

@@ -18,6 +18,9 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
+namespace zvt_qt_title_block_dialog_test {
+namespace {
+
 namespace {
 
 using qttest::Button;
@@ -196,3 +199,6 @@ TEST_F(TitleBlockDialog, LongFileNameMustBeShortenedOrCancelled) {
     EXPECT_EQ(doc_.m_strFile, "bombeo.cad-2024-revi");
     EXPECT_TRUE(doc_.IsModified());
 }
+
+}  // namespace
+}  // namespace zvt_qt_title_block_dialog_test

@@ -13,6 +13,9 @@
 #include "families/ac_drives/ac_drives.h"
 #include "rig.h"
 
+namespace zvt_families_ac_drives_ac_drives_test {
+namespace {
+
 namespace {
 
 using actest::ControlUnit;
@@ -553,3 +556,6 @@ TEST(AcDrives, EveryCodeDrawsItsSymbolAndPreview) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_ac_drives_ac_drives_test

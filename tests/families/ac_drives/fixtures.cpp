@@ -6,6 +6,7 @@
 
 #include "rig.h"
 
+namespace zvt_families_ac_drives_fixtures {
 namespace {
 
 constexpr const char* kTwoWire = "1-0-0-001-200-010-025-050-05-05-02-0";
@@ -99,8 +100,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_ac_drives_fixtures
 
 const std::vector<FixtureFile>& AcDrivesFixtureFiles() {
+    using namespace zvt_families_ac_drives_fixtures;
     static const std::vector<FixtureFile> f = {
         {"ac_drives_two_wire.cad", BuildTwoWire},
         {"ac_drives_kinds.cad", BuildKinds},

@@ -11,6 +11,9 @@
 #include "fixtures.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_ac_drives_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -56,3 +59,6 @@ TEST_P(AcDrivesFixtureRun, EveryFixtureRunsWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(AcDrivesFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_ac_drives_fixtures_test

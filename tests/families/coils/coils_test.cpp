@@ -13,6 +13,9 @@
 #include "families/coils/load.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_coils_coils_test {
+namespace {
+
 namespace {
 
 using coiltest::FedBelow;
@@ -341,3 +344,6 @@ TEST(CoilsDrawing, EditModeAndPreviewDrawTheOutline) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_coils_coils_test

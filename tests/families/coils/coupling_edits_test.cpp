@@ -14,6 +14,9 @@
 #include "circuit.h"
 #include "model/globals.h"
 
+namespace zvt_families_coils_coupling_edits_test {
+namespace {
+
 namespace {
 
 using coiltest::FedBelow;
@@ -145,3 +148,6 @@ TEST(CouplingEdits, ContactsFollowTheEditedSchematicFromTheNextTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_coils_coupling_edits_test

@@ -13,6 +13,9 @@
 #include "../../test_clock.h"
 #include "platform/services.h"
 
+namespace zvt_families_coils_coupling_order_test {
+namespace {
+
 namespace {
 
 using coiltest::FedBelow;
@@ -172,3 +175,6 @@ TEST(CouplingOrder, TheContactFollowsItsCoilOneTickLaterInBothOrders) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_coils_coupling_order_test

@@ -6,6 +6,7 @@
 
 #include "circuit.h"
 
+namespace zvt_families_coils_fixtures {
 namespace {
 
 using coiltest::FedBelow;
@@ -91,8 +92,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_coils_fixtures
 
 const std::vector<FixtureFile>& CoilsFixtureFiles() {
+    using namespace zvt_families_coils_fixtures;
     static const std::vector<FixtureFile> f = {
         {"coils_relay_circuit.cad", BuildRelayCircuit},
         {"coils_kinds.cad", BuildCoilKinds},

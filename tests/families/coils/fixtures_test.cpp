@@ -10,6 +10,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_coils_fixtures_test {
+namespace {
+
 namespace {
 
 // Every fixture loads and runs at both zooms without a fault, with every button held.
@@ -25,3 +28,6 @@ TEST_P(CoilsFixtureRun, FixturesRunWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(CoilsFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_coils_fixtures_test

@@ -17,6 +17,9 @@
 #include "platform/window.h"
 #include "slot_order.h"
 
+namespace zvt_families_common_all_files_steps_test {
+namespace {
+
 namespace {
 
 // One open schematic: a view with its window.
@@ -209,3 +212,6 @@ TEST_F(AllFilesSteps, APausedViewStandsStillAndRunsOnWhenResumed) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_common_all_files_steps_test

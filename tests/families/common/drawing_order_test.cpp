@@ -37,6 +37,9 @@
 #include "slot_order.h"
 #include "wire_segments.h"
 
+namespace zvt_families_common_drawing_order_test {
+namespace {
+
 namespace {
 
 // Faults of slot order still open, with what the check finds: each of these fixtures is run
@@ -389,3 +392,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DrawingOrder, ::testing::ValuesIn(FixtureCirc
 });
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_common_drawing_order_test

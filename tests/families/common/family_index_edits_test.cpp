@@ -13,6 +13,9 @@
 #include "model/globals.h"
 #include "table_edits.h"
 
+namespace zvt_families_common_family_index_edits_test {
+namespace {
+
 namespace {
 
 bool Has(std::span<const int> slots, int slot) { return std::find(slots.begin(), slots.end(), slot) != slots.end(); }
@@ -108,3 +111,6 @@ TEST_F(FamilyIndexEdits, DerivedTablesArePerViewAndKind) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_common_family_index_edits_test

@@ -13,6 +13,9 @@
 #include "families/power/power.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_common_family_mechanism_test {
+namespace {
+
 namespace {
 
 using fam::Pole;
@@ -330,3 +333,6 @@ TEST(FrameTextTest, DesignationKeepsItsColumns) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_common_family_mechanism_test

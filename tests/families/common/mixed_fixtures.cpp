@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+namespace zvt_families_common_mixed_fixtures {
 namespace {
 
 // Every family's 999-slot bench sheet, in the order the mixed sheet takes them.
@@ -102,8 +103,10 @@ void BuildMixedSheet(FamilyHarness& h, const std::string& sheets, int total) {
 }
 
 }  // namespace
+}  // namespace zvt_families_common_mixed_fixtures
 
 std::vector<FixtureFile> MixedFixtureFiles(const std::string& sheets) {
+    using namespace zvt_families_common_mixed_fixtures;
     return {
         {"mixed_all_bench_999.cad", [sheets](FamilyHarness& h) { BuildMixedSheet(h, sheets, CZentorvikView::kMaxCount); }},
         {"mixed_all_bench_250.cad", [sheets](FamilyHarness& h) { BuildMixedSheet(h, sheets, 250); }},

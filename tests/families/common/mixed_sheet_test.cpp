@@ -13,6 +13,9 @@
 
 #include "mixed_fixtures.h"
 
+namespace zvt_families_common_mixed_sheet_test {
+namespace {
+
 namespace {
 
 const std::vector<FixtureFile>& Fixtures() {
@@ -52,3 +55,6 @@ TEST(MixedFixtures, SheetsMatchTheFamilySheets) {
 INSTANTIATE_FIXTURE_ZOOMS(MixedFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_common_mixed_sheet_test

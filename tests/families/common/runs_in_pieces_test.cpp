@@ -20,6 +20,9 @@
 #include "fixture_files.h"
 #include "slot_order.h"
 
+namespace zvt_families_common_runs_in_pieces_test {
+namespace {
+
 namespace {
 
 // A pointer event on the device named `name` before tick `tick` (1 = the first).
@@ -202,3 +205,6 @@ std::string CaseName(const ::testing::TestParamInfo<size_t>& info) {
 INSTANTIATE_TEST_SUITE_P(Circuits, RunsInPieces, ::testing::Range<size_t>(0, 4), CaseName);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_common_runs_in_pieces_test

@@ -27,6 +27,9 @@
 #include "table_edits.h"
 #include "../../seed_share.h"
 
+namespace zvt_families_common_step_repaint_test {
+namespace {
+
 namespace {
 
 // What the window shows (testwindow::Screen), painted by the view of a harness.
@@ -546,3 +549,6 @@ TEST(StepRepaint, LoadLabelsShowTheStateTheirSymbolShows) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_common_step_repaint_test

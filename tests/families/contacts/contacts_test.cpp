@@ -13,6 +13,9 @@
 #include "engine/simulation.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_contacts_contacts_test {
+namespace {
+
 namespace {
 
 struct Point {
@@ -379,3 +382,6 @@ TEST(ContactDrawing, EditModeAndPreviewDrawTheRestPicture) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_contacts_contacts_test

@@ -8,6 +8,7 @@
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
 
+namespace zvt_families_contacts_fixtures {
 namespace {
 
 using coiltest::Column;
@@ -146,8 +147,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_contacts_fixtures
 
 const std::vector<FixtureFile>& ContactsFixtureFiles() {
+    using namespace zvt_families_contacts_fixtures;
     static const std::vector<FixtureFile> f = {
         {"contacts_buttons.cad", BuildButtons},
         {"contacts_auxiliary.cad", BuildAuxiliary},

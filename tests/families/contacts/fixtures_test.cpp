@@ -11,6 +11,9 @@
 #include "fixtures.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_contacts_fixtures_test {
+namespace {
+
 namespace {
 
 // Every fixture loads and runs at both zooms without a fault; a click on each named device
@@ -28,3 +31,6 @@ TEST_P(ContactsFixtureRun, FixturesRunWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(ContactsFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_contacts_fixtures_test

@@ -35,6 +35,9 @@
 #include "../common/wire_segments.h"
 #include "ladder_drawing.h"
 
+namespace zvt_families_contacts_generated_ladders_test {
+namespace {
+
 namespace {
 
 using namespace laddertest;
@@ -386,3 +389,6 @@ TEST(GeneratedLadders, EveryDrawingFollowsTheModelTickByTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_contacts_generated_ladders_test

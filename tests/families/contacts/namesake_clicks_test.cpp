@@ -31,6 +31,9 @@
 #include "ladder_drawing.h"
 #include "model/shared_signals.h"
 
+namespace zvt_families_contacts_namesake_clicks_test {
+namespace {
+
 namespace {
 
 using namespace laddertest;
@@ -872,3 +875,6 @@ TEST(NamesakeClicks, AStillPaintBringsNoLetGoPressBack) {
         EXPECT_EQ(run.back().button.find('1'), std::string::npos) << run.back().button;
     }
 }
+
+}  // namespace
+}  // namespace zvt_families_contacts_namesake_clicks_test

@@ -22,6 +22,9 @@
 #include "../common/wire_segments.h"
 #include "ladder_drawing.h"
 
+namespace zvt_families_contacts_series_paths_test {
+namespace {
+
 namespace {
 
 using namespace laddertest;
@@ -411,3 +414,6 @@ TEST(SeriesPaths, TheCoilKindsBistableRelayFedAtSetAndResetLeavesItsContactsWire
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_contacts_series_paths_test

@@ -13,6 +13,9 @@
 #include "platform/window.h"
 #include "rig.h"
 
+namespace zvt_families_dc_drives_dc_drives_test {
+namespace {
+
 namespace {
 
 using dctest::ControlWithRunSwitch;
@@ -492,3 +495,6 @@ TEST(DcDrives, EveryCodeDrawsItsSymbolAndPreview) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_dc_drives_dc_drives_test

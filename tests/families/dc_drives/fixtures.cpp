@@ -8,6 +8,7 @@
 #include "../common/wire_segments.h"
 #include "rig.h"
 
+namespace zvt_families_dc_drives_fixtures {
 namespace {
 
 using dctest::ControlWithRunSwitch;
@@ -68,8 +69,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_dc_drives_fixtures
 
 const std::vector<FixtureFile>& DcDrivesFixtureFiles() {
+    using namespace zvt_families_dc_drives_fixtures;
     static const std::vector<FixtureFile> f = {
         {"dc_drives_circuit.cad", BuildCircuit},
         {"dc_drives_field_bypass_in_pieces.cad", BuildFieldBypassInPieces},
@@ -86,6 +89,7 @@ const std::vector<FixtureFile>& DcDrivesFixtureFiles() {
 // starts (-KM1, held by itself), -S2 bypasses the resistor while -KM1 is on (-KM2, held by
 // itself); -S0 (normally closed, one in each column) stops both.
 void BuildFieldBypass(FamilyHarness& h) {
+    using namespace zvt_families_dc_drives_fixtures;
     h.view.m_strName[h.Place(1007, 100, 100)] = "-M";
     h.Place(3002, 109, 109);
     // The armature: A1 and A2 down to -KM1, '+' and '-' below it.

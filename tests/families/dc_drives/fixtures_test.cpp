@@ -14,6 +14,9 @@
 #include "platform/null_dc.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_dc_drives_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -98,3 +101,6 @@ TEST_P(DcDrivesFixtureRun, RunsAlikeOnAContextThatDrawsNothing) {
 INSTANTIATE_FIXTURE_ZOOMS(DcDrivesFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_dc_drives_fixtures_test

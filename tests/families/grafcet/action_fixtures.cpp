@@ -6,6 +6,7 @@
 
 #include "rig.h"
 
+namespace zvt_families_grafcet_action_fixtures {
 namespace {
 
 using namespace grafcettest;
@@ -36,8 +37,10 @@ void BuildActions(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_grafcet_action_fixtures
 
 const std::vector<FixtureFile>& GrafcetActionFixtureFiles() {
+    using namespace zvt_families_grafcet_action_fixtures;
     static const std::vector<FixtureFile> f = {{"grafcet_actions.cad", BuildActions}};
     return f;
 }

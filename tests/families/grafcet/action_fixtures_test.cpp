@@ -9,6 +9,9 @@
 #include "action_fixtures.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_grafcet_action_fixtures_test {
+namespace {
+
 namespace {
 
 class GrafcetActionFixtureRun : public ::testing::TestWithParam<double> {
@@ -60,3 +63,6 @@ TEST_P(GrafcetActionFixtureRun, EachKindOverTheLoop) {
 INSTANTIATE_TEST_SUITE_P(Zooms, GrafcetActionFixtureRun, ::testing::Values(3.0, 2.7));
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_action_fixtures_test

@@ -11,6 +11,9 @@
 #include "families/grafcet/receptivity.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_grafcet_action_test {
+namespace {
+
 namespace {
 
 // A step, an action at its action terminal, and a component of the action's name. The step's
@@ -318,3 +321,6 @@ TEST(ActionZoom, AttachedAtEveryZoom) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_action_test

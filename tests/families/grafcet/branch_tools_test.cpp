@@ -14,6 +14,9 @@
 #include "drawings.h"
 #include "drive.h"
 
+namespace zvt_families_grafcet_branch_tools_test {
+namespace {
+
 namespace {
 
 using namespace grafcettest;
@@ -126,3 +129,6 @@ TEST(GrafcetBranchTools, OrToolsMakeAChoice) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_branch_tools_test

@@ -16,6 +16,9 @@
 #include "drive.h"
 #include "platform/null_dc.h"
 
+namespace zvt_families_grafcet_drawings_test {
+namespace {
+
 namespace {
 
 using namespace grafcettest;
@@ -543,3 +546,6 @@ TEST(GrafcetDrawings, FixturesAsSaved) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_drawings_test

@@ -7,6 +7,7 @@
 #include "drawings.h"
 #include "rig.h"
 
+namespace zvt_families_grafcet_fixtures {
 namespace {
 
 using namespace grafcettest;
@@ -61,8 +62,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_grafcet_fixtures
 
 const std::vector<FixtureFile>& GrafcetFixtureFiles() {
+    using namespace zvt_families_grafcet_fixtures;
     static const std::vector<FixtureFile> f = {
         {"grafcet_loop.cad", BuildLoopFixture},
         {"grafcet_choice.cad", [](FamilyHarness& h) { BuildChoice(h); }},

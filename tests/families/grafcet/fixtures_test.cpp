@@ -12,6 +12,9 @@
 #include "rig.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_grafcet_fixtures_test {
+namespace {
+
 namespace {
 
 using namespace grafcettest;
@@ -62,3 +65,6 @@ TEST_P(GrafcetFixtureRun, EveryFixtureRunsWithoutFault) {
 INSTANTIATE_TEST_SUITE_P(Zooms, GrafcetFixtureRun, ::testing::Values(3.0, 2.7));
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_fixtures_test

@@ -35,6 +35,9 @@
 #include "drive.h"
 #include "platform/null_dc.h"
 
+namespace zvt_families_grafcet_generated_test {
+namespace {
+
 namespace {
 
 using namespace grafcettest;
@@ -917,3 +920,6 @@ TEST(GrafcetGenerated, ChartsFollowTheirNetsHoweverDrawn) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_generated_test

@@ -12,6 +12,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_grafcet_grafcet_test {
+namespace {
+
 namespace {
 
 using namespace grafcettest;
@@ -437,3 +440,6 @@ TEST(GrafcetHostile, ExtremeCoordinatesAndStatesStayInTheTable) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_grafcet_test

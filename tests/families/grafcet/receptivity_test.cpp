@@ -8,6 +8,9 @@
 
 #include "../common/family_harness.h"
 
+namespace zvt_families_grafcet_receptivity_test {
+namespace {
+
 namespace {
 
 using grafcet::CutReceptivity;
@@ -318,3 +321,6 @@ TEST_F(ReceptivityTest, SharedSignalsInAllFilesMode) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_receptivity_test

@@ -10,6 +10,9 @@
 
 #include "drive.h"
 
+namespace zvt_families_grafcet_rounds_test {
+namespace {
+
 namespace {
 
 using namespace grafcettest;
@@ -184,3 +187,6 @@ TEST(GrafcetRounds, StepLeftAtTheLastPassIsDrawnGrey) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_rounds_test

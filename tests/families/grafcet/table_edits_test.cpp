@@ -19,6 +19,9 @@
 #include "model/globals.h"
 #include "rig.h"
 
+namespace zvt_families_grafcet_table_edits_test {
+namespace {
+
 namespace {
 
 using namespace grafcettest;
@@ -391,3 +394,6 @@ TEST(GrafcetTableEdits, RandomEditsGiveTheSameMarkingWhenTheTablesAreMadeAgain) 
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_grafcet_table_edits_test

@@ -11,6 +11,9 @@
 #include "platform/recording_dc.h"
 #include "platform/services.h"
 
+namespace zvt_families_io_exchange_blocks_test {
+namespace {
+
 namespace {
 
 constexpr int kIn = 10200;
@@ -256,3 +259,6 @@ TEST_F(ExchangeBlocks, HostileSheetsRunAndDraw) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_io_exchange_blocks_test

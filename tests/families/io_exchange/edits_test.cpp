@@ -10,6 +10,9 @@
 #include "model/globals.h"
 #include "platform/services.h"
 
+namespace zvt_families_io_exchange_edits_test {
+namespace {
+
 namespace {
 
 constexpr int kIn = 10200;
@@ -134,3 +137,6 @@ TEST_F(ExchangeEdits, TheWriterFollowsTheCutOfTheHighestBlock) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_io_exchange_edits_test

@@ -6,6 +6,7 @@
 
 #include "../logic/rig.h"
 
+namespace zvt_families_io_exchange_fixtures {
 namespace {
 
 using namespace logictest;
@@ -66,8 +67,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_io_exchange_fixtures
 
 const std::vector<FixtureFile>& IoExchangeFixtureFiles() {
+    using namespace zvt_families_io_exchange_fixtures;
     static const std::vector<FixtureFile> f = {
         {"ioexchange_blocks.cad", BuildBlocks},
         {"ioexchange_bench_999.cad", BuildBenchSheet},

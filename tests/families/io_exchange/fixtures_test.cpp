@@ -14,6 +14,9 @@
 #include "families/io_exchange/record.h"
 #include "platform/services.h"
 
+namespace zvt_families_io_exchange_fixtures_test {
+namespace {
+
 namespace {
 
 class IoExchangeFixtureRun : public FixtureRunAtZoom {
@@ -69,3 +72,6 @@ TEST_P(IoExchangeFixtureRun, BenchSheetRunsWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(IoExchangeFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_io_exchange_fixtures_test

@@ -9,6 +9,9 @@
 #include "model/globals.h"
 #include "platform/services.h"
 
+namespace zvt_families_io_exchange_record_test {
+namespace {
+
 namespace {
 
 using ioxchg::FormatIoRecord;
@@ -154,3 +157,6 @@ TEST_F(IoClipboard, WriterLeavesTheUsersClipboardAlone) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_io_exchange_record_test

@@ -16,6 +16,9 @@
 #include "families/logic/contact_rule.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_logic_contact_carry_test {
+namespace {
+
 namespace {
 
 using carrychain::NameOf;
@@ -113,3 +116,6 @@ TEST(LogicContactCarry, AOneThatCrossedInTheLastSweepSetsTheMemoryOneTickLateAtM
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_contact_carry_test

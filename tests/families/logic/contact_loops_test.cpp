@@ -24,6 +24,9 @@
 #include "../common/slot_order.h"
 #include "rig.h"
 
+namespace zvt_families_logic_contact_loops_test {
+namespace {
+
 namespace {
 
 using logictest::Named;
@@ -344,3 +347,6 @@ TEST(LogicMemoryContacts, AMemorysOutputReachesAContactDrawnBeforeItInTheSameSwe
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_contact_loops_test

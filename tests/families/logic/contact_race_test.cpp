@@ -22,6 +22,9 @@
 #include "../common/slot_order.h"
 #include "rig.h"
 
+namespace zvt_families_logic_contact_race_test {
+namespace {
+
 namespace {
 
 using logictest::Named;
@@ -251,3 +254,6 @@ TEST(LogicContactRace, AContactTakesBackWhatItPassedInTheTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_contact_race_test

@@ -25,6 +25,9 @@
 #include "../common/slot_order.h"
 #include "rig.h"
 
+namespace zvt_families_logic_contact_tick_test {
+namespace {
+
 namespace {
 
 using logictest::Named;
@@ -255,3 +258,6 @@ TEST(LogicContactTick, AContactThatOpenedPassesNothingOfTheLastTickOn) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_contact_tick_test

@@ -15,6 +15,9 @@
 #include "../common/slot_order.h"
 #include "rig.h"
 
+namespace zvt_families_logic_contacts_between_gates_test {
+namespace {
+
 namespace {
 
 using logictest::Named;
@@ -216,3 +219,6 @@ TEST(LogicContactsBetweenGates, AContactThatStopsLeavesWhatAnotherStillFeeds) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_contacts_between_gates_test

@@ -7,6 +7,7 @@
 
 #include "rig.h"
 
+namespace zvt_families_logic_fixtures {
 namespace {
 
 using namespace logictest;
@@ -104,8 +105,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_logic_fixtures
 
 const std::vector<FixtureFile>& LogicFixtureFiles() {
+    using namespace zvt_families_logic_fixtures;
     static const std::vector<FixtureFile> f = {
         {"logic_gates.cad", BuildGates},
         {"logic_ladder.cad", BuildLadder},

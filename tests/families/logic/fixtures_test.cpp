@@ -13,6 +13,9 @@
 #include "fixtures.h"
 #include "rig.h"
 
+namespace zvt_families_logic_fixtures_test {
+namespace {
+
 namespace {
 
 using namespace logictest;
@@ -107,3 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Zoom, LogicFixtureRun, ::testing::Values(3.0, 2.7), [](
 });
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_fixtures_test

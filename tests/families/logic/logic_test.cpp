@@ -17,6 +17,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_logic_logic_test {
+namespace {
+
 namespace {
 
 using namespace logictest;
@@ -917,3 +920,6 @@ TEST(LogicDrawing, GateColoursFollowTheStateAtPassSeven) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_logic_test

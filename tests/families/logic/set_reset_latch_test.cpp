@@ -22,6 +22,9 @@
 #include "model/globals.h"
 #include "rig.h"
 
+namespace zvt_families_logic_set_reset_latch_test {
+namespace {
+
 namespace {
 
 using logictest::Named;
@@ -676,3 +679,6 @@ TEST(LogicSetResetLatch, ASetAndAResetLetGoTogetherLeaveTheLatchAsTheLastLeftIt)
             "orders that leave -M1 or a memory behind its contacts otherwise");
     }
 }
+
+}  // namespace
+}  // namespace zvt_families_logic_set_reset_latch_test

@@ -13,6 +13,9 @@
 #include "platform/null_dc.h"
 #include "rig.h"
 
+namespace zvt_families_logic_blocks_chain_timing_test {
+namespace {
+
 namespace {
 
 enum class Kind { Bistable, OnDelay, Counter, And, Inverter, Or, Contact, Indicator };
@@ -208,3 +211,6 @@ TEST(LogicChains, EveryLayoutTakesTheSameTicksThroughTheChain) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_blocks_chain_timing_test

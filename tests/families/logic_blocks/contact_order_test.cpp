@@ -8,6 +8,9 @@
 #include "../common/order_trace.h"
 #include "rig.h"
 
+namespace zvt_families_logic_blocks_contact_order_test {
+namespace {
+
 namespace {
 
 using ordertest::OrderCase;
@@ -98,3 +101,6 @@ TEST(LogicBlockContactOrder, TheContactsFollowTheTimerOneTickLater) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_blocks_contact_order_test

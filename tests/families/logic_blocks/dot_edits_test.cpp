@@ -10,6 +10,9 @@
 #include "../common/table_edits.h"
 #include "rig.h"
 
+namespace zvt_families_logic_blocks_dot_edits_test {
+namespace {
+
 namespace {
 
 // BCD display A at (60, 60), pin 2 at (63, 60): a wire from nowhere ends there (W), and a dot
@@ -121,3 +124,6 @@ TEST(LogicBlockDotEdits, DisplayPinsFollowEachEditAtTheNextTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_blocks_dot_edits_test

@@ -7,6 +7,7 @@
 
 #include "rig.h"
 
+namespace zvt_families_logic_blocks_fixtures {
 namespace {
 
 using lbtest::FeedPin;
@@ -232,8 +233,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_logic_blocks_fixtures
 
 const std::vector<FixtureFile>& LogicBlocksFixtureFiles() {
+    using namespace zvt_families_logic_blocks_fixtures;
     static const std::vector<FixtureFile> f = {
         {"logic_blocks_counters.cad", BuildCounters},
         {"logic_blocks_storing.cad", BuildStoring},

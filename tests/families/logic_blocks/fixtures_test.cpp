@@ -12,6 +12,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_logic_blocks_fixtures_test {
+namespace {
+
 namespace {
 
 // Every fixture loads and runs at both zooms without a fault, with every switch closed.
@@ -29,3 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Zoom, LogicBlocksFixtureRun, ::testing::Values(3.0, 2.7
 });
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_blocks_fixtures_test

@@ -47,6 +47,9 @@
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
 
+namespace zvt_families_logic_blocks_generated_test {
+namespace {
+
 namespace {
 
 // ---- the gate kinds ---------------------------------------------------------------------------
@@ -945,3 +948,6 @@ TEST(LogicGenerated, NetworksWithContactsBetweenStagesSettleAlikeHoweverDrawn) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_blocks_generated_test

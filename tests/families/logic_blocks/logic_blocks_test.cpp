@@ -14,6 +14,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_logic_blocks_logic_blocks_test {
+namespace {
+
 namespace {
 
 using lbtest::CallAt;
@@ -753,3 +756,6 @@ TEST(LogicBlocks, HostilePlacesAndTextsDoNotBreakARun) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logic_blocks_logic_blocks_test

@@ -29,6 +29,9 @@
 #include "engine/simulation.h"
 #include "families/logic/logic_common.h"
 
+namespace zvt_families_logic_blocks_startup_test {
+namespace {
+
 namespace {
 
 using namespace startupsheet;
@@ -338,3 +341,6 @@ TEST(LogicStartup, NoMemoryStartsSetBehindContactsBetweenGates) {
             EXPECT_TRUE(h.Messages().empty());
         }
 }
+
+}  // namespace
+}  // namespace zvt_families_logic_blocks_startup_test

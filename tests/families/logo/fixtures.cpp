@@ -7,6 +7,7 @@
 #include "../logic/rig.h"
 #include "rig.h"
 
+namespace zvt_families_logo_fixtures {
 namespace {
 
 using logictest::FeedPlus;
@@ -80,8 +81,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_logo_fixtures
 
 const std::vector<FixtureFile>& LogoFixtureFiles() {
+    using namespace zvt_families_logo_fixtures;
     static const std::vector<FixtureFile> f = {
         {"logo_module.cad", BuildModule},
         {"logo_pictures.cad", BuildPictures},

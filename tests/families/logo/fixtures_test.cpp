@@ -9,6 +9,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_logo_fixtures_test {
+namespace {
+
 namespace {
 
 class LogoFixtureRun : public FixtureRunAtZoom {
@@ -60,3 +63,6 @@ TEST_P(LogoFixtureRun, BenchSheetRunsWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(LogoFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logo_fixtures_test

@@ -11,6 +11,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_logo_logo_test {
+namespace {
+
 namespace {
 
 using namespace logotest;
@@ -324,3 +327,6 @@ TEST_F(LogoModule, ExtremeCoordinatesStayInTheTable) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_logo_logo_test

@@ -9,6 +9,7 @@
 #include "../common/wire_segments.h"
 #include "rig.h"
 
+namespace zvt_families_motors_fixtures {
 namespace {
 
 using coiltest::Column;
@@ -268,8 +269,10 @@ void BuildKinds(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_motors_fixtures
 
 const std::vector<FixtureFile>& MotorsFixtureFiles() {
+    using namespace zvt_families_motors_fixtures;
     static const std::vector<FixtureFile> f = {
         {"motors_direct_on_line.cad", BuildDirectOnLine},
         {"motors_reversing.cad", BuildReversing},
@@ -293,6 +296,7 @@ const std::vector<FixtureFile>& MotorsFixtureFiles() {
 // contactor and locked out by a normally closed contact of the other speed; -S0 (normally
 // closed, one in each column) stops. The lamps -H1 and -H2 show low and high speed.
 void BuildDahlanderStarter(FamilyHarness& h) {
+    using namespace zvt_families_motors_fixtures;
     FusedSupply(h);
     Branches(h, 100, 32, 44, 38, -2, 160, 100);
     h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";
@@ -321,6 +325,7 @@ void BuildDahlanderStarter(FamilyHarness& h) {
 // direction energises the relay -KA1 and the on-delay timer -KT1 (five ticks), which change from
 // star (-KT1 normally closed, -KM2 open) to delta (-KT1 normally open, -KM3 open).
 void BuildStarDeltaReversingStarter(FamilyHarness& h) {
+    using namespace zvt_families_motors_fixtures;
     FusedSupply(h);
     Branches(h, 100, 32, 44, 38, -2, 140, 44);
     h.view.m_strName[h.Place(2001, 100, 44)] = "-KM1";

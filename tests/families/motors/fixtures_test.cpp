@@ -13,6 +13,9 @@
 #include "fixtures.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_motors_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -121,3 +124,6 @@ TEST_P(MotorsFixtureRun, WoundRotorWithItsRotorOnItsOwnPhase) {
 INSTANTIATE_FIXTURE_ZOOMS(MotorsFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_motors_fixtures_test

@@ -7,6 +7,9 @@
 #include "engine/simulation.h"
 #include "rig.h"
 
+namespace zvt_families_motors_motors_test {
+namespace {
+
 namespace {
 
 using motortest::Feed;
@@ -269,3 +272,6 @@ TEST(Motors, EveryCodeDrawsItsSymbolAndPreview) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_motors_motors_test

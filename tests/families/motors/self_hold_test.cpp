@@ -12,6 +12,9 @@
 #include "../common/slot_order.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_motors_self_hold_test {
+namespace {
+
 namespace {
 
 // Slots of motors_direct_on_line.cad as the program wrote it: stop button -S0, start button
@@ -122,3 +125,6 @@ TEST_P(SelfHold, AOneTickStopClickStopsTheMotorInEverySlotOrder) {
 INSTANTIATE_FIXTURE_ZOOMS(SelfHold);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_motors_self_hold_test

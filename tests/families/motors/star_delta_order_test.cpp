@@ -11,6 +11,9 @@
 
 #include "../common/fixture_files.h"
 
+namespace zvt_families_motors_star_delta_order_test {
+namespace {
+
 namespace {
 
 // What the user sees after a tick: the states of the line, star and delta contactors, the
@@ -68,3 +71,6 @@ TEST_P(StarDeltaOrders, StarThenDeltaThenStopInEveryOrder) {
 INSTANTIATE_FIXTURE_ZOOMS(StarDeltaOrders);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_motors_star_delta_order_test

@@ -8,6 +8,7 @@
 #include "../logo/rig.h"
 #include "rig.h"
 
+namespace zvt_families_plc_fixtures {
 namespace {
 
 namespace s7 = plctest::s7;
@@ -236,8 +237,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_plc_fixtures
 
 const std::vector<FixtureFile>& PlcFixtureFiles() {
+    using namespace zvt_families_plc_fixtures;
     static const std::vector<FixtureFile> f = {
         {"plc_s7_1200.cad", BuildS7},
         {"plc_io_modules.cad", BuildIoModules},

@@ -12,6 +12,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_plc_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -67,3 +70,6 @@ TEST_P(PlcFixtureRun, BenchSheetRunsWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(PlcFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_plc_fixtures_test

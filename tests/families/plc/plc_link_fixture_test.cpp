@@ -15,6 +15,9 @@
 #include "families/plc/plc_link.h"
 #include "model/globals.h"
 
+namespace zvt_families_plc_plc_link_fixture_test {
+namespace {
+
 namespace {
 
 // The fixture keeps what the link reads: both modules ask, with their address and directions.
@@ -37,3 +40,6 @@ TEST(PlcLinkFixtures, KeepsTheLinkSettings) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_plc_plc_link_fixture_test

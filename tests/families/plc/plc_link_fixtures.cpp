@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+namespace zvt_families_plc_plc_link_fixtures {
 namespace {
 
 // A LOGO! module and an S7-1200 module that both ask for their link to 127.0.0.1, each
@@ -38,13 +39,16 @@ void LinkExtremes(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_plc_plc_link_fixtures
 
 const std::vector<FixtureFile>& PlcLinkFixtureFiles() {
+    using namespace zvt_families_plc_plc_link_fixtures;
     static const std::vector<FixtureFile> f{{"plc_link_modules.cad", LinkModules}};
     return f;
 }
 
 const std::vector<FixtureFile>& PlcLinkHostileFixtureFiles() {
+    using namespace zvt_families_plc_plc_link_fixtures;
     static const std::vector<FixtureFile> f{{"hostile/plc_link_extremes.cad", LinkExtremes}};
     return f;
 }

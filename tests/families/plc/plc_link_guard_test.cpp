@@ -8,6 +8,9 @@
 #include "../../engine/sim_fixture.h"
 #include "families/plc/plc_link.h"
 
+namespace zvt_families_plc_plc_link_guard_test {
+namespace {
+
 namespace {
 
 const bool kLoopbackOnly = [] {
@@ -31,3 +34,6 @@ TEST(PlcLinkGuard, PlaceholderAddressNeverLeavesTheMachine) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_plc_plc_link_guard_test

@@ -22,6 +22,9 @@
 
 extern char** environ;
 
+namespace zvt_families_plc_plc_link_server_test {
+namespace {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -276,3 +279,6 @@ TEST_F(PlcLinkServerTest, BothLinksMoveTheirBytesBothWays) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_plc_plc_link_server_test

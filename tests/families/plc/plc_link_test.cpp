@@ -12,6 +12,9 @@
 #include "platform/s7/s7_client.h"
 #include "platform/s7/s7_frames.h"
 
+namespace zvt_families_plc_plc_link_test {
+namespace {
+
 namespace {
 
 using s7test::Fault;
@@ -406,3 +409,6 @@ TEST_F(PlcLinkTest, FaultStopClosesTheLink) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_plc_plc_link_test

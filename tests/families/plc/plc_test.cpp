@@ -12,6 +12,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_plc_plc_test {
+namespace {
+
 namespace {
 
 using plctest::Feed;
@@ -571,3 +574,6 @@ TEST(PlcModules, ExtremePositionsSimulateAndDraw) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_plc_plc_test

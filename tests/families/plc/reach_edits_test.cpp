@@ -11,6 +11,9 @@
 #include "../logic/rig.h"
 #include "rig.h"
 
+namespace zvt_families_plc_reach_edits_test {
+namespace {
+
 namespace {
 
 using plctest::Feed;
@@ -152,3 +155,6 @@ TEST(PlcReachEdits, TheModulesFollowEachEditAtTheNextTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_plc_reach_edits_test

@@ -13,6 +13,9 @@
 #include "../common/slot_order.h"
 #include "../common/wire_segments.h"
 
+namespace zvt_families_plc_start_stop_order_test {
+namespace {
+
 namespace {
 
 // The first live slot of `type` named `name`, or -1.
@@ -165,3 +168,6 @@ INSTANTIATE_TEST_SUITE_P(Sheets, PlcStartStop,
                          });
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_plc_start_stop_order_test

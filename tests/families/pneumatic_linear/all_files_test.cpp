@@ -6,6 +6,9 @@
 #include "../../engine/sim_fixture.h"
 #include "model/shared_signals.h"
 
+namespace zvt_families_pneumatic_linear_all_files_test {
+namespace {
+
 namespace {
 
 // Two views simulating together, with the families of every type.
@@ -49,3 +52,6 @@ TEST_F(PneumaticAllFiles, CoilsAndSensorsOfAnotherView) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_linear_all_files_test

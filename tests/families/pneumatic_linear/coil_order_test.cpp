@@ -15,6 +15,9 @@
 #include "../common/order_trace.h"
 #include "../pneumatic_motion/rig.h"
 
+namespace zvt_families_pneumatic_linear_coil_order_test {
+namespace {
+
 namespace {
 
 using ordertest::OrderCase;
@@ -107,3 +110,6 @@ TEST(PneumaticCoilOrder, ComponentsAndTheLampsOfTheirSensorsFollowTheCoilsAlikeB
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_linear_coil_order_test

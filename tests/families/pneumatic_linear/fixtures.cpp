@@ -9,6 +9,7 @@
 #include "../coils/circuit.h"
 #include "../grafcet/rig.h"
 
+namespace zvt_families_pneumatic_linear_fixtures {
 namespace {
 
 using coiltest::FedBelow;
@@ -199,8 +200,10 @@ void BuildActuatorsOnHoses(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_pneumatic_linear_fixtures
 
 const std::vector<FixtureFile>& PneumaticLinearFixtureFiles() {
+    using namespace zvt_families_pneumatic_linear_fixtures;
     static const std::vector<FixtureFile> f = {{"pneumatic_double_acting.cad", BuildDoubleActing},
             {"pneumatic_single_acting.cad", BuildSingleActing},
             {"pneumatic_rodless.cad", BuildRodless},

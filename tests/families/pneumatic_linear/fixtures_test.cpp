@@ -11,6 +11,9 @@
 #include "fixtures.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_pneumatic_linear_fixtures_test {
+namespace {
+
 namespace {
 
 class PneumaticFixtureRun : public ::testing::TestWithParam<double> {
@@ -92,3 +95,6 @@ TEST_P(PneumaticFixtureRun, BenchSheetRunsWithoutFault) {
 INSTANTIATE_TEST_SUITE_P(Zooms, PneumaticFixtureRun, ::testing::Values(3.0, 2.7));
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_linear_fixtures_test

@@ -21,6 +21,9 @@
 #include "../common/slot_order.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_pneumatic_linear_hoses_test {
+namespace {
+
 namespace {
 
 int Named(const CZentorvikView& v, int type, const std::string& name) {
@@ -215,3 +218,6 @@ TEST(Hoses, GeneratedHosesJoinTheirInletsHoweverCutAndDragged) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_linear_hoses_test

@@ -13,6 +13,9 @@
 #include "families/pneumatic_linear/pneumatic.h"
 #include "rig.h"
 
+namespace zvt_families_pneumatic_linear_name_links_edits_test {
+namespace {
+
 namespace {
 
 using pneutest::Named;
@@ -142,3 +145,6 @@ TEST(PneumaticNameEdits, CylindersFollowTheEditedSheetAtTheNextTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_linear_name_links_edits_test

@@ -19,6 +19,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_pneumatic_linear_pneumatic_test {
+namespace {
+
 namespace {
 
 using pneutest::Cylinder;
@@ -713,3 +716,6 @@ TEST(CylinderHostile, ExtremeSlots) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_linear_pneumatic_test

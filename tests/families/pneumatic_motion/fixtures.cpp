@@ -10,6 +10,7 @@
 #include "model/actuator_params.h"
 #include "rig.h"
 
+namespace zvt_families_pneumatic_motion_fixtures {
 namespace {
 
 using motiontest::SwitchedCoil;
@@ -193,8 +194,10 @@ void BuildExtremes(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_pneumatic_motion_fixtures
 
 const std::vector<FixtureFile>& PneumaticMotionFixtureFiles() {
+    using namespace zvt_families_pneumatic_motion_fixtures;
     static const std::vector<FixtureFile> fixtures = {
         {"suction_cups.cad", BuildSuctionCups},
         {"airmotor_turning.cad", BuildAirMotors},
@@ -208,6 +211,7 @@ const std::vector<FixtureFile>& PneumaticMotionFixtureFiles() {
 }
 
 const std::vector<FixtureFile>& PneumaticMotionHostileFixtureFiles() {
+    using namespace zvt_families_pneumatic_motion_fixtures;
     static const std::vector<FixtureFile> fixtures = {{"hostile/pneumatic_motion_extremes.cad", BuildExtremes}};
     return fixtures;
 }

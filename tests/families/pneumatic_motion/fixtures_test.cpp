@@ -10,6 +10,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_pneumatic_motion_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- runs -----------------------------------------------------------------------------------------
@@ -137,3 +140,6 @@ TEST_P(PneumaticMotionFixtureRun, EveryFixtureRunsWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(PneumaticMotionFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_motion_fixtures_test

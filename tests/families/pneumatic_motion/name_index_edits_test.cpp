@@ -11,6 +11,9 @@
 #include "editing/pointer.h"
 #include "rig.h"
 
+namespace zvt_families_pneumatic_motion_name_index_edits_test {
+namespace {
+
 namespace {
 
 constexpr int kActuator = 10550;
@@ -104,3 +107,6 @@ TEST(ElectricActuatorNameEdits, DriversAndSensorsFollowTheEditedSheetAtTheNextTi
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_motion_name_index_edits_test

@@ -18,6 +18,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_pneumatic_motion_pneumatic_motion_test {
+namespace {
+
 namespace {
 
 using motiontest::CallFamily;
@@ -730,3 +733,6 @@ TEST(PneumaticMotion, HostileSlotsSimulateAndDraw) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_motion_pneumatic_motion_test

@@ -14,6 +14,9 @@
 #include "../coils/circuit.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_pneumatic_rotary_clamp_order_test {
+namespace {
+
 namespace {
 
 struct Drawing {
@@ -171,3 +174,6 @@ TEST(ClampOrder, SensorsAndLampsFollowTheStrokeFromTheNextTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_rotary_clamp_order_test

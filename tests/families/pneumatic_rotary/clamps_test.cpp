@@ -9,6 +9,9 @@
 #include "families/pneumatic_rotary/rotary.h"
 #include "rig.h"
 
+namespace zvt_families_pneumatic_rotary_clamps_test {
+namespace {
+
 namespace {
 
 using rotarytest::Bench;
@@ -250,3 +253,6 @@ TEST(Clamps, EditModeResets) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_rotary_clamps_test

@@ -8,6 +8,7 @@
 
 #include "../coils/circuit.h"
 
+namespace zvt_families_pneumatic_rotary_fixtures {
 namespace {
 
 using coiltest::FedBelow;
@@ -226,8 +227,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_pneumatic_rotary_fixtures
 
 const std::vector<FixtureFile>& PneumaticRotaryFixtureFiles() {
+    using namespace zvt_families_pneumatic_rotary_fixtures;
     static const std::vector<FixtureFile> f = {
         {"pneumatic_rotary_swing.cad", BuildRotary},
         {"clamp_double.cad", BuildClampDouble},

@@ -19,6 +19,9 @@
 #include "editing/pointer.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_pneumatic_rotary_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -212,3 +215,6 @@ TEST_P(PneumaticRotaryFixtureRun, EveryFixtureRunsAndDraws) {
 INSTANTIATE_FIXTURE_ZOOMS(PneumaticRotaryFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_rotary_fixtures_test

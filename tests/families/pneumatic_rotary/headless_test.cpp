@@ -14,6 +14,9 @@
 #include "families/pneumatic_rotary/headless.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_pneumatic_rotary_headless_test {
+namespace {
+
 namespace {
 
 struct Schematic {
@@ -174,3 +177,6 @@ TEST(RotaryAndClampsHeadless, PlansFollowEveryEditBetweenTicks) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_rotary_headless_test

@@ -9,6 +9,9 @@
 #include "editing/property_dispatch.h"
 #include "rig.h"
 
+namespace zvt_families_pneumatic_rotary_hostile_test {
+namespace {
+
 namespace {
 
 using rotarytest::Pass;
@@ -79,3 +82,6 @@ TEST(RotaryAndClampsPreview, DrawnInRedWithTheDefaultDesignation) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_rotary_hostile_test

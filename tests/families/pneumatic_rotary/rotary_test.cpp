@@ -12,6 +12,9 @@
 #include "families/pneumatic_rotary/rotary.h"
 #include "rig.h"
 
+namespace zvt_families_pneumatic_rotary_rotary_test {
+namespace {
+
 namespace {
 
 using rotarytest::Bench;
@@ -350,3 +353,6 @@ TEST(RotaryActuator, EditModeResetsAndDrawsTheArmUpright) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_pneumatic_rotary_rotary_test

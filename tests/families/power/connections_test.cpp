@@ -8,6 +8,9 @@
 #include "families/power/power.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_power_connections_test {
+namespace {
+
 namespace {
 
 // A phase wire fed at its left end, and a vertical wire crossing it at (40, 40).
@@ -252,3 +255,6 @@ TEST(ConnectionDrawingTest, HoseInletStrokes) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_power_connections_test

@@ -8,6 +8,9 @@
 #include "families/power/power.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_power_converters_test {
+namespace {
+
 namespace {
 
 struct TableCase {
@@ -216,3 +219,6 @@ TEST(SocketTest, RedWhileASupplyPairReachesIt) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_power_converters_test

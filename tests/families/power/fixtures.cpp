@@ -3,6 +3,7 @@
 
 #include <vector>
 
+namespace zvt_families_power_fixtures {
 namespace {
 
 // Three-phase supply with N and PE, one wire from each terminal (slots 1 to 5).
@@ -109,8 +110,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_power_fixtures
 
 const std::vector<FixtureFile>& PowerFixtureFiles() {
+    using namespace zvt_families_power_fixtures;
     static const std::vector<FixtureFile> f = {
         {"power_three_phase.cad", BuildThreePhase}, {"power_fuse.cad", BuildFuse},
         {"power_short_circuit.cad", BuildShortCircuit}, {"power_earth_leakage.cad", BuildEarthLeakage},

@@ -14,6 +14,9 @@
 #include "fixtures.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_power_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -93,3 +96,6 @@ TEST_P(PowerFixtureRun, BenchSheetRunsWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(PowerFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_power_fixtures_test

@@ -9,6 +9,9 @@
 #include "families/power/power.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_power_fuses_test {
+namespace {
+
 namespace {
 
 struct FuseCase {
@@ -154,3 +157,6 @@ TEST(FuseTest, EditModeDrawsWholeSymbolInTheCallersPen) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_power_fuses_test

@@ -9,6 +9,9 @@
 #include "families/power/power.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_power_sources_test {
+namespace {
+
 namespace {
 
 struct SourceCase {
@@ -144,3 +147,6 @@ TEST(SourceTest, SimulationDrawsEachTerminalInItsLetterColour) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_power_sources_test

@@ -11,6 +11,9 @@
 #include "families/protection/device.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_protection_devices_test {
+namespace {
+
 namespace {
 
 using protection::CommandList;
@@ -395,3 +398,6 @@ TEST(ProtectionTest, LabelsTakeTheStateColourButThoseOfTheFourPoleFuseDisconnect
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_protection_devices_test

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+namespace zvt_families_protection_fixtures {
 namespace {
 
 // A supply named -X1 at (30, 20) with one feed wire per terminal down to the device named
@@ -68,8 +69,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_protection_fixtures
 
 const std::vector<FixtureFile>& ProtectionFixtureFiles() {
+    using namespace zvt_families_protection_fixtures;
     static const std::vector<FixtureFile> f = {
         {"protection_fuse_disconnector.cad", BuildFuseDisconnector},
         {"protection_breaker.cad", BuildBreaker},

@@ -12,6 +12,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_protection_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -88,3 +91,6 @@ TEST_P(ProtectionFixtureRun, BenchSheetRunsWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(ProtectionFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_protection_fixtures_test

@@ -6,6 +6,7 @@
 
 #include "rig.h"
 
+namespace zvt_families_sensors_fixtures {
 namespace {
 
 using coiltest::Supply;
@@ -127,8 +128,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_sensors_fixtures
 
 const std::vector<FixtureFile>& SensorsFixtureFiles() {
+    using namespace zvt_families_sensors_fixtures;
     static const std::vector<FixtureFile> f = {
         {"sensors_proximity.cad", BuildSensors},
         {"sensors_barriers.cad", BuildBarriers},
@@ -139,6 +142,7 @@ const std::vector<FixtureFile>& SensorsFixtureFiles() {
 }
 
 const std::vector<FixtureFile>& SensorsOutputClashFixtureFiles() {
+    using namespace zvt_families_sensors_fixtures;
     static const std::vector<FixtureFile> f = {{"sensors_output_clash.cad", BuildOutputClash}};
     return f;
 }

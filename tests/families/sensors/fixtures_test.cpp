@@ -10,6 +10,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_sensors_fixtures_test {
+namespace {
+
 namespace {
 
 // Every fixture loads and runs at both zooms without a fault, with every sensor and barrier
@@ -26,3 +29,6 @@ TEST_P(SensorsFixtureRun, FixturesRunWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(SensorsFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_sensors_fixtures_test

@@ -14,6 +14,9 @@
 #include "editing/pointer.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_sensors_sensors_test {
+namespace {
+
 namespace {
 
 using coiltest::Supply;
@@ -348,3 +351,6 @@ TEST(SensorsDrawing, EditModeAndPreview) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_sensors_sensors_test

@@ -5,6 +5,7 @@
 
 #include "rig.h"
 
+namespace zvt_families_solid_state_fixtures {
 namespace {
 
 using coiltest::Supply;
@@ -135,8 +136,10 @@ void BuildKinds(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_solid_state_fixtures
 
 const std::vector<FixtureFile>& SolidStateFixtureFiles() {
+    using namespace zvt_families_solid_state_fixtures;
     static const std::vector<FixtureFile> f = {
         {"solid_state_relays.cad", BuildRelays},
         {"solid_state_contactors.cad", BuildContactors},

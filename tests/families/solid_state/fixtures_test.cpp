@@ -12,6 +12,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_solid_state_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -89,3 +92,6 @@ TEST_P(SolidStateFixtureRun, BenchSheetRuns) {
 INSTANTIATE_FIXTURE_ZOOMS(SolidStateFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_solid_state_fixtures_test

@@ -12,6 +12,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_solid_state_solid_state_test {
+namespace {
+
 namespace {
 
 using sstest::Fed;
@@ -385,3 +388,6 @@ TEST(SolidState, SurvivesExtremeCoordinatesAndAFullTable) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_solid_state_solid_state_test

@@ -11,6 +11,9 @@
 #include "../common/fixture_files.h"
 #include "../common/slot_order.h"
 
+namespace zvt_families_starters_bypass_order_test {
+namespace {
+
 namespace {
 
 struct Step {
@@ -65,3 +68,6 @@ TEST_P(ResistorBypassOrders, TheBypassFeedsTheMotorInEveryOrder) {
 INSTANTIATE_FIXTURE_ZOOMS(ResistorBypassOrders);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_starters_bypass_order_test

@@ -13,6 +13,9 @@
 #include "model/globals.h"
 #include "rig.h"
 
+namespace zvt_families_starters_controller_edits_test {
+namespace {
+
 namespace {
 
 using startertest::Fed;
@@ -132,3 +135,6 @@ TEST(ControllerEdits, PowerSectionsFollowTheEditedSchematicFromTheNextTick) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_starters_controller_edits_test

@@ -7,6 +7,7 @@
 #include "../common/wire_segments.h"
 #include "rig.h"
 
+namespace zvt_families_starters_fixtures {
 namespace {
 
 using coiltest::Column;
@@ -224,8 +225,10 @@ void BuildKinds(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_starters_fixtures
 
 const std::vector<FixtureFile>& StartersFixtureFiles() {
+    using namespace zvt_families_starters_fixtures;
     static const std::vector<FixtureFile> f = {
         {"starters_resistors.cad", BuildResistors},
         {"starters_autotransformer.cad", BuildAutotransformer},
@@ -247,6 +250,7 @@ const std::vector<FixtureFile>& StartersFixtureFiles() {
 // normally closed contact of -KM3), -S2 runs on the line (-KM3, held by itself); -S0 (normally
 // closed, one in each column) stops.
 void BuildAutotransformerStarter(FamilyHarness& h) {
+    using namespace zvt_families_starters_fixtures;
     SupplyDown(h, 100, 10);
     h.view.m_strName[h.Place(5003, 100, 20)] = "-F1";
     Branches(h, 100, 32, 44, 38, -2, 170, 110);

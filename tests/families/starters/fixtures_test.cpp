@@ -13,6 +13,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_starters_fixtures_test {
+namespace {
+
 namespace {
 
 // ---- loading and running -------------------------------------------------------------------------
@@ -116,3 +119,6 @@ TEST_P(StartersFixtureRun, SoftStartersReverseWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(StartersFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_starters_fixtures_test

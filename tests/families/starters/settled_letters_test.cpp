@@ -17,6 +17,9 @@
 #include "../common/wire_segments.h"
 #include "editing/pointer.h"
 
+namespace zvt_families_starters_settled_letters_test {
+namespace {
+
 namespace {
 
 // Clicks the device `name` in the middle of its hit box.
@@ -146,3 +149,6 @@ TEST(SettledLetters, TheSameInEveryOrderAndCutAndAt20TicksAsAt80) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_starters_settled_letters_test

@@ -12,6 +12,9 @@
 #include "platform/recording_dc.h"
 #include "rig.h"
 
+namespace zvt_families_starters_starters_test {
+namespace {
+
 namespace {
 
 using coiltest::Supply;
@@ -759,3 +762,6 @@ TEST(Starters, HostileSlotsSimulate) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_starters_starters_test

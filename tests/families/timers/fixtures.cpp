@@ -6,6 +6,7 @@
 
 #include "circuit.h"
 
+namespace zvt_families_timers_fixtures {
 namespace {
 
 using timertest::ContactToWire;
@@ -111,8 +112,10 @@ void BuildBenchSheet(FamilyHarness& h) {
 }
 
 }  // namespace
+}  // namespace zvt_families_timers_fixtures
 
 const std::vector<FixtureFile>& TimersFixtureFiles() {
+    using namespace zvt_families_timers_fixtures;
     static const std::vector<FixtureFile> f = {
         {"timers_relays.cad", BuildTimerRelays},
         {"timers_clock_counter.cad", BuildClockAndCounter},

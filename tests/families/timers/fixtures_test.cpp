@@ -10,6 +10,9 @@
 
 #include "fixtures.h"
 
+namespace zvt_families_timers_fixtures_test {
+namespace {
+
 namespace {
 
 // Every fixture loads and runs at both zooms without a fault, with every switch closed.
@@ -25,3 +28,6 @@ TEST_P(TimersFixtureRun, FixturesRunWithoutFault) {
 INSTANTIATE_FIXTURE_ZOOMS(TimersFixtureRun);
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_timers_fixtures_test

@@ -17,6 +17,9 @@
 #include "platform/null_dc.h"
 #include "platform/recording_dc.h"
 
+namespace zvt_families_timers_timers_test {
+namespace {
+
 namespace {
 
 using timertest::ContactToWire;
@@ -357,3 +360,6 @@ TEST(TimersDrawing, EditModeAndPreviewDrawTheSymbol) {
 }
 
 }  // namespace
+
+}  // namespace
+}  // namespace zvt_families_timers_timers_test

@@ -1,0 +1,7 @@
+#include <string>
+
+namespace {
+
+int Helper() { return 1; }
+
+}  // namespace
