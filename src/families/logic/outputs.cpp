@@ -50,8 +50,18 @@ struct Coupled {
     std::span<const int> targets;
 };
 
+// The latches of the view (below), made once per build of its tables.
+struct Latch {
+    std::span<const int> peers;    // its outputs: assign, set and reset, slot order
+    std::span<const int> targets;  // the contacts and contactors of the name
+    int holder = -1;               // the last set or reset output, whose state the latch is
+};
+
+// What the outputs derive from the view's tables: the assigns' targets and the latches.
 struct CoupledTable {
     std::vector<Coupled> slots = std::vector<Coupled>(kSlotCount);
+    unsigned latchesBuild = 0;  // the build the latches were listed in (0: not yet)
+    std::vector<Latch> latches;
 };
 
 // The designation copy of the assign output in `cur`: the same-named contactors and NO and NC
@@ -130,39 +140,28 @@ void RecordVisit(CZentorvikView& view, int cur, bool energised, Kind kind) {
     flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
 }
 
-// The latches of the view, per build of its tables: per designation with a set or reset output,
-// its outputs (assign, set and reset, slot order), the one whose state the rest of the tick reads
-// (the last set or reset output) and the contacts and contactors of the name.
-struct LatchTable {
-    struct Latch {
-        std::span<const int> peers;
-        std::span<const int> targets;
-        int holder = -1;
-    };
-    std::vector<Latch> latches;
+constexpr bool IsLatchOutput(int type) { return type == CT_LOGIC_SET || type == CT_LOGIC_RESET; }
 
-    void Rebuild(CZentorvikView& view) {
-        latches.clear();
-        const int n = std::min(view.ScanCount(), kSlotCount);
-        for (int i = 0; i < n; ++i) {
-            const int type = view.m_nType[i];
-            if (!IsLatchOutput(type) || view.m_bDeleted[i] != 0) continue;
-            const std::span<const int> peers = coils::CouplingTargets(view, i, coils::Coupling::Peers);
-            // A latch is listed once, by its first set or reset output.
-            const auto first = std::find_if(peers.begin(), peers.end(), [&view](int p) { return IsLatchOutput(view.m_nType[p]); });
-            if (first == peers.end() || *first != i) continue;
-            Latch latch{peers, coils::CouplingTargets(view, i, coils::Coupling::Instant), i};
-            for (int p : peers)
-                if (IsLatchOutput(view.m_nType[p])) latch.holder = p;
-            latches.push_back(latch);
-        }
+// Lists the latches of the view: one per designation with a set or reset output.
+void ListLatches(CZentorvikView& view, std::vector<Latch>& latches) {
+    latches.clear();
+    const int n = std::min(view.ScanCount(), kSlotCount);
+    for (int i = 0; i < n; ++i) {
+        if (!IsLatchOutput(view.m_nType[i]) || view.m_bDeleted[i] != 0) continue;
+        const std::span<const int> peers = coils::CouplingTargets(view, i, coils::Coupling::Peers);
+        // A latch is listed once, by its first set or reset output.
+        const auto first = std::find_if(peers.begin(), peers.end(), [&view](int p) { return IsLatchOutput(view.m_nType[p]); });
+        if (first == peers.end() || *first != i) continue;
+        Latch latch{peers, coils::CouplingTargets(view, i, coils::Coupling::Instant), i};
+        for (int p : peers)
+            if (IsLatchOutput(view.m_nType[p])) latch.holder = p;
+        latches.push_back(latch);
     }
-    static bool IsLatchOutput(int type) { return type == CT_LOGIC_SET || type == CT_LOGIC_RESET; }
-};
+}
 
 // The value `latch` takes at its decision (it holds `held`), by the rule above; every record of a
 // rise is spent.
-int Decide(CZentorvikView& view, const LatchTable::Latch& latch, int held) {
+int Decide(CZentorvikView& view, const Latch& latch, int held) {
     int value = held;
     for (int p : latch.peers) {
         const int type = view.m_nType[p];
@@ -185,9 +184,14 @@ int Decide(CZentorvikView& view, const LatchTable::Latch& latch, int held) {
 // of the name, holds it again).
 void logic::DecideLatches(CZentorvikView& view) {
     if (view.m_bSimulating != 1 || !tables::FindTables(view)) return;
-    LatchTable& table = FamilyIndex::Table<LatchTable>(view);
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    CoupledTable& table = ix.Derived<CoupledTable>();
+    if (table.latchesBuild != ix.Generation()) [[unlikely]] {
+        ListLatches(view, table.latches);
+        table.latchesBuild = ix.Generation();
+    }
     const bool decide = g_nPass == kLatchSweep;
-    for (const LatchTable::Latch& latch : table.latches) {
+    for (const Latch& latch : table.latches) {
         int on = view.m_nState[latch.holder] == 1 ? 1 : 0;
         if (decide) {
             on = Decide(view, latch, on);
