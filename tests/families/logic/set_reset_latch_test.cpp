@@ -480,6 +480,47 @@ TEST(LogicSetResetLatch, EveryFeederPairMeetsTheLatchAsTheModelSaysInEveryOrder)
             }
 }
 
+// A falling edge joined directly to an output passes its pulse to it once: the output takes it
+// in the sweep it meets it (a one-sweep pulse where the edge lies before the output in slot
+// order). The set of -M1 fed so by -A's edge, its reset by -R's: each pulse sets or resets -M1 in
+// the tick after the switch is turned off, and the NO contact of -M1 holds the same, in every
+// order of the edges, the outputs and the contact.
+TEST(LogicSetResetLatch, AOneSweepPulseOfAnEdgeSetsAndResetsInEveryOrder) {
+    slotorder::ExpectEveryOrder(
+        5,
+        [](const std::vector<int>& order) -> std::string {
+            FamilyHarness h;
+            const int a = Named(h, 8008, 500, 300, "-A");
+            const int r = Named(h, 8008, 600, 300, "-R");
+            logictest::FeedPlus(h, 88, 100);
+            logictest::FeedPlus(h, 88, 160);
+            const int first = h.view.m_nCount;
+            std::vector<int> units = {Named(h, 10053, 88, 100, "-A"), Named(h, 10061, 100, 100, "-M1"),
+                                      Named(h, 10053, 88, 160, "-R"), Named(h, 10062, 100, 160, "-M1"),
+                                      Named(h, 10050, 300, 100, "-M1")};
+            std::vector<int> layout(static_cast<std::size_t>(first));
+            std::iota(layout.begin(), layout.end(), 0);
+            for (int u : order) layout.push_back(units[static_cast<std::size_t>(u)]);
+            slotorder::Permute(h.view, layout);
+            for (int& u : units) u = slotorder::NewPlace(layout, u);
+            auto turn = [&](int slot) {
+                logictest::Press(h, h.view.m_nX[slot] - 6, h.view.m_nY[slot] + 6);
+                logictest::Release(h, h.view.m_nX[slot] - 6, h.view.m_nY[slot] + 6);
+            };
+            h.Simulate();
+            std::string trace;
+            for (int t = 1; t <= 9; ++t) {
+                if (t == 1 || t == 3) turn(a);
+                if (t == 5 || t == 7) turn(r);
+                h.Tick();
+                trace += std::to_string(h.view.m_nState[units[1]]) + std::to_string(h.view.m_nState[units[4]]) + " ";
+            }
+            const std::string want = "00 00 11 11 11 11 00 00 00 ";
+            return trace == want ? "" : trace + ", want " + want;
+        },
+        "orders that lose a pulse");
+}
+
 // The sheet in the slot order it was found in: a NAND with open inputs (a steady 1), -M1's NO
 // contact fed by it, a set output of -M3 behind it, -M1's NC contact fed by it, a set output of
 // -M4 behind it, the test input -J1, the set output of -M1 wired from it, the reset output of -M1
