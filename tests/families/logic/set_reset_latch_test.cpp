@@ -480,11 +480,13 @@ TEST(LogicSetResetLatch, EveryFeederPairMeetsTheLatchAsTheModelSaysInEveryOrder)
             }
 }
 
-// A falling edge joined directly to an output passes its pulse to it once: the output takes it
-// in the sweep it meets it (a one-sweep pulse where the edge lies before the output in slot
-// order). The set of -M1 fed so by -A's edge, its reset by -R's: each pulse sets or resets -M1 in
-// the tick after the switch is turned off, and the NO contact of -M1 holds the same, in every
-// order of the edges, the outputs and the contact.
+// A falling edge joined directly to an output: the output takes the edge's pulse as it meets it
+// and the edge gives it again at its next drive, so which sweeps the output meets it in depends
+// on the order of the two, and the pulse may be off at the output's last visit before the
+// decision. The set
+// of -M1 fed so by -A's edge, its reset by -R's: each pulse sets or resets -M1 in the tick after
+// the switch is turned off, and the NO contact of -M1 holds the same, in every order of the
+// edges, the outputs and the contact.
 TEST(LogicSetResetLatch, AOneSweepPulseOfAnEdgeSetsAndResetsInEveryOrder) {
     slotorder::ExpectEveryOrder(
         5,
