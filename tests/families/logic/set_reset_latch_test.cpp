@@ -143,9 +143,9 @@ const Turn kTurns[] = {
 
 // `sets` set and `resets` reset outputs of -M and the NO contact of -M feeding the indicator
 // -Q1, laid out in `order` (indices into them as built: the outputs, then the contact), a
-// contactor -M beside them. Per tick: the latch (the output last in slot order: while a set and
-// a reset are both energised each shows its own value), the contact and the indicator; then the
-// sweeps at whose end the contact or the contactor differed from the latch, if any.
+// contactor -M beside them. Per tick: the latch (the state of the output last in slot order),
+// the contact and the indicator; then the sweeps at whose end the contact or the contactor
+// differed from the latch, if any.
 std::string RunLatchContacts(int sets, int resets, const std::vector<int>& order, char& last) {
     FamilyHarness h;
     const int a = Named(h, 8008, 300, 200, "-A");
@@ -174,7 +174,7 @@ std::string RunLatchContacts(int sets, int resets, const std::vector<int>& order
     const int decider = *std::max_element(units.begin(), units.end());
     last = h.view.m_nType[decider] == 10061 ? '1' : '0';
 
-    // After the outputs' visits, every sweep: the contact and the contactor hold the latch.
+    // At every sweep, wherever the probe lies: the contact and the contactor hold the latch.
     std::string differed;
     int tick = 0;
     logictest::Probe probe([&](CZentorvikView& v) {
