@@ -487,7 +487,7 @@ TEST(LogicSetResetLatch, EveryFeederPairMeetsTheLatchAsTheModelSaysInEveryOrder)
 // of -M1 fed so by -A's edge, its reset by -R's: each pulse sets or resets -M1 in the tick after
 // the switch is turned off, and the NO contact of -M1 holds the same, in every order of the
 // edges, the outputs and the contact.
-TEST(LogicSetResetLatch, AOneSweepPulseOfAnEdgeSetsAndResetsInEveryOrder) {
+TEST(LogicSetResetLatch, AnEdgesPulseTakenByTheOutputSetsAndResetsInEveryOrder) {
     slotorder::ExpectEveryOrder(
         5,
         [](const std::vector<int>& order) -> std::string {
