@@ -119,24 +119,49 @@ constexpr int kEvery = logic::kEveryPass;
 constexpr logic::PinJoin kInputJoin{logic::PinRecord::Input, false, logic::kNoSources, true};
 constexpr logic::PinJoin kOutputJoin{logic::PinRecord::Output, false, logic::kNoSources, true};
 
-constexpr Gate kAnd2{kShape2, Rule::And, false, 3, 3, 3};
-constexpr Gate kAnd3{kShape3, Rule::And, false, 3, 3, 3};
-constexpr Gate kAnd4{kShape4, Rule::And, false, 3, 3, 3};
-constexpr Gate kAnd5{kShape5, Rule::And, false, 3, 3, 3};
-constexpr Gate kOr2{kShape2, Rule::Or, false, 4, 4, 3};
-constexpr Gate kOr3{kShape3, Rule::Or, false, 4, 4, 3};
-constexpr Gate kOr4{kShape4, Rule::Or, false, 4, 4, 3};
-constexpr Gate kOr5{kShape5, Rule::Or, false, 4, 4, 3};
-constexpr Gate kNand2{kShape2, Rule::Nand, true, 3, 3, 3};
-constexpr Gate kNand3{kShape3, Rule::Nand, true, 3, 3, 3};
-constexpr Gate kNand4{kShape4, Rule::Nand, true, 3, 3, 3};
-constexpr Gate kNand5{kShape5, Rule::Nand, true, 3, 3, 3};
-constexpr Gate kNor2{kShape2, Rule::Nor, true, 3, kEvery, 3};
-constexpr Gate kNor3{kShape3, Rule::Nor, true, 3, 3, 3};
-constexpr Gate kNor4{kShape4, Rule::Nor, true, 3, 3, 3};
-constexpr Gate kNor5{kShape5, Rule::Nor, true, 3, 3, 3};
+// The sampling passes: the OR gates sample their inputs at the last of them
+// (logic::kLastGateSamplingPass), every other gate at pass 3, the inverter in every pass.
+constexpr int kP3 = 3;
+constexpr int kOrPass = logic::kLastGateSamplingPass;
+
+constexpr Gate kAnd2{kShape2, Rule::And, false, kP3, kP3, kP3};
+constexpr Gate kAnd3{kShape3, Rule::And, false, kP3, kP3, kP3};
+constexpr Gate kAnd4{kShape4, Rule::And, false, kP3, kP3, kP3};
+constexpr Gate kAnd5{kShape5, Rule::And, false, kP3, kP3, kP3};
+constexpr Gate kOr2{kShape2, Rule::Or, false, kOrPass, kOrPass, kP3};
+constexpr Gate kOr3{kShape3, Rule::Or, false, kOrPass, kOrPass, kP3};
+constexpr Gate kOr4{kShape4, Rule::Or, false, kOrPass, kOrPass, kP3};
+constexpr Gate kOr5{kShape5, Rule::Or, false, kOrPass, kOrPass, kP3};
+constexpr Gate kNand2{kShape2, Rule::Nand, true, kP3, kP3, kP3};
+constexpr Gate kNand3{kShape3, Rule::Nand, true, kP3, kP3, kP3};
+constexpr Gate kNand4{kShape4, Rule::Nand, true, kP3, kP3, kP3};
+constexpr Gate kNand5{kShape5, Rule::Nand, true, kP3, kP3, kP3};
+constexpr Gate kNor2{kShape2, Rule::Nor, true, kP3, kEvery, kP3};
+constexpr Gate kNor3{kShape3, Rule::Nor, true, kP3, kP3, kP3};
+constexpr Gate kNor4{kShape4, Rule::Nor, true, kP3, kP3, kP3};
+constexpr Gate kNor5{kShape5, Rule::Nor, true, kP3, kP3, kP3};
 constexpr Gate kInv{kInverter, Rule::Inv, true, kEvery, kEvery, kEvery};
-constexpr Gate kXor{kShape2, Rule::Xor, false, 3, 3, 3};
+constexpr Gate kXor{kShape2, Rule::Xor, false, kP3, kP3, kP3};
+
+// Every gate type, by its code.
+constexpr std::pair<int, const Gate*> kByType[] = {
+    {CT_LOGIC_AND2, &kAnd2},   {CT_LOGIC_AND2 + 1, &kAnd3},   {CT_LOGIC_AND2 + 2, &kAnd4},
+    {CT_LOGIC_AND2 + 3, &kAnd5}, {CT_LOGIC_OR2, &kOr2},       {CT_LOGIC_OR2 + 1, &kOr3},
+    {CT_LOGIC_OR2 + 2, &kOr4},   {CT_LOGIC_OR2 + 3, &kOr5},   {CT_LOGIC_NAND2, &kNand2},
+    {CT_LOGIC_NAND2 + 1, &kNand3}, {CT_LOGIC_NAND2 + 2, &kNand4}, {CT_LOGIC_NAND2 + 3, &kNand5},
+    {CT_LOGIC_NOR2, &kNor2},     {CT_LOGIC_NOR2 + 1, &kNor3}, {CT_LOGIC_NOR2 + 2, &kNor4},
+    {CT_LOGIC_NOR2 + 3, &kNor5}, {CT_LOGIC_INV, &kInv},       {CT_LOGIC_EXOR, &kXor},
+};
+
+// No gate samples an input after kLastGateSamplingPass, which the set and reset outputs are
+// decided from (outputs.cpp): a gate's change is seen by them in the tick it is made.
+consteval bool SamplesByTheLastPass() {
+    for (const auto& [type, g] : kByType)
+        for (int pass : {g->inputPass, g->input2Pass})
+            if (pass != kEvery && (pass < 0 || pass > logic::kLastGateSamplingPass)) return false;
+    return true;
+}
+static_assert(SamplesByTheLastPass(), "a gate samples after logic::kLastGateSamplingPass");
 
 constexpr Sign SignOf(Rule r) {
     switch (r) {
@@ -253,14 +278,6 @@ void PaintGate(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const G
 namespace {
 
 const Gate* GateOf(int type) {
-    static constexpr std::pair<int, const Gate*> kByType[] = {
-        {CT_LOGIC_AND2, &kAnd2},   {CT_LOGIC_AND2 + 1, &kAnd3},   {CT_LOGIC_AND2 + 2, &kAnd4},
-        {CT_LOGIC_AND2 + 3, &kAnd5}, {CT_LOGIC_OR2, &kOr2},       {CT_LOGIC_OR2 + 1, &kOr3},
-        {CT_LOGIC_OR2 + 2, &kOr4},   {CT_LOGIC_OR2 + 3, &kOr5},   {CT_LOGIC_NAND2, &kNand2},
-        {CT_LOGIC_NAND2 + 1, &kNand3}, {CT_LOGIC_NAND2 + 2, &kNand4}, {CT_LOGIC_NAND2 + 3, &kNand5},
-        {CT_LOGIC_NOR2, &kNor2},     {CT_LOGIC_NOR2 + 1, &kNor3}, {CT_LOGIC_NOR2 + 2, &kNor4},
-        {CT_LOGIC_NOR2 + 3, &kNor5}, {CT_LOGIC_INV, &kInv},       {CT_LOGIC_EXOR, &kXor},
-    };
     for (const auto& [t, g] : kByType)
         if (t == type) return g;
     return nullptr;

@@ -8,7 +8,9 @@
 // powered flag in m_nNet3 (-1 while it passes a 1), whether it fed its output net at its last
 // visit in m_nNet4 (1 then), an edge's memory in m_nValue (contact_rule.h).
 // Members of an output: the input's direct-join mark in m_nNet1, its energised flag in
-// m_nValue (assign: at the last pass 7; set 1, reset 2 where it acted at the last evaluation).
+// m_nValue (assign: at the last pass 7; set 1, reset 2 where energised at its last evaluation),
+// and a set's or reset's record of a pulse since its latch was last decided in m_nAux1
+// (outputs.cpp).
 #pragma once
 
 class CZentorvikView;
@@ -22,6 +24,12 @@ struct TerminalDef;
 namespace logic {
 
 enum class GateRule { And, Or, Nand, Nor, Inv, Xor };
+
+// The last pass at which a gate samples its inputs: the OR gates sample at it, the other gates
+// before it (the inverter in every pass), which gates.cpp checks of its table. What a gate
+// changes there the blocks behind it meet in the next sweep, the set and reset outputs at their
+// visits in it, before their latch is decided (kLatchSweep, outputs.cpp).
+inline constexpr int kLastGateSamplingPass = 4;
 
 // A gate rule on the letters of its inputs ('+' is 1, any other letter 0).
 bool GateOutput(GateRule rule, const char* letters, int inputs);
@@ -57,8 +65,13 @@ bool DriveLogicContact(CZentorvikView& view, const FamilyIndex& ix);
 
 // The designation copy of the assign output in `slot`, as its visit makes it before evaluating:
 // its state into the contactors and logic contacts of its name (before every sweep, through the
-// coupling hook). The set and reset outputs have no such copy outside their visits.
+// coupling hook).
 void CoupleLogicAssign(CZentorvikView& view, int slot);
+
+// The set and reset outputs' latches (outputs.cpp), before every sweep once its look is taken:
+// decided before the tick's sweep kLatchSweep from what their outputs recorded, and copied into
+// the contacts and contactors of their names before every sweep.
+void DecideLatches(CZentorvikView& view);
 
 }  // namespace logic
 

@@ -1,10 +1,11 @@
 // The logic outputs: assign, set and reset (IsLogicOutput). An output is a coil between
 // its two pins, energised by a '+' against a '-' across it or by a 1 joined directly at its
 // input; its state goes by designation into the contactors and the NO and NC logic contacts
-// of its name. The set and reset outputs of one name, however many, are one latch.
+// of its name. The set and reset outputs of one name, however many, are one latch, decided
+// once a tick from all of them together (DecideLatches, below).
 //
-// The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 where it acted at
-// its last evaluation, LatchActs), never the redraw memory: an erase only redraws the square.
+// The energised flag is m_nValue (assign: at its last pass 7; set 1, reset 2 where energised at
+// its last evaluation), never the redraw memory: an erase only redraws the square.
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "families/common/terminals.h"
 #include "families/logic/logic.h"
 #include "families/logic/logic_common.h"
+#include "families/logic/view_tables.h"
 #include "model/globals.h"
 
 namespace {
@@ -40,90 +42,41 @@ enum class Kind { Assign, Set, Reset };
 // The letter an output pin reads when no wire joins it.
 constexpr char kUnwired = '-';
 
-// The coupling targets and peers of the logic outputs, asked of the coupling table once per
-// build of the view's tables: the coupling table is made again exactly when they are built
-// again, so what it answered holds until then.
+// The coupling targets of an assign output, asked of the coupling table once per build of the
+// view's tables: the coupling table is made again exactly when they are built again, so what it
+// answered holds until then.
 struct Coupled {
-    unsigned build = 0;  // the build of the tables the spans were asked in (0: not yet)
-    Kind kind = Kind::Assign;  // the peers are asked for a set or reset only
+    unsigned build = 0;  // the build of the tables the span was asked in (0: not yet)
     std::span<const int> targets;
-    std::span<const int> peers;
-    int before = -1;  // the peer a set or reset takes the latch from (LatchBefore), -1: itself
-    int last = -1;    // the peer last in slot order, itself among them: the one that decides
 };
 
-// The peer before `cur` in slot order among `peers` (in slot order), or the last one where none
-// lies before it, other than `cur`; -1 where there is none.
-int LatchBefore(std::span<const int> peers, int cur) {
-    int before = -1;
-    for (int p : peers) {
-        if (p >= cur) break;
-        before = p;
-    }
-    if (before >= 0) return before;
-    return !peers.empty() && peers.back() != cur ? peers.back() : -1;
-}
+// The latches of the view (below), made once per build of its tables.
+struct Latch {
+    std::span<const int> peers;    // its outputs: assign, set and reset, slot order
+    std::span<const int> targets;  // the contacts and contactors of the name
+    int holder = -1;               // the last set or reset output, whose state the latch is
+};
 
+// What the outputs derive from the view's tables: the assigns' targets and the latches.
 struct CoupledTable {
     std::vector<Coupled> slots = std::vector<Coupled>(kSlotCount);
+    unsigned latchesBuild = 0;  // the build the latches were listed in (0: not yet)
+    std::vector<Latch> latches;
 };
 
-const Coupled& CoupledOf(CZentorvikView& view, int cur, Kind kind) {
+// The designation copy of the assign output in `cur`: the same-named contactors and NO and NC
+// logic contacts take its state. It comes before its own update (at pass 7), so a change reaches
+// them at its next evaluation, and before every sweep (CoupleLogicAssign).
+void CopyAssign(CZentorvikView& view, int cur) {
+    if (cur < 0 || cur >= kSlotCount) return;
     FamilyIndex& ix = FamilyIndex::Checked(view);
     Coupled& c = ix.Derived<CoupledTable>().slots[static_cast<std::size_t>(cur)];
-    if (c.build == ix.Generation() && c.kind == kind) [[likely]]
-        return c;
-    c.targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
-    c.peers = kind == Kind::Assign ? std::span<const int>() : coils::CouplingTargets(view, cur, coils::Coupling::Peers);
-    c.before = LatchBefore(c.peers, cur);
-    c.last = c.peers.empty() ? cur : std::max(c.peers.back(), cur);
-    c.build = ix.Generation();
-    c.kind = kind;
-    return c;
-}
-
-// The designation copies of the current output: the same-named contactors and NO and NC logic
-// contacts take its state. An assign's copies come before its own update (at pass 7), so a change
-// reaches them at its next evaluation.
-//
-// The set and reset outputs of one name are one latch: each takes, before its own update, the
-// state of the peer before it in slot order (the first one that of the last), which has taken
-// the latch and updated it at its own visit. So the latch goes round the outputs in slot
-// order, as the sweeps visit them: a set energised alone gives 1 until a reset, a reset alone 0
-// until a set, and of a set and a reset energised together the one last in slot order decides
-// what the latch keeps, whatever the number of outputs. An assign of the name is a peer too,
-// which writes its own state into the latch. The contacts read the latch, never a state it
-// passes through on its way round: the peer last in slot order (Coupled::last) writes them after
-// its own update (CopyDecided), and every other peer writes what that one holds, the latch as
-// the last round left it. So after the outputs' visits in a sweep the contacts hold what the
-// latch holds, and a contact drawn between two outputs never meets the state of the one before
-// it while the one after it decides otherwise. These visits are the one place that settles the
-// contacts of a set or reset output's name: no hook copies the latch between sweeps (only the
-// assign has one, CoupleLogicAssign), so a contact drawn before the first peer holds what the
-// last peer wrote in the sweep before.
-// Answers what the output couples, for CopyDecided (nullptr where `cur` is no slot).
-const Coupled* CopyByDesignation(CZentorvikView& view, int cur, Kind kind) {
-    if (cur < 0 || cur >= kSlotCount) return nullptr;
-    const Coupled& coupled = CoupledOf(view, cur, kind);
-    if (kind == Kind::Assign) {
-        const int on = view.m_nState[cur] == 1 ? 1 : 0;
-        for (int t : coupled.targets) view.m_nState[t] = on;
-        return &coupled;
+    if (c.build != ix.Generation()) [[unlikely]] {
+        c.targets = coils::CouplingTargets(view, cur, coils::Coupling::Instant);
+        c.build = ix.Generation();
     }
-    if (coupled.last != cur) {
-        const int on = view.m_nState[coupled.last] == 1 ? 1 : 0;
-        for (int t : coupled.targets) view.m_nState[t] = on;
-    }
-    if (coupled.before >= 0) view.m_nState[cur] = view.m_nState[coupled.before];
-    return &coupled;
-}
-
-// The copies of the set or reset output in `cur` (`coupled`: what CopyByDesignation answered)
-// where it is the peer that decides the latch, once its update is done.
-void CopyDecided(CZentorvikView& view, const Coupled* coupled, int cur) {
-    if (!coupled || coupled->kind == Kind::Assign || coupled->last != cur) return;
     const int on = view.m_nState[cur] == 1 ? 1 : 0;
-    for (int t : coupled->targets) view.m_nState[t] = on;
+    for (int t : c.targets) view.m_nState[t] = on;
 }
 
 // Whether the letters across the coil (or a joined 1) energise it.
@@ -133,38 +86,123 @@ bool Energised(const CZentorvikView& view, int cur, char in, char out, Kind kind
     return across;
 }
 
-// The first sweep in which a set or reset output acts only where its wires energise it: the one
-// that meets, as it began, what the gates changed at their last sampling pass (an OR gate samples
-// at pass 4), early enough that a contact of the name drawn before the outputs passes what the
-// latch decided in the next sweep, and a block behind it meets that in the tick's last.
-constexpr int kLetGoSweep = 5;
-
-// Whether a set or reset output acts in this sweep: the latch's one rule. `in`, `out` and the
-// direct-join mark are its pins as the sweep began (PaintOutput samples them so,
-// logic::SweepLetter); its flag (m_nValue: 1 set, 2 reset, 0) says whether it acted in the sweep
-// before, for the tick's second sweep in the last tick's last one. Not asked in the tick's first
-// sweep, which keeps the flag: after the tick's reset an output drawn before the block that
-// drives it reads '0' until that block writes.
+// ---- the latch ----------------------------------------------------------------------------
 //
-// An output acts where its wires energised it as the sweep began, so every peer meets a change
-// of any feeder in the same sweep, the one after the change, whatever the slot order. Before
-// kLetGoSweep it also acts where it acted in the sweep before: one let go keeps acting until
-// then, and from then on only the outputs energised act. So a start reaches the latch in the
-// sweep after it and a stop in sweep kLetGoSweep (a stop made later, by an inverter's chain, in
-// the sweep after it), in every order: a set and a reset energised together, the last in slot
-// order decides; let go in one tick, whatever the passes their feeders fell in up to the gates'
-// last (a test input or a contact at the tick's start, gates at passes 3 and 4), they leave the
-// latch as the last left it; let go a tick apart, the one still energised decides in the tick
-// the other is let go, and a block behind the name's contacts meets that in the same tick. A
-// set and a reset that start in different sweeps of a tick (a test input beside a gate, gates of
-// different passes) meet from the later one's sweep on: the first acts alone until then, the
-// same in every order. A change in the tick's last sweep (a block at pass 7, an edge firing
-// then) reaches every output in the next tick's second sweep: a contact it crosses then carries
-// the 1 into the next tick.
-bool LatchActs(const CZentorvikView& view, int cur, char in, char out, Kind kind) {
-    const bool energised = Energised(view, cur, in, out, kind);
-    return g_nPass >= kLetGoSweep ? energised : energised || view.m_nValue[cur] != 0;
+// The set and reset outputs of one designation, however many, are one latch, and it is decided
+// in one place: DecideLatches, before sweep kLatchSweep of every tick, from all its outputs
+// together. An output's visit only records what its pins met as the sweep began (RecordVisit);
+// nothing at a visit writes a state. The latch's value is the state of each of its set and reset
+// outputs; DecideLatches writes it into all of them and into the contacts and contactors of the
+// name at once, so every reader of the name (the contacts, the contactors and all behind them,
+// the blocks that read the outputs by name such as a chart's transitions, the drawn square at
+// pass 7) meets one value at every moment of the tick, in every slot order, and each value it
+// meets is one the latch ended a tick with.
+//
+// The rule. An output counts where it was energised at its last visit (its visit in sweep
+// kLatchSweep - 1), or where it rose (energised at a visit, not at the one before it) since the
+// latch was last decided: a pulse of any length, in any sweep since then (an edge, a click that
+// ends before the decision). One that was energised at the last decision and has been let go
+// since counts no more. Of the outputs counted the last in slot order decides, as if all were
+// energised at the one moment; where none counts the latch stays. An assign output of the name
+// counts always, with its own state. So:
+//   - pressed together (in whatever sweeps their feeders reach them before the decision), the
+//     last in slot order decides, and the latch turns once, to what it ends the tick with;
+//   - one let go as the other starts: the one starting decides, the one let go counts no more;
+//   - let go together: the latch stays;
+//   - a tick apart: the one still energised decides in the tick the other is let go;
+//   - a pulse sets or resets, one before the decision in that tick, one after it in the next,
+//     and meets an output held meanwhile as a press together would, however short it is.
+//
+// When. kLatchSweep comes after the gates' last sampling pass: a gate's change is seen by the
+// outputs at their visits in the sweep after it, the decision in the sweep after that. The
+// readers therefore meet a change the latch makes in a tick:
+//   - the contacts and contactors of the name from sweep kLatchSweep of that tick, and the
+//     blocks that act at pass 7 behind them (the bistable, the counters, the timers, the assign
+//     output, the indicators) in that tick;
+//   - in the next tick: the gates behind its contacts (they sample at passes 3 and 4), the
+//     divider (pass 3), a chart's transitions (evolved at pass 4), and the set and reset outputs
+//     behind its contacts (their own latch is decided before they meet the change);
+// the same in every slot order. A feeder that reaches an output only after its visit in sweep
+// kLatchSweep - 1 (an inverter chain longer than the sweeps up to it, a block at pass 7) counts
+// at the next tick's decision.
+constexpr int kLatchSweep = logic::kLastGateSamplingPass + 2;
+static_assert(kLatchSweep <= kLastPass - 1,
+              "the contacts must meet the latch a sweep before pass 7, so the blocks at pass 7 meet it in its tick");
+
+// An output's record (m_nValue: 1 set, 2 reset where energised at its last visit, else 0;
+// m_nAux1: 1 where it rose since the last decision, else 0), at its visit in a sweep after the
+// tick's first. In the tick's first sweep (pass 0, after the tick's reset of the letters) it
+// records nothing: it takes its pins as sweep 7 of the last tick began, which that sweep's visit
+// recorded.
+void RecordVisit(CZentorvikView& view, int cur, bool energised, Kind kind) {
+    int& flag = view.m_nValue[cur];
+    if (energised && flag == 0) view.m_nAux1[cur] = 1;
+    flag = energised ? (kind == Kind::Set ? 1 : 2) : 0;
 }
+
+constexpr bool IsLatchOutput(int type) { return type == CT_LOGIC_SET || type == CT_LOGIC_RESET; }
+
+// Lists the latches of the view: one per designation with a set or reset output.
+void ListLatches(CZentorvikView& view, std::vector<Latch>& latches) {
+    latches.clear();
+    const int n = std::min(view.ScanCount(), kSlotCount);
+    for (int i = 0; i < n; ++i) {
+        if (!IsLatchOutput(view.m_nType[i]) || view.m_bDeleted[i] != 0) continue;
+        const std::span<const int> peers = coils::CouplingTargets(view, i, coils::Coupling::Peers);
+        // A latch is listed once, by its first set or reset output.
+        const auto first = std::find_if(peers.begin(), peers.end(), [&view](int p) { return IsLatchOutput(view.m_nType[p]); });
+        if (first == peers.end() || *first != i) continue;
+        Latch latch{peers, coils::CouplingTargets(view, i, coils::Coupling::Instant), i};
+        for (int p : peers)
+            if (IsLatchOutput(view.m_nType[p])) latch.holder = p;
+        latches.push_back(latch);
+    }
+}
+
+// The value `latch` takes at its decision (it holds `held`), by the rule above; every record of a
+// rise is spent.
+int Decide(CZentorvikView& view, const Latch& latch, int held) {
+    int value = held;
+    for (int p : latch.peers) {
+        const int type = view.m_nType[p];
+        if (type == CT_LOGIC_ASSIGN) {
+            value = view.m_nState[p] == 1 ? 1 : 0;
+            continue;
+        }
+        // In slot order: of those counted the last decides.
+        if (view.m_nValue[p] != 0 || view.m_nAux1[p] != 0) value = type == CT_LOGIC_SET ? 1 : 0;
+        view.m_nAux1[p] = 0;
+    }
+    return value;
+}
+
+}  // namespace
+
+// Before every sweep, once the sweep's look is taken: before sweep kLatchSweep every latch is
+// decided; before every sweep the contacts and contactors of its name take what it holds (so one
+// that another writer changed meanwhile, a click on a namesake, the all-files import, an assign
+// of the name, holds it again).
+void logic::DecideLatches(CZentorvikView& view) {
+    if (view.m_bSimulating != 1 || !tables::FindTables(view)) return;
+    FamilyIndex& ix = FamilyIndex::Checked(view);
+    CoupledTable& table = ix.Derived<CoupledTable>();
+    if (table.latchesBuild != ix.Generation()) [[unlikely]] {
+        ListLatches(view, table.latches);
+        table.latchesBuild = ix.Generation();
+    }
+    const bool decide = g_nPass == kLatchSweep;
+    for (const Latch& latch : table.latches) {
+        int on = view.m_nState[latch.holder] == 1 ? 1 : 0;
+        if (decide) {
+            on = Decide(view, latch, on);
+            for (int p : latch.peers)
+                if (view.m_nType[p] != CT_LOGIC_ASSIGN) view.m_nState[p] = on;
+        }
+        for (int t : latch.targets) view.m_nState[t] = on;
+    }
+}
+
+namespace {
 
 void DrawSquare(CZentorvikView& view, CDC& dc, double s, int x, int y, bool on) {
     view.m_crPen = on ? kBlue : kWhite;
@@ -181,7 +219,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
     // The input's letter lives for this call only: none when no wire ends on the pin. Every
     // output reads its pins as the sweep began: the assign takes its state at pass 7, the set
-    // and reset latch by LatchActs.
+    // and reset record what they met for their latch (RecordVisit).
     char in = 0;
     int inWire = -1, outWire = -1;
     logic::SlotPins pins(view, dc, s, x, y, ix);
@@ -189,14 +227,12 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
     if (inWire >= 0) in = logic::SweepLetter(view, inWire);
     char out = kUnwired;
     pins.DrawThenRead(2, kOut, true, &outWire);
-    const Coupled* coupled = nullptr;
     if (ix) {
         if (outWire >= 0) out = logic::SweepLetter(view, outWire);
-        coupled = CopyByDesignation(view, cur, kind);
+        if (kind == Kind::Assign) CopyAssign(view, cur);
     }
 
     if (view.m_bSimulating != 1) {
-        CopyDecided(view, coupled, cur);
         DrawCommands(view, dc, s, x, y, kCoil);
         if (kind == Kind::Set) Draw(view, dc, s, x, y, kSetText);
         if (kind == Kind::Reset) Draw(view, dc, s, x, y, kResetText);
@@ -204,8 +240,8 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
     }
 
     const bool pass7 = g_nPass >= kLastPass;
-    int& flag = view.m_nValue[cur];
     if (kind == Kind::Assign) {
+        int& flag = view.m_nValue[cur];
         if (ix && pass7) {
             const int t = Energised(view, cur, in, out, kind) ? 1 : 0;
             const bool redraw = view.m_nPrevState[cur] == -1;
@@ -215,14 +251,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
             view.m_nPrevState[cur] = t;
         }
     } else {
-        if (ix) {
-            if (g_nPass > 0) {
-                const bool acts = LatchActs(view, cur, in, out, kind);
-                flag = acts ? (kind == Kind::Set ? 1 : 2) : 0;
-                if (acts) view.m_nState[cur] = kind == Kind::Set ? 1 : 0;
-            }
-            CopyDecided(view, coupled, cur);
-        }
+        if (ix && g_nPass > 0) RecordVisit(view, cur, Energised(view, cur, in, out, kind), kind);
         if (pass7) {
             DrawSquare(view, dc, s, x, y, view.m_nState[cur] == 1);
             Draw(view, dc, s, x, y, kind == Kind::Set ? kSetText : kResetText);
@@ -236,7 +265,7 @@ void PaintOutput(CZentorvikView& view, CDC& dc, double zoom, int x, int y, Kind 
 
 }  // namespace
 
-void logic::CoupleLogicAssign(CZentorvikView& view, int slot) { CopyByDesignation(view, slot, Kind::Assign); }
+void logic::CoupleLogicAssign(CZentorvikView& view, int slot) { CopyAssign(view, slot); }
 
 void PaintLogicAssign(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     PaintOutput(view, dc, zoom, x, y, Kind::Assign);

@@ -40,9 +40,15 @@ void RegisterLogicFamilies(FamilyTable& table) {
     ZV_PROGRAM_STATE(hooked);
     if (hooked) return;
     hooked = true;
-    // The assign's copy before every sweep; the set and reset outputs settle the contacts of
-    // their name at their visits alone (outputs.cpp).
+    // The assign's copy before every sweep; the set and reset outputs' latches after the
+    // sweep's look is taken (RegisterLogicHooks, above), so that look shows the contacts of a
+    // latch's name as the sweep before left them (outputs.cpp).
     coils::RegisterCoupler(CT_LOGIC_ASSIGN, logic::CoupleLogicAssign);
+    GetSimulationHooks().beforeSweep.rest.push_back(logic::DecideLatches);
+    // A set or reset output's record of a pulse starts empty with every run.
+    GetSimulationHooks().resetSlot.push_back([](CZentorvikView& v, int i) {
+        if (IsLogicOutput(v.m_nType[i])) v.m_nAux1[i] = 0;
+    });
     // Stop leaves every pin of these blocks as Simulate starts it: no letter, no wire, and
     // their memories (edge memory, energised flags) at 0.
     GetSimulationHooks().stopSlot.push_back([](CZentorvikView& v, int i) {
@@ -52,5 +58,6 @@ void RegisterLogicFamilies(FamilyTable& table) {
             return;
         fam::ResetTerminals(v, i);
         v.m_nValue[i] = 0;
+        if (IsLogicOutput(type)) v.m_nAux1[i] = 0;
     });
 }

@@ -11,8 +11,8 @@
 // between them is whole or in pieces; every block drives its output in every pass, so it is read
 // whatever the pass it changed at. In pass 0, which follows the tick's reset of the letters,
 // they see what sweep 7 of the last tick showed them (the run's first sweep: every letter as
-// Simulate left it). The set and reset outputs take their pins so as well (when they act:
-// LatchActs, outputs.cpp). The ladder contacts conduct in slot order in every pass, as relay
+// Simulate left it). The set and reset outputs take their pins so as well (what they record for
+// their latch: RecordVisit, outputs.cpp). The ladder contacts conduct in slot order in every pass, as relay
 // contacts do; the logic contacts pass what their feeders give in the sweep they give it
 // (contact_walk.h). The displays and the preselector read their pins as they stand.
 #pragma once

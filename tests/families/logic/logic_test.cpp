@@ -571,8 +571,8 @@ TEST(Ladder, BlocksPassTheirStateToContactsAndTheAssignOnly) {
 }
 
 TEST(Ladder, SetAndResetEnergisedTogetherEndByTheirSlotOrder) {
-    // Both outputs energised at once: each takes the other's state in its scan and then writes
-    // its own. The output evaluated last keeps its own value, and the contacts read that one.
+    // Both outputs energised at once: the one last in slot order decides the latch, which both
+    // outputs and the contacts hold.
     for (bool resetLast : {true, false}) {
         SCOPED_TRACE(resetLast);
         FamilyHarness h;
@@ -583,14 +583,14 @@ TEST(Ladder, SetAndResetEnergisedTogetherEndByTheirSlotOrder) {
         CopyStateToNamesakes(h.view, first[0], 1);
         for (int t = 0; t < 3; ++t) h.Tick();
         EXPECT_EQ(h.view.m_nState[second[1]], resetLast ? 0 : 1);
-        EXPECT_EQ(h.view.m_nState[first[1]], resetLast ? 1 : 0);
+        EXPECT_EQ(h.view.m_nState[first[1]], resetLast ? 0 : 1);
         EXPECT_EQ(h.view.m_nState[watch[0]], resetLast ? 0 : 1);
     }
 }
 
-// The set output latches in every sweep but the tick's first, where an output drawn before its
-// feeder would meet the tick's cleared wire while another meets the tick's input.
-TEST(Ladder, AssignTakesItsStateAtPassSevenAndSetFromTheTicksSecondSweep) {
+// The assign takes its state at pass 7; the set output's latch is decided once a tick, before
+// sweep 6, from what it met in the sweeps up to then.
+TEST(Ladder, AssignTakesItsStateAtPassSevenAndSetBeforeSweepSix) {
     for (int type : {10060, 10061}) {
         SCOPED_TRACE(type);
         FamilyHarness h;
@@ -603,7 +603,7 @@ TEST(Ladder, AssignTakesItsStateAtPassSevenAndSetFromTheTicksSecondSweep) {
         CopyStateToNamesakes(h.view, rung[0], 1);
         h.Tick();
         EXPECT_EQ(seen, type == 10060 ? (std::array<int, 8>{0, 0, 0, 0, 0, 0, 0, 1})
-                                      : (std::array<int, 8>{0, 1, 1, 1, 1, 1, 1, 1}));
+                                      : (std::array<int, 8>{0, 0, 0, 0, 0, 0, 1, 1}));
     }
 }
 
