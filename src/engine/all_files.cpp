@@ -70,7 +70,7 @@ void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
     // Step again (and lets held devices go as it did) writes to the copy of the table it reads
     // in the table's place, one that does not writes nothing.
     if (g_bAllFilesMode != 1 || name.empty() || (PaintStandsStill(*this) && !PaintHasItsOwnSharedTable(*this))) return;
-    SharedTable& table = SharedTableOf(*this);
+    const SharedTable& table = SharedTableOf(*this);
     table.DropLetGo(name);
     // The other views that wrote the name take the state too: the device is one, and its last
     // operation decides in every view.
@@ -150,7 +150,7 @@ void CZentorvikView::AllFilesPublish() {
     // Nor does it give anything out (the paint of the last tick or Step published what it
     // left).
     if (m_bSimulating != 1 || g_bAllFilesMode != 1) return;
-    SharedTable& table = SharedTableOf(*this);
+    const SharedTable& table = SharedTableOf(*this);
 
     std::vector<Publication> out;
     char q[4] = {'0', '0', '0', '0'};

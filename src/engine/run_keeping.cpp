@@ -407,7 +407,7 @@ bool PaintHasItsOwnSharedTable(const CZentorvikView& view) {
     return view.m_pKeptRun && view.m_pKeptRun->sharedOwn;
 }
 
-SharedTable& SharedTableOf(const CZentorvikView& view) {
+const SharedTable& SharedTableOf(const CZentorvikView& view) {
     const KeptRun* kept = view.m_pKeptRun.get();
     return kept && kept->sharedOwn ? kept->sharedPaint->Table() : LiveSharedTable();
 }

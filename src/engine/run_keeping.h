@@ -116,7 +116,7 @@ bool PaintHasItsOwnSharedTable(const CZentorvikView& view);
 // The shared table the view's steps read and write: that copy while PaintHasItsOwnSharedTable,
 // else the live table (model/shared_signals.h). Whatever is done for another view, or for no
 // view (a close, a stop), goes to the live table.
-SharedTable& SharedTableOf(const CZentorvikView& view);
+const SharedTable& SharedTableOf(const CZentorvikView& view);
 
 // Drops what the last tick and Step kept of the run state (Simulate, Stop).
 void ForgetKeptRun(CZentorvikView& view);

@@ -15,7 +15,9 @@ SharedColumn<SharedSignalKind> g_kinds{};
 int g_letGo = 0;
 ZV_PROGRAM_STATE(g_holders, g_kinds, g_letGo);
 
-constinit SharedTable g_live{g_strSharedName, g_nSharedState, g_strSharedInBits, g_strSharedOutBits, g_holders, g_kinds, g_letGo};
+// The live table: its columns never move.
+constexpr SharedTable kLive{g_strSharedName, g_nSharedState, g_strSharedInBits, g_strSharedOutBits,
+                            g_holders,       g_kinds,       g_letGo};
 
 bool InTable(int j) { return j >= 0 && j < kSharedSignalCount; }
 
@@ -43,9 +45,11 @@ int SharedTable::Find(std::string_view name) const {
 
 const CZentorvikView* SharedTable::Owner(int j) const { return InTable(j) ? holders[static_cast<size_t>(j)] : nullptr; }
 
-SharedSignalKind SharedTable::Kind(int j) const { return InTable(j) ? kinds[static_cast<size_t>(j)] : SharedSignalKind::Free; }
+SharedSignalKind SharedTable::Kind(int j) const {
+    return InTable(j) ? kinds[static_cast<size_t>(j)] : SharedSignalKind::Free;
+}
 
-void SharedTable::Hold(int j, const CZentorvikView* view, SharedSignalKind kind) {
+void SharedTable::Hold(int j, const CZentorvikView* view, SharedSignalKind kind) const {
     if (!InTable(j)) return;
     const auto e = static_cast<size_t>(j);
     if (kinds[e] == SharedSignalKind::LetGo) --letGo;
@@ -58,7 +62,7 @@ bool SharedTable::IsFree(int j) const {
     return InTable(j) && holders[static_cast<size_t>(j)] == nullptr && names[static_cast<size_t>(j)].empty();
 }
 
-void SharedTable::Clear(int j) {
+void SharedTable::Clear(int j) const {
     if (!InTable(j)) return;
     const auto e = static_cast<size_t>(j);
     if (kinds[e] == SharedSignalKind::LetGo) --letGo;
@@ -70,13 +74,13 @@ void SharedTable::Clear(int j) {
     kinds[e] = SharedSignalKind::Free;
 }
 
-void SharedTable::WriteToWritten(std::string_view name, int state) {
+void SharedTable::WriteToWritten(std::string_view name, int state) const {
     if (name.empty()) return;
     for (size_t j = 0; j < names.size(); ++j)
         if (kinds[j] == SharedSignalKind::Written && names[j] == name) states[j] = state;
 }
 
-void SharedTable::DropLetGo(std::string_view name) {
+void SharedTable::DropLetGo(std::string_view name) const {
     if (letGo == 0) return;
     for (int j = 0; j < kSharedSignalCount; ++j)
         if (kinds[static_cast<size_t>(j)] == SharedSignalKind::LetGo && names[static_cast<size_t>(j)] == name) Clear(j);
@@ -94,33 +98,34 @@ void SharedTableCopy::Take(const SharedTable& from) {
 
 // ---- the live table ----------------------------------------------------------------------------
 
-SharedTable& LiveSharedTable() { return g_live; }
+const SharedTable& LiveSharedTable() { return kLive; }
 
-int FindSharedSignal(std::string_view name) { return g_live.Find(name); }
-const CZentorvikView* SharedSignalOwner(int j) { return g_live.Owner(j); }
-SharedSignalKind SharedSignalKindOf(int j) { return g_live.Kind(j); }
-void HoldSharedSignal(int j, const CZentorvikView* view, SharedSignalKind kind) { g_live.Hold(j, view, kind); }
-bool IsFreeSharedSignal(int j) { return g_live.IsFree(j); }
-void ClearSharedSignal(int j) { g_live.Clear(j); }
+int FindSharedSignal(std::string_view name) { return kLive.Find(name); }
+const CZentorvikView* SharedSignalOwner(int j) { return kLive.Owner(j); }
+SharedSignalKind SharedSignalKindOf(int j) { return kLive.Kind(j); }
+void HoldSharedSignal(int j, const CZentorvikView* view, SharedSignalKind kind) { kLive.Hold(j, view, kind); }
+bool IsFreeSharedSignal(int j) { return kLive.IsFree(j); }
+void ClearSharedSignal(int j) { kLive.Clear(j); }
 
 void ClearSharedSignalsForStart(const CZentorvikView* self) {
     for (int j = 0; j < kSharedSignalCount; ++j) {
-        const CZentorvikView* owner = g_live.Owner(j);
+        const CZentorvikView* owner = kLive.Owner(j);
         if (owner != nullptr && owner != self && IsSimulatingView(owner)) continue;
-        g_live.Clear(j);
+        kLive.Clear(j);
     }
 }
 
 void ReleaseSharedSignals(const CZentorvikView* view) {
     if (view == nullptr) return;
     for (int j = 0; j < kSharedSignalCount; ++j)
-        if (g_live.Owner(j) == view) g_live.Clear(j);
+        if (kLive.Owner(j) == view) kLive.Clear(j);
 }
 
 void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name) {
     if (view == nullptr || name.empty()) return;
-    g_live.WriteToWritten(name, 0);  // the view's own entries under the name among them
+    kLive.WriteToWritten(name, 0);  // the view's own entries under the name among them
     for (int j = 0; j < kSharedSignalCount; ++j)
-        if (g_live.Owner(j) == view && g_live.Kind(j) == SharedSignalKind::Written && g_live.names[static_cast<size_t>(j)] == name)
-            g_live.Hold(j, nullptr, SharedSignalKind::LetGo);
+        if (kLive.Owner(j) == view && kLive.Kind(j) == SharedSignalKind::Written &&
+            kLive.names[static_cast<size_t>(j)] == name)
+            kLive.Hold(j, nullptr, SharedSignalKind::LetGo);
 }

@@ -34,7 +34,8 @@ template <class T>
 using SharedColumn = std::array<T, kSharedSignalCount>;
 
 // A shared table: where its columns lie (the live table's, or a copy's), and what is done to
-// its entries. An index outside the table reads as a free entry and is written nowhere.
+// its entries. A handle, as a span is: its own constness is not the table's. An index outside
+// the table reads as a free entry and is written nowhere.
 struct SharedTable {
     SharedColumn<std::string>& names;
     SharedColumn<int>& states;
@@ -52,22 +53,22 @@ struct SharedTable {
     // How entry j is held.
     SharedSignalKind Kind(int j) const;
     // Marks entry j as held by view, in the given way.
-    void Hold(int j, const CZentorvikView* view, SharedSignalKind kind);
+    void Hold(int j, const CZentorvikView* view, SharedSignalKind kind) const;
     // An entry nobody holds: no writer and no name.
     bool IsFree(int j) const;
     // Empties entry j: name, state, both bit strings and its holder.
-    void Clear(int j);
+    void Clear(int j) const;
     // A device drawn under one name in several open files is one device: what a view writes of
     // it goes into every entry written under that name, whichever view wrote it, so the last
     // operation decides wherever those entries lie in the table (the import takes the last
     // entry of a name).
-    void WriteToWritten(std::string_view name, int state);
+    void WriteToWritten(std::string_view name, int state) const;
     // Empties the entries let go under `name` (a view writes or publishes the name itself).
-    void DropLetGo(std::string_view name);
+    void DropLetGo(std::string_view name) const;
 };
 
 // The live table.
-SharedTable& LiveSharedTable();
+const SharedTable& LiveSharedTable();
 
 // A table of its own: the whole table as it stood at one moment, with who held each entry. A
 // paint that runs a view's last tick or Step again reads the table as that tick or Step read it
@@ -79,7 +80,7 @@ public:
     SharedTableCopy(const SharedTableCopy&) = delete;
     SharedTableCopy& operator=(const SharedTableCopy&) = delete;
 
-    SharedTable& Table() { return table_; }
+    const SharedTable& Table() const { return table_; }
     // Takes every entry of `from`, with who holds it (a text only where it differs, so a copy
     // taken again reuses its buffers).
     void Take(const SharedTable& from);
