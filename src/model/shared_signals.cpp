@@ -17,7 +17,7 @@ ZV_PROGRAM_STATE(g_holders, g_kinds, g_letGo);
 
 // The live table: its columns never move.
 constexpr SharedTable kLive{g_strSharedName, g_nSharedState, g_strSharedInBits, g_strSharedOutBits,
-                            g_holders,       g_kinds,       g_letGo};
+                            g_holders, g_kinds, g_letGo};
 
 bool InTable(int j) { return j >= 0 && j < kSharedSignalCount; }
 

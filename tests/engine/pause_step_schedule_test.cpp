@@ -1275,8 +1275,8 @@ bool PaintAndDo(Sheet& s, Where where, const std::function<void()>& act, bool* o
 // - in the close of a third view C (a closing listener) run inside the receiver's paint;
 // - in the paint of a fourth view D (at the same moment) run by C's closing listener, C closed
 //   between paints or inside the receiver's paint;
-// and the receiver itself holding -S1 or not, pressed after its last tick, held or clicked
-// quickly. The sender and C let go in the live table, and ask what the receiver holds now (not
+// and the receiver itself holding -S1 or not, pressed after its last tick (the sender ticking
+// after that press), held or clicked quickly. The sender and C let go in the live table, and ask what the receiver holds now (not
 // what the tick its paint runs again began with): from the next tick or Step on, every receiver
 // left reads -S1 and its coil let go, unless the receiver holds -S1, whose press acts as it would
 // with nobody closed (held: pressed; a quick click: pressed for the tick that takes it, then let
@@ -1342,6 +1342,7 @@ TEST_F(PauseStepAllFiles, AViewClosedDuringAnotherViewsPaintLetsGo) {
                         if (hold != Hold::None) {
                             pausestep::Operate(b->h.view, button, DeviceEvent::Press);
                             if (hold == Hold::Quick) pausestep::Operate(b->h.view, button, DeviceEvent::Release);
+                            a->Tick();  // the sender ticks after the receiver's press
                         }
                         if (p) {
                             ASSERT_TRUE(PaintAndDo(*b, where, act, &ownTable)) << "nothing closed";
