@@ -70,21 +70,22 @@ void CZentorvikView::WriteSharedSignal(const std::string& name, int state) {
     // Step again (and lets held devices go as it did) writes to the copy of the table it reads
     // in the table's place, one that does not writes nothing.
     if (g_bAllFilesMode != 1 || name.empty() || (PaintStandsStill(*this) && !PaintHasItsOwnSharedTable(*this))) return;
-    DropLetGoSignals(name);
+    const SharedTable& table = SharedTableOf(*this);
+    table.DropLetGo(name);
     // The other views that wrote the name take the state too: the device is one, and its last
     // operation decides in every view.
-    WriteToWrittenSignals(name, state);
+    table.WriteToWritten(name, state);
     int free = -1;
     for (int j = 0; j < kSharedSignalCount; ++j) {
-        if (SharedSignalOwner(j) == this && SharedSignalKindOf(j) == SharedSignalKind::Written &&
-            g_strSharedName[static_cast<size_t>(j)] == name)
+        if (table.Owner(j) == this && table.Kind(j) == SharedSignalKind::Written &&
+            table.names[static_cast<size_t>(j)] == name)
             return;
-        if (free < 0 && IsFreeSharedSignal(j)) free = j;
+        if (free < 0 && table.IsFree(j)) free = j;
     }
     if (free < 0) return;  // the table is full: the signal is dropped
-    g_strSharedName[static_cast<size_t>(free)] = name;
-    g_nSharedState[static_cast<size_t>(free)] = state;
-    HoldSharedSignal(free, this, SharedSignalKind::Written);
+    table.names[static_cast<size_t>(free)] = name;
+    table.states[static_cast<size_t>(free)] = state;
+    table.Hold(free, this, SharedSignalKind::Written);
 }
 
 // First step of a paint: a view whose simulation flag differs from the shared run flag
@@ -107,13 +108,14 @@ void CZentorvikView::AllFilesImport() {
     // The paint calls it only when it moves the simulation on: a paint that stands still takes
     // nothing in.
     if (m_bSimulating != 1 || g_bAllFilesMode != 1) return;
+    const SharedTable& table = SharedTableOf(*this);
 
     // The last entry of each name, in table order.
     std::unordered_map<std::string_view, int> last;
     last.reserve(256);
     int lastLogo = -1;
     for (int j = 0; j < kSharedSignalCount; ++j) {
-        const std::string& name = g_strSharedName[static_cast<size_t>(j)];
+        const std::string& name = table.names[static_cast<size_t>(j)];
         if (name.empty()) continue;
         last[name] = j;
         if (name == kLogoName) lastLogo = j;
@@ -128,14 +130,14 @@ void CZentorvikView::AllFilesImport() {
         if (name.empty()) continue;
         if (type == CT_LOGIC_TEST && lastLogo >= 0) {
             if (const int k = PinNumber(name, 'I', 8)) {
-                const std::string& bits = g_strSharedInBits[static_cast<size_t>(lastLogo)];
+                const std::string& bits = table.inBits[static_cast<size_t>(lastLogo)];
                 // A bit missing from a short function text counts as off.
                 m_nState[i] = static_cast<size_t>(k) <= bits.size() && bits[static_cast<size_t>(k - 1)] == '1';
             }
         }
         if (IsImporter(type)) {
             const auto it = last.find(name);
-            if (it != last.end()) m_nState[i] = g_nSharedState[static_cast<size_t>(it->second)];
+            if (it != last.end()) m_nState[i] = table.states[static_cast<size_t>(it->second)];
         }
     }
 }
@@ -148,6 +150,7 @@ void CZentorvikView::AllFilesPublish() {
     // Nor does it give anything out (the paint of the last tick or Step published what it
     // left).
     if (m_bSimulating != 1 || g_bAllFilesMode != 1) return;
+    const SharedTable& table = SharedTableOf(*this);
 
     std::vector<Publication> out;
     char q[4] = {'0', '0', '0', '0'};
@@ -186,45 +189,45 @@ void CZentorvikView::AllFilesPublish() {
     if (indicators) {
         const std::string bits(q, 4);
         for (int j = 0; j < kSharedSignalCount; ++j)
-            if (g_strSharedName[static_cast<size_t>(j)] == kLogoName) g_strSharedOutBits[static_cast<size_t>(j)] = bits;
+            if (table.names[static_cast<size_t>(j)] == kLogoName) table.outBits[static_cast<size_t>(j)] = bits;
     }
 
     // This view's earlier entries, in table order: published ones are taken again first; a
     // device written under a name the view now publishes gives its entry up.
     std::vector<int> mine;
     for (int j = 0; j < kSharedSignalCount; ++j) {
-        if (SharedSignalOwner(j) != this) continue;
-        const SharedSignalKind kind = SharedSignalKindOf(j);
+        if (table.Owner(j) != this) continue;
+        const SharedSignalKind kind = table.Kind(j);
         if (kind == SharedSignalKind::Published) {
             mine.push_back(j);
         } else if (kind == SharedSignalKind::Written) {
-            const std::string& name = g_strSharedName[static_cast<size_t>(j)];
+            const std::string& name = table.names[static_cast<size_t>(j)];
             if (std::any_of(out.begin(), out.end(), [&](const Publication& p) { return p.name == name; }))
-                ClearSharedSignal(j);
+                table.Clear(j);
         }
     }
     size_t nextMine = 0;
     int nextFree = 0;
     auto take = [&]() -> int {
         if (nextMine < mine.size()) return mine[nextMine++];
-        while (nextFree < kSharedSignalCount && !IsFreeSharedSignal(nextFree)) ++nextFree;
+        while (nextFree < kSharedSignalCount && !table.IsFree(nextFree)) ++nextFree;
         return nextFree < kSharedSignalCount ? nextFree++ : -1;
     };
     for (const Publication& p : out) {
-        DropLetGoSignals(p.name);
+        table.DropLetGo(p.name);
         const int j = take();
         if (j < 0) break;  // the table is full
         const auto e = static_cast<size_t>(j);
-        g_strSharedName[e] = p.name;
-        HoldSharedSignal(j, this, SharedSignalKind::Published);
+        table.names[e] = p.name;
+        table.Hold(j, this, SharedSignalKind::Published);
         if (p.logo) {
-            g_nSharedState[e] = 0;
-            g_strSharedInBits[e] = m_strText9[p.slot];  // the input levels the module keeps at pass 7
-            m_strLogoOutBits[p.slot] = g_strSharedOutBits[e];
+            table.states[e] = 0;
+            table.inBits[e] = m_strText9[p.slot];  // the input levels the module keeps at pass 7
+            m_strLogoOutBits[p.slot] = table.outBits[e];
         } else {
-            g_nSharedState[e] = p.state;
+            table.states[e] = p.state;
         }
     }
     // Entries of the earlier publication that this one no longer needs.
-    for (; nextMine < mine.size(); ++nextMine) ClearSharedSignal(mine[nextMine]);
+    for (; nextMine < mine.size(); ++nextMine) table.Clear(mine[nextMine]);
 }

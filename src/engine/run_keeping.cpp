@@ -71,12 +71,13 @@ struct KeptRun {
     RunState tickEnd;  // built with the checks: where the last tick ended,
     SlotMemberCopy tickEndMembers;  // every member of its slots
 #endif
-    // In all-files mode, the shared table as the last tick or Step began (`sharedKept`), and,
-    // while a paint runs that tick or Step again from it, the table put aside (`sharedAside`,
-    // PutSharedTableAside: a view closed or stopped meanwhile gives back its entries there).
-    std::unique_ptr<SharedTableCopy> sharedAtStart, sharedLive;
+    // In all-files mode, the shared table as the last tick or Step began (`sharedAtStart`, kept
+    // where `sharedKept`), and the table a paint that runs that tick or Step again reads and
+    // writes (`sharedPaint`, taken from it as the paint's first sweep begins), while `sharedOwn`
+    // says so (SharedTableOf). The live table stays where it is.
+    std::unique_ptr<SharedTableCopy> sharedAtStart, sharedPaint;
     bool sharedKept = false;
-    bool sharedAside = false;
+    bool sharedOwn = false;
 };
 
 namespace {
@@ -308,11 +309,7 @@ RunKeeping::~RunKeeping() {
     try {
         End();
     } catch (...) {
-        KeptRun& kept = *view_.m_pKeptRun;
-        if (kept.sharedAside) {
-            BringSharedTableBack(*kept.sharedLive);
-            kept.sharedAside = false;
-        }
+        // End gave the paint's shared table up first thing: the views read the live one.
     }
 }
 
@@ -322,20 +319,19 @@ void RunKeeping::BeforeHooks() {
     if (run == PaintRun::Step || run == PaintRun::StepAgain) Take(view_.m_pKeptRun->beforeHooks[pass]);
     if (g_nPass != 0 || run == PaintRun::None || run == PaintRun::Still) return;
     // The shared table of all-files mode: a tick or Step keeps it as its first sweep begins; a
-    // paint that runs it again reads that copy in the table's place (and writes to it alone),
-    // whatever was published since.
+    // paint that runs it again reads a copy of that through its own handle (SharedTableOf) and
+    // writes to it alone, whatever was published since; the live table stays in its place.
     KeptRun& kept = *view_.m_pKeptRun;
     if (MovesOn(run)) {
         kept.sharedKept = g_bAllFilesMode == 1;
         if (kept.sharedKept) {
             if (!kept.sharedAtStart) kept.sharedAtStart = std::make_unique<SharedTableCopy>();
-            SaveSharedTable(*kept.sharedAtStart);
+            kept.sharedAtStart->Take(LiveSharedTable());
         }
-    } else if (kept.sharedKept && g_bAllFilesMode == 1 && !kept.sharedAside) {
-        if (!kept.sharedLive) kept.sharedLive = std::make_unique<SharedTableCopy>();
-        PutSharedTableAside(*kept.sharedLive);
-        LoadSharedTable(*kept.sharedAtStart);
-        kept.sharedAside = true;
+    } else if (kept.sharedKept && g_bAllFilesMode == 1 && !kept.sharedOwn) {
+        if (!kept.sharedPaint) kept.sharedPaint = std::make_unique<SharedTableCopy>();
+        kept.sharedPaint->Take(kept.sharedAtStart->Table());
+        kept.sharedOwn = true;
     }
     // A tick (or the run's start) keeps the run state its first sweep begins with; a paint that
     // runs it again starts from there. What a slot shows is taken as the tick found it where the
@@ -365,6 +361,8 @@ void RunKeeping::BeforeDrawingWirePass() {
 void RunKeeping::End() {
     const PaintRun run = Run();
     KeptRun* kept = view_.m_pKeptRun.get();
+    // The paint reads the live shared table again, whatever follows.
+    if (StandsStill(run)) kept->sharedOwn = false;
     if (MovesOn(run) && view_.m_bSimulating == 1) {
         KeepRunRecord(view_);
 #ifdef ZV_VERIFY_SHORTCUTS
@@ -386,10 +384,6 @@ void RunKeeping::End() {
         // window still showed of it or whole where it was erased: it leaves every slot marked
         // as that paint left it.
         const bool again = run != PaintRun::Still;
-        if (kept->sharedAside) {
-            BringSharedTableBack(*kept->sharedLive);
-            kept->sharedAside = false;
-        }
         Load(view_, kept->held, again ? kRun | kFlags : kAll);
         if (again) {
             const int n = std::min(view_.ScanCount(), static_cast<int>(kept->shownAfter.size()));
@@ -410,7 +404,12 @@ void RunKeeping::Take(RunState& s) {
 }
 
 bool PaintHasItsOwnSharedTable(const CZentorvikView& view) {
-    return view.m_pKeptRun && view.m_pKeptRun->sharedAside;
+    return view.m_pKeptRun && view.m_pKeptRun->sharedOwn;
+}
+
+const SharedTable& SharedTableOf(const CZentorvikView& view) {
+    const KeptRun* kept = view.m_pKeptRun.get();
+    return kept && kept->sharedOwn ? kept->sharedPaint->Table() : LiveSharedTable();
 }
 
 void ForgetKeptRun(CZentorvikView& view) { view.m_pKeptRun.reset(); }

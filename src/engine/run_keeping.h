@@ -32,6 +32,7 @@
 
 class CZentorvikView;
 struct RunState;
+struct SharedTable;  // model/shared_signals.h
 enum class PaintRun : unsigned char;  // engine/tick_asking.h
 
 // Run state a family keeps in tables of its own, beside the slot members (the logic blocks'
@@ -108,9 +109,14 @@ private:
 };
 
 // Whether the view's paint in progress, which runs the last tick or Step again, reads and writes
-// the shared table of all-files mode as that tick or Step began, in the table's place: what it
-// writes there reaches no other view.
+// the shared table of all-files mode as that tick or Step began: a copy of its own, from the
+// first sweep's hooks to the end of the keeping, which nothing else meets; what it writes there
+// reaches no other view.
 bool PaintHasItsOwnSharedTable(const CZentorvikView& view);
+// The shared table the view's steps read and write: that copy while PaintHasItsOwnSharedTable,
+// else the live table (model/shared_signals.h). Whatever is done for another view, or for no
+// view (a close, a stop), goes to the live table.
+const SharedTable& SharedTableOf(const CZentorvikView& view);
 
 // Drops what the last tick and Step kept of the run state (Simulate, Stop).
 void ForgetKeptRun(CZentorvikView& view);

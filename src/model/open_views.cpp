@@ -42,8 +42,8 @@ void Unlist(CZentorvikView* view) {
 
 void CloseOpenView(CZentorvikView* view) {
     if (!Listed(view)) return;
-    // What the listeners let go goes to the live table, whatever paint is in progress.
-    const LiveSharedTable live;
+    // What the listeners let go goes to the live table, whatever paint is in progress (a paint
+    // that runs a tick again reads a copy of its own, model/shared_signals.h).
     for (const auto& listener : ClosingListeners()) listener(view);
     Unlist(view);
 }

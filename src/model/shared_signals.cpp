@@ -1,9 +1,6 @@
 #include "model/shared_signals.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
-#include <vector>
 
 #include "model/globals.h"
 #include "model/open_views.h"
@@ -12,17 +9,15 @@
 
 namespace {
 
-struct EntryHolder {
-    const CZentorvikView* view = nullptr;
-    SharedSignalKind kind = SharedSignalKind::Free;
-};
-std::array<EntryHolder, kSharedSignalCount> g_holder;
-int g_letGo = 0;  // entries held as LetGo
-// The tables the paints in progress put aside, the first put aside first (it holds the live
-// table), and how many LiveSharedTable scopes are open.
-std::vector<SharedTableCopy*> g_aside;
-int g_liveScopes = 0;
-ZV_PROGRAM_STATE(g_holder, g_letGo, g_aside, g_liveScopes);
+// Who holds each entry of the live table, and how; its other columns are the globals.
+SharedColumn<const CZentorvikView*> g_holders{};
+SharedColumn<SharedSignalKind> g_kinds{};
+int g_letGo = 0;
+ZV_PROGRAM_STATE(g_holders, g_kinds, g_letGo);
+
+// The live table: its columns never move.
+constexpr SharedTable kLive{g_strSharedName, g_nSharedState, g_strSharedInBits, g_strSharedOutBits,
+                            g_holders, g_kinds, g_letGo};
 
 bool InTable(int j) { return j >= 0 && j < kSharedSignalCount; }
 
@@ -31,140 +26,106 @@ bool IsSimulatingView(const CZentorvikView* v) {
     return std::find(views.begin(), views.end(), v) != views.end() && v->m_bSimulating == 1;
 }
 
+template <class T>
+void AssignWhereDiffers(SharedColumn<T>& to, const SharedColumn<T>& from) {
+    for (size_t j = 0; j < to.size(); ++j)
+        if (to[j] != from[j]) to[j] = from[j];
+}
+
 }  // namespace
 
-int FindSharedSignal(std::string_view name) {
+// ---- SharedTable -------------------------------------------------------------------------------
+
+int SharedTable::Find(std::string_view name) const {
     if (name.empty()) return -1;
     for (int j = kSharedSignalCount - 1; j >= 0; --j)
-        if (g_strSharedName[static_cast<size_t>(j)] == name) return j;
+        if (names[static_cast<size_t>(j)] == name) return j;
     return -1;
 }
 
-const CZentorvikView* SharedSignalOwner(int j) { return InTable(j) ? g_holder[static_cast<size_t>(j)].view : nullptr; }
+const CZentorvikView* SharedTable::Owner(int j) const { return InTable(j) ? holders[static_cast<size_t>(j)] : nullptr; }
 
-SharedSignalKind SharedSignalKindOf(int j) {
-    return InTable(j) ? g_holder[static_cast<size_t>(j)].kind : SharedSignalKind::Free;
+SharedSignalKind SharedTable::Kind(int j) const {
+    return InTable(j) ? kinds[static_cast<size_t>(j)] : SharedSignalKind::Free;
 }
 
-void HoldSharedSignal(int j, const CZentorvikView* view, SharedSignalKind kind) {
+void SharedTable::Hold(int j, const CZentorvikView* view, SharedSignalKind kind) const {
     if (!InTable(j)) return;
-    if (g_holder[static_cast<size_t>(j)].kind == SharedSignalKind::LetGo) --g_letGo;
-    if (kind == SharedSignalKind::LetGo) ++g_letGo;
-    g_holder[static_cast<size_t>(j)] = {view, kind};
+    const auto e = static_cast<size_t>(j);
+    if (kinds[e] == SharedSignalKind::LetGo) --letGo;
+    if (kind == SharedSignalKind::LetGo) ++letGo;
+    holders[e] = view;
+    kinds[e] = kind;
 }
 
-void WriteToWrittenSignals(std::string_view name, int state) {
+bool SharedTable::IsFree(int j) const {
+    return InTable(j) && holders[static_cast<size_t>(j)] == nullptr && names[static_cast<size_t>(j)].empty();
+}
+
+void SharedTable::Clear(int j) const {
+    if (!InTable(j)) return;
+    const auto e = static_cast<size_t>(j);
+    if (kinds[e] == SharedSignalKind::LetGo) --letGo;
+    names[e].clear();
+    states[e] = 0;
+    inBits[e].clear();
+    outBits[e].clear();
+    holders[e] = nullptr;
+    kinds[e] = SharedSignalKind::Free;
+}
+
+void SharedTable::WriteToWritten(std::string_view name, int state) const {
     if (name.empty()) return;
+    for (size_t j = 0; j < names.size(); ++j)
+        if (kinds[j] == SharedSignalKind::Written && names[j] == name) states[j] = state;
+}
+
+void SharedTable::DropLetGo(std::string_view name) const {
+    if (letGo == 0) return;
     for (int j = 0; j < kSharedSignalCount; ++j)
-        if (g_holder[static_cast<size_t>(j)].kind == SharedSignalKind::Written && g_strSharedName[static_cast<size_t>(j)] == name)
-            g_nSharedState[static_cast<size_t>(j)] = state;
+        if (kinds[static_cast<size_t>(j)] == SharedSignalKind::LetGo && names[static_cast<size_t>(j)] == name) Clear(j);
 }
 
-void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name) {
-    if (view == nullptr || name.empty()) return;
-    WriteToWrittenSignals(name, 0);  // the view's own entries under the name among them
-    for (int j = 0; j < kSharedSignalCount; ++j) {
-        const EntryHolder& h = g_holder[static_cast<size_t>(j)];
-        if (h.view == view && h.kind == SharedSignalKind::Written && g_strSharedName[static_cast<size_t>(j)] == name)
-            HoldSharedSignal(j, nullptr, SharedSignalKind::LetGo);
-    }
+void SharedTableCopy::Take(const SharedTable& from) {
+    AssignWhereDiffers(names_, from.names);
+    AssignWhereDiffers(inBits_, from.inBits);
+    AssignWhereDiffers(outBits_, from.outBits);
+    states_ = from.states;
+    holders_ = from.holders;
+    kinds_ = from.kinds;
+    letGo_ = from.letGo;
 }
 
-void DropLetGoSignals(std::string_view name) {
-    if (g_letGo == 0) return;
-    for (int j = 0; j < kSharedSignalCount; ++j)
-        if (g_holder[static_cast<size_t>(j)].kind == SharedSignalKind::LetGo && g_strSharedName[static_cast<size_t>(j)] == name)
-            ClearSharedSignal(j);
-}
+// ---- the live table ----------------------------------------------------------------------------
 
-bool IsFreeSharedSignal(int j) {
-    return g_holder[static_cast<size_t>(j)].view == nullptr && g_strSharedName[static_cast<size_t>(j)].empty();
-}
+const SharedTable& LiveSharedTable() { return kLive; }
 
-void ClearSharedSignal(int j) {
-    if (g_holder[static_cast<size_t>(j)].kind == SharedSignalKind::LetGo) --g_letGo;
-    g_strSharedName[static_cast<size_t>(j)].clear();
-    g_nSharedState[static_cast<size_t>(j)] = 0;
-    g_strSharedInBits[static_cast<size_t>(j)].clear();
-    g_strSharedOutBits[static_cast<size_t>(j)].clear();
-    g_holder[static_cast<size_t>(j)] = {};
-}
+int FindSharedSignal(std::string_view name) { return kLive.Find(name); }
+const CZentorvikView* SharedSignalOwner(int j) { return kLive.Owner(j); }
+SharedSignalKind SharedSignalKindOf(int j) { return kLive.Kind(j); }
+void HoldSharedSignal(int j, const CZentorvikView* view, SharedSignalKind kind) { kLive.Hold(j, view, kind); }
+bool IsFreeSharedSignal(int j) { return kLive.IsFree(j); }
+void ClearSharedSignal(int j) { kLive.Clear(j); }
 
 void ClearSharedSignalsForStart(const CZentorvikView* self) {
     for (int j = 0; j < kSharedSignalCount; ++j) {
-        const CZentorvikView* owner = g_holder[static_cast<size_t>(j)].view;
+        const CZentorvikView* owner = kLive.Owner(j);
         if (owner != nullptr && owner != self && IsSimulatingView(owner)) continue;
-        ClearSharedSignal(j);
+        kLive.Clear(j);
     }
 }
 
 void ReleaseSharedSignals(const CZentorvikView* view) {
     if (view == nullptr) return;
-    const LiveSharedTable live;
     for (int j = 0; j < kSharedSignalCount; ++j)
-        if (g_holder[static_cast<size_t>(j)].view == view) ClearSharedSignal(j);
+        if (kLive.Owner(j) == view) kLive.Clear(j);
 }
 
-namespace {
-template <class T, class U>
-void AssignWhereDiffers(T& to, const U& from) {
-    for (size_t j = 0; j < to.size(); ++j)
-        if (to[j] != from[j]) to[j] = from[j];
-}
-}  // namespace
-
-void SaveSharedTable(SharedTableCopy& copy) {
-    AssignWhereDiffers(copy.names, g_strSharedName);
-    AssignWhereDiffers(copy.inBits, g_strSharedInBits);
-    AssignWhereDiffers(copy.outBits, g_strSharedOutBits);
-    copy.states = g_nSharedState;
-    for (size_t j = 0; j < g_holder.size(); ++j) {
-        copy.holders[j] = g_holder[j].view;
-        copy.kinds[j] = g_holder[j].kind;
-    }
-    copy.letGo = g_letGo;
-}
-
-void LoadSharedTable(const SharedTableCopy& copy) {
-    AssignWhereDiffers(g_strSharedName, copy.names);
-    AssignWhereDiffers(g_strSharedInBits, copy.inBits);
-    AssignWhereDiffers(g_strSharedOutBits, copy.outBits);
-    g_nSharedState = copy.states;
-    for (size_t j = 0; j < g_holder.size(); ++j) g_holder[j] = {copy.holders[j], copy.kinds[j]};
-    g_letGo = copy.letGo;
-}
-
-namespace {
-void SwapSharedTable(SharedTableCopy& copy) {
-    g_strSharedName.swap(copy.names);
-    g_strSharedInBits.swap(copy.inBits);
-    g_strSharedOutBits.swap(copy.outBits);
-    g_nSharedState.swap(copy.states);
-    for (size_t j = 0; j < g_holder.size(); ++j) {
-        std::swap(g_holder[j].view, copy.holders[j]);
-        std::swap(g_holder[j].kind, copy.kinds[j]);
-    }
-    std::swap(g_letGo, copy.letGo);
-}
-}  // namespace
-
-void PutSharedTableAside(SharedTableCopy& aside) {
-    SwapSharedTable(aside);
-    g_aside.push_back(&aside);
-}
-
-void BringSharedTableBack(SharedTableCopy& aside) {
-    SwapSharedTable(aside);
-    g_aside.erase(std::remove(g_aside.begin(), g_aside.end(), &aside), g_aside.end());
-}
-
-LiveSharedTable::LiveSharedTable() {
-    if (g_liveScopes++ > 0 || g_aside.empty()) return;
-    swapped_ = g_aside.front();
-    SwapSharedTable(*swapped_);
-}
-
-LiveSharedTable::~LiveSharedTable() {
-    --g_liveScopes;
-    if (swapped_) SwapSharedTable(*swapped_);
+void LetGoOfSharedSignal(const CZentorvikView* view, std::string_view name) {
+    if (view == nullptr || name.empty()) return;
+    kLive.WriteToWritten(name, 0);  // the view's own entries under the name among them
+    for (int j = 0; j < kSharedSignalCount; ++j)
+        if (kLive.Owner(j) == view && kLive.Kind(j) == SharedSignalKind::Written &&
+            kLive.names[static_cast<size_t>(j)] == name)
+            kLive.Hold(j, nullptr, SharedSignalKind::LetGo);
 }

@@ -2,6 +2,7 @@
 
 #include "model/doc.h"
 #include "model/slot_members.h"
+#include "model/test_hooks.h"
 #include "model/view_closing.h"
 #include "platform/program_state.h"
 

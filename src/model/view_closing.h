@@ -6,13 +6,9 @@
 class CZentorvikView;
 
 // Runs the closing listeners (AddViewClosingListener) with the view, gives back its entries in
-// the shared signal table and takes it off the open views' list, in the live table wherever a
-// paint in progress has put it aside (LiveSharedTable). Once: for a view no longer listed it does
-// nothing, so the view's OpenViewEntry finds nothing left to do after the destructor. A view
-// whose construction failed is not closed: its entry, still listed as it goes, gives back its
-// entries and takes it off the list, and no listener runs on what is left of it.
+// the shared signal table and takes it off the open views' list, in the live table whatever
+// paint is in progress. Once: for a view no longer listed it does nothing, so the view's
+// OpenViewEntry finds nothing left to do after the destructor. A view whose construction failed
+// is not closed: its entry, still listed as it goes, gives back its entries and takes it off
+// the list, and no listener runs on what is left of it.
 void CloseOpenView(CZentorvikView* view);
-
-// For the tests: run at the end of every view's construction, once its members and its entry in
-// the open views' list are made (nullptr: nothing). One that throws makes the construction fail.
-extern void (*g_pfnViewMade)(CZentorvikView& view);

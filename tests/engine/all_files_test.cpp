@@ -7,7 +7,7 @@
 
 #include "model/open_views.h"
 #include "model/shared_signals.h"
-#include "model/view_closing.h"
+#include "model/test_hooks.h"
 #include "sim_fixture.h"
 
 namespace zvt_engine_all_files_test {

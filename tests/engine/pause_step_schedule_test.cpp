@@ -1020,42 +1020,64 @@ TEST(PauseStepCases, APausedViewDrawsItsLastTickAfterAClickOnTheRunningView) {
     }
 }
 
+namespace {
+// Run by the closing listener a test of PauseStepAllFiles adds, with the view closing (nothing
+// while unset).
+std::function<void(CZentorvikView*)> g_whileClosing;
+}  // namespace
+
 // Two schematics in all-files mode: the sender as in coils_relay_circuit.cad (-S1 feeds the coil
 // -K1, whose contact lights -H1), the receiver the same sheet with its coil -K2 and its lamp -H2,
-// so that its contact -K1 follows the sender's coil and its -S1 the sender's. Each round the
-// sender paints first.
+// so that its contact -K1 follows the sender's coil and its -S1 the sender's; `extra` receivers
+// more (C, D), with their coils -K3, -K4 and lamps -H3, -H4. Each round the sender paints first.
 class PauseStepAllFiles : public ::testing::Test {
 protected:
-    void Open() {
+    void Open(int extra = 0) {
         a = std::make_unique<Sheet>();
         b = std::make_unique<Sheet>();
-        for (Sheet* s : {a.get(), b.get()}) {
-            ASSERT_TRUE(s->h.view.ParseSchematicText(FixtureText("coils_relay_circuit.cad")));
-            s->h.doc.m_dZoom = 3.0;
-        }
-        for (int i = 0; i < b->h.view.m_nCount; ++i) {
-            if (b->h.view.m_nType[i] == 9000) b->h.view.m_strName[i] = "-K2";
-            if (b->h.view.m_nType[i] == 9008) b->h.view.m_strName[i] = "-H2";
+        for (int k = 0; k < extra; ++k) more.push_back(std::make_unique<Sheet>());
+        std::vector<Sheet*> receivers = {b.get()};
+        for (const auto& s : more) receivers.push_back(s.get());
+        for (Sheet* s : receivers) s->h.doc.m_dZoom = 3.0;
+        a->h.doc.m_dZoom = 3.0;
+        ASSERT_TRUE(a->h.view.ParseSchematicText(FixtureText("coils_relay_circuit.cad")));
+        for (size_t k = 0; k < receivers.size(); ++k) {
+            CZentorvikView& v = receivers[k]->h.view;
+            ASSERT_TRUE(v.ParseSchematicText(FixtureText("coils_relay_circuit.cad")));
+            for (int i = 0; i < v.m_nCount; ++i) {
+                if (v.m_nType[i] == 9000) v.m_strName[i] = "-K" + std::to_string(k + 2);
+                if (v.m_nType[i] == 9008) v.m_strName[i] = "-H" + std::to_string(k + 2);
+            }
         }
         g_bAllFilesMode = 1;
         a->Simulate();
         Round();
         Round();
-        ASSERT_EQ(b->h.view.m_bSimulating, 1);
+        for (Sheet* s : receivers) ASSERT_EQ(s->h.view.m_bSimulating, 1);
     }
     void TearDown() override {
+        g_whileClosing = nullptr;
         a.reset();
         b.reset();
+        more.clear();
         pausestep::ClearAllFiles();
     }
     void Round() {
         if (a) a->Tick();
         b->Tick();
+        for (const auto& s : more)
+            if (s) s->Tick();
+    }
+    // The button named `button` and the coil of sheet s.
+    static std::string Received(const Sheet& s, const std::string& button) {
+        std::string coil = "-";
+        for (int i = 0; i < s.h.view.m_nCount; ++i)
+            if (s.h.view.m_nType[i] == 9000) coil = std::to_string(s.h.view.m_nState[i]);
+        return std::to_string(s.StateOf(8000, button)) + coil;
     }
     // The receiver's -S1, its coil -K2 and its contact -K1.
     std::string Receiver(const std::string& button = "-S1") const {
-        return std::to_string(b->StateOf(8000, button)) + std::to_string(b->StateOf(9000, "-K2")) +
-               std::to_string(b->StateOf(7000, "-K1"));
+        return Received(*b, button) + std::to_string(b->StateOf(7000, "-K1"));
     }
     // The entries of the shared table named as the button that hold it pressed.
     int SharedPresses(const std::string& button = "-S1") const {
@@ -1064,8 +1086,22 @@ protected:
             n += g_strSharedName[static_cast<size_t>(j)] == button && g_nSharedState[static_cast<size_t>(j)] != 0;
         return n;
     }
+    // The receivers draw the sheet's frame: every paint draws before its evaluation passes.
+    void FrameOn() {
+        b->h.doc.m_bFrameOutline = 1;
+        for (const auto& s : more) s->h.doc.m_bFrameOutline = 1;
+    }
+    // Names the button `button` in every sheet open.
+    void NameButton(const std::string& button) {
+        std::vector<Sheet*> sheets = {a.get(), b.get()};
+        for (const auto& s : more) sheets.push_back(s.get());
+        for (Sheet* s : sheets)
+            for (int i = 0; i < s->h.view.m_nCount; ++i)
+                if (s->h.view.m_strName[i] == "-S1") s->h.view.m_strName[i] = button;
+    }
 
     std::unique_ptr<Sheet> a, b;
+    std::vector<std::unique_ptr<Sheet>> more;
 };
 
 // A click on the sender's -S1 while it is paused: the receiver sees nothing of it during the
@@ -1172,23 +1208,24 @@ private:
     }
 };
 
-}  // namespace
+// Where a view is closed from inside a paint: at the paint's first drawing call, in the sheet's
+// frame before the evaluation passes, or at its first drawing call in the passes after pass 0
+// (whose hooks take the tick's start).
+enum class Where { Sheet, Passes };
 
-// -S1 held down in the sender, both views ticking, then the sender closed from inside a paint of
-// the receiver: a repaint of the running receiver, of the paused one or of one waiting for the
-// next Step (each runs the last tick or Step again on the table as it began, which it puts in the
-// live table's place), or its tick or Step. Closed at the paint's first drawing call or at its
-// 40th, the sender lets go in the live table: from the receiver's next tick or Step on its button
-// and coil are let go, and no entry is pressed or held by the closed view; for designations of 3,
-// 20 and 40 characters.
-TEST_F(PauseStepAllFiles, AViewClosedDuringAnotherViewsPaintLetsGo) {
-    struct Moment {
-        const char* name;
-        std::function<void(Sheet&)> before;  // what the receiver does before the paint
-        bool stands;  // the paint runs the last tick or Step again
-        bool steps;  // the receiver goes on by Steps after the close
-    };
-    const Moment moments[] = {
+// The moments a receiver's paint can be at when something inside it (an event loop) closes or
+// stops another view: a repaint of the running receiver, of the paused one or of one waiting
+// for the next Step (each runs the last tick or Step again on the table as it began), or its
+// tick or Step.
+struct Moment {
+    const char* name;
+    std::function<void(Sheet&)> before;  // what the receiver does before the paint
+    bool stands;  // the paint runs the last tick or Step again
+    bool steps;  // the receiver goes on by Steps after the close
+};
+
+const std::vector<Moment>& Moments() {
+    static const std::vector<Moment> moments = {
         {"a repaint of the running receiver", [](Sheet& s) { s.window.Invalidate(false); }, true, false},
         {"a repaint of the paused receiver",
          [](Sheet& s) {
@@ -1211,51 +1248,165 @@ TEST_F(PauseStepAllFiles, AViewClosedDuringAnotherViewsPaintLetsGo) {
          },
          false, true},
     };
+    return moments;
+}
+
+// Paints the receiver `s` (prepared by m.before) on a context that runs `act` at the moment
+// `where` of the paint; true when it ran. `ownTable`: whether the paint read a shared table of
+// its own there. What a paint run inside another one leaves in the pass counters is put back
+// for the paint around it, as that paint left them.
+bool PaintAndDo(Sheet& s, Where where, const std::function<void()>& act, bool* ownTable = nullptr) {
+    HookedDC dc;
+    dc.when = [&] { return where == Where::Sheet ? g_nPass == -1 : g_nPass >= 1 && g_nPass <= kLastPass; };
+    g_nPass = -1;  // until the passes begin
+    dc.onDraw = [&] {
+        if (ownTable) *ownTable = PaintHasItsOwnSharedTable(s.h.view);
+        const int pass = g_nPass, lampPass = g_nLampPass;
+        act();
+        g_nPass = pass;
+        g_nLampPass = lampPass;
+    };
+    EXPECT_TRUE(s.window.PaintNow(s, dc));
+    return dc.fired;
+}
+
+}  // namespace
+
+// -S1 held down in the sender, the receivers ticking, then the sender closed from inside another
+// view's paint or close, nested:
+// - in the receiver's paint (at each moment, in its sheet part or its passes);
+// - in the close of a third view C (a closing listener) run inside the receiver's paint;
+// - in the paint of a fourth view D (at the same moment) run by C's closing listener, C closed
+//   between paints or inside the receiver's paint;
+// and the receiver itself holding -S1 or not, pressed after its last tick (the sender ticking
+// after that press), held or clicked quickly. The sender and C let go in the live table, and ask what the receiver holds now (not
+// what the tick its paint runs again began with): from the next tick or Step on, every receiver
+// left reads -S1 and its coil let go, unless the receiver holds -S1, whose press acts as it would
+// with nobody closed (held: pressed; a quick click: pressed for the tick that takes it, then let
+// go); no entry is held by a closed view; for designations of 3, 20 and 40 characters.
+TEST_F(PauseStepAllFiles, AViewClosedDuringAnotherViewsPaintLetsGo) {
+    // Where the sender is closed, from the outside in: "P" the receiver's paint at the moment,
+    // "C" C's close, "D" D's paint at the moment, then the sender's close.
+    const char* const nests[] = {"P", "PC", "CD", "PCD"};
+    enum class Hold { None, Held, Quick };
     const std::string long40 = "-S1_EMERGENCY_START_OF_THE_HOIST_CONVEYO";
     ASSERT_EQ(long40.size(), 40u);
+    AddViewClosingListener([](CZentorvikView* v) {
+        if (g_whileClosing) g_whileClosing(v);
+    });
+    size_t run = 0;
     for (const std::string& button : {std::string("-S1"), std::string("-S1_EMERGENCY_START1"), long40})
-        for (const Moment& m : moments)
-            for (const int at : {1, 40}) {
-                SCOPED_TRACE(button + ", " + m.name + ", closed at its drawing call " + std::to_string(at));
-                Open();
-                for (Sheet* s : {a.get(), b.get()})
-                    for (int i = 0; i < s->h.view.m_nCount; ++i)
-                        if (s->h.view.m_strName[i] == "-S1") s->h.view.m_strName[i] = button;
-                pausestep::Operate(a->h.view, button, DeviceEvent::Press);
-                Round();
-                Round();
-                Round();
-                ASSERT_EQ(Receiver(button).substr(0, 2), "11");
-                const CZentorvikView* closed = &a->h.view;
-                m.before(*b);
-                HookedDC dc;
-                int calls = 0;
-                bool aside = false;
-                dc.when = [&] { return ++calls == at; };
-                dc.onDraw = [&] {
-                    aside = PaintHasItsOwnSharedTable(b->h.view);
-                    a->stopWhenClosed = false;  // closed as the user closes a window, the run going on
-                    a.reset();
-                };
-                ASSERT_TRUE(b->window.PaintNow(*b, dc));
-                ASSERT_TRUE(dc.fired) << "the sender was not closed";
-                EXPECT_EQ(aside, m.stands) << "the paint read the live table as the sender closed";
-                if (b->h.view.m_bPaused == 1 || m.steps) {
-                    b->h.view.OnModePause();
-                    b->h.view.OnModeSimulate();
-                }
-                for (int r = 0; r < 3; ++r) {
-                    SCOPED_TRACE("the receiver's tick " + std::to_string(r + 1) + " after the close");
-                    if (m.steps) b->h.view.OnModeStep();
-                    b->Tick();
-                    EXPECT_EQ(Receiver(button).substr(0, 2), "00") << "the receiver's button or its coil -K2 still held";
-                    EXPECT_EQ(SharedPresses(button), 0);
-                }
-                for (int j = 0; j < kSharedSignalCount; ++j)
-                    EXPECT_NE(SharedSignalOwner(j), closed) << "entry " << j << " held by the closed view";
-                EXPECT_EQ(b->h.view.m_bSimulating, 1);
-                TearDown();
-            }
+        for (const std::string nest : nests)
+            for (const Moment& m : Moments())
+                for (const Where where : {Where::Sheet, Where::Passes})
+                    for (const Hold hold : {Hold::None, Hold::Held, Hold::Quick}) {
+                        // The receiver's own press where it or D paints alone around the close;
+                        // the longer names in the receiver's passes, directly and nested twice.
+                        const bool holds = nest == "P" || nest == "CD";
+                        if (hold != Hold::None && !holds) continue;
+                        if (button.size() > 3 && (where == Where::Sheet || hold == Hold::Quick || nest == "PC" || nest == "CD"))
+                            continue;
+                        if (!seedshare::CaseRuns(run++)) continue;
+                        const bool d = nest.find('D') != std::string::npos, c = nest.find('C') != std::string::npos;
+                        const bool p = nest[0] == 'P';
+                        SCOPED_TRACE(button + ", closed in " + nest + ", " + m.name +
+                                     (where == Where::Sheet ? ", in its sheet" : ", in its passes") +
+                                     (hold == Hold::None ? "" : hold == Hold::Held ? ", the receiver holding -S1" : ", a quick click in the receiver"));
+                        Open(c ? (d ? 2 : 1) : 0);
+                        NameButton(button);
+                        FrameOn();
+                        Sheet* closer = c ? more[0].get() : nullptr;
+                        Sheet* inner = d ? more[1].get() : nullptr;
+                        pausestep::Operate(a->h.view, button, DeviceEvent::Press);
+                        for (int r = 0; r < 3; ++r) Round();
+                        ASSERT_EQ(Receiver(button).substr(0, 2), "11");
+                        std::vector<const CZentorvikView*> closed = {&a->h.view};
+                        if (closer) closed.push_back(&closer->h.view);
+                        // The sender's close, and the ones around it from the inside out.
+                        bool ownTable = false;
+                        std::function<void()> act = [&] {
+                            a->stopWhenClosed = false;  // closed as the user closes a window, the run going on
+                            a.reset();
+                        };
+                        if (d) {
+                            m.before(*inner);
+                            act = [&, inside = act] { EXPECT_TRUE(PaintAndDo(*inner, where, inside)) << "D's paint"; };
+                        }
+                        if (c) {
+                            g_whileClosing = [&, inside = act](CZentorvikView* v) {
+                                if (v == &closer->h.view) inside();
+                            };
+                            act = [&] {
+                                closer->stopWhenClosed = false;
+                                more[0].reset();
+                            };
+                        }
+                        if (p) m.before(*b);
+                        if (hold != Hold::None) {
+                            pausestep::Operate(b->h.view, button, DeviceEvent::Press);
+                            if (hold == Hold::Quick) pausestep::Operate(b->h.view, button, DeviceEvent::Release);
+                            a->Tick();  // the sender ticks after the receiver's press
+                        }
+                        if (p) {
+                            ASSERT_TRUE(PaintAndDo(*b, where, act, &ownTable)) << "nothing closed";
+                        } else {
+                            act();
+                        }
+                        g_whileClosing = nullptr;
+                        ASSERT_FALSE(a) << "the sender was not closed";
+                        if (p) {
+                            EXPECT_EQ(ownTable, m.stands && where == Where::Passes) << "not closed where meant";
+                        }
+                        // Every receiver left goes on running (by Steps where the moment left it
+                        // waiting for the next).
+                        std::vector<Sheet*> left = {b.get()};
+                        if (inner) left.push_back(inner);
+                        for (Sheet* s : left)
+                            if (s->h.view.m_bPaused == 1 || (m.steps && (s == inner || p))) {
+                                s->h.view.OnModePause();
+                                s->h.view.OnModeSimulate();
+                            }
+                        // The ticks for which the receiver's quick click holds -S1 after the
+                        // close: one, unless the receiver's paint took it (its tick or Step).
+                        const int quickTicks = p && !m.stands ? 0 : 1;
+                        for (int r = 0; r < 3; ++r) {
+                            SCOPED_TRACE("the receivers' tick " + std::to_string(r + 1) + " after the close");
+                            for (Sheet* s : left) {
+                                if (m.steps && (s == inner || p)) s->h.view.OnModeStep();
+                                s->Tick();
+                            }
+                            const bool pressed = hold == Hold::Held || (hold == Hold::Quick && r < quickTicks);
+                            for (Sheet* s : left)
+                                EXPECT_EQ(Received(*s, button), pressed ? "11" : "00")
+                                    << (s == inner ? "D's" : "the receiver's") << " button or its coil";
+                            EXPECT_EQ(SharedPresses(button) > 0, pressed);
+                        }
+                        for (int j = 0; j < kSharedSignalCount; ++j)
+                            for (const CZentorvikView* gone : closed)
+                                EXPECT_NE(SharedSignalOwner(j), gone) << "entry " << j << " held by a closed view";
+                        for (Sheet* s : left) EXPECT_EQ(s->h.view.m_bSimulating, 1);
+                        TearDown();
+                    }
+}
+
+// The sender stopped from inside the receiver's paint, at each moment: its entries leave the live
+// table, whatever table the paint reads.
+TEST_F(PauseStepAllFiles, AViewStoppedDuringAnotherViewsPaintGivesBackItsEntries) {
+    for (const Moment& m : Moments())
+        for (const Where where : {Where::Sheet, Where::Passes}) {
+            SCOPED_TRACE(std::string(m.name) + (where == Where::Sheet ? ", in its sheet" : ", in its passes"));
+            Open();
+            FrameOn();
+            pausestep::Operate(a->h.view, "-S1", DeviceEvent::Press);
+            for (int r = 0; r < 3; ++r) Round();
+            ASSERT_GT(SharedPresses(), 0);
+            m.before(*b);
+            ASSERT_TRUE(PaintAndDo(*b, where, [&] { a->h.view.OnModeStop(); }));
+            for (int j = 0; j < kSharedSignalCount; ++j)
+                EXPECT_NE(SharedSignalOwner(j), &a->h.view) << "entry " << j << " held by the stopped view";
+            EXPECT_EQ(SharedPresses(), 0);
+            TearDown();
+        }
 }
 
 // A Step that Pause drops before a paint ran it (given while running, between Steps, or while

@@ -11,6 +11,7 @@
 #include "engine/pass_plan.h"
 #include "engine/simulation.h"
 #include "engine/run_keeping.h"
+#include "engine/tick_asking.h"
 #include "model/open_views.h"
 #include "model/shared_signals.h"
 #include "model/view.h"
@@ -31,9 +32,21 @@ struct Memory {
     unsigned servedPaint = 0;
 };
 
-// Views with presses held; a view leaves the map once nothing of it is held.
+// Views with presses held; a view leaves the map once nothing of it is held. These are the
+// presses held now, whatever paint is in progress: what another view asks of them (a view
+// closing, another view's tick) reads them.
 std::map<const CZentorvikView*, Memory> g_memories;
-ZV_PROGRAM_STATE(g_memories);
+// The presses a paint that runs a view's last tick or Step again works on: what that tick or
+// Step began with (run state, KeepRunState), in place of the view's presses held now, which that
+// paint leaves as they are.
+std::map<const CZentorvikView*, Memory> g_replayed;
+ZV_PROGRAM_STATE(g_memories, g_replayed);
+
+// The presses the view's own steps work on: those of its paint that stands still, else those
+// held now.
+std::map<const CZentorvikView*, Memory>& MemoriesOf(const CZentorvikView& view) {
+    return PaintStandsStill(view) ? g_replayed : g_memories;
+}
 
 // Per type code: whether a press reaches removed namesakes too.
 std::array<bool, kFamilyCodeLimit> g_pressesRemoved{};
@@ -46,21 +59,23 @@ ZV_PROGRAM_STATE(g_pressesRemoved);
 std::map<const CZentorvikView*, std::vector<std::string>> g_heldElsewhereAtTick;
 ZV_PROGRAM_STATE(g_heldElsewhereAtTick);
 
-void Forget(CZentorvikView& view) { g_memories.erase(&view); }
+void Forget(CZentorvikView& view) { MemoriesOf(view).erase(&view); }
 
 // A run's start and stop drop what the view held and what the others held as it let go.
 void ForgetAll(CZentorvikView& view) {
-    Forget(view);
+    g_memories.erase(&view);
+    g_replayed.erase(&view);
     g_heldElsewhereAtTick.erase(&view);
 }
 
 // A run ended by a fault lets go of every device the view holds, and of their namesakes (its
 // entries in the shared table go with the run).
 void LetGoOfAll(CZentorvikView& view) {
-    const auto m = g_memories.find(&view);
-    if (m == g_memories.end()) return;
+    auto& memories = MemoriesOf(view);
+    const auto m = memories.find(&view);
+    if (m == memories.end()) return;
     const std::vector<Held> held = std::move(m->second.held);
-    g_memories.erase(m);
+    memories.erase(m);
     for (const Held& h : held)
         if (h.slot >= 0 && h.slot < view.ScanCount()) CopyStateToNamesakes(view, h.slot, 0, true);
 }
@@ -71,7 +86,7 @@ bool SameDesignation(const CZentorvikView& view, int slot, const std::string& na
 
 // Whether a press of the designation `name` is held or waits for its tick in another open file:
 // in all-files mode a designation is one device in every open file, pressed while a simulating
-// view holds it.
+// view holds it. The presses held now, whatever paint of that view is in progress.
 bool PressedInOtherView(const CZentorvikView& view, const std::string& name) {
     if (g_bAllFilesMode != 1 || name.empty()) return false;
     for (const auto& [v, memory] : g_memories) {
@@ -89,7 +104,8 @@ bool PressedInOtherView(const CZentorvikView& view, const std::string& name) {
 bool PressedElsewhere(const CZentorvikView& view, int slot, const std::vector<std::string>* otherViews) {
     const std::string& name = view.m_strName[slot];
     if (name.empty()) return false;
-    if (const auto m = g_memories.find(&view); m != g_memories.end())
+    const auto& memories = MemoriesOf(view);
+    if (const auto m = memories.find(&view); m != memories.end())
         for (const Held& h : m->second.held)
             if (h.slot != slot && SameDesignation(view, h.slot, name)) return true;
     if (!otherViews) return PressedInOtherView(view, name);
@@ -113,7 +129,7 @@ void PressHeld(CZentorvikView& view, int slot, double, double) {
     // A designation drawn several times is one device: a press on any of its symbols takes the
     // place of the view's earlier press of it, as a press on the same symbol does (a quick click
     // that waits to be let go goes with it).
-    std::vector<Held>& held = g_memories[&view].held;
+    std::vector<Held>& held = MemoriesOf(view)[&view].held;
     const std::string& name = view.m_strName[slot];
     std::erase_if(held, [&](const Held& h) {
         return h.slot == slot || (!name.empty() && SameDesignation(view, h.slot, name));
@@ -123,8 +139,9 @@ void PressHeld(CZentorvikView& view, int slot, double, double) {
 
 // Called for every live slot of the held types at the release, wherever the point lies.
 void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
-    auto m = g_memories.find(&view);
-    if (m != g_memories.end()) {
+    auto& memories = MemoriesOf(view);
+    auto m = memories.find(&view);
+    if (m != memories.end()) {
         std::vector<Held>& held = m->second.held;
         auto h = std::find_if(held.begin(), held.end(), [slot](const Held& e) { return e.slot == slot; });
         if (h != held.end()) {
@@ -136,7 +153,7 @@ void ReleaseHeld(CZentorvikView& view, int slot, double mx, double my) {
                 return;
             }
             held.erase(h);
-            if (held.empty()) g_memories.erase(m);
+            if (held.empty()) memories.erase(m);
             Let(view, slot);
             return;
         }
@@ -165,6 +182,7 @@ bool DrawsHeldDevice(const CZentorvikView& view, const std::string& name) {
 void LetGoAsTheViewCloses(CZentorvikView* v) {
     g_heldElsewhereAtTick.erase(v);
     g_memories.erase(v);
+    g_replayed.erase(v);
     std::vector<std::string> written;
     for (int j = 0; j < kSharedSignalCount; ++j)
         if (SharedSignalOwner(j) == v && SharedSignalKindOf(j) == SharedSignalKind::Written)
@@ -182,9 +200,10 @@ void ServeHeldDevices(CZentorvikView& view) {
     // press is seen by the next paint that runs a tick's work (a timer tick or a Step), not by
     // a repaint of the running view before it: a press that came up before then is held for
     // the whole of that tick and let go by the paint after it.
-    if (g_memories.empty() || !RunsATick(view)) return;
-    auto m = g_memories.find(&view);
-    if (m == g_memories.end()) return;
+    auto& memories = MemoriesOf(view);
+    if (memories.empty() || !RunsATick(view)) return;
+    auto m = memories.find(&view);
+    if (m == memories.end()) return;
     Memory& memory = m->second;
     const unsigned paint = PaintSerial();
     if (paint == 0 || memory.servedPaint == paint) return;
@@ -199,7 +218,7 @@ void ServeHeldDevices(CZentorvikView& view) {
         if (tick) h.seen = true;
         return false;
     });
-    if (memory.held.empty()) g_memories.erase(m);
+    if (memory.held.empty()) memories.erase(m);
     if (let.empty()) return;
     // What the other open files press is read as the tick let go, and a paint that runs the tick
     // again reads what the tick read.
@@ -226,13 +245,15 @@ void RegisterHeldDevice(int type, HeldNamesakes namesakes, int topMargin) {
         hooks.onFaultStop.push_back(LetGoOfAll);
         hooks.beforeSweep.heldInputs.push_back(ServeHeldDevices);
         // What is held is run state: a tick keeps it as its first sweep begins, and a paint
-        // that runs the tick again serves it as the tick did and puts back what it found.
+        // that runs the tick again serves it as the tick did, in presses of its own
+        // (MemoriesOf), which it drops as it ends.
         KeepRunStateOf<Memory>(
             [](const CZentorvikView& v) -> const Memory* {
-                const auto m = g_memories.find(&v);
-                return m == g_memories.end() ? nullptr : &m->second;
+                const auto& memories = MemoriesOf(v);
+                const auto m = memories.find(&v);
+                return m == memories.end() ? nullptr : &m->second;
             },
-            [](CZentorvikView& v, const Memory& kept) { g_memories[&v] = kept; }, Forget);
+            [](CZentorvikView& v, const Memory& kept) { MemoriesOf(v)[&v] = kept; }, Forget);
         AddViewClosingListener(LetGoAsTheViewCloses);
     }
     g_pressesRemoved[static_cast<size_t>(type)] = namesakes == HeldNamesakes::AlsoRemoved;

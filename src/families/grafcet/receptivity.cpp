@@ -14,6 +14,7 @@
 #include "families/common/family_index.h"
 #include "families/grafcet/grafcet.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 
 namespace grafcet {
@@ -363,9 +364,10 @@ const StringMap<int>& SharedNames(const CZentorvikView& v, Memory& m) {
     if (paint != 0 && m.sharedPaint == paint) return m.shared;
     m.sharedPaint = paint;
     m.shared.clear();
+    const SharedTable& table = SharedTableOf(v);
     const int n = v.ScanCount();
     for (int j = 0; j < n; ++j) {
-        const std::string& name = g_strSharedName[static_cast<size_t>(j)];
+        const std::string& name = table.names[static_cast<size_t>(j)];
         if (v.m_nType[j] >= 1 && v.m_bDeleted[j] == 0 && !name.empty()) m.shared[name] = j;
     }
     return m.shared;
@@ -373,13 +375,14 @@ const StringMap<int>& SharedNames(const CZentorvikView& v, Memory& m) {
 
 // The match of the plain (row 2) or negated (row 10) form in the shared signals, when it
 // ranks above the best match so far.
-void ReadShared(const StringMap<int>& shared, std::string_view key, bool negated, std::pair<int, int>& best) {
+void ReadShared(const SharedTable& table, const StringMap<int>& shared, std::string_view key, bool negated,
+                std::pair<int, int>& best) {
     if (key.empty()) return;
     const auto it = shared.find(key);
     if (it == shared.end()) return;
     const int j = it->second;
     const int rank = j * 32 + (negated ? 10 : 2);
-    const bool on = g_nSharedState[static_cast<size_t>(j)] == 1;
+    const bool on = table.states[static_cast<size_t>(j)] == 1;
     if (rank > best.first) best = {rank, on != negated ? 1 : 0};
 }
 
@@ -460,9 +463,11 @@ int EvaluateReceptivity(CZentorvikView& view, int slot) {
         const Compiled::Operand& o = c.operand[static_cast<size_t>(k)];
         std::pair<int, int> value = Read(view, o.value);
         if (g_bAllFilesMode == 1) {
+            const SharedTable& table = SharedTableOf(view);
             const StringMap<int>& shared = SharedNames(view, m);
-            ReadShared(shared, o.key, false, value);
-            if (o.key.size() > 1 && o.key[0] == '_') ReadShared(shared, std::string_view(o.key).substr(1), true, value);
+            ReadShared(table, shared, o.key, false, value);
+            if (o.key.size() > 1 && o.key[0] == '_')
+                ReadShared(table, shared, std::string_view(o.key).substr(1), true, value);
         }
         const std::pair<int, int> level = Read(view, o.level);
         if (level.first >= 0) {

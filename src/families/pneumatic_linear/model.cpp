@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "engine/pass_plan.h"
+#include "engine/run_keeping.h"
 #include "families/common/family_index.h"
 #include "families/pneumatic_linear/pneumatic.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 
 namespace pneumatic {
@@ -239,9 +241,10 @@ CoilFlags Lookup(CZentorvikView& view, int slot, const Links& l) {
     if (g_bAllFilesMode == 1) {
         const std::string& a = view.m_strText9[slot];
         const std::string& b = view.m_strContent[slot];
-        for (int k = 0; k < kSharedSignalCount; ++k) {
-            if (g_nSharedState[static_cast<size_t>(k)] != 1) continue;
-            const std::string& name = g_strSharedName[static_cast<size_t>(k)];
+        const SharedTable& table = SharedTableOf(view);
+        for (size_t k = 0; k < table.names.size(); ++k) {
+            if (table.states[k] != 1) continue;
+            const std::string& name = table.names[k];
             if (name.empty()) continue;
             f.a = f.a || name == a;
             f.b = f.b || name == b;

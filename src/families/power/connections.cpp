@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/run_keeping.h"
 #include "families/common/family_frame.h"
 #include "families/common/family_index.h"
 #include "families/common/poles.h"
@@ -11,6 +12,7 @@
 #include "families/power/power.h"
 #include "model/doc.h"
 #include "model/globals.h"
+#include "model/shared_signals.h"
 #include "model/view.h"
 #include "platform/saturate.h"
 
@@ -202,9 +204,11 @@ void PaintConnectorIn(CZentorvikView& view, CDC& dc, double zoom, int x, int y) 
     const int cur = view.m_nCur;
     char& own = view.m_szPotential[cur][0];
     const std::string& name = view.m_strName[cur];
-    if (!name.empty())
-        for (int j = 0; j < kSharedSignalCount; ++j)
-            if (g_strSharedName[j] == name) own = static_cast<char>(g_nSharedState[j] & 0xFF);
+    if (!name.empty()) {
+        const SharedTable& table = SharedTableOf(view);
+        for (size_t j = 0; j < table.names.size(); ++j)
+            if (table.names[j] == name) own = static_cast<char>(table.states[j] & 0xFF);
+    }
     for (int w : WiresAtPin(ix, cur, 1))
         if (!FeedWire(view, w, own)) return;
 }
