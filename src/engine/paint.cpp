@@ -324,11 +324,11 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
         dc.SelectPen(oldPen);
     }
 
-    // 7. Sheet: frame, zone marks, grid dots and title block; where a paint that redraws only
-    // what changed draws it over slots, they are drawn whole after it (engine/sheet_cover.h).
-    const SheetCover cover(*this, dc);
+    // 7. Sheet: frame, zone marks, grid dots and title block; a paint that redraws only what
+    // changed draws whole after it the symbols whose pictures meet its ink, a drawing element's
+    // or one another's (engine/sheet_cover.h).
+    SheetCover cover(*this, dc);
     const unsigned char* const whole = cover.Whole();
-    DrawSheet(dc);
 
     // 8. Evaluation passes. Both the sweep index and the count are re-read at every step, so
     // a callee that moves m_nCur past the count (a fault stop) ends the sweep; a wire pass run
@@ -350,13 +350,14 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
     // A Step's paint keeps the states its sweeps begin with, a tick's paint the state its first
     // sweep begins with; a paint that stands still runs that Step or tick again from them (or
     // pass 0 alone), and puts back what it found.
-    RunKeeping keeping(*this);
+    RunKeeping keeping(*this, cover);
     NullDC quiet;
     for (;;) {
         // The first sweep of a Step takes in what happened since the tick before (the clicks,
         // the tables checked against the slot table); run again, it draws nothing: the Step is
         // drawn from its second sweep on, where every slot shows what the first made of it.
         CDC& sdc = run == PaintRun::StepAgain && g_nPass == 0 ? static_cast<CDC&>(quiet) : dc;
+        cover.BeginPass();
         keeping.BeforeHooks();
         if (m_bSimulating == 1)
             RunBeforeSweep(*this);
@@ -385,11 +386,10 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
             if (next && next->slot != i) next = nullptr;
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
                 const int type = m_nType[i];
-                if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
-                    DrawDrawingElement(sdc, i, z);
+                if (IsDrawingElement(type)) cover.DrawSlot(i, [&] { DrawDrawingElement(sdc, i, z); });
                 m_crPen = FirstColour(*this);
                 if (!plan) {
-                    DrawSlotOverSheet(whole, i, [&] { DispatchComponent(sdc, z); });
+                    cover.DrawSlot(i, [&] { DispatchComponent(sdc, z); });
                 } else if (next) {
                     // The dispatch, with the family looked up when the plan was made.
                     if (next->family) next->family(*this, sdc, z, next->x, next->y);
@@ -441,6 +441,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
     const PassPlan* terminalPlan =
         m_bSimulating == 1 && dc.DrawsNothing() ? &CurrentPassPlan(*this, false) : nullptr;
     bool lastLivePassed = false;
+    cover.BeginPass();
     for (m_nCur = terminalPlan ? terminalPlan->sweeps.TerminalFrom(0) : 0;
          m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
         const int i = m_nCur;
@@ -451,7 +452,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
             if (IsTerminalLoopType(type)) {
                 if (FamilyFn family = Families().At(type).family) {
                     const int x = ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, y = ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY;
-                    DrawSlotOverSheet(whole, i, [&] { family(*this, dc, z, x, y); });
+                    cover.DrawSlot(i, [&] { family(*this, dc, z, x, y); });
                 }
             }
             m_bDrawPlaced = 0;
@@ -486,6 +487,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
             // slots only the pen the last live slot sets remains. A lamp that moves the sweep
             // index (a fault stop) has the pass go on from there as it would.
             m_nCur = 0;
+            cover.BeginPass();
             if (lampPlan) {
                 bool moved = false;
                 int last = -1;
@@ -518,7 +520,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
                         pilotLight = true;
                         if (lamp) {
                             const int x = ScaleTrunc(m_nX[i], z) + doc->m_nOffsetX, y = ScaleTrunc(m_nY[i], z) + doc->m_nOffsetY;
-                            DrawSlotOverSheet(whole, i, [&] { lamp(*this, dc, z, x, y); });
+                            cover.DrawSlot(i, [&] { lamp(*this, dc, z, x, y); });
                         }
                     }
                 }

@@ -1,115 +1,208 @@
-// The slots a running view's paint draws whole over the sheet (engine/sheet_cover.h).
+// The slots a running view's paint draws whole (engine/sheet_cover.h).
 #include "engine/sheet_cover.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "engine/sheet.h"
 #include "model/doc.h"
 #include "model/types.h"
 #include "model/view.h"
-#include "platform/dc.h"
 
 namespace {
 
-// Model units around a symbol's box that its drawing may reach beyond it (pens, terminal
-// numbers, marks), and per character of a designation or function text it shows.
-constexpr int kReach = 8;
-constexpr int kReachPerCharacter = 3;
-// Model units the sheet's ink may reach beyond its lines (a pen's width, a reference's
-// character over the outer line, a title block's text past its box).
-constexpr int kInkReach = 2;
-constexpr int kBlockTextReach = 40;
+// Gives every primitive the sheet draws to a list.
+class SheetInkSink final : public ExtentSink {
+public:
+    explicit SheetInkSink(std::vector<PixelBox>& boxes) : boxes_(boxes) {}
+    void Reached(const PixelBox& box) override { boxes_.push_back(box); }
 
-struct Box {
-    int left, top, right, bottom;  // edges included
-    bool Meets(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
-    bool Inside(const Box& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
+private:
+    std::vector<PixelBox>& boxes_;
 };
 
-// Whether the sweeps and the terminal and lamp passes draw slot i only where it changed: the
-// symbols. The drawing elements, the texts and pictures, the wires, the GRAFCET lines and the
-// hoses are drawn whole by every paint.
-bool DrawnWhereChanged(const CZentorvikView& v, int i) {
+// Whether slot i's extent takes part: a symbol's, or a drawing element's, which every pass of
+// the sweeps draws whole (a fill aside, whose extent is what it found to fill).
+bool TakesPart(const CZentorvikView& v, int i) {
     const int t = v.m_nType[i];
     if (t < 1 || v.m_bDeleted[i] != 0) return false;
-    if (t < 1000) return false;
-    return !IsWireLikeType(t) && t != CT_HOSE;
+    return IsDrawnWhereChanged(t) || (IsDrawingElement(t) && t != CT_FILL);
 }
-
-// Where slot i may draw, in model units: its box, its second point, and what its texts reach.
-Box ReachOf(const CZentorvikView& v, int i) {
-    const int x = v.m_nX[i], y = v.m_nY[i];
-    Box b{x + std::min(v.m_nBoxX1[i], v.m_nBoxX2[i]), y + std::min(v.m_nBoxY1[i], v.m_nBoxY2[i]),
-          x + std::max(v.m_nBoxX1[i], v.m_nBoxX2[i]), y + std::max(v.m_nBoxY1[i], v.m_nBoxY2[i])};
-    b.left = std::min(b.left, x);
-    b.top = std::min(b.top, y);
-    b.right = std::max(b.right, x);
-    b.bottom = std::max(b.bottom, y);
-    if (v.m_nX2[i] != 0 || v.m_nY2[i] != 0) {
-        b.left = std::min(b.left, v.m_nX2[i]);
-        b.top = std::min(b.top, v.m_nY2[i]);
-        b.right = std::max(b.right, v.m_nX2[i]);
-        b.bottom = std::max(b.bottom, v.m_nY2[i]);
-    }
-    size_t text = 0;
-    if (v.m_bShowName[i] == 1) text = std::max(text, v.m_strName[i].size());
-    if (v.m_bShowFunction[i] == 1) text = std::max(text, v.m_strFunction[i].size());
-    const int across = kReach + kReachPerCharacter * static_cast<int>(std::min<size_t>(text, 200));
-    return {b.left - across, b.top - kReach, b.right + across, b.bottom + kReach};
-}
-
-Box Grown(const CRect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
 }  // namespace
 
-SheetCover::SheetCover(CZentorvikView& v, const CDC& dc) {
+SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
     const CZentorvikDoc* doc = v.GetDocument();
-    if (doc == nullptr || v.m_bSimulating != 1 || g_bIncrementalPaint != 1 || v.m_bPrinting != 0 ||
-        dc.DrawsNothing())
+    const bool gathers = doc != nullptr && v.m_bSimulating == 1 && v.m_bPrinting == 0 && dc.GathersExtents() &&
+                         !dc.DrawsNothing();
+    if (!gathers) {
+        v.DrawSheet(dc);
         return;
-    SheetLines ink;
-    if (!SheetLinesOf(*doc, ink) || (!ink.frame && !ink.titleBlock)) return;
-    // The frame's band: a reach that meets its outer line's box and lies not wholly inside
-    // its inner line.
-    const Box outer = Grown(ink.outer, kInkReach);
-    const Box inner = Grown(ink.inner, -kInkReach);
-    Box block = Grown(ink.block, kInkReach);
-    block.right += kBlockTextReach;
-    auto meetsSheet = [&](const Box& r) {
-        return (ink.frame && r.Meets(outer) && !r.Inside(inner)) || (ink.titleBlock && r.Meets(block));
-    };
-    const int n = std::min(v.ScanCount(), kSlotCount);
-    std::vector<Box> reach;
-    for (int i = 0; i < n; ++i) {
-        if (!DrawnWhereChanged(v, i)) continue;
-        const Box r = ReachOf(v, i);
-        if (!meetsSheet(r)) continue;
-        if (whole_.empty()) {
-            whole_.assign(static_cast<size_t>(kSlotCount), 0);
-            reach.resize(static_cast<size_t>(n));
-            for (int j = 0; j < n; ++j)
-                if (DrawnWhereChanged(v, j)) reach[static_cast<size_t>(j)] = ReachOf(v, j);
-        }
-        whole_[static_cast<size_t>(i)] = 1;
-        ++count_;
     }
-    if (whole_.empty()) return;
-    // The slots whose drawing meets one drawn whole, and theirs in turn.
-    std::vector<int> next;
-    for (int i = 0; i < n; ++i)
-        if (whole_[static_cast<size_t>(i)]) next.push_back(i);
-    while (!next.empty()) {
-        const Box r = reach[static_cast<size_t>(next.back())];
-        next.pop_back();
-        for (int j = 0; j < n; ++j) {
-            if (whole_[static_cast<size_t>(j)] || !DrawnWhereChanged(v, j) || !r.Meets(reach[static_cast<size_t>(j)]))
-                continue;
-            whole_[static_cast<size_t>(j)] = 1;
-            ++count_;
-            next.push_back(j);
-        }
+    if (!v.m_pDrawnExtents) v.m_pDrawnExtents = std::make_shared<DrawnExtents>();
+    DrawnExtents& e = *v.m_pDrawnExtents;
+    extents_ = &e;
+    constexpr size_t n = kSlotCount;
+    if (g_bIncrementalPaint != 1 || e.zoom != doc->m_dZoom || e.slots.size() != n) {
+        // A whole paint draws every slot whole: the extents start anew with it.
+        e.slots.assign(n, PixelBox{});
+        e.inPass.assign(n, PixelBox{});
+        e.passOf.assign(n, 0);
+        e.pass = 0;
+        e.zoom = doc->m_dZoom;
+        e.grew = true;
+        e.sheet.clear();
+        e.sheetWhole.clear();
+        e.isSheetWhole.clear();
+        e.underFrom.clear();
+        e.under.clear();
+        e.overFrom.clear();
+        e.over.clear();
+        v.DrawSheet(dc);
+        return;
     }
+    // The sheet's ink as this paint draws it: where it drew otherwise at the last paint, the
+    // decision is made again.
+    std::vector<PixelBox> sheet;
+    sheet.reserve(e.sheet.size());
+    {
+        SheetInkSink ink(sheet);
+        ExtentSink* const kept = dc.SetExtentSink(&ink);
+        v.DrawSheet(dc);
+        dc.SetExtentSink(kept);
+    }
+    if (sheet != e.sheet) {
+        e.sheet.swap(sheet);
+        e.grew = true;
+    }
+    decides_ = true;
+    if (e.grew) Decide(v);
+    if (e.sheetWhole.empty()) return;
     // As the erase marks them.
-    for (int i = 0; i < n; ++i)
-        if (whole_[static_cast<size_t>(i)]) v.m_nPrevState[i] = -1;
+    for (const int i : e.sheetWhole) v.m_nPrevState[i] = -1;
+    whole_ = e.isSheetWhole.data();
+    count_ = static_cast<int>(e.sheetWhole.size());
+}
+
+SheetCover::~SheetCover() = default;
+
+bool SheetCover::DrawsWhole(int slot) {
+    DrawnExtents& e = *extents_;
+    const size_t i = static_cast<size_t>(slot);
+    if (e.isSheetWhole[i] != 0) return true;
+    const int from = e.underFrom[i], to = e.underFrom[i + 1];
+    if (from == to) return false;
+    const PixelBox& mine = e.slots[i];
+    for (int k = from; k < to; ++k) {
+        const size_t j = static_cast<size_t>(e.under[static_cast<size_t>(k)]);
+        if (e.passOf[j] == e.pass && e.inPass[j].Meets(mine)) {
+            view_.m_nPrevState[slot] = -1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SheetCover::KeepOver(int slot) {
+    DrawnExtents& e = *extents_;
+    const size_t i = static_cast<size_t>(slot);
+    const int from = e.overFrom[i], to = e.overFrom[i + 1];
+    if (from == to) return false;
+    e.kept.clear();
+    e.keptEnds.clear();
+    for (int k = from; k < to; ++k) {
+        dc_.KeepPixels(e.over[static_cast<size_t>(k)], e.part);
+        e.kept.insert(e.kept.end(), e.part.begin(), e.part.end());
+        e.keptEnds.push_back(e.kept.size());
+    }
+    return true;
+}
+
+void SheetCover::FindChanged(int slot) {
+    DrawnExtents& e = *extents_;
+    const size_t i = static_cast<size_t>(slot);
+    PixelBox changed;
+    size_t begin = 0;
+    for (int k = e.overFrom[i]; k < e.overFrom[i + 1]; ++k) {
+        const size_t end = e.keptEnds[static_cast<size_t>(k - e.overFrom[i])];
+        if (end > begin) changed.Take(dc_.ChangedPixels(e.over[static_cast<size_t>(k)], e.kept.data() + begin));
+        begin = end;
+    }
+    if (changed.Empty()) return;
+    if (e.passOf[i] != e.pass) {
+        e.passOf[i] = e.pass;
+        e.inPass[i] = changed;
+    } else {
+        e.inPass[i].Take(changed);
+    }
+}
+
+// The symbols whose extent meets the sheet's ink, and per symbol the slots before it whose
+// extent meets its: one sweep over the extents sorted by their left edge, each met with those
+// that start before it ends.
+void SheetCover::Decide(CZentorvikView& v) {
+    DrawnExtents& e = *extents_;
+    e.grew = false;
+    e.sheetWhole.clear();
+    e.isSheetWhole.assign(static_cast<size_t>(kSlotCount), 0);
+    struct Item {
+        PixelBox box;
+        int slot;     // -1: the sheet's ink
+        bool symbol;  // drawn where it changed
+    };
+    std::vector<Item> items;
+    items.reserve(e.sheet.size() + 256);
+    for (const PixelBox& b : e.sheet) items.push_back({b, -1, false});
+    const int n = v.ScanCount();
+    for (int i = 0; i < n; ++i) {
+        const PixelBox& b = e.slots[static_cast<size_t>(i)];
+        if (b.Empty() || !TakesPart(v, i)) continue;
+        items.push_back({b, i, IsDrawnWhereChanged(v.m_nType[i])});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.box.left < b.box.left; });
+    // The pairs (symbol, slot before it) whose extents meet.
+    std::vector<std::pair<int, int>> pairs;
+    for (size_t a = 0; a < items.size(); ++a) {
+        const Item& p = items[a];
+        for (size_t b = a + 1; b < items.size() && items[b].box.left <= p.box.right; ++b) {
+            const Item& q = items[b];
+            if ((!p.symbol && !q.symbol) || !p.box.Meets(q.box)) continue;
+            if (p.slot < 0 || q.slot < 0) {
+                const int s = p.slot < 0 ? q.slot : p.slot;
+                if (e.isSheetWhole[static_cast<size_t>(s)] == 0) {
+                    e.isSheetWhole[static_cast<size_t>(s)] = 1;
+                    e.sheetWhole.push_back(s);
+                }
+                continue;
+            }
+            const Item& later = p.slot > q.slot ? p : q;
+            const Item& earlier = p.slot > q.slot ? q : p;
+            if (later.symbol) pairs.push_back({later.slot, earlier.slot});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    e.underFrom.assign(static_cast<size_t>(kSlotCount) + 1, 0);
+    e.under.clear();
+    e.under.reserve(pairs.size());
+    size_t k = 0;
+    for (int i = 0; i < kSlotCount; ++i) {
+        e.underFrom[static_cast<size_t>(i)] = static_cast<int>(e.under.size());
+        for (; k < pairs.size() && pairs[k].first == i; ++k) e.under.push_back(pairs[k].second);
+    }
+    e.underFrom[static_cast<size_t>(kSlotCount)] = static_cast<int>(e.under.size());
+    // The same pairs by the slot before: where it meets the symbol after it.
+    for (auto& p : pairs) std::swap(p.first, p.second);
+    std::sort(pairs.begin(), pairs.end());
+    e.overFrom.assign(static_cast<size_t>(kSlotCount) + 1, 0);
+    e.over.clear();
+    k = 0;
+    for (int i = 0; i < kSlotCount; ++i) {
+        e.overFrom[static_cast<size_t>(i)] = static_cast<int>(e.over.size());
+        for (; k < pairs.size() && pairs[k].first == i; ++k) {
+            const PixelBox& a = e.slots[static_cast<size_t>(i)];
+            const PixelBox& b = e.slots[static_cast<size_t>(pairs[k].second)];
+            e.over.push_back({std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                              std::min(a.bottom, b.bottom)});
+        }
+    }
+    e.overFrom[static_cast<size_t>(kSlotCount)] = static_cast<int>(e.over.size());
 }

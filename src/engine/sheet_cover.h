@@ -1,36 +1,64 @@
-// The slots a running view's paint draws whole over the sheet.
+// The slots a running view's paint draws whole, so that a tick shows what a whole repaint shows.
 //
 // A paint of a running view that redraws only what changed (g_bIncrementalPaint) draws the
-// sheet (DrawSheet) at every paint, before the sweeps, over whatever the window shows there; a
-// slot that does not change is not drawn again, so where its picture lies across the sheet's
-// lines they would show over it. The slots whose drawing may meet what the sheet draws are
-// drawn whole in such a paint, as after an erase (their redraw marks -1 as the paint begins,
-// the incremental flag 0 while each is drawn), and so are the slots whose drawing may meet
-// theirs, which a whole redraw of theirs would cover. A sheet where no slot comes near the
-// sheet's lines pays one look at each slot per drawn paint.
+// sheet (DrawSheet) at every paint, before the sweeps, over whatever the window shows there,
+// and a symbol that does not change is not drawn again. So where a symbol's picture lies across
+// the sheet's ink the sheet would show over it, and where a slot changes the picture over a
+// symbol that comes later in the slot order, the later one would show under it. Such a paint
+// draws whole, as after an erase:
+//  - in every pass, the symbols whose picture meets the sheet's ink (their redraw marks -1 as
+//    the paint begins, the incremental flag 0 while each is drawn);
+//  - in a pass (a sweep, the terminal pass, a lamp pass), a symbol whose picture meets pixels
+//    that a slot before it in the slot order changed in that pass (its redraw mark -1 and the
+//    incremental flag 0 as it is drawn); what it changes so is looked at in turn by the symbols
+//    after it.
+// A slot that changes the picture over a symbol before it is drawn over it in a whole repaint
+// too; where it moves, the repaint wipes its last place as the tick does.
+//
+// Where a slot draws is gathered by the device context while it draws (CDC::StartExtent): every
+// symbol's and drawing element's extent since the view's last whole paint, and the sheet's ink
+// (frame lines, reference ticks and characters, the title block's lines and texts) primitive by
+// primitive at every paint. Which symbols meet the sheet's ink, and where each slot's extent
+// meets the extent of a symbol after it, are worked out again only after an extent grew or the
+// sheet drew elsewhere, by one sweep over the extents sorted by their left edge; a paint
+// otherwise takes the last answer. Where a slot's extent meets a later symbol's, the pixels
+// there are kept as the slot is drawn and compared after it (CDC::KeepPixels): a draw that
+// changes none of them draws nothing again. A context that gathers nothing (one that draws
+// nothing, the recording one of the tests) gets no slot drawn whole.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/globals.h"
+#include "platform/dc.h"
 
-class CDC;
 class CZentorvikView;
 
-class SheetCover {
-public:
-    // Decides for a paint of `v` on `dc` as it begins (nothing for a paint that draws
-    // everything anyway: one of a view not running, after an erase, on a context that draws
-    // nothing, or printing) and marks the slots for a whole redraw.
-    SheetCover(CZentorvikView& v, const CDC& dc);
-
-    // Per slot, whether the paint draws it whole; nullptr where it draws none so.
-    const unsigned char* Whole() const { return whole_.empty() ? nullptr : whole_.data(); }
-    int Count() const { return count_; }
-
-private:
-    std::vector<unsigned char> whole_;
-    int count_ = 0;
+// What the view's paints gathered of where its slots and its sheet draw, and what the last
+// decision made of it (held by the view, m_pDrawnExtents).
+struct DrawnExtents {
+    std::vector<PixelBox> slots;  // per slot, since the last whole paint
+    std::vector<PixelBox> sheet;  // the sheet's ink, primitive by primitive, at the last paint
+    double zoom = 0.0;            // the zoom they were gathered at
+    bool grew = true;             // an extent grew since the last decision
+    // The decision: the symbols meeting the sheet's ink; per symbol the slots before it whose
+    // extent meets its (those of slot i at under[underFrom[i]] .. under[underFrom[i + 1]]); per
+    // slot where its extent meets that of a symbol after it (over[overFrom[i]] ..
+    // over[overFrom[i + 1]]).
+    std::vector<int> sheetWhole;
+    std::vector<unsigned char> isSheetWhole;
+    std::vector<int> underFrom, under;
+    std::vector<int> overFrom;
+    std::vector<PixelBox> over;
+    // Where each slot changed pixels in the pass in progress: its box where passOf holds the
+    // pass's number.
+    std::vector<PixelBox> inPass;
+    std::vector<unsigned> passOf;
+    unsigned pass = 0;
+    // The pixels kept around one slot's draw, and where each box's end in them.
+    std::vector<std::uint32_t> kept, part;
+    std::vector<size_t> keptEnds;
 };
 
 // Draws one slot as a paint after an erase does, and puts the incremental flag back.
@@ -45,13 +73,61 @@ private:
     int kept_;
 };
 
-// Runs `draw` for slot `slot`, as after an erase where `whole` (SheetCover::Whole) marks it.
-template <class Draw>
-void DrawSlotOverSheet(const unsigned char* whole, int slot, Draw&& draw) {
-    if (whole != nullptr && whole[slot] != 0) {
-        const DrawnWhole drawnWhole;
-        draw();
-    } else {
-        draw();
+class SheetCover {
+public:
+    // Draws the sheet of a paint of `v` on `dc` as it begins and decides which slots it draws
+    // whole after it (none for a paint that draws everything anyway: one of a view not running,
+    // after an erase, on a context that gathers nothing, or printing), marking them for a whole
+    // redraw. A whole paint of a running view starts the slots' extents anew. The run keeping
+    // of the paint is made after it (RunKeeping takes it), so that it takes the marks.
+    SheetCover(CZentorvikView& v, CDC& dc);
+    ~SheetCover();
+    SheetCover(const SheetCover&) = delete;
+    SheetCover& operator=(const SheetCover&) = delete;
+
+    // Per slot, whether the paint draws it whole in every pass (it meets the sheet's ink);
+    // nullptr where it draws none so.
+    const unsigned char* Whole() const { return whole_; }
+    int Count() const { return count_; }
+
+    // A pass begins: a sweep, the terminal pass, a lamp pass.
+    void BeginPass() {
+        if (extents_ != nullptr) ++extents_->pass;
     }
-}
+
+    // Runs `draw` for slot `slot` on the paint's context: as after an erase where the paint
+    // draws it whole, with where it draws gathered where the paint gathers.
+    template <class Draw>
+    void DrawSlot(int slot, Draw&& draw) {
+        if (extents_ == nullptr) {
+            draw();
+            return;
+        }
+        const bool watches = decides_ && KeepOver(slot);
+        dc_.StartExtent();
+        if (decides_ && DrawsWhole(slot)) {
+            const DrawnWhole drawnWhole;
+            draw();
+        } else {
+            draw();
+        }
+        if (extents_->slots[static_cast<size_t>(slot)].Take(dc_.StopExtent())) extents_->grew = true;
+        if (watches) FindChanged(slot);
+    }
+
+private:
+    // Whether slot `slot` is drawn whole in the pass in progress; marks it for the redraw.
+    bool DrawsWhole(int slot);
+    // Keeps the pixels where the extent of slot `slot` meets later symbols' (none: false), and
+    // finds which of them its draw changed.
+    bool KeepOver(int slot);
+    void FindChanged(int slot);
+    void Decide(CZentorvikView& v);
+
+    CZentorvikView& view_;
+    CDC& dc_;
+    DrawnExtents* extents_ = nullptr;  // where the paint gathers, else nullptr
+    bool decides_ = false;             // it draws slots whole (it redraws only what changed)
+    const unsigned char* whole_ = nullptr;
+    int count_ = 0;
+};

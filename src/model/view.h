@@ -18,6 +18,7 @@
 
 class CZentorvikDoc;
 struct PassPlan;
+struct DrawnExtents;
 struct KeptRun;
 struct TickAsking;
 enum class PaintRun : unsigned char;
@@ -221,6 +222,9 @@ public:
     // Builds the join table now (Simulate does); the pass also builds it when it is missing.
     void BuildPassPlan();
     std::shared_ptr<PassPlan> m_pPassPlan;
+    // Where the slots and the sheet drew in the paints of the run, and the slots its paints draw
+    // whole (engine/sheet_cover.h).
+    std::shared_ptr<DrawnExtents> m_pDrawnExtents;
     // What the last tick and Step kept of the run state (the tick's start among it) for the
     // paints that stand still (engine/run_keeping.h).
     std::shared_ptr<KeptRun> m_pKeptRun;

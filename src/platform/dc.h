@@ -139,9 +139,76 @@ struct PixelImage {
     COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// A box of pixels in logical units, its edges included; empty where left > right.
+struct PixelBox {
+    int left = 1, top = 1, right = 0, bottom = 0;
+    bool Empty() const { return left > right || top > bottom; }
+    bool Meets(const PixelBox& o) const {
+        return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
+    // Grows the box to hold `o`; answers whether it grew.
+    bool Take(const PixelBox& o) {
+        if (o.Empty()) return false;
+        if (Empty()) {
+            *this = o;
+            return true;
+        }
+        if (o.left >= left && o.top >= top && o.right <= right && o.bottom <= bottom) return false;
+        left = o.left < left ? o.left : left;
+        top = o.top < top ? o.top : top;
+        right = o.right > right ? o.right : right;
+        bottom = o.bottom > bottom ? o.bottom : bottom;
+        return true;
+    }
+    bool operator==(const PixelBox&) const = default;
+};
+
+// Takes the box of each primitive a context draws while it is given to the context
+// (CDC::SetExtentSink), as CDC::StartExtent gathers them (a hollow rectangle as its four sides).
+class ExtentSink {
+public:
+    virtual void Reached(const PixelBox& box) = 0;
+
+protected:
+    ~ExtentSink() = default;
+};
+
 class CDC {
 public:
     virtual ~CDC() = default;
+
+    // Where a context that gathers (GathersExtents) draws, in logical units: as far as each
+    // primitive's pen, brush or glyphs may reach before the clip cuts it. StartExtent begins a
+    // box of all the primitives drawn until StopExtent answers it; a sink given takes each
+    // primitive's box on its own (SetExtentSink answers the sink it had).
+    virtual bool GathersExtents() const { return false; }
+    void StartExtent() {
+        extentOn_ = true;
+        extentLeft_ = extentTop_ = kNoExtent;
+        extentRight_ = extentBottom_ = -kNoExtent;
+    }
+    PixelBox StopExtent() {
+        extentOn_ = false;
+        if (extentLeft_ > extentRight_) return {};
+        auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
+        return {held(extentLeft_), held(extentTop_), held(extentRight_), held(extentBottom_)};
+    }
+    ExtentSink* SetExtentSink(ExtentSink* sink) {
+        ExtentSink* old = extentSink_;
+        extentSink_ = sink;
+        return old;
+    }
+    // The pixels of `box` (logical units) on the surface, kept into `into`; and, given them
+    // back, the box of those that have changed since (empty where none has). A context that
+    // gathers nothing keeps none and answers none changed.
+    virtual void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const {
+        (void)box;
+        into.clear();
+    }
+    virtual PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
+        (void)box, (void)kept;
+        return {};
+    }
 
     // Object selection: each returns what was selected before.
     virtual CPen SelectPen(const CPen& pen) = 0;
@@ -185,6 +252,29 @@ public:
     // True for a context that discards everything drawn on it and whose state nobody reads
     // back: a caller may then leave out the work of drawing (never its other effects).
     virtual bool DrawsNothing() const { return false; }
+
+protected:
+    // A primitive reaches the box from (left, top) to (right, bottom) (logical units).
+    void Reach(long long left, long long top, long long right, long long bottom) {
+        if (extentOn_) {
+            if (left < extentLeft_) extentLeft_ = left;
+            if (top < extentTop_) extentTop_ = top;
+            if (right > extentRight_) extentRight_ = right;
+            if (bottom > extentBottom_) extentBottom_ = bottom;
+        }
+        if (extentSink_ != nullptr) {
+            auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
+            extentSink_->Reached({held(left), held(top), held(right), held(bottom)});
+        }
+    }
+    bool Gathering() const { return extentOn_ || extentSink_ != nullptr; }
+
+private:
+    static constexpr long long kNoExtent = 1LL << 62;
+    static constexpr long long kHeld = 1LL << 30;
+    bool extentOn_ = false;
+    long long extentLeft_ = 0, extentTop_ = 0, extentRight_ = 0, extentBottom_ = 0;
+    ExtentSink* extentSink_ = nullptr;
 };
 
 // Keeps the state every device context shares (selected objects, modes), so that concrete

@@ -3,8 +3,10 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QTransform>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -138,6 +140,39 @@ QRgb* QtDC::Pixel(int dx, int dy) const {
     return reinterpret_cast<QRgb*>(bits_ + dy * bytesPerLine_) + dx;
 }
 
+QRect QtDC::OnSurface(const PixelBox& box) const {
+    if (box.Empty() || image_ == nullptr) return {};
+    const QRect r(QPoint(SatAdd(box.left, org_.x), SatAdd(box.top, org_.y)), QPoint(SatAdd(box.right, org_.x), SatAdd(box.bottom, org_.y)));
+    return r & image_->rect();
+}
+
+void QtDC::KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const {
+    const QRect r = Active() ? OnSurface(box) : QRect();
+    into.resize(static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()));
+    std::uint32_t* to = into.data();
+    for (int y = r.top(); y <= r.bottom() && !r.isEmpty(); ++y, to += r.width()) std::copy_n(Pixel(r.left(), y), r.width(), to);
+}
+
+PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
+    const QRect r = Active() ? OnSurface(box) : QRect();
+    if (r.isEmpty()) return {};
+    const int w = r.width();
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (int y = r.top(); y <= r.bottom(); ++y, kept += w) {
+        const QRgb* now = Pixel(r.left(), y);
+        if (std::equal(now, now + w, kept)) continue;
+        int first = 0, last = w - 1;
+        while (now[first] == kept[first]) ++first;
+        while (now[last] == kept[last]) --last;
+        left = std::min(left, r.left() + first);
+        right = std::max(right, r.left() + last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (left > right) return {};
+    return {left - org_.x, top - org_.y, right - org_.x, bottom - org_.y};
+}
+
 QPen QtDC::MakePen() const {
     if (pen_.style == PenStyle::Null) return QPen(Qt::NoPen);
     QColor c = ToQColor(pen_.color);
@@ -210,7 +245,28 @@ void QtDC::LineTo(int x, int y) {
     // Device points held within the int range (a point that far out lies off any surface).
     QPoint a(SatAdd(cur_.x, org_.x), SatAdd(cur_.y, org_.y)), b(SatAdd(x, org_.x), SatAdd(y, org_.y));
     cur_ = {x, y};
-    if (pen_.style == PenStyle::Null || !Active()) return;
+    if (pen_.style == PenStyle::Null) return;
+    if (Gathering()) {
+        if (pen_.width <= 1) {
+            // A thin line stops before its end point: on its long axis its last pixel is one
+            // short of it.
+            if (a != b) {
+                QPoint last = b;
+                const long long dx = static_cast<long long>(b.x()) - a.x(), dy = static_cast<long long>(b.y()) - a.y();
+                if (std::abs(dx) >= std::abs(dy))
+                    last.rx() -= dx > 0 ? 1 : -1;
+                else
+                    last.ry() -= dy > 0 ? 1 : -1;
+                ReachDevice(std::min(a.x(), last.x()), std::min({a.y(), last.y(), b.y()}), std::max(a.x(), last.x()),
+                            std::max({a.y(), last.y(), b.y()}));
+            }
+        } else {
+            const long long m = PenReach();
+            ReachDevice(std::min(a.x(), b.x()) - m, std::min(a.y(), b.y()) - m, std::max(a.x(), b.x()) + m,
+                        std::max(a.y(), b.y()) + m);
+        }
+    }
+    if (!Active()) return;
     if (pen_.width <= 1) {
         ThinLine(a, b);
         return;
@@ -310,6 +366,18 @@ void BringIn(long long& lo, long long& hi, long long from, long long to, long lo
 void QtDC::Rectangle(int x1, int y1, int x2, int y2) {
     DeviceBox d;
     if (!ToDevice(x1, y1, x2, y2, d)) return;
+    if (Gathering()) {
+        if (brush_.style == BrushStyle::Null && pen_.style != PenStyle::Null) {
+            // Its four sides.
+            const long long r = PenReach();
+            ReachDevice(d.left - r, d.top - r, d.right - 1 + r, d.top + r);
+            ReachDevice(d.left - r, d.bottom - 1 - r, d.right - 1 + r, d.bottom - 1 + r);
+            ReachDevice(d.left - r, d.top - r, d.left + r, d.bottom - 1 + r);
+            ReachDevice(d.right - 1 - r, d.top - r, d.right - 1 + r, d.bottom - 1 + r);
+        } else {
+            ReachBox(d);
+        }
+    }
     const int m = std::max(pen_.width, 1) + 2;
     const QRect bound = BoundOnClip(d, m);
     if (bound.isEmpty()) return;
@@ -354,6 +422,7 @@ void QtDC::Rectangle(int x1, int y1, int x2, int y2) {
 void QtDC::Ellipse(int x1, int y1, int x2, int y2) {
     DeviceBox d;
     if (!ToDevice(x1, y1, x2, y2, d)) return;
+    ReachBox(d);
     const QRectF box(QPointF(static_cast<double>(d.left), static_cast<double>(d.top)),
                      QSizeF(static_cast<double>(d.right - d.left - 1), static_cast<double>(d.bottom - d.top - 1)));
     Render(BoundOnClip(d, std::max(pen_.width, 1) + 2), [&](QPainter& p) {
@@ -367,6 +436,7 @@ void QtDC::Ellipse(int x1, int y1, int x2, int y2) {
 void QtDC::ArcShape(int kind, int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
     DeviceBox d;
     if (!ToDevice(x1, y1, x2, y2, d) || d.right - d.left < 2 || d.bottom - d.top < 2) return;
+    ReachBox(d);
     const QRectF box(QPointF(static_cast<double>(d.left), static_cast<double>(d.top)),
                      QSizeF(static_cast<double>(d.right - d.left - 1), static_cast<double>(d.bottom - d.top - 1)));
     double rx = box.width() / 2.0, ry = box.height() / 2.0;
@@ -410,6 +480,7 @@ void QtDC::Polygon(const CPoint* pts, int count) {
     for (int i = 0; i < count; ++i) poly << Dev(pts[i].x, pts[i].y);
     const QRect r = poly.boundingRect();
     const DeviceBox d{r.left(), r.top(), r.right() + 1LL, r.bottom() + 1LL};
+    ReachBox(d);
     Render(BoundOnClip(d, std::max(pen_.width, 1) + 2), [&](QPainter& p) {
         UsePen(p);
         p.setBrush(MakeBrush());
@@ -419,7 +490,9 @@ void QtDC::Polygon(const CPoint* pts, int count) {
 
 void QtDC::FillSolidRect(int x, int y, int w, int h, COLORREF c) {
     DeviceBox d;
-    if (!Active() || !ToDevice(x, y, static_cast<long long>(x) + w, static_cast<long long>(y) + h, d)) return;
+    if (!ToDevice(x, y, static_cast<long long>(x) + w, static_cast<long long>(y) + h, d)) return;
+    ReachDevice(d.left, d.top, d.right - 1, d.bottom - 1);
+    if (!Active()) return;
     // Only the part on the clip: the painter clips to it anyway.
     const QRect r = BoundOnClip(d, 0);
     if (!r.isEmpty()) painter_.fillRect(r, ToQColor(c));
@@ -427,6 +500,7 @@ void QtDC::FillSolidRect(int x, int y, int w, int h, COLORREF c) {
 
 COLORREF QtDC::SetPixel(int x, int y, COLORREF c) {
     QPoint d = Dev(x, y);
+    ReachDevice(d.x(), d.y(), d.x(), d.y());
     if (!InClip(d.x(), d.y())) return CLR_INVALID;
     *Pixel(d.x(), d.y()) = kOpaque | qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     return c & 0xFFFFFF;
@@ -469,6 +543,7 @@ void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
 
     // Scanline fill over four-connected neighbours.
     std::vector<QPoint> stack{seed};
+    int reachedLeft = seed.x(), reachedTop = seed.y(), reachedRight = seed.x(), reachedBottom = seed.y();
     while (!stack.empty()) {
         const QPoint s = stack.back();
         stack.pop_back();
@@ -479,6 +554,10 @@ void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
         while (left > x0 && takes(row, left - 1, py)) --left;
         while (right < x1 && takes(row, right + 1, py)) ++right;
         std::fill(row + left, row + right + 1, fill);
+        reachedLeft = std::min(reachedLeft, left);
+        reachedRight = std::max(reachedRight, right);
+        reachedTop = std::min(reachedTop, py);
+        reachedBottom = std::max(reachedBottom, py);
         for (int ny : {py - 1, py + 1}) {
             if (ny < y0 || ny > y1) continue;
             const QRgb* nrow = Pixel(0, ny);
@@ -490,6 +569,7 @@ void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
             }
         }
     }
+    ReachDevice(reachedLeft, reachedTop, reachedRight, reachedBottom);
 }
 
 void QtDC::TextOut(int x, int y, std::string_view text) {
@@ -503,6 +583,14 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     const auto onDevice = [&](const QRect& r) {
         return DeviceBox{ax + r.left(), ay + r.top(), ax + r.left() + r.width(), ay + r.top() + r.height()};
     };
+    if (Gathering()) {
+        // The glyphs' box, and the cell an opaque text fills, turned with the text.
+        QRect reached = m.Box();
+        if (bkMode_ == OPAQUE && m.cell.width() > 0)
+            reached |= m.escapement == 0 ? m.cell : QTransform().rotate(-m.escapement / 10.0).mapRect(m.cell).adjusted(-1, -1, 1, 1);
+        const DeviceBox d = onDevice(reached);
+        ReachDevice(d.left, d.top, d.right - 1, d.bottom - 1);
+    }
 
     // Opaque mode fills the text's cell first, turned with the text.
     if (bkMode_ == OPAQUE && m.cell.width() > 0) {
@@ -596,6 +684,7 @@ void QtDC::StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, i
     // The output rectangle on the surface. Only its part inside the clip is worked out: a
     // picture zoomed far beyond the surface costs what the surface shows of it.
     const long long ox = x0 + ldx + org_.x, oy = y0 + tdy + org_.y;
+    ReachDevice(ox, oy, ox + outW - 1, oy + outH - 1);
     const auto visible = [&](const QRect& r, long long& vx0, long long& vy0, long long& vx1, long long& vy1) {
         vx0 = std::max<long long>(ox, r.left());
         vy0 = std::max<long long>(oy, r.top());

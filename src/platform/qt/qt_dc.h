@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/dc.h"
 #include "platform/saturate.h"
@@ -50,6 +51,9 @@ public:
     void StretchImage(int dx, int dy, int dw, int dh, const PixelImage& img, int sx, int sy, int sw,
                       int sh) override;
     CRect GetClipBox() const override;
+    bool GathersExtents() const override { return true; }
+    void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const override;
+    PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const override;
 
     // The clip in device units.
     const QRegion& ClipRegion() const { return clip_; }
@@ -88,6 +92,19 @@ private:
         if (x0 > x1 || y0 > y1) return {};
         return {QPoint(static_cast<int>(x0), static_cast<int>(y0)), QPoint(static_cast<int>(x1), static_cast<int>(y1))};
     }
+    // A primitive reaches the device box from (l, t) to (r, b), edges included.
+    void ReachDevice(long long l, long long t, long long r, long long b) {
+        if (Gathering()) Reach(l - org_.x, t - org_.y, r - org_.x, b - org_.y);
+    }
+    // A shape's device box widened by what the pen reaches beyond its edges.
+    void ReachBox(const DeviceBox& d) {
+        if (!Gathering()) return;
+        const long long m = PenReach();
+        ReachDevice(d.left - m, d.top - m, d.right - 1 + m, d.bottom - 1 + m);
+    }
+    long long PenReach() const { return pen_.style == PenStyle::Null ? 1 : pen_.width / 2 + 1; }
+    // The part of the logical box on the surface, in device units.
+    QRect OnSurface(const PixelBox& box) const;
     bool InClip(int dx, int dy) const;
     QRgb* Pixel(int dx, int dy) const;
     QPen MakePen() const;
