@@ -85,12 +85,10 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
 
 SheetCover::~SheetCover() = default;
 
-bool SheetCover::DrawsWhole(int slot) {
+bool SheetCover::DrawnOver(int slot) {
     DrawnExtents& e = *extents_;
     const size_t i = static_cast<size_t>(slot);
-    if (e.isSheetWhole[i] != 0) return true;
     const int from = e.underFrom[i], to = e.underFrom[i + 1];
-    if (from == to) return false;
     const PixelBox& mine = e.slots[i];
     for (int k = from; k < to; ++k) {
         const size_t j = static_cast<size_t>(e.under[static_cast<size_t>(k)]);
@@ -102,37 +100,15 @@ bool SheetCover::DrawsWhole(int slot) {
     return false;
 }
 
-bool SheetCover::KeepOver(int slot) {
+void SheetCover::Changed(int slot, const PixelBox& box) {
+    if (box.Empty()) return;
     DrawnExtents& e = *extents_;
     const size_t i = static_cast<size_t>(slot);
-    const int from = e.overFrom[i], to = e.overFrom[i + 1];
-    if (from == to) return false;
-    e.kept.clear();
-    e.keptEnds.clear();
-    for (int k = from; k < to; ++k) {
-        dc_.KeepPixels(e.over[static_cast<size_t>(k)], e.part);
-        e.kept.insert(e.kept.end(), e.part.begin(), e.part.end());
-        e.keptEnds.push_back(e.kept.size());
-    }
-    return true;
-}
-
-void SheetCover::FindChanged(int slot) {
-    DrawnExtents& e = *extents_;
-    const size_t i = static_cast<size_t>(slot);
-    PixelBox changed;
-    size_t begin = 0;
-    for (int k = e.overFrom[i]; k < e.overFrom[i + 1]; ++k) {
-        const size_t end = e.keptEnds[static_cast<size_t>(k - e.overFrom[i])];
-        if (end > begin) changed.Take(dc_.ChangedPixels(e.over[static_cast<size_t>(k)], e.kept.data() + begin));
-        begin = end;
-    }
-    if (changed.Empty()) return;
     if (e.passOf[i] != e.pass) {
         e.passOf[i] = e.pass;
-        e.inPass[i] = changed;
+        e.inPass[i] = box;
     } else {
-        e.inPass[i].Take(changed);
+        e.inPass[i].Take(box);
     }
 }
 
@@ -196,12 +172,20 @@ void SheetCover::Decide(CZentorvikView& v) {
     e.over.clear();
     k = 0;
     for (int i = 0; i < kSlotCount; ++i) {
-        e.overFrom[static_cast<size_t>(i)] = static_cast<int>(e.over.size());
+        const size_t first = e.over.size();
+        e.overFrom[static_cast<size_t>(i)] = static_cast<int>(first);
         for (; k < pairs.size() && pairs[k].first == i; ++k) {
             const PixelBox& a = e.slots[static_cast<size_t>(i)];
             const PixelBox& b = e.slots[static_cast<size_t>(pairs[k].second)];
             e.over.push_back({std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                               std::min(a.bottom, b.bottom)});
+        }
+        if (e.over.size() - first > static_cast<size_t>(CDC::kWatchedBoxes)) {
+            // More than a context watches: one box that holds them all.
+            PixelBox all;
+            for (size_t m = first; m < e.over.size(); ++m) all.Take(e.over[m]);
+            e.over.resize(first);
+            e.over.push_back(all);
         }
     }
     e.overFrom[static_cast<size_t>(kSlotCount)] = static_cast<int>(e.over.size());

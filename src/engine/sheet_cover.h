@@ -45,7 +45,7 @@ struct DrawnExtents {
     // The decision: the symbols meeting the sheet's ink; per symbol the slots before it whose
     // extent meets its (those of slot i at under[underFrom[i]] .. under[underFrom[i + 1]]); per
     // slot where its extent meets that of a symbol after it (over[overFrom[i]] ..
-    // over[overFrom[i + 1]]).
+    // over[overFrom[i + 1]]: at most CDC::kWatchedBoxes, or one that holds them all).
     std::vector<int> sheetWhole;
     std::vector<unsigned char> isSheetWhole;
     std::vector<int> underFrom, under;
@@ -56,9 +56,6 @@ struct DrawnExtents {
     std::vector<PixelBox> inPass;
     std::vector<unsigned> passOf;
     unsigned pass = 0;
-    // The pixels kept around one slot's draw, and where each box's end in them.
-    std::vector<std::uint32_t> kept, part;
-    std::vector<size_t> keptEnds;
 };
 
 // Draws one slot as a paint after an erase does, and puts the incremental flag back.
@@ -103,25 +100,26 @@ public:
             draw();
             return;
         }
-        const bool watches = decides_ && KeepOver(slot);
-        dc_.StartExtent();
-        if (decides_ && DrawsWhole(slot)) {
+        DrawnExtents& e = *extents_;
+        const size_t i = static_cast<size_t>(slot);
+        const int watched = decides_ ? e.overFrom[i + 1] - e.overFrom[i] : 0;
+        dc_.StartExtent(watched > 0 ? e.over.data() + e.overFrom[i] : nullptr, watched);
+        if (decides_ && (e.isSheetWhole[i] != 0 || (e.underFrom[i] != e.underFrom[i + 1] && DrawnOver(slot)))) {
             const DrawnWhole drawnWhole;
             draw();
         } else {
             draw();
         }
-        if (extents_->slots[static_cast<size_t>(slot)].Take(dc_.StopExtent())) extents_->grew = true;
-        if (watches) FindChanged(slot);
+        if (e.slots[i].Take(dc_.StopExtent())) e.grew = true;
+        if (watched > 0) Changed(slot, dc_.WatchedChanged());
     }
 
 private:
-    // Whether slot `slot` is drawn whole in the pass in progress; marks it for the redraw.
-    bool DrawsWhole(int slot);
-    // Keeps the pixels where the extent of slot `slot` meets later symbols' (none: false), and
-    // finds which of them its draw changed.
-    bool KeepOver(int slot);
-    void FindChanged(int slot);
+    // Whether a slot before slot `slot` changed pixels it meets in the pass in progress; marks
+    // it for the redraw.
+    bool DrawnOver(int slot);
+    // Slot `slot` changed the pixels of `box` where it meets later symbols.
+    void Changed(int slot, const PixelBox& box);
     void Decide(CZentorvikView& v);
 
     CZentorvikView& view_;

@@ -181,33 +181,41 @@ public:
     // primitive's pen, brush or glyphs may reach before the clip cuts it. StartExtent begins a
     // box of all the primitives drawn until StopExtent answers it; a sink given takes each
     // primitive's box on its own (SetExtentSink answers the sink it had).
+    //
+    // StartExtent may also be given up to kWatchedBoxes boxes to watch: the pixels of each are
+    // kept as the first primitive that may reach it begins, and after StopExtent, WatchedChanged
+    // answers the box of those that have changed since (empty where none has).
+    static constexpr int kWatchedBoxes = 8;
     virtual bool GathersExtents() const { return false; }
-    void StartExtent() {
+    void StartExtent(const PixelBox* watched = nullptr, int count = 0) {
         extentOn_ = true;
         extentLeft_ = extentTop_ = kNoExtent;
         extentRight_ = extentBottom_ = -kNoExtent;
+        watched_ = watched;
+        watchedCount_ = count < kWatchedBoxes ? count : kWatchedBoxes;
+        for (int k = 0; k < watchedCount_; ++k) keptAt_[k] = kNotKept;
+        kept_.clear();
     }
     PixelBox StopExtent() {
         extentOn_ = false;
-        if (extentLeft_ > extentRight_) return {};
+        const long long l = extentLeft_, t = extentTop_, r = extentRight_, b = extentBottom_;
+        extentLeft_ = extentTop_ = kNoExtent;  // a sink alone gathers no box
+        extentRight_ = extentBottom_ = -kNoExtent;
+        if (l > r) return {};
         auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
-        return {held(extentLeft_), held(extentTop_), held(extentRight_), held(extentBottom_)};
+        return {held(l), held(t), held(r), held(b)};
+    }
+    PixelBox WatchedChanged() {
+        PixelBox changed;
+        for (int k = 0; k < watchedCount_; ++k)
+            if (keptAt_[k] != kNotKept) changed.Take(ChangedPixels(watched_[k], kept_.data() + keptAt_[k]));
+        watchedCount_ = 0;
+        return changed;
     }
     ExtentSink* SetExtentSink(ExtentSink* sink) {
         ExtentSink* old = extentSink_;
         extentSink_ = sink;
         return old;
-    }
-    // The pixels of `box` (logical units) on the surface, kept into `into`; and, given them
-    // back, the box of those that have changed since (empty where none has). A context that
-    // gathers nothing keeps none and answers none changed.
-    virtual void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const {
-        (void)box;
-        into.clear();
-    }
-    virtual PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
-        (void)box, (void)kept;
-        return {};
     }
 
     // Object selection: each returns what was selected before.
@@ -254,28 +262,52 @@ public:
     virtual bool DrawsNothing() const { return false; }
 
 protected:
-    // A primitive reaches the box from (left, top) to (right, bottom) (logical units).
+    // A primitive reaches the box from (left, top) to (right, bottom) (logical units); it is
+    // told before the primitive draws, where the context is Gathering.
     void Reach(long long left, long long top, long long right, long long bottom) {
-        if (extentOn_) {
-            if (left < extentLeft_) extentLeft_ = left;
-            if (top < extentTop_) extentTop_ = top;
-            if (right > extentRight_) extentRight_ = right;
-            if (bottom > extentBottom_) extentBottom_ = bottom;
-        }
-        if (extentSink_ != nullptr) {
-            auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
-            extentSink_->Reached({held(left), held(top), held(right), held(bottom)});
-        }
+        if (left < extentLeft_) extentLeft_ = left;
+        if (top < extentTop_) extentTop_ = top;
+        if (right > extentRight_) extentRight_ = right;
+        if (bottom > extentBottom_) extentBottom_ = bottom;
+        if (watchedCount_ != 0 || extentSink_ != nullptr) ReachFurther(left, top, right, bottom);
     }
     bool Gathering() const { return extentOn_ || extentSink_ != nullptr; }
+    // The pixels of `box` (logical units) on the surface, added to `into`; and, given them
+    // back, the box of those that have changed since.
+    virtual void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const { (void)box, (void)into; }
+    virtual PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
+        (void)box, (void)kept;
+        return {};
+    }
 
 private:
+    // Keeps the watched boxes the primitive may reach, and tells the sink.
+    void ReachFurther(long long left, long long top, long long right, long long bottom);
+
     static constexpr long long kNoExtent = 1LL << 62;
     static constexpr long long kHeld = 1LL << 30;
+    static constexpr size_t kNotKept = ~size_t{0};
     bool extentOn_ = false;
-    long long extentLeft_ = 0, extentTop_ = 0, extentRight_ = 0, extentBottom_ = 0;
+    long long extentLeft_ = kNoExtent, extentTop_ = kNoExtent, extentRight_ = -kNoExtent, extentBottom_ = -kNoExtent;
     ExtentSink* extentSink_ = nullptr;
+    const PixelBox* watched_ = nullptr;
+    int watchedCount_ = 0;
+    size_t keptAt_[kWatchedBoxes] = {};
+    std::vector<std::uint32_t> kept_;
 };
+
+inline void CDC::ReachFurther(long long left, long long top, long long right, long long bottom) {
+    for (int k = 0; k < watchedCount_; ++k) {
+        const PixelBox& w = watched_[k];
+        if (keptAt_[k] != kNotKept || left > w.right || right < w.left || top > w.bottom || bottom < w.top) continue;
+        keptAt_[k] = kept_.size();
+        KeepPixels(w, kept_);
+    }
+    if (extentSink_ != nullptr) {
+        auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
+        extentSink_->Reached({held(left), held(top), held(right), held(bottom)});
+    }
+}
 
 // Keeps the state every device context shares (selected objects, modes), so that concrete
 // device contexts only implement the primitives.

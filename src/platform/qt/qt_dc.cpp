@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <numbers>
@@ -148,9 +149,15 @@ QRect QtDC::OnSurface(const PixelBox& box) const {
 
 void QtDC::KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const {
     const QRect r = Active() ? OnSurface(box) : QRect();
-    into.resize(static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()));
-    std::uint32_t* to = into.data();
-    for (int y = r.top(); y <= r.bottom() && !r.isEmpty(); ++y, to += r.width()) std::copy_n(Pixel(r.left(), y), r.width(), to);
+    if (r.isEmpty()) return;
+    const int w = r.width();
+    size_t at = into.size();
+    into.resize(at + static_cast<size_t>(w) * static_cast<size_t>(r.height()));
+    const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(row);
+        for (int x = 0; x < w; ++x) into[at++] = from[x];
+    }
 }
 
 PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
@@ -158,16 +165,16 @@ PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) con
     if (r.isEmpty()) return {};
     const int w = r.width();
     int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-    for (int y = r.top(); y <= r.bottom(); ++y, kept += w) {
-        const QRgb* now = Pixel(r.left(), y);
-        if (std::equal(now, now + w, kept)) continue;
-        int first = 0, last = w - 1;
-        while (now[first] == kept[first]) ++first;
-        while (now[last] == kept[last]) --last;
-        left = std::min(left, r.left() + first);
-        right = std::max(right, r.left() + last);
-        top = std::min(top, y);
-        bottom = y;
+    const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_, kept += w) {
+        const QRgb* now = reinterpret_cast<const QRgb*>(row);
+        for (int x = 0; x < w; ++x) {
+            if (now[x] == kept[x]) continue;
+            left = std::min(left, r.left() + x);
+            right = std::max(right, r.left() + x);
+            top = std::min(top, y);
+            bottom = y;
+        }
     }
     if (left > right) return {};
     return {left - org_.x, top - org_.y, right - org_.x, bottom - org_.y};
@@ -248,18 +255,14 @@ void QtDC::LineTo(int x, int y) {
     if (pen_.style == PenStyle::Null) return;
     if (Gathering()) {
         if (pen_.width <= 1) {
-            // A thin line stops before its end point: on its long axis its last pixel is one
-            // short of it.
-            if (a != b) {
-                QPoint last = b;
-                const long long dx = static_cast<long long>(b.x()) - a.x(), dy = static_cast<long long>(b.y()) - a.y();
-                if (std::abs(dx) >= std::abs(dy))
-                    last.rx() -= dx > 0 ? 1 : -1;
-                else
-                    last.ry() -= dy > 0 ? 1 : -1;
-                ReachDevice(std::min(a.x(), last.x()), std::min({a.y(), last.y(), b.y()}), std::max(a.x(), last.x()),
-                            std::max({a.y(), last.y(), b.y()}));
-            }
+            // A thin line stops before its end point: one short of it along a side.
+            long long l = std::min(a.x(), b.x()), t = std::min(a.y(), b.y());
+            long long r = std::max(a.x(), b.x()), bt = std::max(a.y(), b.y());
+            if (a.y() == b.y())
+                (b.x() > a.x() ? r : l) += b.x() > a.x() ? -1 : 1;
+            else if (a.x() == b.x())
+                (b.y() > a.y() ? bt : t) += b.y() > a.y() ? -1 : 1;
+            if (a != b) Reach(l - org_.x, t - org_.y, r - org_.x, bt - org_.y);
         } else {
             const long long m = PenReach();
             ReachDevice(std::min(a.x(), b.x()) - m, std::min(a.y(), b.y()) - m, std::max(a.x(), b.x()) + m,
@@ -542,8 +545,9 @@ void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
     };
 
     // Scanline fill over four-connected neighbours.
+    // What the fill may reach is known only as it ends: it is told the whole of the bounds.
+    ReachDevice(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
     std::vector<QPoint> stack{seed};
-    int reachedLeft = seed.x(), reachedTop = seed.y(), reachedRight = seed.x(), reachedBottom = seed.y();
     while (!stack.empty()) {
         const QPoint s = stack.back();
         stack.pop_back();
@@ -554,10 +558,6 @@ void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
         while (left > x0 && takes(row, left - 1, py)) --left;
         while (right < x1 && takes(row, right + 1, py)) ++right;
         std::fill(row + left, row + right + 1, fill);
-        reachedLeft = std::min(reachedLeft, left);
-        reachedRight = std::max(reachedRight, right);
-        reachedTop = std::min(reachedTop, py);
-        reachedBottom = std::max(reachedBottom, py);
         for (int ny : {py - 1, py + 1}) {
             if (ny < y0 || ny > y1) continue;
             const QRgb* nrow = Pixel(0, ny);
@@ -569,7 +569,6 @@ void QtDC::FloodFillSurface(int x, int y, COLORREF c) {
             }
         }
     }
-    ReachDevice(reachedLeft, reachedTop, reachedRight, reachedBottom);
 }
 
 void QtDC::TextOut(int x, int y, std::string_view text) {
@@ -585,11 +584,15 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     };
     if (Gathering()) {
         // The glyphs' box, and the cell an opaque text fills, turned with the text.
-        QRect reached = m.Box();
-        if (bkMode_ == OPAQUE && m.cell.width() > 0)
-            reached |= m.escapement == 0 ? m.cell : QTransform().rotate(-m.escapement / 10.0).mapRect(m.cell).adjusted(-1, -1, 1, 1);
-        const DeviceBox d = onDevice(reached);
-        ReachDevice(d.left, d.top, d.right - 1, d.bottom - 1);
+        if (bkMode_ == OPAQUE && m.cell.width() > 0) {
+            const QRect cell = m.escapement == 0 ? m.cell : QTransform().rotate(-m.escapement / 10.0).mapRect(m.cell).adjusted(-1, -1, 1, 1);
+            const QRect reached = m.Box() | cell;
+            Reach(static_cast<long long>(x) + reached.left(), static_cast<long long>(y) + reached.top(),
+                  static_cast<long long>(x) + reached.right(), static_cast<long long>(y) + reached.bottom());
+        } else {
+            Reach(static_cast<long long>(x) + m.origin.x(), static_cast<long long>(y) + m.origin.y(),
+                  static_cast<long long>(x) + m.origin.x() + m.width - 1, static_cast<long long>(y) + m.origin.y() + m.height - 1);
+        }
     }
 
     // Opaque mode fills the text's cell first, turned with the text.

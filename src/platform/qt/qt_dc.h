@@ -52,8 +52,6 @@ public:
                       int sh) override;
     CRect GetClipBox() const override;
     bool GathersExtents() const override { return true; }
-    void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const override;
-    PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const override;
 
     // The clip in device units.
     const QRegion& ClipRegion() const { return clip_; }
@@ -105,6 +103,8 @@ private:
     long long PenReach() const { return pen_.style == PenStyle::Null ? 1 : pen_.width / 2 + 1; }
     // The part of the logical box on the surface, in device units.
     QRect OnSurface(const PixelBox& box) const;
+    void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const override;
+    PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const override;
     bool InClip(int dx, int dy) const;
     QRgb* Pixel(int dx, int dy) const;
     QPen MakePen() const;
