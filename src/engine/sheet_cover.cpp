@@ -42,9 +42,9 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
     DrawnExtents& e = *v.m_pDrawnExtents;
     extents_ = &e;
     constexpr size_t n = kSlotCount;
-    if (g_bIncrementalPaint != 1 || e.zoom != doc->m_dZoom || e.slots.size() != n) {
+    if (g_bIncrementalPaint != 1 || e.zoom != doc->m_dZoom || e.drawn.size() != n) {
         // A whole paint draws every slot whole: the extents start anew with it.
-        e.slots.assign(n, PixelBox{});
+        e.drawn.assign(n, PixelBox{});
         e.inPass.assign(n, PixelBox{});
         e.passOf.assign(n, 0);
         e.pass = 0;
@@ -77,8 +77,14 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
     decides_ = true;
     if (e.grew) Decide(v);
     if (e.sheetWhole.empty()) return;
-    // As the erase marks them.
-    for (const int i : e.sheetWhole) v.m_nPrevState[i] = -1;
+    // Where they draw is erased and the sheet drawn again there, and they are marked as the
+    // erase marks them.
+    for (const int i : e.sheetWhole) {
+        const PixelBox& b = e.drawn[static_cast<size_t>(i)];
+        dc.FillSolidRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, RGB(255, 255, 255));
+        v.m_nPrevState[i] = -1;
+    }
+    v.DrawSheet(dc);
     whole_ = e.isSheetWhole.data();
     count_ = static_cast<int>(e.sheetWhole.size());
 }
@@ -89,7 +95,7 @@ bool SheetCover::DrawnOver(int slot) {
     DrawnExtents& e = *extents_;
     const size_t i = static_cast<size_t>(slot);
     const int from = e.underFrom[i], to = e.underFrom[i + 1];
-    const PixelBox& mine = e.slots[i];
+    const PixelBox& mine = e.drawn[i];
     for (int k = from; k < to; ++k) {
         const size_t j = static_cast<size_t>(e.under[static_cast<size_t>(k)]);
         if (e.passOf[j] == e.pass && e.inPass[j].Meets(mine)) {
@@ -130,7 +136,7 @@ void SheetCover::Decide(CZentorvikView& v) {
     for (const PixelBox& b : e.sheet) items.push_back({b, -1, false});
     const int n = v.ScanCount();
     for (int i = 0; i < n; ++i) {
-        const PixelBox& b = e.slots[static_cast<size_t>(i)];
+        const PixelBox& b = e.drawn[static_cast<size_t>(i)];
         if (b.Empty() || !TakesPart(v, i)) continue;
         items.push_back({b, i, IsDrawnWhereChanged(v.m_nType[i])});
     }
@@ -156,6 +162,28 @@ void SheetCover::Decide(CZentorvikView& v) {
         }
     }
     std::sort(pairs.begin(), pairs.end());
+    // The symbols met by one that meets the sheet's ink, and those they meet in turn: a paint
+    // erases where they draw and draws them whole there over the sheet, as a repaint does.
+    {
+        std::vector<std::vector<int>> met(static_cast<size_t>(kSlotCount));
+        for (const auto& [later, earlier] : pairs) {
+            if (!IsDrawnWhereChanged(v.m_nType[earlier])) continue;
+            met[static_cast<size_t>(later)].push_back(earlier);
+            met[static_cast<size_t>(earlier)].push_back(later);
+        }
+        std::vector<int> next(e.sheetWhole);
+        while (!next.empty()) {
+            const int i = next.back();
+            next.pop_back();
+            for (const int j : met[static_cast<size_t>(i)]) {
+                if (e.isSheetWhole[static_cast<size_t>(j)] != 0) continue;
+                e.isSheetWhole[static_cast<size_t>(j)] = 1;
+                e.sheetWhole.push_back(j);
+                next.push_back(j);
+            }
+        }
+        std::sort(e.sheetWhole.begin(), e.sheetWhole.end());
+    }
     e.underFrom.assign(static_cast<size_t>(kSlotCount) + 1, 0);
     e.under.clear();
     e.under.reserve(pairs.size());
@@ -175,8 +203,8 @@ void SheetCover::Decide(CZentorvikView& v) {
         const size_t first = e.over.size();
         e.overFrom[static_cast<size_t>(i)] = static_cast<int>(first);
         for (; k < pairs.size() && pairs[k].first == i; ++k) {
-            const PixelBox& a = e.slots[static_cast<size_t>(i)];
-            const PixelBox& b = e.slots[static_cast<size_t>(pairs[k].second)];
+            const PixelBox& a = e.drawn[static_cast<size_t>(i)];
+            const PixelBox& b = e.drawn[static_cast<size_t>(pairs[k].second)];
             e.over.push_back({std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                               std::min(a.bottom, b.bottom)});
         }

@@ -38,7 +38,7 @@ class CZentorvikView;
 // What the view's paints gathered of where its slots and its sheet draw, and what the last
 // decision made of it (held by the view, m_pDrawnExtents).
 struct DrawnExtents {
-    std::vector<PixelBox> slots;  // per slot, since the last whole paint
+    std::vector<PixelBox> drawn;  // per slot, since the last whole paint
     std::vector<PixelBox> sheet;  // the sheet's ink, primitive by primitive, at the last paint
     double zoom = 0.0;            // the zoom they were gathered at
     bool grew = true;             // an extent grew since the last decision
@@ -110,7 +110,7 @@ public:
         } else {
             draw();
         }
-        if (e.slots[i].Take(dc_.StopExtent())) e.grew = true;
+        if (e.drawn[i].Take(dc_.StopExtent())) e.grew = true;
         if (watched > 0) Changed(slot, dc_.WatchedChanged());
     }
 

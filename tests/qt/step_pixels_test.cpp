@@ -5,8 +5,10 @@
 // 999-slot bench sheets aside), its devices pressed and released one after another, or as a
 // script of its own gives where a picture shows only after a longer run. A running sheet shows,
 // after a zoom, a scroll or a resize between its ticks, the tick's picture; with the grid and
-// the frame on (a logic contact that carried a 1 into the next tick among them) it shows at every
-// tick what an uncover shows, but for the grid dots the uncover's erase draws again.
+// the frame on (a logic contact that carried a 1 into the next tick among them), with each kind
+// of title block, with parts across the sheet's lines and texts and symbols laid over each other,
+// it shows at every tick what an uncover shows, but for the grid dots the uncover's erase draws
+// again.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -671,6 +673,13 @@ struct Page {
 const Page kA4Across{"A4 across", 1, 0, 0, QRect(4, 25, 328, 187), QSize(337, 237)};
 // 400 x 250 mm: the frame's inner line at 3..442 and 3..277, the title block from y 259.
 const Page kCustomPage{"400 x 250 mm", 4, 400, 250, QRect(4, 4, 437, 254), QSize(446, 281)};
+// The A4 sheet upright: the frame's inner line at x 24..231 and y 3..333, the title block from
+// y 297.
+const Page kA4Upright{"A4 upright", 0, 0, 0, QRect(25, 4, 205, 292), QSize(237, 337)};
+
+// The title block a running sheet shows: none, the tall one or the flat one
+// (CZentorvikDoc::m_nTitleBlock).
+const char* TitleBlockName(int kind) { return kind == 0 ? "no title block" : kind == 1 ? "the tall title block" : "the flat title block"; }
 
 // Moves every slot of the view's drawing by (dx, dy) model units, second points included.
 void ShiftDrawing(CZentorvikView& v, int dx, int dy) {
@@ -758,13 +767,15 @@ std::string GridDotDrawnAgain(const CZentorvikDoc& doc, const std::set<std::pair
 }
 
 // Two windows of one sheet running on `page` at `zoom` with the grid, the frame and its
-// references on, as a new sheet has them, each `window` large (device units) and scrolled to the
+// references on, as a new sheet has them, and the title block `titleBlock` (TitleBlockName),
+// each `window` large (device units) and scrolled to the
 // sheet's top left corner, the test giving the timer's ticks: `act(w, k)` does the user's part
 // before tick k (from 0) in each. After every tick an uncover of the second window shows the
 // first's picture pixel for pixel, but for the grid dots its erase draws again
 // (GridDotDrawnAgain), counted in `excused` by name.
 void UncoverEveryTick(Window& ticked, Window& uncovered, const Page& page, double zoom, QSize window, int ticks,
-                      const std::function<void(Window&, int)>& act, std::map<std::string, int>& excused) {
+                      const std::function<void(Window&, int)>& act, std::map<std::string, int>& excused,
+                      int titleBlock = 0) {
     for (Window* w : {&ticked, &uncovered}) {
         ASSERT_TRUE(w->loaded);
         w->doc.m_nPageFormat = page.format;
@@ -775,6 +786,7 @@ void UncoverEveryTick(Window& ticked, Window& uncovered, const Page& page, doubl
         w->doc.m_bGrid = 1;
         w->doc.m_bFrameOutline = 1;
         w->doc.m_bFrameRefs = 1;
+        w->doc.m_nTitleBlock = titleBlock;
         w->doc.m_dZoom = zoom;
         w->view.ApplySheetScrollSizes();
         w->widget.resize(window);
@@ -924,8 +936,9 @@ bool MoveAcross(CZentorvikView& v, const Page& page, int type, Across where) {
 // timer's ticks while its devices are held and let go: after every tick an uncover of the window
 // shows the tick's picture pixel for pixel, but for the grid dots its erase draws again
 // (GridDotDrawnAgain). The window shows the whole sheet, no scroll bar over its edges. On the
-// A4 sheet across at zooms 1 to 5, the lines met going round with the zoom, and on a custom
-// page of 400 x 250 mm at zooms 1 and 3, across its top and right lines. The suction cups
+// A4 sheet across at zooms 1 to 5, the lines met going round with the zoom, on a custom page of
+// 400 x 250 mm at zooms 1 and 3, across its top and right lines, and on the A4 sheet upright at
+// zoom 2; the title block none, the tall one or the flat one, going round from case to case. The suction cups
 // sheet is also run where it is drawn, its vacuum switch past the right lines of A4; the
 // electric actuator driven by a two-speed motor moves its carriage by fractions of a unit.
 TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
@@ -956,6 +969,7 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
     const Run runs[] = {
         {kA4Across, {1.0, 2.0, 3.0, 4.0, 5.0}, {Across::Right, Across::Top, Across::TitleBlock, Across::Bottom}, true},
         {kCustomPage, {1.0, 3.0}, {Across::Top, Across::Right}, false},
+        {kA4Upright, {2.0}, {Across::Right, Across::Bottom, Across::TitleBlock, Across::Top}, true},
     };
     std::map<std::string, int> excused;
     size_t caseNumber = 0;  // under the address sanitizer a share of the cases runs (seed_share.h)
@@ -974,9 +988,11 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
                 const double zoom = run.zooms[z];
                 const Across where = run.lines[(z + (run.bySheet ? s : 0)) % run.lines.size()];
                 const bool reversed = (z + s) % 2 == 1;
+                const int titleBlock = static_cast<int>((z + 2 * s) % 3);
                 SCOPED_TRACE(::testing::Message() << sheet.file << ", " << run.page.name << ", zoom " << zoom << ", "
                                                   << (sheet.type != 0 ? NameOf(where) : "as drawn")
-                                                  << (reversed ? ", reversed" : ", as saved"));
+                                                  << (reversed ? ", reversed" : ", as saved") << ", "
+                                                  << TitleBlockName(titleBlock));
                 Window ticked(sheet.file, reversed), uncovered(sheet.file, reversed);
                 if (sheet.type != 0) {
                     for (Window* w : {&ticked, &uncovered}) ASSERT_TRUE(MoveAcross(w->view, run.page, sheet.type, where));
@@ -984,7 +1000,7 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
                 const QSize sheetSize = run.page.sheet * zoom;
                 UncoverEveryTick(ticked, uncovered, run.page, zoom, sheetSize + QSize(40, 40),
                                  static_cast<int>(script.size()),
-                                 [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused);
+                                 [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, titleBlock);
                 // No scroll bar covers the sheet's edges.
                 EXPECT_TRUE(QRect(QPoint(), ticked.widget.Surface().size()).contains(QRect(QPoint(), sheetSize)));
             }
@@ -1063,6 +1079,151 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
     }
     if (seedshare::kStride == 1) {
         EXPECT_GT(excused["a grid dot drawn again where a part wiped it"], 0);
+    }
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// Adds to the view a copy of the first slot of type `type` of fixture `file`, the middle of its
+// box at (cx, cy), as the last slot; answers its slot, -1 where the fixture holds none.
+int AddSlotFrom(CZentorvikView& v, const std::string& file, int type, int cx, int cy) {
+    CZentorvikDoc doc;
+    CZentorvikView from;
+    from.SetDocument(&doc);
+    from.m_strPath = std::string(ZV_TEST_DATA) + "/" + file;
+    g_bOpenWithoutDialog = 1;
+    if (from.LoadSchematic() != CZentorvikView::LoadOutcome::Read) return -1;
+    for (int i = 0; i < from.m_nCount; ++i) {
+        if (!from.IsLive(i) || from.m_nType[i] != type) continue;
+        const int slot = v.AppendSlot();
+        ::ForEachSlotMember(v, kSlotAll & ~kSlotIndex,
+                            [&](auto& member, const auto& entry) { member[slot] = (from.*entry.member)[i]; });
+        v.m_nX[slot] = cx - (v.m_nBoxX1[slot] + v.m_nBoxX2[slot]) / 2;
+        v.m_nY[slot] = cy - (v.m_nBoxY1[slot] + v.m_nBoxY2[slot]) / 2;
+        return slot;
+    }
+    return -1;
+}
+
+// The middle of the box of the first slot of type `type`, in model units (false: none).
+bool MiddleOf(const CZentorvikView& v, int type, int& cx, int& cy) {
+    for (int i = 0; i < v.m_nCount; ++i) {
+        if (!v.IsLive(i) || v.m_nType[i] != type) continue;
+        cx = v.m_nX[i] + (v.m_nBoxX1[i] + v.m_nBoxX2[i]) / 2;
+        cy = v.m_nY[i] + (v.m_nBoxY1[i] + v.m_nBoxY2[i]) / 2;
+        return true;
+    }
+    return false;
+}
+
+// Each device of the sheet held over four ticks and let go for three.
+std::vector<std::string> HeldAndLetGo(const std::string& file, size_t most = 16) {
+    std::vector<std::string> script = {""};
+    for (const std::string& d : Devices(file)) {
+        if (script.size() > most) break;
+        for (const char* a : {"+", "", "", "", "^", "", "", ""}) script.push_back(*a == 0 ? std::string() : a + d);
+    }
+    return script;
+}
+
+// Symbols laid over each other and over the sheet's texts, running with the grid, the frame and
+// its references on and each kind of title block, the test giving the timer's ticks: after every
+// tick an uncover of the window shows the tick's picture pixel for pixel, but for the grid dots
+// its erase draws again (GridDotDrawnAgain).
+//  - An unwired pilot light laid over a rotary actuator, and over a rodless cylinder, in the
+//    middle of A4: the moving part under the still lamp (the lamp later in the slot order) and
+//    over it (the lamp first), at zooms 1 to 3.
+//  - A timer's contact whose rung lies across the bottom reference band as it opens and
+//    closes, a GRAFCET step across a zone letter of the top band as it is marked and cleared,
+//    and a rodless cylinder across the right lines of A4 with the tall title block at zooms 3
+//    and 4.
+TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatAnUncoverShows) {
+    std::map<std::string, int> excused;
+    size_t caseNumber = 0;  // under the address sanitizer a share of the cases runs (seed_share.h)
+    struct Under {
+        const char* file;
+        int type;
+    };
+    for (const Under& under : {Under{"pneumatic_rotary_swing.cad", CT_ROTARY_ACTUATOR},
+                               Under{"pneumatic_rodless.cad", CT_RODLESS_CYLINDER}}) {
+        const std::vector<std::string> script = HeldAndLetGo(under.file);
+        for (const double zoom : {1.0, 2.0, 3.0}) {
+            for (const bool lampFirst : {false, true}) {
+                if (!seedshare::CaseRuns(caseNumber++)) continue;
+                const int titleBlock = static_cast<int>(caseNumber % 3);
+                SCOPED_TRACE(::testing::Message() << under.file << ", a lamp over it, A4 across, zoom " << zoom
+                                                  << (lampFirst ? ", the lamp first" : ", the lamp last") << ", "
+                                                  << TitleBlockName(titleBlock));
+                Window ticked(under.file, false), uncovered(under.file, false);
+                for (Window* w : {&ticked, &uncovered}) {
+                    CZentorvikView& v = w->view;
+                    MoveInsideTheFrame(v, kA4Across);
+                    int cx = 0, cy = 0;
+                    ASSERT_TRUE(MiddleOf(v, under.type, cx, cy));
+                    const int lamp = AddSlotFrom(v, "coils_relay_circuit.cad", CT_PILOT_LIGHT, cx, cy);
+                    ASSERT_GE(lamp, 0);
+                    if (lampFirst) slotorder::Permute(v, slotorder::Moved(v.m_nCount, lamp, 0));
+                }
+                UncoverEveryTick(ticked, uncovered, kA4Across, zoom, kA4Across.sheet * zoom + QSize(40, 40),
+                                 static_cast<int>(script.size()),
+                                 [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, titleBlock);
+            }
+        }
+    }
+    // The timer's contact across the bottom reference band, its delay three ticks.
+    const std::vector<std::string> timer = {"", "+-S1", "", "", "", "", "", "^-S1", "", "", "", "", "", ""};
+    for (const double zoom : {1.0, 2.0, 3.0}) {
+        for (const int titleBlock : {0, 1, 2}) {
+            if (!seedshare::CaseRuns(caseNumber++)) continue;
+            SCOPED_TRACE(::testing::Message() << "timers_relay_sheet.cad, the timer's contact across the bottom band, zoom "
+                                              << zoom << ", " << TitleBlockName(titleBlock));
+            Window ticked("timers_relay_sheet.cad", false), uncovered("timers_relay_sheet.cad", false);
+            for (Window* w : {&ticked, &uncovered}) {
+                CZentorvikView& v = w->view;
+                ASSERT_TRUE(MoveAcross(v, kA4Across, CT_CONTACT_ON_DELAY_NO, Across::Bottom));
+                for (int i = 0; i < v.m_nCount; ++i)
+                    if (v.IsLive(i) && v.m_nType[i] == CT_TIMER_ON_DELAY) v.m_strText4[i] = "3";
+            }
+            UncoverEveryTick(ticked, uncovered, kA4Across, zoom, kA4Across.sheet * zoom + QSize(40, 40),
+                             static_cast<int>(timer.size()),
+                             [&](Window& w, int k) { w.Act(timer[static_cast<size_t>(k)]); }, excused, titleBlock);
+        }
+    }
+    // A GRAFCET step across a zone letter of the top band (the letters every 41 units from x 21).
+    {
+        const std::vector<std::string> script = HeldAndLetGo("grafcet_loop.cad");
+        for (const double zoom : {1.0, 2.0, 4.0}) {
+            if (!seedshare::CaseRuns(caseNumber++)) continue;
+            const int titleBlock = static_cast<int>(zoom) % 3;
+            SCOPED_TRACE(::testing::Message() << "grafcet_loop.cad, a step across a zone letter, zoom " << zoom << ", "
+                                              << TitleBlockName(titleBlock));
+            Window ticked("grafcet_loop.cad", false), uncovered("grafcet_loop.cad", false);
+            for (Window* w : {&ticked, &uncovered}) {
+                CZentorvikView& v = w->view;
+                ASSERT_TRUE(MoveAcross(v, kA4Across, CT_GRAFCET_STEP, Across::Top));
+                int cx = 0, cy = 0;
+                ASSERT_TRUE(MiddleOf(v, CT_GRAFCET_STEP, cx, cy));
+                const int letter = 21 + 41 * std::max(0, (cx - 21 + 20) / 41);
+                ShiftDrawing(v, letter + 2 - cx, 0);
+            }
+            UncoverEveryTick(ticked, uncovered, kA4Across, zoom, kA4Across.sheet * zoom + QSize(40, 40),
+                             static_cast<int>(script.size()),
+                             [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, titleBlock);
+        }
+    }
+    // A rodless cylinder across the right lines of A4 with the tall title block.
+    {
+        const std::vector<std::string> script = HeldAndLetGo("pneumatic_rodless.cad");
+        for (const double zoom : {3.0, 4.0}) {
+            if (!seedshare::CaseRuns(caseNumber++)) continue;
+            SCOPED_TRACE(::testing::Message() << "pneumatic_rodless.cad across the right lines, the tall title block, zoom "
+                                              << zoom);
+            Window ticked("pneumatic_rodless.cad", false), uncovered("pneumatic_rodless.cad", false);
+            for (Window* w : {&ticked, &uncovered})
+                ASSERT_TRUE(MoveAcross(w->view, kA4Across, CT_RODLESS_CYLINDER, Across::Right));
+            UncoverEveryTick(ticked, uncovered, kA4Across, zoom, kA4Across.sheet * zoom + QSize(40, 40),
+                             static_cast<int>(script.size()),
+                             [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, 1);
+        }
     }
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
