@@ -441,7 +441,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
     const PassPlan* terminalPlan =
         m_bSimulating == 1 && dc.DrawsNothing() ? &CurrentPassPlan(*this, false) : nullptr;
     bool lastLivePassed = false;
-    cover.BeginPass();
+    cover.BeginPass(true);
     for (m_nCur = terminalPlan ? terminalPlan->sweeps.TerminalFrom(0) : 0;
          m_nCur < m_nCount && m_nCur >= 0 && m_nCur < kSlotCount;) {
         const int i = m_nCur;
@@ -487,7 +487,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
             // slots only the pen the last live slot sets remains. A lamp that moves the sweep
             // index (a fault stop) has the pass go on from there as it would.
             m_nCur = 0;
-            cover.BeginPass();
+            cover.BeginPass(true);
             if (lampPlan) {
                 bool moved = false;
                 int last = -1;

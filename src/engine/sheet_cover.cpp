@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/dispatch.h"
 #include "model/doc.h"
 #include "model/types.h"
 #include "model/view.h"
@@ -22,6 +23,10 @@ private:
 
 // Whether slot i's extent takes part: a symbol's, or a drawing element's, which every pass of
 // the sweeps draws whole (a fill aside, whose extent is what it found to fill).
+// Whether a symbol of type t is drawn again after the sweeps: a terminal in the terminal pass,
+// a pilot light in the lamp passes.
+bool DrawnAfterSweeps(int t) { return IsTerminalLoopType(t) || t == CT_PILOT_LIGHT; }
+
 bool TakesPart(const CZentorvikView& v, int i) {
     const int t = v.m_nType[i];
     if (t < 1 || v.m_bDeleted[i] != 0) return false;
@@ -46,7 +51,9 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
         // A whole paint draws every slot whole: the extents start anew with it.
         e.drawn.assign(n, PixelBox{});
         e.inPass.assign(n, PixelBox{});
+        e.swept.assign(n, PixelBox{});
         e.passOf.assign(n, 0);
+        e.sweptIn.assign(n, 0);
         e.pass = 0;
         e.zoom = doc->m_dZoom;
         e.grew = true;
@@ -57,6 +64,8 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
         e.under.clear();
         e.overFrom.clear();
         e.over.clear();
+        e.lateFrom.clear();
+        e.late.clear();
         v.DrawSheet(dc);
         return;
     }
@@ -75,6 +84,7 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
         e.grew = true;
     }
     decides_ = true;
+    ++e.paint;
     if (e.grew) Decide(v);
     if (e.sheetWhole.empty()) return;
     // Where they draw is erased and the sheet drawn again there, and they are marked as the
@@ -96,6 +106,16 @@ bool SheetCover::DrawnOver(int slot) {
     const size_t i = static_cast<size_t>(slot);
     const int from = e.underFrom[i], to = e.underFrom[i + 1];
     const PixelBox& mine = e.drawn[i];
+    if (e.afterSweeps) {
+        // Drawn again after the sweeps: over what any slot changed in them.
+        for (int k = e.lateFrom[i]; k < e.lateFrom[i + 1]; ++k) {
+            const size_t j = static_cast<size_t>(e.late[static_cast<size_t>(k)]);
+            if (e.sweptIn[j] == e.paint && e.swept[j].Meets(mine)) {
+                view_.m_nPrevState[slot] = -1;
+                return true;
+            }
+        }
+    }
     for (int k = from; k < to; ++k) {
         const size_t j = static_cast<size_t>(e.under[static_cast<size_t>(k)]);
         if (e.passOf[j] == e.pass && e.inPass[j].Meets(mine)) {
@@ -110,6 +130,14 @@ void SheetCover::Changed(int slot, const PixelBox& box) {
     if (box.Empty()) return;
     DrawnExtents& e = *extents_;
     const size_t i = static_cast<size_t>(slot);
+    if (!e.afterSweeps) {
+        if (e.sweptIn[i] != e.paint) {
+            e.sweptIn[i] = e.paint;
+            e.swept[i] = box;
+        } else {
+            e.swept[i].Take(box);
+        }
+    }
     if (e.passOf[i] != e.pass) {
         e.passOf[i] = e.pass;
         e.inPass[i] = box;
@@ -141,8 +169,9 @@ void SheetCover::Decide(CZentorvikView& v) {
         items.push_back({b, i, IsDrawnWhereChanged(v.m_nType[i])});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.box.left < b.box.left; });
-    // The pairs (symbol, slot before it) whose extents meet.
-    std::vector<std::pair<int, int>> pairs;
+    // The pairs (symbol, slot before it) whose extents meet, and (symbol drawn again after the
+    // sweeps, slot) likewise.
+    std::vector<std::pair<int, int>> pairs, latePairs;
     for (size_t a = 0; a < items.size(); ++a) {
         const Item& p = items[a];
         for (size_t b = a + 1; b < items.size() && items[b].box.left <= p.box.right; ++b) {
@@ -159,6 +188,8 @@ void SheetCover::Decide(CZentorvikView& v) {
             const Item& later = p.slot > q.slot ? p : q;
             const Item& earlier = p.slot > q.slot ? q : p;
             if (later.symbol) pairs.push_back({later.slot, earlier.slot});
+            if (DrawnAfterSweeps(v.m_nType[p.slot])) latePairs.push_back({p.slot, q.slot});
+            if (DrawnAfterSweeps(v.m_nType[q.slot])) latePairs.push_back({q.slot, p.slot});
         }
     }
     std::sort(pairs.begin(), pairs.end());
@@ -193,9 +224,22 @@ void SheetCover::Decide(CZentorvikView& v) {
         for (; k < pairs.size() && pairs[k].first == i; ++k) e.under.push_back(pairs[k].second);
     }
     e.underFrom[static_cast<size_t>(kSlotCount)] = static_cast<int>(e.under.size());
-    // The same pairs by the slot before: where it meets the symbol after it.
+    std::sort(latePairs.begin(), latePairs.end());
+    e.lateFrom.assign(static_cast<size_t>(kSlotCount) + 1, 0);
+    e.late.clear();
+    k = 0;
+    for (int i = 0; i < kSlotCount; ++i) {
+        e.lateFrom[static_cast<size_t>(i)] = static_cast<int>(e.late.size());
+        for (; k < latePairs.size() && latePairs[k].first == i; ++k) e.late.push_back(latePairs[k].second);
+    }
+    e.lateFrom[static_cast<size_t>(kSlotCount)] = static_cast<int>(e.late.size());
+    // The same pairs by the slot before: where it meets the symbol after it; and where a slot
+    // meets a symbol drawn again after the sweeps.
     for (auto& p : pairs) std::swap(p.first, p.second);
+    for (const auto& [lateSlot, other] : latePairs)
+        if (other > lateSlot) pairs.push_back({other, lateSlot});
     std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     e.overFrom.assign(static_cast<size_t>(kSlotCount) + 1, 0);
     e.over.clear();
     k = 0;

@@ -51,11 +51,16 @@ struct DrawnExtents {
     std::vector<int> underFrom, under;
     std::vector<int> overFrom;
     std::vector<PixelBox> over;
-    // Where each slot changed pixels in the pass in progress: its box where passOf holds the
-    // pass's number.
-    std::vector<PixelBox> inPass;
-    std::vector<unsigned> passOf;
-    unsigned pass = 0;
+    // Per symbol drawn again after the sweeps (a terminal in the terminal pass, a pilot light in
+    // the lamp passes), the slots whose extent meets its, before or after it
+    // (late[lateFrom[i]] .. late[lateFrom[i + 1]]).
+    std::vector<int> lateFrom, late;
+    // Where each slot changed pixels in the pass in progress, and in the sweeps of the paint in
+    // progress: its box where passOf (sweptIn) holds the pass's (the paint's) number.
+    std::vector<PixelBox> inPass, swept;
+    std::vector<unsigned> passOf, sweptIn;
+    unsigned pass = 0, paint = 0;
+    bool afterSweeps = false;  // the pass in progress comes after the sweeps
 };
 
 // Draws one slot as a paint after an erase does, and puts the incremental flag back.
@@ -87,9 +92,11 @@ public:
     const unsigned char* Whole() const { return whole_; }
     int Count() const { return count_; }
 
-    // A pass begins: a sweep, the terminal pass, a lamp pass.
-    void BeginPass() {
-        if (extents_ != nullptr) ++extents_->pass;
+    // A pass begins: a sweep, or after the sweeps the terminal pass or a lamp pass.
+    void BeginPass(bool afterSweeps = false) {
+        if (extents_ == nullptr) return;
+        ++extents_->pass;
+        extents_->afterSweeps = afterSweeps;
     }
 
     // Runs `draw` for slot `slot` on the paint's context: as after an erase where the paint
@@ -104,7 +111,8 @@ public:
         const size_t i = static_cast<size_t>(slot);
         const int watched = decides_ ? e.overFrom[i + 1] - e.overFrom[i] : 0;
         dc_.StartExtent(watched > 0 ? e.over.data() + e.overFrom[i] : nullptr, watched);
-        if (decides_ && (e.isSheetWhole[i] != 0 || (e.underFrom[i] != e.underFrom[i + 1] && DrawnOver(slot)))) {
+        if (decides_ && (e.isSheetWhole[i] != 0 || ((e.underFrom[i] != e.underFrom[i + 1] || e.lateFrom[i] != e.lateFrom[i + 1]) &&
+                                                    DrawnOver(slot)))) {
             const DrawnWhole drawnWhole;
             draw();
         } else {

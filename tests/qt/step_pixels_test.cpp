@@ -1148,9 +1148,11 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
         const std::vector<std::string> script = HeldAndLetGo(under.file);
         for (const double zoom : {1.0, 2.0, 3.0}) {
             for (const bool lampFirst : {false, true}) {
+              for (const bool onBase : {false, true}) {
                 if (!seedshare::CaseRuns(caseNumber++)) continue;
                 const int titleBlock = static_cast<int>(caseNumber % 3);
-                SCOPED_TRACE(::testing::Message() << under.file << ", a lamp over it, A4 across, zoom " << zoom
+                SCOPED_TRACE(::testing::Message() << under.file << ", a lamp over " << (onBase ? "its base" : "its middle")
+                                                  << ", A4 across, zoom " << zoom
                                                   << (lampFirst ? ", the lamp first" : ", the lamp last") << ", "
                                                   << TitleBlockName(titleBlock));
                 Window ticked(under.file, false), uncovered(under.file, false);
@@ -1159,6 +1161,12 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
                     MoveInsideTheFrame(v, kA4Across);
                     int cx = 0, cy = 0;
                     ASSERT_TRUE(MiddleOf(v, under.type, cx, cy));
+                    if (onBase) {
+                        // On the line 4.5 units below the symbol's origin, 4.5 to 13.5 across (the
+                        // rotary actuator's base).
+                        for (int i = 0; i < v.m_nCount; ++i)
+                            if (v.IsLive(i) && v.m_nType[i] == under.type) cx = v.m_nX[i] + 9, cy = v.m_nY[i] + 4;
+                    }
                     const int lamp = AddSlotFrom(v, "coils_relay_circuit.cad", CT_PILOT_LIGHT, cx, cy);
                     ASSERT_GE(lamp, 0);
                     if (lampFirst) slotorder::Permute(v, slotorder::Moved(v.m_nCount, lamp, 0));
@@ -1166,6 +1174,7 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
                 UncoverEveryTick(ticked, uncovered, kA4Across, zoom, kA4Across.sheet * zoom + QSize(40, 40),
                                  static_cast<int>(script.size()),
                                  [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, titleBlock);
+              }
             }
         }
     }
