@@ -1135,7 +1135,7 @@ std::vector<std::string> HeldAndLetGo(const std::string& file, size_t most = 16)
 //  - A timer's contact whose rung lies across the bottom reference band as it opens and
 //    closes, a GRAFCET step across a zone letter of the top band as it is marked and cleared,
 //    and a rodless cylinder across the right lines of A4 with the tall title block at zooms 3
-//    and 4.
+//    and 4, at zoom 3 also under and over a contact laid on it inside the frame.
 TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatAnUncoverShows) {
     std::map<std::string, int> excused;
     size_t caseNumber = 0;  // under the address sanitizer a share of the cases runs (seed_share.h)
@@ -1219,19 +1219,34 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
                              [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, titleBlock);
         }
     }
-    // A rodless cylinder across the right lines of A4 with the tall title block.
+    // A rodless cylinder across the right lines of A4 with the tall title block; at zoom 3 also
+    // with a contact laid over its left end, inside the frame, first and last in the slot order.
     {
         const std::vector<std::string> script = HeldAndLetGo("pneumatic_rodless.cad");
-        for (const double zoom : {3.0, 4.0}) {
-            if (!seedshare::CaseRuns(caseNumber++)) continue;
+        for (const int lamp : {0, 1, 2}) {  // no contact, the contact last, the contact first
+          for (const double zoom : {3.0, 4.0}) {
+            if ((lamp != 0 && zoom != 3.0) || !seedshare::CaseRuns(caseNumber++)) continue;
             SCOPED_TRACE(::testing::Message() << "pneumatic_rodless.cad across the right lines, the tall title block, zoom "
-                                              << zoom);
+                                              << zoom << (lamp == 0 ? "" : lamp == 1 ? ", a contact over it last" : ", a contact over it first"));
             Window ticked("pneumatic_rodless.cad", false), uncovered("pneumatic_rodless.cad", false);
-            for (Window* w : {&ticked, &uncovered})
-                ASSERT_TRUE(MoveAcross(w->view, kA4Across, CT_RODLESS_CYLINDER, Across::Right));
+            for (Window* w : {&ticked, &uncovered}) {
+                CZentorvikView& v = w->view;
+                ASSERT_TRUE(MoveAcross(v, kA4Across, CT_RODLESS_CYLINDER, Across::Right));
+                if (lamp == 0) continue;
+                for (int i = 0; i < v.m_nCount; ++i) {
+                    if (!v.IsLive(i) || v.m_nType[i] != CT_RODLESS_CYLINDER) continue;
+                    const int left = v.m_nX[i] + std::min(v.m_nBoxX1[i], v.m_nBoxX2[i]);
+                    const int slot = AddSlotFrom(v, "coils_relay_circuit.cad", CT_CONTACT_NO, left + 6,
+                                                 v.m_nY[i] + (v.m_nBoxY1[i] + v.m_nBoxY2[i]) / 2);
+                    ASSERT_GE(slot, 0);
+                    if (lamp == 2) slotorder::Permute(v, slotorder::Moved(v.m_nCount, slot, 0));
+                    break;
+                }
+            }
             UncoverEveryTick(ticked, uncovered, kA4Across, zoom, kA4Across.sheet * zoom + QSize(40, 40),
                              static_cast<int>(script.size()),
                              [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, 1);
+          }
         }
     }
     EXPECT_TRUE(boxes_.Boxes().empty());
