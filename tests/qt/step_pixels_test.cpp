@@ -1132,6 +1132,8 @@ std::vector<std::string> HeldAndLetGo(const std::string& file, size_t most = 16)
 //  - An unwired pilot light laid over a rotary actuator, and over a rodless cylinder, in the
 //    middle of A4: the moving part under the still lamp (the lamp later in the slot order) and
 //    over it (the lamp first), at zooms 1 to 3.
+//  - A contact whose designation lies over a zone number and the frame's left lines, its
+//    lines inside the frame.
 //  - A timer's contact whose rung lies across the bottom reference band as it opens and
 //    closes, a GRAFCET step across a zone letter of the top band as it is marked and cleared,
 //    and a rodless cylinder across the right lines of A4 with the tall title block at zooms 3
@@ -1195,6 +1197,28 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
             UncoverEveryTick(ticked, uncovered, kA4Across, zoom, kA4Across.sheet * zoom + QSize(40, 40),
                              static_cast<int>(timer.size()),
                              [&](Window& w, int k) { w.Act(timer[static_cast<size_t>(k)]); }, excused, titleBlock);
+        }
+    }
+    // A contact of -K1 inside the frame's left inner line, its designation over the zone number
+    // 2 and the frame's left lines, the rest of the sheet in the middle.
+    {
+        const std::vector<std::string> script = HeldAndLetGo("coils_relay_circuit.cad");
+        for (const double zoom : {1.0, 3.0, 5.0}) {
+            if (!seedshare::CaseRuns(caseNumber++)) continue;
+            SCOPED_TRACE(::testing::Message() << "coils_relay_circuit.cad, a contact's designation over a zone number, zoom "
+                                              << zoom);
+            Window ticked("coils_relay_circuit.cad", false), uncovered("coils_relay_circuit.cad", false);
+            for (Window* w : {&ticked, &uncovered}) {
+                CZentorvikView& v = w->view;
+                MoveInsideTheFrame(v, kA4Across);
+                const int slot = AddSlotFrom(v, "coils_relay_circuit.cad", CT_CONTACT_NO, 0, 63);
+                ASSERT_GE(slot, 0);
+                v.m_nX[slot] += 4 - (v.m_nX[slot] + std::min(v.m_nBoxX1[slot], v.m_nBoxX2[slot]));
+            }
+            UncoverEveryTick(ticked, uncovered, kA4Across, zoom, kA4Across.sheet * zoom + QSize(40, 40),
+                             static_cast<int>(script.size()),
+                             [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused,
+                             static_cast<int>(zoom) % 3);
         }
     }
     // A GRAFCET step across a zone letter of the top band (the letters every 41 units from x 21).
