@@ -6,12 +6,18 @@
 // the sheet's ink the sheet would show over it, and where a slot changes the picture over a
 // symbol that comes later in the slot order, the later one would show under it. Such a paint
 // draws whole, as after an erase:
-//  - in every pass, the symbols whose picture meets the sheet's ink (their redraw marks -1 as
-//    the paint begins, the incremental flag 0 while each is drawn);
+//  - in every pass, the symbols whose picture meets the sheet's ink and those met by them (their
+//    redraw marks -1 as the paint begins, the incremental flag 0 while each is drawn);
 //  - in a pass (a sweep, the terminal pass, a lamp pass), a symbol whose picture meets pixels
 //    that a slot before it in the slot order changed in that pass (its redraw mark -1 and the
 //    incremental flag 0 as it is drawn); what it changes so is looked at in turn by the symbols
-//    after it.
+//    after it. A terminal in the terminal pass and a pilot light in the lamp passes, drawn again
+//    after the sweeps, are drawn whole there where any slot changed in the sweeps pixels their
+//    picture meets.
+//  - the symbols meeting the sheet's ink, and every symbol whose picture meets one of theirs, and
+//    so on, have their extents erased and the sheet drawn again there as the paint begins, so
+//    that their whole draw lands on white as a repaint's does (a whole draw does not wipe what
+//    another state of the symbol drew).
 // A slot that changes the picture over a symbol before it is drawn over it in a whole repaint
 // too; where it moves, the repaint wipes its last place as the tick does.
 //
