@@ -154,10 +154,8 @@ void QtDC::KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) con
     size_t at = into.size();
     into.resize(at + static_cast<size_t>(w) * static_cast<size_t>(r.height()));
     const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(row);
-        for (int x = 0; x < w; ++x) into[at++] = from[x];
-    }
+    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_, at += static_cast<size_t>(w))
+        std::memcpy(into.data() + at, row, static_cast<size_t>(w) * 4);
 }
 
 PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
@@ -167,14 +165,15 @@ PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) con
     int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
     const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
     for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_, kept += w) {
+        if (std::memcmp(row, kept, static_cast<size_t>(w) * 4) == 0) continue;
         const QRgb* now = reinterpret_cast<const QRgb*>(row);
-        for (int x = 0; x < w; ++x) {
-            if (now[x] == kept[x]) continue;
-            left = std::min(left, r.left() + x);
-            right = std::max(right, r.left() + x);
-            top = std::min(top, y);
-            bottom = y;
-        }
+        int first = 0, last = w - 1;
+        while (now[first] == kept[first]) ++first;
+        while (now[last] == kept[last]) --last;
+        left = std::min(left, r.left() + first);
+        right = std::max(right, r.left() + last);
+        top = std::min(top, y);
+        bottom = y;
     }
     if (left > right) return {};
     return {left - org_.x, top - org_.y, right - org_.x, bottom - org_.y};
