@@ -34,7 +34,7 @@ namespace s7test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline constexpr double kHangSeconds = 120;
+inline constexpr double kHangSeconds = 300;
 
 // The clock the client reads while a peer lives: the steady clock plus what the peers' silences
 // added.

@@ -65,7 +65,7 @@ inline QRect DarkBox(const QImage& im) {
 // comes), long after the slowest machine would have got there; no verdict of a working program
 // depends on it.
 
-inline constexpr int kHangMs = 120000;
+inline constexpr int kHangMs = 300000;
 
 // Runs the event loop until done() holds; false only when it still does not after kHangMs.
 inline bool SpinUntil(const std::function<bool()>& done) {

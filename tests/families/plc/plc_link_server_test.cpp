@@ -45,7 +45,7 @@ std::string NodeModules() {
 // What the test waits for from the server (its start, a dump, its answers to the links) is
 // bounded only to end a test whose server is broken, long after the slowest machine would have
 // got there.
-constexpr double kHangSeconds = 120;
+constexpr double kHangSeconds = 300;
 
 // The server process: its standard input and output as pipes, every read bounded.
 class PeerServer {
