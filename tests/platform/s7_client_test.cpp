@@ -263,6 +263,8 @@ TEST(S7Client, PeerFailuresEachWithinTheirBound) {
         EXPECT_EQ(r, c.result);
         EXPECT_EQ(peer.Silences(), c.fault == Fault::Silence ? 1 : 0);
         EXPECT_EQ(s7::IsBroken(s.dc.get()), c.breaks);
+        // Every request so far was answered or left unanswered: the peer holds them all.
+        const size_t sent = peer.Requests().size();
         const RunStopwatch again;
         const int next = s7::daveReadBytes(s.dc.get(), s7::kAreaInputs, 0, 0, 4, b);
         if (c.breaks) {
@@ -271,8 +273,7 @@ TEST(S7Client, PeerFailuresEachWithinTheirBound) {
         } else {
             EXPECT_EQ(next, 0);
         }
-        // A broken connection sent nothing more: every request the peer will ever see is in.
-        const size_t sent = peer.Requests().size();
+        // A broken connection sent nothing more.
         s.Close();
         ASSERT_TRUE(peer.WaitSettled());
         if (c.breaks) {
