@@ -359,7 +359,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
     // A Step's paint keeps the states its sweeps begin with, a tick's paint the state its first
     // sweep begins with; a paint that stands still runs that Step or tick again from them (or
     // pass 0 alone), and puts back what it found.
-    RunKeeping keeping(*this);
+    RunKeeping keeping(*this, cover);
     NullDC quiet;
     for (;;) {
         // The first sweep of a Step takes in what happened since the tick before (the clicks,
@@ -394,7 +394,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
             if (next && next->slot != i) next = nullptr;
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
                 const int type = m_nType[i];
-                if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE)
+                if (IsDrawingElement(type))
                     DrawDrawingElement(sdc, i, z);
                 m_crPen = FirstColour(*this);
                 if (!plan) {

@@ -31,6 +31,7 @@
 #include <utility>
 
 class CZentorvikView;
+class SheetCover;
 struct RunState;
 struct SharedTable;  // model/shared_signals.h
 enum class PaintRun : unsigned char;  // engine/tick_asking.h
@@ -81,7 +82,10 @@ void KeepRunStateOf(State state, Load load, Drop drop) {
 // it has ended.
 class RunKeeping {
 public:
-    explicit RunKeeping(CZentorvikView& view);
+    // Made after the paint's sheet cover (engine/sheet_cover.h), which marks the slots it draws
+    // whole (their redraw marks -1) as it is made: the keeping saves the marks as it finds them,
+    // so it takes the cover and cannot be made first.
+    RunKeeping(CZentorvikView& view, const SheetCover& cover);
     ~RunKeeping();
     RunKeeping(const RunKeeping&) = delete;
     RunKeeping& operator=(const RunKeeping&) = delete;

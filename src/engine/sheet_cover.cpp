@@ -26,15 +26,9 @@ struct Box {
     bool Inside(const Box& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
 };
 
-// Whether the sweeps and the terminal and lamp passes draw slot i only where it changed: the
-// symbols. The drawing elements, the texts and pictures, the wires, the GRAFCET lines and the
-// hoses are drawn whole by every paint.
-bool DrawnWhereChanged(const CZentorvikView& v, int i) {
-    const int t = v.m_nType[i];
-    if (t < 1 || v.m_bDeleted[i] != 0) return false;
-    if (t < 1000) return false;
-    return !IsWireLikeType(t) && t != CT_HOSE;
-}
+// Whether slot i is a live symbol, which the sweeps and the terminal and lamp passes draw only
+// where it changed (IsDrawnWhereChanged).
+bool DrawnWhereChanged(const CZentorvikView& v, int i) { return v.m_bDeleted[i] == 0 && IsDrawnWhereChanged(v.m_nType[i]); }
 
 // Where slot i may draw, in model units: its box, its second point, and what its texts reach.
 Box ReachOf(const CZentorvikView& v, int i) {

@@ -118,7 +118,7 @@ static FamilyFn SweepFamilyOf(const CZentorvikView& v, int i) { return Dispatche
 // element, or a family that the dispatch calls.
 static bool SweepActsOn(const CZentorvikView& v, int i) {
     const int type = v.m_nType[i];
-    if ((type >= CT_LINE && type <= CT_FILL) || type == CT_TEXT || type == CT_PICTURE) return true;
+    if (IsDrawingElement(type)) return true;
     return SweepFamilyOf(v, i) != nullptr;
 }
 

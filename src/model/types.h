@@ -386,10 +386,18 @@ constexpr bool IsGrafcetBar(int t) {
 constexpr bool IsSequenceLine(int t) { return IsGrafcetBar(t) || t == CT_GRAFCET_LINK; }
 // Slots drawn as lines that join end to end: the wires and the GRAFCET lines.
 constexpr bool IsWireLikeType(int t) { return IsWireType(t) || IsSequenceLine(t); }
+// The drawing elements: lines, rectangles, ellipses, their filled kinds, the fill, the text and
+// the picture. Every paint draws them whole, in the sweeps.
+constexpr bool IsDrawingElement(int t) { return (t >= CT_LINE && t <= CT_FILL) || t == CT_TEXT || t == CT_PICTURE; }
+// The symbols: every type a family draws, but the wires, the GRAFCET lines and the hoses. A
+// paint of a running view draws them only where they changed (g_bIncrementalPaint), in the
+// sweeps, the terminal pass and the lamp passes; the wire pass draws the others whole at every
+// paint.
+constexpr bool IsDrawnWhereChanged(int t) { return t >= 1000 && !IsWireLikeType(t) && t != CT_HOSE; }
 // Tools that place a symbol, which get the placement cross-hair and guide lines: not the wires,
 // hoses, wire bundles, terminals and GRAFCET lines.
 constexpr bool IsSymbolTool(int t) {
-    if (t < 1000 || IsWireLikeType(t) || t == CT_HOSE) return false;
+    if (!IsDrawnWhereChanged(t)) return false;
     if (t >= CT_WIRE_BUNDLE_V && t <= CT_TERMINAL_ROUND) return false;  // bundles, wires, terminals
     return !(t >= CT_TERMINAL_ROUND_2 && t <= CT_TERMINAL_ROUND_4);
 }
