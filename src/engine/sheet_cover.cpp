@@ -88,20 +88,41 @@ SheetCover::SheetCover(CZentorvikView& v, const CDC& dc) {
         ++count_;
     }
     if (whole_.empty()) return;
-    // The slots whose drawing meets one drawn whole, and theirs in turn.
-    std::vector<int> next;
+    // The slots whose drawing meets one drawn whole, and theirs in turn: the groups of symbols
+    // whose reaches meet one another, found in one sweep over the reaches by their left edges
+    // (a reach meets only those whose left edge lies before its right one), that hold a slot
+    // marked above.
+    std::vector<int> order;
+    order.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        if (whole_[static_cast<size_t>(i)]) next.push_back(i);
-    while (!next.empty()) {
-        const Box r = reach[static_cast<size_t>(next.back())];
-        next.pop_back();
-        for (int j = 0; j < n; ++j) {
-            if (whole_[static_cast<size_t>(j)] || !DrawnWhereChanged(v, j) || !r.Meets(reach[static_cast<size_t>(j)]))
-                continue;
-            whole_[static_cast<size_t>(j)] = 1;
-            ++count_;
-            next.push_back(j);
+        if (DrawnWhereChanged(v, i)) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&reach](int a, int b) {
+        return reach[static_cast<size_t>(a)].left < reach[static_cast<size_t>(b)].left;
+    });
+    std::vector<int> group(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) group[static_cast<size_t>(i)] = i;
+    auto root = [&group](int i) {
+        while (group[static_cast<size_t>(i)] != i) {
+            group[static_cast<size_t>(i)] = group[static_cast<size_t>(group[static_cast<size_t>(i)])];
+            i = group[static_cast<size_t>(i)];
         }
+        return i;
+    };
+    std::vector<int> open;  // the reaches swept past whose right edge the sweep has not passed
+    for (const int j : order) {
+        const Box& r = reach[static_cast<size_t>(j)];
+        std::erase_if(open, [&](int k) { return reach[static_cast<size_t>(k)].right < r.left; });
+        for (const int k : open)
+            if (r.Meets(reach[static_cast<size_t>(k)])) group[static_cast<size_t>(root(j))] = root(k);
+        open.push_back(j);
+    }
+    std::vector<unsigned char> marked(static_cast<size_t>(n), 0);
+    for (const int i : order)
+        if (whole_[static_cast<size_t>(i)]) marked[static_cast<size_t>(root(i))] = 1;
+    for (const int i : order) {
+        if (whole_[static_cast<size_t>(i)] || !marked[static_cast<size_t>(root(i))]) continue;
+        whole_[static_cast<size_t>(i)] = 1;
+        ++count_;
     }
     // As the erase marks them.
     for (int i = 0; i < n; ++i)
