@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/pass_plan.h"
@@ -306,16 +308,27 @@ bool CarryFrom(CZentorvikView& v, PassPlan& t, int k) {
 void CheckNothingToCarry(CZentorvikView& v, PassPlan& t, int k, char top) {
     if (v.m_bSimulating != 1) return;
     const int n = v.ScanCount();
-    auto look = [&v, n] {
-        std::string s;
-        s.reserve(static_cast<size_t>(n) * 10);
-        for (int i = 0; i < n; ++i) {
-            s += v.m_szPotential[i][0];
-            for (const auto member : kTermMembers) s += (v.*member)[i][0];
-        }
+    // The letters of every slot's wire and terminals, each member's n slots copied at once (a
+    // member's slots lie in one array); the first character of each is the letter.
+    const size_t count = static_cast<size_t>(n);
+    struct Letters {
+        std::unique_ptr<Letter15[]> wire;
+        std::unique_ptr<Letter2[]> terms;
+    };
+    auto look = [&v, count] {
+        Letters s{std::make_unique_for_overwrite<Letter15[]>(count), std::make_unique_for_overwrite<Letter2[]>(count * 9)};
+        if (count == 0) return s;
+        std::memcpy(s.wire.get(), &v.m_szPotential[0], sizeof(Letter15) * count);
+        for (size_t m = 0; m < 9; ++m) std::memcpy(s.terms.get() + m * count, &(v.*kTermMembers[m])[0], sizeof(Letter2) * count);
         return s;
     };
-    const std::string before = look();
+    auto same = [](const auto* a, const auto* b, size_t size) {
+        if (size == 0 || std::memcmp(a, b, sizeof(*a) * size) == 0) return true;
+        for (size_t i = 0; i < size; ++i)
+            if (a[i][0] != b[i][0]) return false;
+        return true;
+    };
+    const Letters before = look();
     Carry c(v, t);
     c.Known(k, top);
     c.Push(k);
@@ -323,7 +336,8 @@ void CheckNothingToCarry(CZentorvikView& v, PassPlan& t, int k, char top) {
         std::fprintf(stderr, "a run found nothing to carry where the carry stops the run (run %d, pass %d)\n", k, g_nPass);
         std::abort();
     }
-    if (look() != before) {
+    const Letters after = look();
+    if (!same(before.wire.get(), after.wire.get(), count) || !same(before.terms.get(), after.terms.get(), count * 9)) {
         std::fprintf(stderr, "a run found nothing to carry that the carry changes (run %d, pass %d)\n", k, g_nPass);
         std::abort();
     }

@@ -73,19 +73,28 @@ private:
 
 unsigned g_paintCounter = 0;
 
-// Gives the paint in progress its number and puts back the one before it when it ends.
+// Gives the paint in progress its number and puts back the one before it when it ends. A paint
+// run inside another (a listener or a message's event loop that repaints another view) puts back
+// the pass and lamp pass the outer paint was in as well, which the outer one goes on from.
 class PaintNumber {
 public:
-    PaintNumber() : previous_(paint_detail::g_serial) {
+    PaintNumber() : previous_(paint_detail::g_serial), pass_(g_nPass), lampPass_(g_nLampPass) {
         if (++g_paintCounter == 0) ++g_paintCounter;
         paint_detail::g_serial = g_paintCounter;
     }
-    ~PaintNumber() { paint_detail::g_serial = previous_; }
+    ~PaintNumber() {
+        if (previous_ != 0) {
+            g_nPass = pass_;
+            g_nLampPass = lampPass_;
+        }
+        paint_detail::g_serial = previous_;
+    }
     PaintNumber(const PaintNumber&) = delete;
     PaintNumber& operator=(const PaintNumber&) = delete;
 
 private:
     unsigned previous_;
+    int pass_, lampPass_;
 };
 
 }  // namespace

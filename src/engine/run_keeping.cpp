@@ -293,7 +293,7 @@ KeptRun& KeptRunOf(V& v) {
 
 void KeepRunState(RunStateKeeper keeper) { Keepers().push_back(std::move(keeper)); }
 
-RunKeeping::RunKeeping(CZentorvikView& view, const SheetCover& /*cover*/) : view_(view), ended_(view.m_bSimulating != 1) {
+RunKeeping::RunKeeping(CZentorvikView& view, const SheetCover& /*cover: made before*/) : view_(view), ended_(view.m_bSimulating != 1) {
     const PaintRun run = Run();
     if (run == PaintRun::None) return;
     KeptRun& kept = KeptRunOf(view);

@@ -83,7 +83,8 @@ void KeepRunStateOf(State state, Load load, Drop drop) {
 class RunKeeping {
 public:
     // Made after the paint's sheet cover (engine/sheet_cover.h), which marks the slots it draws
-    // whole for a redraw: the keeping takes the marks as it finds them.
+    // whole (their redraw marks -1) as it is made: the keeping saves the marks as it finds them,
+    // so it takes the cover and cannot be made first.
     RunKeeping(CZentorvikView& view, const SheetCover& cover);
     ~RunKeeping();
     RunKeeping(const RunKeeping&) = delete;

@@ -198,7 +198,7 @@ TEST_F(AppFiles, TheMainWindowNamesTheActiveDocumentOnceMaximisedOrNot) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        qttest::Spin(30);
+        qttest::SpinUntilIdle();
         CChildFrame* active = frame_->ActiveChild();
         ASSERT_NE(active, nullptr);
         EXPECT_EQ(active->isMaximized(), step.maximised);
@@ -363,7 +363,7 @@ TEST_F(AppFiles, CloseBoxAsksAboutAModifiedDocument) {
 
     boxes_.Script({IDCANCEL});
     child->close();
-    qttest::Spin(30);
+    qttest::SpinUntilIdle();
     ASSERT_EQ(frame_->Children().size(), 2);
     EXPECT_TRUE(child->isVisible());
     EXPECT_EQ(boxes_.Boxes().size(), 1u);

@@ -72,7 +72,7 @@ TEST(MainFrame, NewDocumentWindowsCascadeInsideTheAreaAndWrapToTheTopLeft) {
         // A large work area, a smaller one, and one so small that every window fills it.
         for (const QSize& frameSize : {QSize(1000, 760), QSize(560, 440), QSize(400, 320)}) {
             frame->resize(frameSize);
-            qttest::Spin(30);
+            qttest::SpinUntilIdle();
             const QRect area = viewport->rect();
             QRect previous;
             int wraps = 0;

@@ -138,7 +138,7 @@ TEST_F(Monkey, RandomGesturesAndCommandsNeverBreakTheSchematic) {
             QApplication::sendEvent(target, &wheel);
             break;
         }
-        default: qttest::Spin(2); break;  // timer ticks and deferred paints
+        default: qttest::Spin(2); break;  // time passes: timer ticks and deferred paints
         }
         ASSERT_GE(view.m_nCount, 0);
         ASSERT_LE(view.m_nCount, 1000);
@@ -149,7 +149,7 @@ TEST_F(Monkey, RandomGesturesAndCommandsNeverBreakTheSchematic) {
     RecordProperty("most_slots", placedMost);
     EXPECT_GT(placedMost, 20);  // the walk really placed things
     frame_->RunCommand(ID_MODE_STOP);
-    qttest::Spin(20);
+    qttest::SpinUntilIdle();
 
     // What is left saves and reads back whole.
     boxes_.Clear();

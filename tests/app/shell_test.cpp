@@ -225,7 +225,7 @@ TEST_F(Shell, PagesShowOneBarAtATimeAndTogglesWorkBeside) {
     EXPECT_EQ(frame_->CommandCheck(ID_BAR_FUSES), 1);
     EXPECT_EQ(VisiblePaletteBars(frame_), 2);
     frame_->resize(frame_->width() + 40, frame_->height());
-    qttest::Spin(30);
+    qttest::SpinUntilIdle();
     EXPECT_TRUE(frame_->PaletteBar(2)->isHidden());
     EXPECT_FALSE(frame_->PaletteBar(17)->isHidden());
     EXPECT_EQ(frame_->CommandCheck(ID_BAR_FUSES), 1);
@@ -461,7 +461,7 @@ TEST_F(Shell, BarLayoutIsKeptInTheProfile) {
 TEST_F(Shell, PictureOfTheMainWindowWithThePowerPage) {
     frame_->resize(1280, 800);
     ASSERT_TRUE(frame_->RunCommand(ID_PAGE_SUPPLIES));
-    qttest::Spin(100);
+    qttest::SpinUntilIdle();
     ASSERT_TRUE(qttest::SpinUntil([&] { return !Surface()->PaintPending(); }));
     const QImage shot = frame_->grab().toImage();
     const QString file = QDir::temp().filePath(QStringLiteral("zentorvik_main_window.png"));
@@ -504,8 +504,8 @@ protected:
         ResetGlobals();
     }
     bool SplashOpensAndClosesByItself() const {
-        return qttest::SpinUntil([&] { return CPresenta::OpenedCount() == before_ + 1; }, 5000) &&
-               qttest::SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+        return qttest::SpinUntil([&] { return CPresenta::OpenedCount() == before_ + 1; }) &&
+               qttest::SpinUntil([] { return QApplication::activeModalWidget() == nullptr; });
     }
 
     int saved_ = 0;
@@ -522,9 +522,10 @@ TEST_F(SplashAtStart, ShowsOnceAfterTheFirstPaintAndClosesByItself) {
     StatusBar* bar = app.MainFrame()->GetStatusBar();
     EXPECT_EQ(bar->GetPaneText(0), "Zentorvik");
     EXPECT_EQ(bar->GetPaneText(2), "Stop");
-    // A second document shows none.
-    app.MainFrame()->NewDocument();
-    qttest::Spin(300);
+    // A second document shows none, once painted.
+    CChildFrame* second = app.MainFrame()->NewDocument();
+    ASSERT_TRUE(qttest::SpinUntil([&] { return !second->Surface()->PaintPending(); }));
+    qttest::SpinUntilIdle();
     EXPECT_EQ(CPresenta::OpenedCount(), before_ + 1);
 }
 
@@ -538,7 +539,9 @@ TEST_F(SplashAtStart, WaitsUntilAMessageBoxOfTheStartIsClosed) {
         // The bad file's message box comes up while the window is first painted, which asks
         // for the splash; the box stays the window in front until it is answered.
         const auto badFile = OnNextModal<QMessageBox>([&](QMessageBox* box) {
-            EXPECT_TRUE(qttest::SpinUntil([] { return g_bSplashShown == 1; }, 5000));
+            EXPECT_TRUE(qttest::SpinUntil([] { return g_bSplashShown == 1; }));
+            // Retries come and go meanwhile (fewer of them on a busy machine, where the check
+            // is only the weaker for it).
             qttest::Spin(3 * CMainFrame::kSplashRetryMs);
             EXPECT_EQ(QApplication::activeModalWidget(), box);
             EXPECT_EQ(CPresenta::OpenedCount(), before_);
@@ -601,7 +604,7 @@ TEST_F(Shell, SimulatesAnOpenedSchematicAndAClickBlowsTheFuse) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetPaneText(1), "Simulaci\xF3n");
     EXPECT_EQ(bar->GetPaneText(2), "Run");
-    ASSERT_TRUE(qttest::SpinUntil([&] { return v.m_szPotential[farWire][0] == '1'; }, 5000));
+    ASSERT_TRUE(qttest::SpinUntil([&] { return v.m_szPotential[farWire][0] == '1'; }));
 
     // A press and release on the fuse's box, in window coordinates.
     const double z = child->Document().m_dZoom;
@@ -616,7 +619,7 @@ TEST_F(Shell, SimulatesAnOpenedSchematicAndAClickBlowsTheFuse) {
                         Qt::NoModifier);
     QApplication::sendEvent(target, &release);
     EXPECT_EQ(v.m_nState[fuse], 1);
-    ASSERT_TRUE(qttest::SpinUntil([&] { return v.m_szPotential[farWire][0] == '0'; }, 5000));
+    ASSERT_TRUE(qttest::SpinUntil([&] { return v.m_szPotential[farWire][0] == '0'; }));
 
     ASSERT_TRUE(frame_->RunCommand(ID_MODE_STOP));
     EXPECT_EQ(v.m_bSimulating, 0);

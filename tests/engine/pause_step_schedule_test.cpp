@@ -1253,8 +1253,8 @@ const std::vector<Moment>& Moments() {
 
 // Paints the receiver `s` (prepared by m.before) on a context that runs `act` at the moment
 // `where` of the paint; true when it ran. `ownTable`: whether the paint read a shared table of
-// its own there. What a paint run inside another one leaves in the pass counters is put back
-// for the paint around it, as that paint left them.
+// its own there. The pass counter reads -1 until the passes begin (here set so, which a paint
+// of another view inside act does again): after act the counters are put back as act found them.
 bool PaintAndDo(Sheet& s, Where where, const std::function<void()>& act, bool* ownTable = nullptr) {
     HookedDC dc;
     dc.when = [&] { return where == Where::Sheet ? g_nPass == -1 : g_nPass >= 1 && g_nPass <= kLastPass; };
@@ -1407,6 +1407,35 @@ TEST_F(PauseStepAllFiles, AViewStoppedDuringAnotherViewsPaintGivesBackItsEntries
             EXPECT_EQ(SharedPresses(), 0);
             TearDown();
         }
+}
+
+// A paint run inside another view's paint (a listener or a message's event loop that repaints)
+// leaves that paint at the pass and lamp pass it was in, in its sheet part and in its passes,
+// the inner paint a tick of its own or a still one.
+TEST_F(PauseStepAllFiles, APaintInsideAnotherViewsPaintLeavesItsPassAsItWas) {
+    for (const Moment& m : Moments())
+        for (const bool tick : {true, false})
+            for (const Where where : {Where::Sheet, Where::Passes}) {
+                SCOPED_TRACE(std::string(m.name) + (tick ? ", a tick" : ", a still paint") + (where == Where::Sheet ? " in its sheet" : " in its passes"));
+                Open();
+                FrameOn();
+                pausestep::Operate(a->h.view, "-S1", DeviceEvent::Press);
+                Round();
+                m.before(*b);
+                int pass = -2, lampPass = -2;
+                ASSERT_TRUE(PaintAndDo(*b, where, [&] {
+                    pass = g_nPass;
+                    lampPass = g_nLampPass;
+                    if (tick) {
+                        a->Tick();
+                    } else {
+                        a->Repaint(true);
+                    }
+                    EXPECT_EQ(g_nPass, pass);
+                    EXPECT_EQ(g_nLampPass, lampPass);
+                }));
+                TearDown();
+            }
 }
 
 // A Step that Pause drops before a paint ran it (given while running, between Steps, or while

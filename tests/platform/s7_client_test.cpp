@@ -1,5 +1,8 @@
 // The link client against a scripted peer on 127.0.0.1: what goes on the wire, what comes
-// back, and every failure handled within its bound.
+// back, and every failure handled within its bound. The bounds the client keeps by itself are
+// timed with a watch that leaves out the waits for the processor (run_stopwatch.h), so that a
+// busy machine cannot stretch them; a wait for the peer's answer is left to the peer's clock
+// (s7_fake_peer.h).
 #include "platform/s7/s7_client.h"
 
 #include <fcntl.h>
@@ -11,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "../run_stopwatch.h"
 #include "platform/s7/s7_frames.h"
 #include "s7_fake_peer.h"
 
@@ -22,8 +26,9 @@ namespace {
 using s7test::Fault;
 using s7test::FakePeer;
 using s7test::Kind;
-using s7test::SecondsSince;
 using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 TEST(S7Client, AddressIsFourDecimalNumbers) {
     struct Case {
@@ -66,25 +71,27 @@ TEST(S7Client, AddressIsFourDecimalNumbers) {
 }
 
 TEST(S7Client, RefusedAndMalformedOpensAnswerZeroAtOnce) {
-    const auto start = Clock::now();
+    const RunStopwatch watch;
     EXPECT_EQ(s7::openSocket(s7test::ClosedPort(), "127.0.0.1"), 0);
     EXPECT_EQ(s7::LastOpenResult(), s7::kClosed);
     EXPECT_EQ(s7::openSocket(102, "localhost"), 0);
     EXPECT_EQ(s7::LastOpenResult(), s7::kBadRequest);
     EXPECT_EQ(s7::openSocket(0, "127.0.0.1"), 0);
     EXPECT_EQ(s7::openSocket(102, nullptr), 0);
-    EXPECT_LT(SecondsSince(start), 1.0);
+    EXPECT_LT(watch.Seconds(), 1.0);
 }
 
-// A peer that never answers the TCP handshake is given up after the connect bound.
+// A peer that never answers the TCP handshake is given up after the connect bound: not before
+// it on the clock, and not much after it less the waits for the processor.
 TEST(S7Client, ConnectIsBounded) {
     s7test::FullListener full;
     const auto start = Clock::now();
+    const RunStopwatch watch;
     EXPECT_EQ(s7::openSocket(full.Port(), "127.0.0.1"), 0);
-    const double took = SecondsSince(start);
+    const double own = watch.Seconds();
     EXPECT_EQ(s7::LastOpenResult(), s7::kTimeout);
-    EXPECT_GT(took, s7::kConnectTimeoutMs / 1000.0 - 0.5);
-    EXPECT_LT(took, s7::kConnectTimeoutMs / 1000.0 + 1.5);
+    EXPECT_GE(SecondsSince(start), s7::kConnectTimeoutMs / 1000.0);
+    EXPECT_LT(own, s7::kConnectTimeoutMs / 1000.0 + 1.5);
 }
 
 TEST(S7Client, ClosesOnlyItsOwnDescriptors) {
@@ -124,10 +131,12 @@ struct Session {
         s7::daveSetTimeout(di.get(), timeoutUs);
         dc = s7::daveNewConnection(di.get(), 0, rack, slot);
     }
-    ~Session() {
+    ~Session() { Close(); }
+    void Close() {
         dc.reset();
         di.reset();
         s7::closeSocket(fd);
+        fd = 0;
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -136,12 +145,34 @@ struct Session {
     std::unique_ptr<s7::daveConnection> dc;
 };
 
+// A silent peer is given up after the interface's timeout, on the real clock: not before it,
+// and not much after it less the waits for the processor. The first request goes unanswered, so
+// nothing else the peer does stands in the wait.
+TEST(S7Client, SilenceIsGivenUpAfterTheTimeout) {
+    constexpr int kTimeoutUs = 300000;
+    FakePeer peer(Fault::Silence, Kind::Connect);
+    peer.KeepRealTime();
+    Session s(peer.Port(), kTimeoutUs);
+    ASSERT_NE(s.fd, 0);
+    const auto start = Clock::now();
+    const RunStopwatch watch;
+    EXPECT_EQ(s7::daveConnectPLC(s.dc.get()), s7::kTimeout);
+    const double own = watch.Seconds();
+    EXPECT_GE(SecondsSince(start), kTimeoutUs / 1e6);
+    EXPECT_LT(own, kTimeoutUs / 1e6 + 1.0);
+    EXPECT_TRUE(s7::IsBroken(s.dc.get()));
+}
+
+// What the tests that expect answers give the peer: an answer is never late on the peer's
+// clock (s7_fake_peer.h), so this only ends a test whose peer is broken.
+constexpr int kPatientUs = static_cast<int>(s7test::kHangSeconds * 1e6);
+
 TEST(S7Client, ExchangesWithThePeerFrameForFrame) {
     FakePeer peer;
     peer.Set(s7::kAreaDataBlocks, 0, 0x11);
     peer.Set(s7::kAreaDataBlocks, 1, 0x22);
     peer.Set(s7::kAreaDataBlocks, 2, 0xF3);
-    Session s(peer.Port(), 1000000, 1, 0);
+    Session s(peer.Port(), kPatientUs, 1, 0);
     ASSERT_NE(s.fd, 0);
     ASSERT_EQ(s7::daveConnectPLC(s.dc.get()), 0);
     std::uint8_t buffer[3] = {};
@@ -165,7 +196,7 @@ TEST(S7Client, ExchangesWithThePeerFrameForFrame) {
 
 TEST(S7Client, RefusesWhatItDoesNotSend) {
     FakePeer peer;
-    Session s(peer.Port(), 1000000);
+    Session s(peer.Port(), kPatientUs);
     std::uint8_t b[40] = {};
     // Before the connect, nothing goes out.
     EXPECT_NE(s7::daveReadBytes(s.dc.get(), s7::kAreaInputs, 0, 0, 4, b), 0);
@@ -183,9 +214,10 @@ TEST(S7Client, RefusesWhatItDoesNotSend) {
     EXPECT_EQ(s7::daveGetU8(nullptr), 0);
 }
 
-// Each failure of the peer, aimed at one request, ends that call within its bound with its
-// result; failures that leave the stream in doubt break the connection, so the next call
-// fails at once; well-formed refusals leave it usable.
+// Each failure of the peer, aimed at one request, ends that call with its result (a silence
+// ends it as the timeout would, on the peer's clock); failures that leave the stream in doubt
+// break the connection, so the next call fails at once, with nothing sent; well-formed refusals
+// leave it usable.
 TEST(S7Client, PeerFailuresEachWithinTheirBound) {
     struct Case {
         const char* what;
@@ -215,15 +247,13 @@ TEST(S7Client, PeerFailuresEachWithinTheirBound) {
         {"wrong reference at write", Fault::WrongRef, Kind::Write, s7::kWrongReference, true},
         {"silence at write", Fault::Silence, Kind::Write, s7::kTimeout, true},
     };
-    constexpr int kTimeoutUs = 500000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakePeer peer(c.fault, c.at);
         peer.FaultCount(1);
-        Session s(peer.Port(), kTimeoutUs);
+        Session s(peer.Port(), kPatientUs);
         ASSERT_NE(s.fd, 0);
         std::uint8_t b[4] = {};
-        const auto start = Clock::now();
         int r = s7::daveConnectPLC(s.dc.get());
         if (c.at == Kind::Read || c.at == Kind::Write) {
             ASSERT_EQ(r, 0);
@@ -231,16 +261,23 @@ TEST(S7Client, PeerFailuresEachWithinTheirBound) {
                                    : s7::daveWriteBytes(s.dc.get(), s7::kAreaOutputs, 0, 0, 1, b);
         }
         EXPECT_EQ(r, c.result);
-        // The one wait is bounded by the interface's timeout.
-        EXPECT_LT(SecondsSince(start), 2.0);
+        EXPECT_EQ(peer.Silences(), c.fault == Fault::Silence ? 1 : 0);
         EXPECT_EQ(s7::IsBroken(s.dc.get()), c.breaks);
-        const auto again = Clock::now();
+        // Every request so far was answered or left unanswered: the peer holds them all.
+        const size_t sent = peer.Requests().size();
+        const RunStopwatch again;
         const int next = s7::daveReadBytes(s.dc.get(), s7::kAreaInputs, 0, 0, 4, b);
         if (c.breaks) {
             EXPECT_NE(next, 0);
-            EXPECT_LT(SecondsSince(again), 0.05);
+            EXPECT_LT(again.Seconds(), 0.05);
         } else {
             EXPECT_EQ(next, 0);
+        }
+        // A broken connection sent nothing more.
+        s.Close();
+        ASSERT_TRUE(peer.WaitSettled());
+        if (c.breaks) {
+            EXPECT_EQ(peer.Requests().size(), sent);
         }
     }
 }

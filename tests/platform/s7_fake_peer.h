@@ -1,7 +1,17 @@
 // A scripted controller for the link tests: listens on 127.0.0.1 at an ephemeral port,
 // serves the areas from memory like a controller, or breaks the protocol in one chosen way
-// at one chosen kind of request. Everything it waits for is bounded; the destructor stops
-// and joins it.
+// at one chosen kind of request. The destructor stops and joins it.
+//
+// While it lives, the link client reads its deadlines from the peer's clock (s7::SetClock): the
+// steady clock, moved a day ahead by every request the peer leaves unanswered. The client's
+// wait for that answer then ends as it would once its time ran out, whatever its timeout and
+// however long the machine took, and an answer the peer does give is never late: which request
+// went unanswered is the peer's script, never the machine's speed. A test that times the
+// client's own wait on the real clock asks for that (KeepRealTime).
+//
+// What a test waits for here (the client's hang-ups, the peer catching up with the client) is
+// bounded by kHangSeconds only to end a test whose program is broken, long after the slowest
+// machine would have got there.
 #pragma once
 
 #include <arpa/inet.h>
@@ -18,9 +28,28 @@
 #include <thread>
 #include <vector>
 
+#include "platform/s7/s7_client.h"
+
 namespace s7test {
 
 using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr double kHangSeconds = 300;
+
+// The clock the client reads while a peer lives: the steady clock plus what the peers' silences
+// added.
+inline std::atomic<std::int64_t>& PeerClockAheadNs() {
+    static std::atomic<std::int64_t> ns{0};
+    return ns;
+}
+inline std::chrono::steady_clock::time_point PeerClockNow() {
+    return std::chrono::steady_clock::now() + std::chrono::nanoseconds(PeerClockAheadNs().load());
+}
+// The peers alive (the clock is the client's while any is).
+inline int& PeersAlive() {
+    static int n = 0;
+    return n;
+}
 
 enum class Fault {
     None,
@@ -93,6 +122,10 @@ class FakePeer {
 public:
     // Serves at once on an ephemeral port of 127.0.0.1.
     explicit FakePeer(Fault fault = Fault::None, Kind at = Kind::Other) : fault_(fault), at_(at) {
+        if (PeersAlive()++ == 0) {
+            PeerClockAheadNs() = 0;
+            s7::SetClock(&PeerClockNow);
+        }
         listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in sa{};
         sa.sin_family = AF_INET;
@@ -110,6 +143,10 @@ public:
         thread_.join();
         for (std::thread& t : served_) t.join();
         ::close(listen_);
+        if (--PeersAlive() == 0) {
+            s7::SetClock(nullptr);
+            PeerClockAheadNs() = 0;
+        }
     }
     FakePeer(const FakePeer&) = delete;
     FakePeer& operator=(const FakePeer&) = delete;
@@ -132,12 +169,23 @@ public:
     int Connections() const { return connections_; }
     // Connections the client closed (the peer read the end of the stream on them).
     int Hangups() const { return hangups_; }
-    // Waits, at most `seconds`, until the client has closed `n` connections.
-    bool WaitHangups(int n, double seconds = 2.0) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (hangups_ < n && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return hangups_ >= n;
+    // Requests the peer left unanswered.
+    int Silences() const { return silences_; }
+    // Silences leave the client's clock alone: its waits for an answer run out on the real clock.
+    void KeepRealTime() { realTime_ = true; }
+    // Waits until the client has closed `n` connections.
+    bool WaitHangups(int n) const {
+        return WaitFor([&] { return hangups_ >= n; });
+    }
+    // Once the client has closed all its connections: waits until the peer has accepted every one
+    // of them and read each to its end, so that Connections() and Requests() hold all the client
+    // made and sent.
+    bool WaitSettled() {
+        return WaitFor([&] {
+            const std::lock_guard<std::mutex> lock(m_);
+            pollfd pf{listen_, POLLIN, 0};
+            return ended_ == connections_ && ::poll(&pf, 1, 0) == 0;
+        });
     }
     // Faults apply to this many matching requests (then the peer behaves); -1 always.
     void FaultCount(int n) { faultsLeft_ = n; }
@@ -145,6 +193,22 @@ public:
     void FaultAfter(int n) { skipLeft_ = n; }
 
 private:
+    template <class Done>
+    static bool WaitFor(Done done) {
+        const auto hang = std::chrono::steady_clock::now() + std::chrono::duration<double>(kHangSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > hang) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    // A request left unanswered: the client's time runs out on it (unless kept real).
+    void LeaveUnanswered() {
+        ++silences_;
+        if (!realTime_) PeerClockAheadNs() += std::chrono::nanoseconds(std::chrono::hours(24)).count();
+    }
+
     Bytes& Area(int area) {
         Bytes& a = memory_[area];
         if (a.empty()) a.assign(16, 0);
@@ -169,12 +233,15 @@ private:
         while (!stop_) {
             pollfd pf{listen_, POLLIN, 0};
             if (::poll(&pf, 1, 50) <= 0) continue;
+            // Accepted and counted at once for WaitSettled, which looks at the queue meanwhile.
+            const std::lock_guard<std::mutex> lock(m_);
             const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd < 0) continue;
             ++connections_;
             served_.emplace_back([this, fd] {
                 Serve(fd);
                 ::close(fd);
+                ++ended_;
             });
         }
     }
@@ -202,7 +269,10 @@ private:
                 const std::lock_guard<std::mutex> lock(m_);
                 requests_.push_back(f);
             }
-            if (silent) continue;
+            if (silent) {
+                LeaveUnanswered();
+                continue;
+            }
             const Kind kind = KindOf(f);
             const unsigned ref = f.size() >= 13 ? (static_cast<unsigned>(f[11]) << 8) | f[12] : 0;
             Fault fault = Fault::None;
@@ -214,7 +284,10 @@ private:
             }
             Bytes reply;
             switch (fault) {
-            case Fault::Silence: silent = true; continue;
+            case Fault::Silence:
+                silent = true;
+                LeaveUnanswered();
+                continue;
             case Fault::CloseSocket: return;
             case Fault::Disconnect: reply = DisconnectRequest(); break;
             case Fault::Oversized: reply = {0x03, 0x00, 0xFF, 0xFF, 0x02, 0xF0, 0x80}; break;
@@ -265,6 +338,9 @@ private:
     std::atomic<int> faultsLeft_{-1};
     std::atomic<int> skipLeft_{0};
     std::atomic<int> hangups_{0};
+    std::atomic<int> ended_{0};
+    std::atomic<int> silences_{0};
+    std::atomic<bool> realTime_{false};
     int listen_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -319,9 +395,5 @@ private:
     int filler_ = -1;
     int port_ = 0;
 };
-
-inline double SecondsSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
 
 }  // namespace s7test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -56,18 +57,42 @@ inline QRect DarkBox(const QImage& im) {
     return InkBox(im, [](QRgb c) { return qGray(c) < 128; });
 }
 
-// Runs the event loop until done() holds or ms milliseconds have passed.
-inline bool SpinUntil(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer t;
-    t.start();
+// ---- waiting on the program ----------------------------------------------------------------------
+//
+// A test waits for what the program does (a paint done, a window gone, a timer's tick), never
+// for a time: a slow or busy machine takes longer to get there, and the verdict is the same.
+// The one time bound, kHangMs, only ends a test whose program is broken (what it waits for never
+// comes), long after the slowest machine would have got there; no verdict of a working program
+// depends on it.
+
+inline constexpr int kHangMs = 300000;
+
+// Runs the event loop until done() holds; false only when it still does not after kHangMs.
+inline bool SpinUntil(const std::function<bool()>& done) {
+    QElapsedTimer hang;
+    hang.start();
     while (!done()) {
-        if (t.elapsed() > ms) return false;
+        if (hang.elapsed() > kHangMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
 }
-// Runs the event loop for ms milliseconds.
-inline void Spin(int ms = 20) {
+// Runs the event loop until it finds nothing to do: every event posted meanwhile, every event of
+// the window system and every timer that is due has been handled (a timer due later is not
+// waited for). What a test checks after it does not hang on how fast the machine is.
+inline void SpinUntilIdle() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QElapsedTimer hang;
+    hang.start();
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        const bool handled = dispatcher->processEvents(QEventLoop::AllEvents);
+        if (!handled || hang.elapsed() > kHangMs) return;
+    }
+}
+// Runs the event loop for ms milliseconds, for a walk whose next step is "time passes": no
+// verdict waits on what the time brings (a busy machine brings less in it).
+inline void Spin(int ms) {
     QElapsedTimer t;
     t.start();
     do QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -81,9 +106,11 @@ inline void Spin(int ms = 20) {
 // window only, once. The wait ends with its scope: a window that did not come up by then fails
 // the test, naming it, and nothing of the wait is left for the next test. A window that stays
 // in front for kModalPatienceMs with nothing answering it fails the test and is closed
-// (WatchModalWindows, installed by the test program's main()), so no test waits for ever.
+// (WindowWatch, installed by the test program's main()), so no test waits for ever. An
+// answer may itself wait on the program (a test's SpinUntil inside it), so the patience is the
+// hang bound above: it ends a test nothing answers, never one whose machine is slow.
 
-inline constexpr int kModalPatienceMs = 10000;
+inline constexpr int kModalPatienceMs = kHangMs;
 
 // Whether w is a window of `kind`: of that class or one derived from it, or of that object name.
 inline bool IsKind(const QObject* w, const std::string& kind) {

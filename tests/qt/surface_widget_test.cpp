@@ -12,8 +12,8 @@
 namespace zvt_qt_surface_widget_test {
 namespace {
 
-using qttest::Spin;
 using qttest::SpinUntil;
+using qttest::SpinUntilIdle;
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(SurfaceTest, InvalidationsCoalesceIntoOneDeferredPaintOfTheRegion) {
     EXPECT_EQ(view.draws, 0);  // nothing happens inside the call
     EXPECT_TRUE(widget.PaintPending());
     ASSERT_TRUE(SpinUntil([&] { return !widget.PaintPending(); }));
-    Spin();
+    SpinUntilIdle();
     EXPECT_EQ(view.draws, 1);
     EXPECT_EQ(view.erases, 0);
     EXPECT_EQ(view.clip, (CRect{10, 10, 60, 50}));
@@ -206,7 +206,7 @@ TEST_F(SurfaceTest, TimerIntervalHasAFloorAndTicksCoalesce) {
     widget.SetTimer(2, 5);
     ASSERT_TRUE(SpinUntil([&] { return view.ticks >= 5; }));
     widget.KillTimer(2);
-    Spin();
+    SpinUntilIdle();
     EXPECT_LE(view.ticks, view.draws + 1);
 }
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/program_state.h"
 #include "platform/s7/s7_frames.h"
 
 namespace s7 {
@@ -21,6 +22,14 @@ namespace s7 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+ClockReading g_pfnClock = nullptr;
+ZV_PROGRAM_STATE(g_pfnClock);
+
+// How often a wait reads a test's clock again.
+constexpr int kTestClockReadMs = 5;
+
+Clock::time_point Now() { return g_pfnClock ? g_pfnClock() : Clock::now(); }
 
 // The descriptors openSocket answered and closeSocket has not closed.
 std::mutex& OwnedMutex() {
@@ -41,7 +50,7 @@ int OpenFailed(int result) {
 
 // Milliseconds left until the deadline, rounded up, for poll.
 int MsLeft(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Now()).count();
     if (left <= 0) return 0;
     const auto ms = (left + 999) / 1000;
     return ms > 1000000 ? 1000000 : static_cast<int>(ms);
@@ -52,9 +61,10 @@ enum class Wait { Ready, TimedOut, Failed };
 // Waits until fd is ready for events or the deadline passes.
 Wait WaitFor(int fd, short events, Clock::time_point deadline) {
     for (;;) {
-        if (Clock::now() >= deadline) return Wait::TimedOut;
+        if (Now() >= deadline) return Wait::TimedOut;
         pollfd p{fd, events, 0};
-        const int r = ::poll(&p, 1, MsLeft(deadline));
+        const int ms = MsLeft(deadline);
+        const int r = ::poll(&p, 1, g_pfnClock && ms > kTestClockReadMs ? kTestClockReadMs : ms);
         if (r > 0) return Wait::Ready;
         if (r < 0 && errno != EINTR) return Wait::Failed;
     }
@@ -142,7 +152,7 @@ bool Usable(const daveConnection* dc) { return dc && dc->di && dc->di->usable &&
 
 Clock::time_point Deadline(const daveConnection* dc) {
     const int us = dc->di->timeoutUs > 0 ? dc->di->timeoutUs : 0;
-    return Clock::now() + std::chrono::microseconds(us);
+    return Now() + std::chrono::microseconds(us);
 }
 
 // Sends a request and receives one frame in answer, within the interface's timeout.
@@ -204,7 +214,7 @@ int openSocket(int port, const char* address) {
     sa.sin_family = AF_INET;
     sa.sin_port = htons(static_cast<std::uint16_t>(port));
     std::memcpy(&sa.sin_addr.s_addr, ip.data(), 4);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectTimeoutMs);
+    const auto deadline = Now() + std::chrono::milliseconds(kConnectTimeoutMs);
     int r = ::connect(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof sa);
     bool timedOut = false;
     if (r != 0 && (errno == EINPROGRESS || errno == EINTR)) {
@@ -335,5 +345,7 @@ int daveGetU8(daveConnection* dc) {
 
 int LastResult(const daveConnection* dc) { return dc ? dc->lastResult : kNoConnection; }
 bool IsBroken(const daveConnection* dc) { return !dc || dc->broken; }
+
+void SetClock(ClockReading now) { g_pfnClock = now; }
 
 }  // namespace s7

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -107,5 +108,13 @@ int daveGetU8(daveConnection* dc);
 // it is broken.
 int LastResult(const daveConnection* dc);
 bool IsBroken(const daveConnection* dc);
+
+// The clock every wait's deadline is read from: the steady clock, or while a test has set one,
+// the test's own (nullptr: the steady clock again). A test's clock may run ahead of the steady
+// one (a scripted controller that leaves a request unanswered moves it past every deadline, as
+// time running out would); while one is set, a wait reads it again every few milliseconds. The
+// program never sets it.
+using ClockReading = std::chrono::steady_clock::time_point (*)();
+void SetClock(ClockReading now);
 
 }  // namespace s7

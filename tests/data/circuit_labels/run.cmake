@@ -3,6 +3,8 @@
 # configure by hand; with Ninja, an edit that leaves the labels as they were configures nothing.
 #   cmake -DSCRIPTS=<scripts folder> -DWORK=<folder> -DGENERATOR=<name> [-DMAKE_PROGRAM=<path>]
 #         -P run.cmake
+# The time limits of the configure and the builds only end one that hangs, long after the slowest
+# machine would have finished it.
 foreach(arg SCRIPTS WORK GENERATOR)
   if(NOT DEFINED ${arg})
     message(FATAL_ERROR "run.cmake: give -D${arg}=...")
@@ -19,7 +21,7 @@ if(DEFINED MAKE_PROGRAM)
   set(make -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${src} -B ${bin} -G ${GENERATOR} ${make} -DZV_SCRIPTS=${SCRIPTS}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 900)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "configuring failed:\n${out}")
 endif()
@@ -28,7 +30,7 @@ endif()
 # or not as `configures` says (ANY: either).
 function(build step configures)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${bin} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                  ERROR_VARIABLE out TIMEOUT 60)
+                  ERROR_VARIABLE out TIMEOUT 900)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${step}: the build failed:\n${out}")
   endif()

@@ -42,6 +42,11 @@ std::string NodeModules() {
     return cache + "/node-snap7/node_modules";
 }
 
+// What the test waits for from the server (its start, a dump, its answers to the links) is
+// bounded only to end a test whose server is broken, long after the slowest machine would have
+// got there.
+constexpr double kHangSeconds = 300;
+
 // The server process: its standard input and output as pipes, every read bounded.
 class PeerServer {
 public:
@@ -82,7 +87,7 @@ public:
             missing_ = true;
             return;
         }
-        const std::string ready = Line(15.0);
+        const std::string ready = Line(kHangSeconds);
         if (ready.rfind("ready ", 0) != 0) {
             const std::string why = ErrorText();
             problem_ = "the node-snap7 server did not start (" + why + ")";
@@ -119,7 +124,7 @@ public:
     // "db0=HEX pe=HEX pa=HEX": the server's three areas now.
     std::string Dump() {
         Send("dump");
-        return Line(5.0);
+        return Line(kHangSeconds);
     }
 
 private:
@@ -197,8 +202,9 @@ void SetInBits(const std::vector<int>& bytes) {
 
 class PlcLinkServerTest : public EngineTest {
 protected:
-    // The server may answer later than the S7-1200 link's 50 ms on a busy machine.
-    PlcLinkServerTest() { SetPlcLinkAnswerTimeout(2000000); }
+    // The server may answer later than the S7-1200 link's 50 ms on a busy machine: the links
+    // wait for it as long as the test does.
+    PlcLinkServerTest() { SetPlcLinkAnswerTimeout(static_cast<int>(kHangSeconds * 1e6)); }
     ~PlcLinkServerTest() override {
         SetPlcLinkAnswerTimeout(0);
         ClosePlcLinks();

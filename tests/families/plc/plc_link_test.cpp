@@ -9,6 +9,7 @@
 
 #include "../../engine/sim_fixture.h"
 #include "../../platform/s7_fake_peer.h"
+#include "../../run_stopwatch.h"
 #include "platform/s7/s7_client.h"
 #include "platform/s7/s7_frames.h"
 
@@ -20,15 +21,16 @@ namespace {
 using s7test::Fault;
 using s7test::FakePeer;
 using s7test::Kind;
-using s7test::SecondsSince;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLogo = 10202, kS7 = 10203, kCpu = 10206;
 
-// The S7-1200 link waits 50 ms for each answer; on a busy machine the peer's thread may
-// take longer, so the tests that expect answers give it a second. The tests of silence keep
-// the link's own timeouts.
-constexpr int kPatientUs = 1000000;
+// The S7-1200 link waits 50 ms for each answer, which a busy machine's peer thread can take
+// to answer; the tests give the links all the time in the world instead, since a silence of
+// the peer ends the link's wait on the peer's clock all the same (s7_fake_peer.h). The bound
+// only ends a test whose link or peer is broken. The test of the link's own timeout keeps it,
+// and the real clock.
+constexpr int kPatientUs = static_cast<int>(s7test::kHangSeconds * 1e6);
 
 class PlcLinkTest : public EngineTest {
 protected:
@@ -184,6 +186,9 @@ TEST_F(PlcLinkTest, LastAskingModuleGivesTheAddress) {
     EXPECT_EQ(Pane(1), "Conexi\xF3n LOGO");
 }
 
+// Each failure at the connect, with the attempts it takes (the peer's connections) and no wait
+// for an answer the peer gave; a silence is waited for once, for the S7-1200 link's own 50 ms
+// on the real clock: not before it, and not much after it less the waits for the processor.
 TEST_F(PlcLinkTest, ConnectFailuresReportedWithinTheirBounds) {
     struct Case {
         const char* what;
@@ -192,34 +197,43 @@ TEST_F(PlcLinkTest, ConnectFailuresReportedWithinTheirBounds) {
         int faults;           // how many connects the peer spoils
         const char* pane1;
         int connections;      // TCP connections the peer saw
-        double bound;         // seconds
     };
     const Case cases[] = {
-        {"LOGO! refused", kLogo, 1, Fault::Disconnect, -1, "Sin conexi\xF3n LOGO", 1, 1.0},
-        {"S7-1200 refused twice", kS7, 1, Fault::Disconnect, -1, "Sin conexi\xF3n S7-1200", 2, 1.0},
-        {"S7-1200 refused once", kS7, 1, Fault::Disconnect, 1, "Conexi\xF3n S7-1200", 2, 1.0},
-        {"S7-1200 silent: no second wait", kS7, 1, Fault::Silence, -1, "Sin conexi\xF3n S7-1200", 1, 1.0},
-        {"CPU on the S7-1200 link", kCpu, 2, Fault::None, 0, "Conexi\xF3n PLC", 1, 1.0},
-        {"S7-1200 garbage", kS7, 1, Fault::Oversized, 1, "Conexi\xF3n S7-1200", 2, 1.0},
+        {"LOGO! refused", kLogo, 1, Fault::Disconnect, -1, "Sin conexi\xF3n LOGO", 1},
+        {"S7-1200 refused twice", kS7, 1, Fault::Disconnect, -1, "Sin conexi\xF3n S7-1200", 2},
+        {"S7-1200 refused once", kS7, 1, Fault::Disconnect, 1, "Conexi\xF3n S7-1200", 2},
+        {"S7-1200 silent: no second wait", kS7, 1, Fault::Silence, -1, "Sin conexi\xF3n S7-1200", 1},
+        {"CPU on the S7-1200 link", kCpu, 2, Fault::None, 0, "Conexi\xF3n PLC", 1},
+        {"S7-1200 garbage", kS7, 1, Fault::Oversized, 1, "Conexi\xF3n S7-1200", 2},
     };
+    constexpr double kS7OwnTimeout = 0.05;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool silent = c.fault == Fault::Silence;
         FakePeer peer(c.fault, Kind::Connect);
         peer.FaultCount(c.faults);
-        SetPlcLinkAnswerTimeout(c.fault == Fault::Silence ? 0 : kPatientUs);
+        if (silent) peer.KeepRealTime();
+        SetPlcLinkAnswerTimeout(silent ? 0 : kPatientUs);
         SetPlcLinkPort(peer.Port());
         s.view.ClearSlotTable();
         s.status.SetPaneText(0, "");
         Module(c.type, c.lineSize, "127.0.0.1");
         const auto start = Clock::now();
+        const RunStopwatch watch;
         s.view.OnModeSimulate();
-        EXPECT_LT(SecondsSince(start), c.bound);
+        const double own = watch.Seconds();
+        if (silent) {
+            EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), kS7OwnTimeout);
+            EXPECT_LT(own, kS7OwnTimeout + 1.0);
+        }
         EXPECT_EQ(Pane(1), c.pane1);
         const bool up = std::string(c.pane1).rfind("Conexi", 0) == 0;
         EXPECT_EQ(Pane(0), up ? "" : "Error comunicaci\xF3n");
         EXPECT_EQ(up ? 1 : 0, c.type == kLogo ? g_bLogoLinkOk : g_bS7LinkOk);
-        EXPECT_EQ(peer.Connections(), c.connections);
         s.view.OnModeStop();
+        ASSERT_TRUE(peer.WaitSettled());
+        EXPECT_EQ(peer.Connections(), c.connections);
+        EXPECT_EQ(peer.Silences(), silent ? 1 : 0);
     }
     // Nobody answering the TCP handshake: one bounded wait, no second attempt.
     {
@@ -227,9 +241,9 @@ TEST_F(PlcLinkTest, ConnectFailuresReportedWithinTheirBounds) {
         SetPlcLinkPort(full.Port());
         s.view.ClearSlotTable();
         Module(kS7, 1, "127.0.0.1");
-        const auto start = Clock::now();
+        const RunStopwatch watch;
         s.view.OnModeSimulate();
-        EXPECT_LT(SecondsSince(start), s7::kConnectTimeoutMs / 1000.0 + 1.5);
+        EXPECT_LT(watch.Seconds(), s7::kConnectTimeoutMs / 1000.0 + 1.5);
         EXPECT_EQ(g_bS7LinkOk, 0);
         EXPECT_EQ(Pane(1), "Sin conexi\xF3n S7-1200");
         s.view.OnModeStop();
@@ -270,10 +284,9 @@ TEST_F(PlcLinkTest, FailedExchangeTakesTheLinkDown) {
         g_nInByte[0] = 0x81;
         g_nInBit[0][0] = 0;
         g_nInBit[0][7] = 0;
-        // At most one wait for an answer (the patient second of these tests).
-        const auto start = Clock::now();
+        // At most one answer is waited for in vain.
         S7(m);
-        EXPECT_LT(SecondsSince(start), kPatientUs / 1e6 + 1.0);
+        EXPECT_EQ(peer.Silences(), c.fault == Fault::Silence ? 1 : 0);
         EXPECT_EQ(g_bS7LinkOk, 0);
         EXPECT_FALSE(PlcLinkOpen(PlcLinkKind::S7));
         EXPECT_EQ(Pane(1), "Sin conexi\xF3n S7-1200");
@@ -283,13 +296,15 @@ TEST_F(PlcLinkTest, FailedExchangeTakesTheLinkDown) {
             EXPECT_EQ(g_nInBit[0][0], 1);
             EXPECT_EQ(g_nInBit[0][7], 1);
         }
-        // The callers stop; were one to call again, nothing would go out.
+        // The callers stop; were one to call again, nothing would go out. (Every request sent
+        // so far was answered or left unanswered, so the peer holds them all already.)
         const size_t sent = peer.Requests().size();
         g_bS7LinkOk = 1;
         S7(m);
-        EXPECT_EQ(peer.Requests().size(), sent);
         EXPECT_EQ(g_bS7LinkOk, 0);
         s.view.OnModeStop();
+        ASSERT_TRUE(peer.WaitSettled());
+        EXPECT_EQ(peer.Requests().size(), sent);
     }
 }
 
@@ -327,9 +342,8 @@ TEST_F(PlcLinkTest, LaterFailedTransferClosesTheSocketAtOnce) {
         const bool logo = c.type == kLogo;
         int& flag = logo ? g_bLogoLinkOk : g_bS7LinkOk;
         ASSERT_EQ(flag, 1);
-        const auto start = Clock::now();
         logo ? Logo(m) : S7(m);
-        EXPECT_LT(SecondsSince(start), kPatientUs / 1e6 + 1.0);
+        EXPECT_EQ(peer.Silences(), c.fault == Fault::Silence ? 1 : 0);
         EXPECT_EQ(flag, 0);
         EXPECT_FALSE(PlcLinkOpen(logo ? PlcLinkKind::Logo : PlcLinkKind::S7));
         EXPECT_EQ(Pane(1), logo ? "Sin conexi\xF3n LOGO" : "Sin conexi\xF3n S7-1200");

@@ -6,10 +6,13 @@
 //     prints "ready PORT", then answers lines on standard input:
 //       dump   ->  "db0=HEX pe=HEX pa=HEX"
 //       quit   ->  stops the server and exits
-//     and exits by itself after 60 s or when standard input closes.
+//     and exits when standard input closes, or by itself after 15 minutes.
 //   node s7_peer_server.js run DB0 PE PA -- COMMAND ARG...
-//     runs COMMAND (every "@PORT@" in its arguments replaced by the port) with a 60 s bound,
-//     prints its output, then the dump line, and exits with its exit code.
+//     runs COMMAND (every "@PORT@" in its arguments replaced by the port) with a 10-minute
+//     bound, prints its output, then the dump line, and exits with its exit code.
+//
+// Both bounds only end what is broken (a test that left the server behind, a command that
+// hangs), long after the slowest machine would have got there.
 //
 // Exit code 77 with a message on standard error when the server cannot be started.
 'use strict';
@@ -76,14 +79,14 @@ if (mode === 'run') {
         finish(2);
     }
     const command = args.slice(dash + 1).map((a) => a.split('@PORT@').join(String(port)));
-    const r = spawnSync(command[0], command.slice(1), { encoding: 'utf8', timeout: 60000 });
+    const r = spawnSync(command[0], command.slice(1), { encoding: 'utf8', timeout: 600000 });
     process.stdout.write(r.stdout || '');
     process.stderr.write(r.stderr || '');
     process.stdout.write(dump() + '\n');
     finish(r.status === null ? 1 : r.status);
 } else {
     process.stdout.write('ready ' + port + '\n');
-    const timer = setTimeout(() => finish(0), 60000);
+    const timer = setTimeout(() => finish(0), 900000);
     let pending = '';
     process.stdin.setEncoding('utf8');
     process.stdin.on('data', (chunk) => {
