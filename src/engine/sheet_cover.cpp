@@ -50,6 +50,8 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
     if (g_bIncrementalPaint != 1 || e.zoom != doc->m_dZoom || e.drawn.size() != n) {
         // A whole paint draws every slot whole: the extents start anew with it.
         e.drawn.assign(n, PixelBox{});
+        e.kept.assign(n, DrawnExtents::Kept{});
+        e.drawCount.assign(n, 0);
         e.inPass.assign(n, PixelBox{});
         e.swept.assign(n, PixelBox{});
         e.passOf.assign(n, 0);
@@ -101,29 +103,77 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
 
 SheetCover::~SheetCover() = default;
 
-bool SheetCover::DrawnOver(int slot) {
-    DrawnExtents& e = *extents_;
+PixelBox SheetCover::DrawnOver(int slot, bool& late) const {
+    const DrawnExtents& e = *extents_;
     const size_t i = static_cast<size_t>(slot);
-    const int from = e.underFrom[i], to = e.underFrom[i + 1];
     const PixelBox& mine = e.drawn[i];
+    late = false;
     if (e.afterSweeps) {
         // Drawn again after the sweeps: over what any slot changed in them.
         for (int k = e.lateFrom[i]; k < e.lateFrom[i + 1]; ++k) {
             const size_t j = static_cast<size_t>(e.late[static_cast<size_t>(k)]);
             if (e.sweptIn[j] == e.paint && e.swept[j].Meets(mine)) {
-                view_.m_nPrevState[slot] = -1;
-                return true;
+                late = true;
+                return mine;
             }
         }
     }
-    for (int k = from; k < to; ++k) {
+    PixelBox over;
+    for (int k = e.underFrom[i]; k < e.underFrom[i + 1]; ++k) {
         const size_t j = static_cast<size_t>(e.under[static_cast<size_t>(k)]);
-        if (e.passOf[j] == e.pass && e.inPass[j].Meets(mine)) {
-            view_.m_nPrevState[slot] = -1;
-            return true;
+        if (e.passOf[j] != e.pass || !e.inPass[j].Meets(mine)) continue;
+        const PixelBox& c = e.inPass[j];
+        over.Take({std::max(c.left, mine.left), std::max(c.top, mine.top), std::min(c.right, mine.right),
+                   std::min(c.bottom, mine.bottom)});
+    }
+    return over;
+}
+
+bool SheetCover::Begin(int slot) {
+    DrawnExtents& e = *extents_;
+    const size_t i = static_cast<size_t>(slot);
+    watched_ = decides_ ? e.overFrom[i + 1] - e.overFrom[i] : 0;
+    dc_.StartExtent(watched_ > 0 ? e.over.data() + e.overFrom[i] : nullptr, watched_);
+    keepsOver_ = false;
+    const unsigned last = e.drawCount[i]++;
+    if (!decides_) return false;
+    if (e.isSheetWhole[i] != 0) return true;
+    if (e.underFrom[i] == e.underFrom[i + 1] && e.lateFrom[i] == e.lateFrom[i + 1]) return false;
+    bool late = false;
+    const PixelBox over = DrawnOver(slot, late);
+    if (over.Empty()) return false;
+    DrawnExtents::Kept& k = e.kept[i];
+    if (!late) {
+        // The slots before it left the pixels under it as they did at its last draw: it leaves
+        // them as it did then.
+        const bool inside = over.left >= k.box.left && over.top >= k.box.top && over.right <= k.box.right &&
+                            over.bottom <= k.box.bottom;
+        if (k.at == last && last != 0 && inside && dc_.HoldsPixels(k.box) && dc_.SamePixels(k.box, k.under.data())) {
+            dc_.Touch(k.box);
+            dc_.PutPixels(k.box, k.over.data());
+            keepsOver_ = true;
+            return false;
+        }
+        if (dc_.HoldsPixels(over)) {
+            k.box = over;
+            dc_.KeepPixelsOf(over, k.under);
+            keepsOver_ = true;
         }
     }
-    return false;
+    view_.m_nPrevState[slot] = -1;
+    return true;
+}
+
+void SheetCover::End(int slot) {
+    DrawnExtents& e = *extents_;
+    const size_t i = static_cast<size_t>(slot);
+    if (e.drawn[i].Take(dc_.StopExtent())) e.grew = true;
+    if (watched_ > 0) Changed(slot, dc_.WatchedChanged());
+    if (keepsOver_) {
+        DrawnExtents::Kept& k = e.kept[i];
+        dc_.KeepPixelsOf(k.box, k.over);
+        k.at = e.drawCount[i];
+    }
 }
 
 void SheetCover::Changed(int slot, const PixelBox& box) {

@@ -67,6 +67,17 @@ struct DrawnExtents {
     std::vector<unsigned> passOf, sweptIn;
     unsigned pass = 0, paint = 0;
     bool afterSweeps = false;  // the pass in progress comes after the sweeps
+    // Per slot drawn whole over pixels slots before it changed: those pixels (`box`) as they were
+    // before it was drawn (`under`) and as it left them (`over`), kept at its draw numbered `at`
+    // (drawCount counts every slot's draws). Where at its next draw the slots before it left
+    // them as `under` again, `over` is put back in place of drawing it whole.
+    struct Kept {
+        PixelBox box;
+        std::vector<std::uint32_t> under, over;
+        unsigned at = 0;
+    };
+    std::vector<Kept> kept;
+    std::vector<unsigned> drawCount;
 };
 
 // Draws one slot as a paint after an erase does, and puts the incremental flag back.
@@ -113,25 +124,22 @@ public:
             draw();
             return;
         }
-        DrawnExtents& e = *extents_;
-        const size_t i = static_cast<size_t>(slot);
-        const int watched = decides_ ? e.overFrom[i + 1] - e.overFrom[i] : 0;
-        dc_.StartExtent(watched > 0 ? e.over.data() + e.overFrom[i] : nullptr, watched);
-        if (decides_ && (e.isSheetWhole[i] != 0 || ((e.underFrom[i] != e.underFrom[i + 1] || e.lateFrom[i] != e.lateFrom[i + 1]) &&
-                                                    DrawnOver(slot)))) {
+        if (Begin(slot)) {
             const DrawnWhole drawnWhole;
             draw();
         } else {
             draw();
         }
-        if (e.drawn[i].Take(dc_.StopExtent())) e.grew = true;
-        if (watched > 0) Changed(slot, dc_.WatchedChanged());
+        End(slot);
     }
 
 private:
-    // Whether a slot before slot `slot` changed pixels it meets in the pass in progress; marks
-    // it for the redraw.
-    bool DrawnOver(int slot);
+    // Before and after slot `slot` is drawn; Begin answers whether it is drawn whole.
+    bool Begin(int slot);
+    void End(int slot);
+    // Where slots before slot `slot` changed pixels it meets in the pass in progress (empty
+    // where none did); `late`: a slot drawn again after the sweeps met a change of the sweeps.
+    PixelBox DrawnOver(int slot, bool& late) const;
     // Slot `slot` changed the pixels of `box` where it meets later symbols.
     void Changed(int slot, const PixelBox& box);
     void Decide(CZentorvikView& v);
@@ -140,6 +148,8 @@ private:
     CDC& dc_;
     DrawnExtents* extents_ = nullptr;  // where the paint gathers, else nullptr
     bool decides_ = false;             // it draws slots whole (it redraws only what changed)
+    int watched_ = 0;                  // boxes the slot being drawn has watched
+    bool keepsOver_ = false;           // the slot being drawn keeps what it leaves (DrawnExtents::kept)
     const unsigned char* whole_ = nullptr;
     int count_ = 0;
 };

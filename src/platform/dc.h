@@ -193,11 +193,13 @@ public:
         extentRight_ = extentBottom_ = -kNoExtent;
         watched_ = watched;
         watchedCount_ = count < kWatchedBoxes ? count : kWatchedBoxes;
+        toKeep_ = watchedCount_;
         for (int k = 0; k < watchedCount_; ++k) keptAt_[k] = kNotKept;
         kept_.clear();
     }
     PixelBox StopExtent() {
         extentOn_ = false;
+        toKeep_ = 0;
         const long long l = extentLeft_, t = extentTop_, r = extentRight_, b = extentBottom_;
         extentLeft_ = extentTop_ = kNoExtent;  // a sink alone gathers no box
         extentRight_ = extentBottom_ = -kNoExtent;
@@ -217,6 +219,25 @@ public:
         extentSink_ = sink;
         return old;
     }
+    // Something other than a primitive is about to change the pixels of `box` (PutPixels): it
+    // is gathered as a primitive reaching it is.
+    void Touch(const PixelBox& box) {
+        if (Gathering() && !box.Empty()) Reach(box.left, box.top, box.right, box.bottom);
+    }
+    // Whether the context can keep and put back the pixels of `box` (logical units): it draws on
+    // a surface that holds the whole box, inside its clip. KeepPixelsOf then keeps them in `into`
+    // (as it was emptied), SamePixels answers whether they are still as kept, and PutPixels puts
+    // the kept ones back.
+    virtual bool HoldsPixels(const PixelBox& box) const {
+        (void)box;
+        return false;
+    }
+    void KeepPixelsOf(const PixelBox& box, std::vector<std::uint32_t>& into) const {
+        into.clear();
+        KeepPixels(box, into);
+    }
+    bool SamePixels(const PixelBox& box, const std::uint32_t* kept) const { return ChangedPixels(box, kept).Empty(); }
+    virtual void PutPixels(const PixelBox& box, const std::uint32_t* kept) { (void)box, (void)kept; }
 
     // Object selection: each returns what was selected before.
     virtual CPen SelectPen(const CPen& pen) = 0;
@@ -264,12 +285,13 @@ public:
 protected:
     // A primitive reaches the box from (left, top) to (right, bottom) (logical units); it is
     // told before the primitive draws, where the context is Gathering.
-    void Reach(long long left, long long top, long long right, long long bottom) {
+    [[gnu::always_inline]] void Reach(long long left, long long top, long long right, long long bottom) {
         if (left < extentLeft_) extentLeft_ = left;
         if (top < extentTop_) extentTop_ = top;
         if (right > extentRight_) extentRight_ = right;
         if (bottom > extentBottom_) extentBottom_ = bottom;
-        if (watchedCount_ != 0 || extentSink_ != nullptr) ReachFurther(left, top, right, bottom);
+        if (toKeep_ != 0 || extentSink_ != nullptr) [[unlikely]]
+            ReachFurther(left, top, right, bottom);
     }
     bool Gathering() const { return extentOn_ || extentSink_ != nullptr; }
     // The pixels of `box` (logical units) on the surface, added to `into`; and, given them
@@ -292,16 +314,18 @@ private:
     ExtentSink* extentSink_ = nullptr;
     const PixelBox* watched_ = nullptr;
     int watchedCount_ = 0;
+    int toKeep_ = 0;  // watched boxes not kept yet
     size_t keptAt_[kWatchedBoxes] = {};
     std::vector<std::uint32_t> kept_;
 };
 
-inline void CDC::ReachFurther(long long left, long long top, long long right, long long bottom) {
+[[gnu::noinline]] inline void CDC::ReachFurther(long long left, long long top, long long right, long long bottom) {
     for (int k = 0; k < watchedCount_; ++k) {
         const PixelBox& w = watched_[k];
         if (keptAt_[k] != kNotKept || left > w.right || right < w.left || top > w.bottom || bottom < w.top) continue;
         keptAt_[k] = kept_.size();
         KeepPixels(w, kept_);
+        --toKeep_;
     }
     if (extentSink_ != nullptr) {
         auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };

@@ -151,11 +151,28 @@ void QtDC::KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) con
     const QRect r = Active() ? OnSurface(box) : QRect();
     if (r.isEmpty()) return;
     const int w = r.width();
-    size_t at = into.size();
-    into.resize(at + static_cast<size_t>(w) * static_cast<size_t>(r.height()));
+    into.reserve(into.size() + static_cast<size_t>(w) * static_cast<size_t>(r.height()));
     const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_, at += static_cast<size_t>(w))
-        std::memcpy(into.data() + at, row, static_cast<size_t>(w) * 4);
+    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(row);
+        into.insert(into.end(), from, from + w);
+    }
+}
+
+bool QtDC::HoldsPixels(const PixelBox& box) const {
+    if (!Active() || box.Empty()) return false;
+    const QRect r(QPoint(SatAdd(box.left, org_.x), SatAdd(box.top, org_.y)), QPoint(SatAdd(box.right, org_.x), SatAdd(box.bottom, org_.y)));
+    if (!image_->rect().contains(r)) return false;
+    return clipIsRect_ ? clipRect_.contains(r) : clip_.contains(r);
+}
+
+void QtDC::PutPixels(const PixelBox& box, const std::uint32_t* kept) {
+    const QRect r = Active() ? OnSurface(box) : QRect();
+    if (r.isEmpty()) return;
+    const int w = r.width();
+    uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
+    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_, kept += w)
+        std::memcpy(row, kept, static_cast<size_t>(w) * 4);
 }
 
 PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {

@@ -103,6 +103,8 @@ private:
     long long PenReach() const { return pen_.style == PenStyle::Null ? 1 : pen_.width / 2 + 1; }
     // The part of the logical box on the surface, in device units.
     QRect OnSurface(const PixelBox& box) const;
+    bool HoldsPixels(const PixelBox& box) const override;
+    void PutPixels(const PixelBox& box, const std::uint32_t* kept) override;
     void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const override;
     PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const override;
     bool InClip(int dx, int dy) const;
