@@ -311,4 +311,11 @@ void SheetCover::Decide(CZentorvikView& v) {
         }
     }
     e.overFrom[static_cast<size_t>(kSlotCount)] = static_cast<int>(e.over.size());
+    e.plain.assign(static_cast<size_t>(kSlotCount), 1);
+    for (size_t i = 0; i < static_cast<size_t>(kSlotCount); ++i)
+        if (e.isSheetWhole[i] != 0 || e.overFrom[i] != e.overFrom[i + 1] || e.underFrom[i] != e.underFrom[i + 1] ||
+            e.lateFrom[i] != e.lateFrom[i + 1])
+            e.plain[i] = 0;
+        else
+            e.kept[i].at = 0;  // its draws are not counted while it is plain
 }

@@ -78,6 +78,9 @@ struct DrawnExtents {
     };
     std::vector<Kept> kept;
     std::vector<unsigned> drawCount;
+    // Per slot, 1 where a paint has nothing to decide for it: it watches nothing, no slot's
+    // extent before it meets its, and it does not meet the sheet's ink.
+    std::vector<unsigned char> plain;
 };
 
 // Draws one slot as a paint after an erase does, and puts the incremental flag back.
@@ -122,6 +125,13 @@ public:
     void DrawSlot(int slot, Draw&& draw) {
         if (extents_ == nullptr) {
             draw();
+            return;
+        }
+        if (!decides_ || extents_->plain[static_cast<size_t>(slot)] != 0) {
+            // Nothing to decide for it: where it draws is gathered.
+            dc_.StartExtent();
+            draw();
+            if (extents_->drawn[static_cast<size_t>(slot)].Take(dc_.StopExtent())) extents_->grew = true;
             return;
         }
         if (Begin(slot)) {

@@ -272,13 +272,12 @@ void QtDC::LineTo(int x, int y) {
     if (Gathering()) {
         if (pen_.width <= 1) {
             // A thin line stops before its end point: one short of it along a side.
-            long long l = std::min(a.x(), b.x()), t = std::min(a.y(), b.y());
-            long long r = std::max(a.x(), b.x()), bt = std::max(a.y(), b.y());
-            if (a.y() == b.y())
-                (b.x() > a.x() ? r : l) += b.x() > a.x() ? -1 : 1;
-            else if (a.x() == b.x())
-                (b.y() > a.y() ? bt : t) += b.y() > a.y() ? -1 : 1;
-            if (a != b) Reach(l - org_.x, t - org_.y, r - org_.x, bt - org_.y);
+            const int ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+            const int flat = ay == by, upright = ax == bx;
+            const int l = std::min(ax, bx) + (flat & (bx < ax)), r = std::max(ax, bx) - (flat & (bx > ax));
+            const int t = std::min(ay, by) + (upright & (by < ay)), bt = std::max(ay, by) - (upright & (by > ay));
+            if (!(flat & upright)) Reach(static_cast<long long>(l) - org_.x, static_cast<long long>(t) - org_.y,
+                                         static_cast<long long>(r) - org_.x, static_cast<long long>(bt) - org_.y);
         } else {
             const long long m = PenReach();
             ReachDevice(std::min(a.x(), b.x()) - m, std::min(a.y(), b.y()) - m, std::max(a.x(), b.x()) + m,
