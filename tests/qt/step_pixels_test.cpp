@@ -1131,7 +1131,7 @@ std::vector<std::string> HeldAndLetGo(const std::string& file, size_t most = 16)
 // its erase draws again (GridDotDrawnAgain).
 //  - An unwired pilot light laid over a rotary actuator, and over a rodless cylinder, in the
 //    middle of A4: the moving part under the still lamp (the lamp later in the slot order) and
-//    over it (the lamp first), at zooms 1 to 3.
+//    over it (the lamp first), at zooms 1 to 3; a still motor over each likewise, at zoom 2.
 //  - A contact whose designation lies over a zone number and the frame's left lines, its
 //    lines inside the frame.
 //  - A timer's contact whose rung lies across the bottom reference band as it opens and
@@ -1178,6 +1178,35 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
                                  [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, titleBlock);
               }
             }
+        }
+    }
+    // A motor (unwired, still: its white fill drawn only as it changes) laid over a rotary
+    // actuator's base line and over the middle of a rodless cylinder, in the middle of A4, first
+    // and last in the slot order: the moving part under it and over it.
+    for (const Under& under : {Under{"pneumatic_rotary_swing.cad", CT_ROTARY_ACTUATOR},
+                               Under{"pneumatic_rodless.cad", CT_RODLESS_CYLINDER}}) {
+        const std::vector<std::string> script = HeldAndLetGo(under.file);
+        for (const bool motorFirst : {false, true}) {
+            if (!seedshare::CaseRuns(caseNumber++)) continue;
+            SCOPED_TRACE(::testing::Message() << under.file << ", a motor over it, A4 across, zoom 2"
+                                              << (motorFirst ? ", the motor first" : ", the motor last"));
+            Window ticked(under.file, false), uncovered(under.file, false);
+            for (Window* w : {&ticked, &uncovered}) {
+                CZentorvikView& v = w->view;
+                MoveInsideTheFrame(v, kA4Across);
+                int cx = 0, cy = 0;
+                ASSERT_TRUE(MiddleOf(v, under.type, cx, cy));
+                if (under.type == CT_ROTARY_ACTUATOR)
+                    for (int i = 0; i < v.m_nCount; ++i)
+                        if (v.IsLive(i) && v.m_nType[i] == under.type) cx = v.m_nX[i] + 9, cy = v.m_nY[i] + 4;
+                const int motor = AddSlotFrom(v, "motors_direct_on_line.cad", CT_MOTOR_3PH, cx, cy);
+                ASSERT_GE(motor, 0);
+                if (motorFirst) slotorder::Permute(v, slotorder::Moved(v.m_nCount, motor, 0));
+            }
+            UncoverEveryTick(ticked, uncovered, kA4Across, 2.0, kA4Across.sheet * 2.0 + QSize(40, 40),
+                             static_cast<int>(script.size()),
+                             [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused,
+                             motorFirst ? 2 : 0);
         }
     }
     // The timer's contact across the bottom reference band, its delay three ticks.
