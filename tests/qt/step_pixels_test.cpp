@@ -1133,7 +1133,7 @@ std::vector<std::string> HeldAndLetGo(const std::string& file, size_t most = 16)
 //    middle of A4: the moving part under the still lamp (the lamp later in the slot order) and
 //    over it (the lamp first), at zooms 1 to 3; a still motor over each likewise, at zoom 2.
 //  - A contact whose designation lies over a zone number and the frame's left lines, its
-//    lines inside the frame.
+//    lines inside the frame; a terminal laid on a contact's designation in the middle of A4.
 //  - A timer's contact whose rung lies across the bottom reference band as it opens and
 //    closes, a GRAFCET step across a zone letter of the top band as it is marked and cleared,
 //    and a rodless cylinder across the right lines of A4 with the tall title block at zooms 3
@@ -1207,6 +1207,34 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
                              static_cast<int>(script.size()),
                              [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused,
                              motorFirst ? 2 : 0);
+        }
+    }
+    // A terminal laid on the designation of a contact of -K1, clear of its lines, first and last
+    // in the slot order: the designation the contact draws at every pass lies under the terminal
+    // drawn after the sweeps in a repaint.
+    {
+        const std::vector<std::string> script = HeldAndLetGo("coils_relay_circuit.cad");
+        for (const bool terminalFirst : {false, true}) {
+            if (!seedshare::CaseRuns(caseNumber++)) continue;
+            SCOPED_TRACE(::testing::Message() << "coils_relay_circuit.cad, a terminal on a contact's designation, A4 across, zoom 2"
+                                              << (terminalFirst ? ", the terminal first" : ", the terminal last"));
+            Window ticked("coils_relay_circuit.cad", false), uncovered("coils_relay_circuit.cad", false);
+            for (Window* w : {&ticked, &uncovered}) {
+                CZentorvikView& v = w->view;
+                MoveInsideTheFrame(v, kA4Across);
+                int contact = -1;
+                for (int i = 0; i < v.m_nCount && contact < 0; ++i)
+                    if (v.IsLive(i) && v.m_nType[i] == CT_CONTACT_NO && v.m_bShowName[i] == 1) contact = i;
+                ASSERT_GE(contact, 0);
+                const int x1 = v.m_nX[contact] + std::min(v.m_nBoxX1[contact], v.m_nBoxX2[contact]);
+                const int cy = v.m_nY[contact] + (v.m_nBoxY1[contact] + v.m_nBoxY2[contact]) / 2;
+                const int terminal = AddSlotFrom(v, "nets.cad", CT_TERMINAL_ROUND, x1 + 6, cy);
+                ASSERT_GE(terminal, 0);
+                if (terminalFirst) slotorder::Permute(v, slotorder::Moved(v.m_nCount, terminal, 0));
+            }
+            UncoverEveryTick(ticked, uncovered, kA4Across, 2.0, kA4Across.sheet * 2.0 + QSize(40, 40),
+                             static_cast<int>(script.size()),
+                             [&](Window& w, int k) { w.Act(script[static_cast<size_t>(k)]); }, excused, 0);
         }
     }
     // The timer's contact across the bottom reference band, its delay three ticks.
