@@ -46,6 +46,7 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
     if (!v.m_pDrawnExtents) v.m_pDrawnExtents = std::make_shared<DrawnExtents>();
     DrawnExtents& e = *v.m_pDrawnExtents;
     extents_ = &e;
+    dc.TakeGrown();
     constexpr size_t n = kSlotCount;
     if (g_bIncrementalPaint != 1 || e.zoom != doc->m_dZoom || e.drawn.size() != n) {
         // A whole paint draws every slot whole: the extents start anew with it.
@@ -101,7 +102,9 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
     count_ = static_cast<int>(e.sheetWhole.size());
 }
 
-SheetCover::~SheetCover() = default;
+SheetCover::~SheetCover() {
+    if (extents_ != nullptr && dc_.TakeGrown()) extents_->grew = true;
+}
 
 PixelBox SheetCover::DrawnOver(int slot, bool& late) const {
     const DrawnExtents& e = *extents_;
@@ -133,7 +136,7 @@ bool SheetCover::Begin(int slot) {
     DrawnExtents& e = *extents_;
     const size_t i = static_cast<size_t>(slot);
     watched_ = decides_ ? e.overFrom[i + 1] - e.overFrom[i] : 0;
-    dc_.StartExtent(watched_ > 0 ? e.over.data() + e.overFrom[i] : nullptr, watched_);
+    dc_.GatherInto(&e.drawn[i], watched_ > 0 ? e.over.data() + e.overFrom[i] : nullptr, watched_);
     keepsOver_ = false;
     const unsigned last = e.drawCount[i]++;
     if (!decides_) return false;
@@ -167,7 +170,7 @@ bool SheetCover::Begin(int slot) {
 void SheetCover::End(int slot) {
     DrawnExtents& e = *extents_;
     const size_t i = static_cast<size_t>(slot);
-    if (e.drawn[i].Take(dc_.StopExtent())) e.grew = true;
+    dc_.GatherInto(nullptr);
     if (watched_ > 0) Changed(slot, dc_.WatchedChanged());
     if (keepsOver_) {
         DrawnExtents::Kept& k = e.kept[i];

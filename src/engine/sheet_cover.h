@@ -21,7 +21,7 @@
 // A slot that changes the picture over a symbol before it is drawn over it in a whole repaint
 // too; where it moves, the repaint wipes its last place as the tick does.
 //
-// Where a slot draws is gathered by the device context while it draws (CDC::StartExtent): every
+// Where a slot draws is gathered by the device context while it draws (CDC::GatherInto): every
 // symbol's and drawing element's extent since the view's last whole paint, and the sheet's ink
 // (frame lines, reference ticks and characters, the title block's lines and texts) primitive by
 // primitive at every paint. Which symbols meet the sheet's ink, and where each slot's extent
@@ -129,9 +129,9 @@ public:
         }
         if (!decides_ || extents_->plain[static_cast<size_t>(slot)] != 0) {
             // Nothing to decide for it: where it draws is gathered.
-            dc_.StartExtent();
+            dc_.GatherInto(&extents_->drawn[static_cast<size_t>(slot)]);
             draw();
-            if (extents_->drawn[static_cast<size_t>(slot)].Take(dc_.StopExtent())) extents_->grew = true;
+            dc_.GatherInto(nullptr);
             return;
         }
         if (Begin(slot)) {

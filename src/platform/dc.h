@@ -3,6 +3,7 @@
 // Colours are 0x00BBGGRR integers, as stored in the files.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -178,34 +179,43 @@ public:
     virtual ~CDC() = default;
 
     // Where a context that gathers (GathersExtents) draws, in logical units: as far as each
-    // primitive's pen, brush or glyphs may reach before the clip cuts it. StartExtent begins a
-    // box of all the primitives drawn until StopExtent answers it; a sink given takes each
-    // primitive's box on its own (SetExtentSink answers the sink it had).
+    // primitive's pen, brush or glyphs may reach before the clip cuts it. GatherInto(box) grows
+    // `box` to hold every primitive drawn until GatherInto(nullptr), and TakeGrown answers
+    // whether a gathered box grew since it was last asked; a sink given takes each primitive's
+    // box on its own (SetExtentSink answers the sink it had). A primitive inside the box
+    // gathered into costs four comparisons: a symbol drawing where it drew before.
     //
-    // StartExtent may also be given up to kWatchedBoxes boxes to watch: the pixels of each are
-    // kept as the first primitive that may reach it begins, and after StopExtent, WatchedChanged
-    // answers the box of those that have changed since (empty where none has).
+    // GatherInto may also be given up to kWatchedBoxes boxes to watch: the pixels of each are
+    // kept as the first primitive that may reach it begins, and after GatherInto(nullptr),
+    // WatchedChanged answers the box of those that have changed since (empty where none has).
     static constexpr int kWatchedBoxes = 8;
     virtual bool GathersExtents() const { return false; }
-    void StartExtent(const PixelBox* watched = nullptr, int count = 0) {
-        extentOn_ = true;
-        extentLeft_ = extentTop_ = kNoExtent;
-        extentRight_ = extentBottom_ = -kNoExtent;
+    void GatherInto(PixelBox* box) {
+        target_ = box;
+        toKeep_ = 0;
+        if (box != nullptr) watchedCount_ = 0;  // else WatchedChanged answers for the last
+        if (extentSink_ != nullptr) {
+            Guard();
+        } else if (box != nullptr) {
+            guardLeft_ = box->left, guardTop_ = box->top, guardRight_ = box->right, guardBottom_ = box->bottom;
+        } else {
+            guardLeft_ = guardTop_ = kLow;
+            guardRight_ = guardBottom_ = kHigh;
+        }
+    }
+    void GatherInto(PixelBox* box, const PixelBox* watched, int count) {
+        target_ = box;
         watched_ = watched;
         watchedCount_ = count < kWatchedBoxes ? count : kWatchedBoxes;
         toKeep_ = watchedCount_;
         for (int k = 0; k < watchedCount_; ++k) keptAt_[k] = kNotKept;
         kept_.clear();
+        Guard();
     }
-    PixelBox StopExtent() {
-        extentOn_ = false;
-        toKeep_ = 0;
-        const long long l = extentLeft_, t = extentTop_, r = extentRight_, b = extentBottom_;
-        extentLeft_ = extentTop_ = kNoExtent;  // a sink alone gathers no box
-        extentRight_ = extentBottom_ = -kNoExtent;
-        if (l > r) return {};
-        auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
-        return {held(l), held(t), held(r), held(b)};
+    bool TakeGrown() {
+        const bool grown = grown_;
+        grown_ = false;
+        return grown;
     }
     PixelBox WatchedChanged() {
         PixelBox changed;
@@ -217,6 +227,7 @@ public:
     ExtentSink* SetExtentSink(ExtentSink* sink) {
         ExtentSink* old = extentSink_;
         extentSink_ = sink;
+        Guard();
         return old;
     }
     // Something other than a primitive is about to change the pixels of `box` (PutPixels): it
@@ -284,16 +295,20 @@ public:
 
 protected:
     // A primitive reaches the box from (left, top) to (right, bottom) (logical units); it is
-    // told before the primitive draws, where the context is Gathering.
+    // told before the primitive draws. Nothing is done for a box inside the guard: everything
+    // where the context gathers nothing, the box gathered into where nothing else is looked at.
     [[gnu::always_inline]] void Reach(long long left, long long top, long long right, long long bottom) {
-        if (left < extentLeft_) extentLeft_ = left;
-        if (top < extentTop_) extentTop_ = top;
-        if (right > extentRight_) extentRight_ = right;
-        if (bottom > extentBottom_) extentBottom_ = bottom;
-        if (toKeep_ != 0 || extentSink_ != nullptr) [[unlikely]]
-            ReachFurther(left, top, right, bottom);
+        if (Guarded(left, top, right, bottom)) [[likely]]
+            return;
+        ReachBeyond(left, top, right, bottom);
     }
-    bool Gathering() const { return extentOn_ || extentSink_ != nullptr; }
+    [[gnu::always_inline]] bool Guarded(long long left, long long top, long long right, long long bottom) const {
+        return (left >= guardLeft_) & (top >= guardTop_) & (right <= guardRight_) & (bottom <= guardBottom_);
+    }
+    [[gnu::always_inline]] bool Guarded(int x, int y) const {
+        return (x >= guardLeft_) & (y >= guardTop_) & (x <= guardRight_) & (y <= guardBottom_);
+    }
+    bool Gathering() const { return target_ != nullptr || extentSink_ != nullptr; }
     // The pixels of `box` (logical units) on the surface, added to `into`; and, given them
     // back, the box of those that have changed since.
     virtual void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const { (void)box, (void)into; }
@@ -303,34 +318,74 @@ protected:
     }
 
 private:
-    // Keeps the watched boxes the primitive may reach, and tells the sink.
-    void ReachFurther(long long left, long long top, long long right, long long bottom);
+    // Gathers a box beyond the guard; keeps the watched boxes it may reach, and tells the sink.
+    void ReachBeyond(long long left, long long top, long long right, long long bottom);
+    // The guard as the gathering now stands: none where a sink takes each primitive; the box
+    // gathered into, less a side where it meets each watched box not kept yet; everything where
+    // nothing is gathered.
+    void Guard() {
+        if (extentSink_ != nullptr) {
+            guardLeft_ = guardTop_ = kHigh;
+            guardRight_ = guardBottom_ = kLow;
+            return;
+        }
+        if (target_ == nullptr) {
+            guardLeft_ = guardTop_ = kLow;
+            guardRight_ = guardBottom_ = kHigh;
+            return;
+        }
+        PixelBox g = *target_;
+        for (int k = 0; k < watchedCount_ && toKeep_ != 0; ++k) {
+            const PixelBox& w = watched_[k];
+            if (keptAt_[k] != kNotKept || !g.Meets(w)) continue;
+            // The largest part of the guard on one side of the watched box.
+            const PixelBox sides[4] = {{g.left, g.top, w.left - 1, g.bottom},
+                                       {w.right + 1, g.top, g.right, g.bottom},
+                                       {g.left, g.top, g.right, w.top - 1},
+                                       {g.left, w.bottom + 1, g.right, g.bottom}};
+            long long most = -1;
+            PixelBox best;
+            for (const PixelBox& side : sides) {
+                if (side.Empty()) continue;
+                const long long area = (static_cast<long long>(side.right) - side.left + 1) * (static_cast<long long>(side.bottom) - side.top + 1);
+                if (area > most) most = area, best = side;
+            }
+            g = best;
+            if (g.Empty()) break;
+        }
+        guardLeft_ = g.left, guardTop_ = g.top, guardRight_ = g.right, guardBottom_ = g.bottom;
+    }
 
     static constexpr long long kNoExtent = 1LL << 62;
     static constexpr long long kHeld = 1LL << 30;
     static constexpr size_t kNotKept = ~size_t{0};
-    bool extentOn_ = false;
-    long long extentLeft_ = kNoExtent, extentTop_ = kNoExtent, extentRight_ = -kNoExtent, extentBottom_ = -kNoExtent;
+    PixelBox* target_ = nullptr;
+    bool grown_ = false;
     ExtentSink* extentSink_ = nullptr;
     const PixelBox* watched_ = nullptr;
     int watchedCount_ = 0;
     int toKeep_ = 0;  // watched boxes not kept yet
     size_t keptAt_[kWatchedBoxes] = {};
     std::vector<std::uint32_t> kept_;
+    // The guard, in logical units: empty (left past right) where every primitive is looked at.
+    static constexpr int kLow = INT_MIN, kHigh = INT_MAX;
+    int guardLeft_ = kLow, guardTop_ = kLow, guardRight_ = kHigh, guardBottom_ = kHigh;
 };
 
-[[gnu::noinline]] inline void CDC::ReachFurther(long long left, long long top, long long right, long long bottom) {
-    for (int k = 0; k < watchedCount_; ++k) {
+[[gnu::noinline]] inline void CDC::ReachBeyond(long long left, long long top, long long right, long long bottom) {
+    if (left > right || top > bottom) return;  // it reaches no pixel
+    auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
+    const PixelBox box{held(left), held(top), held(right), held(bottom)};
+    if (target_ != nullptr && target_->Take(box)) grown_ = true;
+    for (int k = 0; k < watchedCount_ && toKeep_ != 0; ++k) {
         const PixelBox& w = watched_[k];
         if (keptAt_[k] != kNotKept || left > w.right || right < w.left || top > w.bottom || bottom < w.top) continue;
         keptAt_[k] = kept_.size();
         KeepPixels(w, kept_);
         --toKeep_;
     }
-    if (extentSink_ != nullptr) {
-        auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
-        extentSink_->Reached({held(left), held(top), held(right), held(bottom)});
-    }
+    if (extentSink_ != nullptr) extentSink_->Reached(box);
+    Guard();
 }
 
 // Keeps the state every device context shares (selected objects, modes), so that concrete

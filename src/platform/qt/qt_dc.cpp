@@ -264,25 +264,33 @@ void QtDC::Render(const QRect& bound, Draw&& draw) {
     }
 }
 
+void QtDC::ReachThinLine(QPoint a, QPoint b) {
+    // A thin line stops before its end point: one short of it along a side.
+    const int ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+    const int flat = ay == by, upright = ax == bx;
+    if (flat & upright) return;
+    const int l = std::min(ax, bx) + (flat & (bx < ax)), r = std::max(ax, bx) - (flat & (bx > ax));
+    const int t = std::min(ay, by) + (upright & (by < ay)), bt = std::max(ay, by) - (upright & (by > ay));
+    ReachDevice(l, t, r, bt);
+}
+
 void QtDC::LineTo(int x, int y) {
-    // Device points held within the int range (a point that far out lies off any surface).
-    QPoint a(SatAdd(cur_.x, org_.x), SatAdd(cur_.y, org_.y)), b(SatAdd(x, org_.x), SatAdd(y, org_.y));
+    const CPoint from = cur_;
     cur_ = {x, y};
     if (pen_.style == PenStyle::Null) return;
-    if (Gathering()) {
-        if (pen_.width <= 1) {
-            // A thin line stops before its end point: one short of it along a side.
-            const int ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
-            const int flat = ay == by, upright = ax == bx;
-            const int l = std::min(ax, bx) + (flat & (bx < ax)), r = std::max(ax, bx) - (flat & (bx > ax));
-            const int t = std::min(ay, by) + (upright & (by < ay)), bt = std::max(ay, by) - (upright & (by > ay));
-            if (!(flat & upright)) Reach(static_cast<long long>(l) - org_.x, static_cast<long long>(t) - org_.y,
-                                         static_cast<long long>(r) - org_.x, static_cast<long long>(bt) - org_.y);
-        } else {
-            const long long m = PenReach();
-            ReachDevice(std::min(a.x(), b.x()) - m, std::min(a.y(), b.y()) - m, std::max(a.x(), b.x()) + m,
-                        std::max(a.y(), b.y()) + m);
-        }
+    // Device points held within the int range (a point that far out lies off any surface).
+    QPoint a(SatAdd(from.x, org_.x), SatAdd(from.y, org_.y)), b(SatAdd(x, org_.x), SatAdd(y, org_.y));
+    if (pen_.width <= 1) {
+        // Where a thin line reaches, looked at in logical units first: one short of its end
+        // point along a side.
+        const int flat = from.y == y, upright = from.x == x;
+        const int l = std::min(from.x, x) + (flat & (x < from.x)), r = std::max(from.x, x) - (flat & (x > from.x));
+        const int t = std::min(from.y, y) + (upright & (y < from.y)), bt = std::max(from.y, y) - (upright & (y > from.y));
+        if (!Guarded(l, t, r, bt)) ReachThinLine(a, b);
+    } else {
+        const long long m = PenReach();
+        ReachDevice(std::min(a.x(), b.x()) - m, std::min(a.y(), b.y()) - m, std::max(a.x(), b.x()) + m,
+                    std::max(a.y(), b.y()) + m);
     }
     if (!Active()) return;
     if (pen_.width <= 1) {
@@ -384,17 +392,17 @@ void BringIn(long long& lo, long long& hi, long long from, long long to, long lo
 void QtDC::Rectangle(int x1, int y1, int x2, int y2) {
     DeviceBox d;
     if (!ToDevice(x1, y1, x2, y2, d)) return;
-    if (Gathering()) {
-        if (brush_.style == BrushStyle::Null && pen_.style != PenStyle::Null) {
-            // Its four sides.
-            const long long r = PenReach();
+    if (brush_.style == BrushStyle::Null && pen_.style != PenStyle::Null) {
+        // Its four sides, looked at one by one where the whole is beyond the guard.
+        const long long r = PenReach();
+        if (!Guarded(d.left - r - org_.x, d.top - r - org_.y, d.right - 1 + r - org_.x, d.bottom - 1 + r - org_.y)) {
             ReachDevice(d.left - r, d.top - r, d.right - 1 + r, d.top + r);
             ReachDevice(d.left - r, d.bottom - 1 - r, d.right - 1 + r, d.bottom - 1 + r);
             ReachDevice(d.left - r, d.top - r, d.left + r, d.bottom - 1 + r);
             ReachDevice(d.right - 1 - r, d.top - r, d.right - 1 + r, d.bottom - 1 + r);
-        } else {
-            ReachBox(d);
         }
+    } else {
+        ReachBox(d);
     }
     const int m = std::max(pen_.width, 1) + 2;
     const QRect bound = BoundOnClip(d, m);
@@ -597,14 +605,14 @@ void QtDC::TextOut(int x, int y, std::string_view text) {
     const auto onDevice = [&](const QRect& r) {
         return DeviceBox{ax + r.left(), ay + r.top(), ax + r.left() + r.width(), ay + r.top() + r.height()};
     };
-    if (Gathering()) {
+    {
         // The glyphs' box, and the cell an opaque text fills, turned with the text.
-        if (bkMode_ == OPAQUE && m.cell.width() > 0) {
+        if (bkMode_ == OPAQUE && m.cell.width() > 0 && (m.escapement == 0 || Gathering())) {
             const QRect cell = m.escapement == 0 ? m.cell : QTransform().rotate(-m.escapement / 10.0).mapRect(m.cell).adjusted(-1, -1, 1, 1);
             const QRect reached = m.Box() | cell;
             Reach(static_cast<long long>(x) + reached.left(), static_cast<long long>(y) + reached.top(),
                   static_cast<long long>(x) + reached.right(), static_cast<long long>(y) + reached.bottom());
-        } else {
+        } else if (m.width > 0 && m.height > 0) {
             Reach(static_cast<long long>(x) + m.origin.x(), static_cast<long long>(y) + m.origin.y(),
                   static_cast<long long>(x) + m.origin.x() + m.width - 1, static_cast<long long>(y) + m.origin.y() + m.height - 1);
         }

@@ -92,14 +92,15 @@ private:
     }
     // A primitive reaches the device box from (l, t) to (r, b), edges included.
     void ReachDevice(long long l, long long t, long long r, long long b) {
-        if (Gathering()) Reach(l - org_.x, t - org_.y, r - org_.x, b - org_.y);
+        Reach(l - org_.x, t - org_.y, r - org_.x, b - org_.y);
     }
     // A shape's device box widened by what the pen reaches beyond its edges.
     void ReachBox(const DeviceBox& d) {
-        if (!Gathering()) return;
         const long long m = PenReach();
         ReachDevice(d.left - m, d.top - m, d.right - 1 + m, d.bottom - 1 + m);
     }
+    // Where a thin line from a to b (device units) reaches.
+    [[gnu::noinline]] void ReachThinLine(QPoint a, QPoint b);
     long long PenReach() const { return pen_.style == PenStyle::Null ? 1 : pen_.width / 2 + 1; }
     // The part of the logical box on the surface, in device units.
     QRect OnSurface(const PixelBox& box) const;
