@@ -220,9 +220,7 @@ void PaintUnit(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const U
             // reaches past its bars, and the body's fill is what covers it, as in a paint after
             // an erase.
             const int drawn = (supply ? 4 : 0) + (state >= 0 && state <= 3 ? state : 3);
-            const int shown = view.m_nPrevState[cur];
-            const bool refill = shown < 0 || shown != drawn;
-            if (refill && !dc.DrawsNothing()) {
+            if (view.m_nPrevState[cur] != drawn && !dc.DrawsNothing()) {
                 Fill(view, dc, s, x, y, u.body, supply ? kLightGrey : kWhite);
                 Fill(view, dc, s, x, y, kReadyFill, supply ? kGreen : kWhite);
             }
