@@ -1381,6 +1381,32 @@ TEST_F(StepPixels, AContactThatCarriedAOneShowsAtEveryTickWhatAnUncoverShows) {
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+// Bench sheets running at zoom 1 in a window of 1600 x 1000 for 40 ticks: an uncover then shows
+// the last tick's picture pixel for pixel. Their symbols show what the ticks changed where a
+// state changes while what decides the redraw does not: a soft starter's ramp display after
+// the ramp ran out, a bistable relay's and a delay timer's outline whose state a GRAFCET action
+// of its name drives, a starting resistor's label under its fill, a d.c. motor's field label
+// under the white of the run marks an erase wipes.
+TEST_F(StepPixels, RunningBenchSheetsShowAfterTheirTicksWhatAnUncoverShows) {
+    for (const char* file : {"starters_bench_999.cad", "coils_bench_999.cad", "mixed_all_bench_999.cad",
+                             "dc_drives_bench_999.cad"}) {
+        SCOPED_TRACE(file);
+        Window w(file, false);
+        ASSERT_TRUE(w.loaded);
+        w.doc.m_dZoom = 1.0;
+        w.view.ApplySheetScrollSizes();
+        w.widget.resize(1600, 1000);
+        ASSERT_TRUE(w.Repaint());
+        ASSERT_TRUE(w.Simulate());
+        for (int k = 0; k < 40; ++k) ASSERT_TRUE(w.Tick());
+        const QImage ticked = w.widget.Surface().copy();
+        ASSERT_TRUE(w.Repaint());
+        EXPECT_EQ(Difference(ticked, w.widget.Surface()), "");
+        EXPECT_EQ(w.view.m_bSimulating, 1);
+    }
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 // The fixture sheets of tests/data, the 999-slot bench sheets aside.
 std::vector<std::string> FixtureSheets() {
     std::vector<std::string> files;

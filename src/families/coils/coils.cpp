@@ -4,7 +4,8 @@
 //
 // Edge memory: m_nValue is the supply result of the coil's last evaluation (0/1; for the
 // bistable coil 0 none, 1 set pair, 2 reset pair), and m_nPrevState what the body shows
-// (-1 after an erase: redraw). An erase therefore redraws the body and never toggles a step
+// (-1 after an erase: redraw; for the bistable coil the supply result, plus 4 for a red
+// outline and 8 for a grey fill). An erase therefore redraws the body and never toggles a step
 // relay held energised, nor counts as a new pick-up.
 #include <span>
 #include <vector>
@@ -214,15 +215,18 @@ void PaintCoilBistable(CZentorvikView& view, CDC& dc, double zoom, int x, int y)
         int v = 0;
         if (Energises(a1, a2)) v = 1;
         if (Energises(b1, a2)) v = 2;
-        const bool redraw = view.m_nPrevState[cur] != v;
+        // The outline is drawn in the pen of the state the call began with, the fill in the
+        // state it leaves; either may change without the supply changing (a GRAFCET action
+        // drives the relay of its name), so what is shown holds both with the supply.
+        const bool outlineOn = view.m_nState[cur] == 1;
         if (v != view.m_nValue[cur]) {
             if (v == 1) view.m_nState[cur] = 1;
             if (v == 2) view.m_nState[cur] = 0;
             view.m_nValue[cur] = v;
-        } else if (!redraw) {
-            return;
         }
-        view.m_nPrevState[cur] = v;
+        const int shown = v + (outlineOn ? 4 : 0) + (view.m_nState[cur] == 1 ? 8 : 0);
+        if (view.m_nPrevState[cur] == shown) return;
+        view.m_nPrevState[cur] = shown;
         const COLORREF pen = view.m_crPen;
         view.m_crPen = view.m_nState[cur] == 1 ? kLightGrey : kWhite;
         DrawCommands(view, dc, s, x, y, kFill);

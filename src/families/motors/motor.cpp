@@ -51,9 +51,11 @@ void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const symbol::C
 // Pass 7: what the run state shows. The drawn state is remembered as the run state itself, so
 // that a change of speed or direction without a stop fills the body again and no old mark
 // stays under the new one.
-void ShowRunState(CZentorvikView& view, CDC& dc, double s, int x, int y, const MotorDef& d, int run) {
+// Answers whether it drew the labels again (over the marks it erased).
+bool ShowRunState(CZentorvikView& view, CDC& dc, double s, int x, int y, const MotorDef& d, int run) {
     const int cur = view.m_nCur;
     const int prev = view.m_nPrevState[cur];
+    bool labels = false;
     // The marks the window may show of another state go first, in white: those of the state
     // shown until now, or of every other state where that is not known (-1, after an erase).
     // Those that reach beyond the body (the arc and head of a d.c. motor) are not covered by
@@ -61,9 +63,19 @@ void ShowRunState(CZentorvikView& view, CDC& dc, double s, int x, int y, const M
     if (prev != run && !dc.DrawsNothing()) {
         const COLORREF pen = view.m_crPen;
         view.m_crPen = kWhite;
+        bool drawn = false;
         for (int k = 1; k <= 4; ++k)
-            if (k != run && (k == prev || prev < 0)) DrawCommands(view, dc, s, x, y, d.marks[k]);
+            if (k != run && (k == prev || prev < 0) && !d.marks[k].empty()) {
+                DrawCommands(view, dc, s, x, y, d.marks[k]);
+                drawn = true;
+            }
         view.m_crPen = pen;
+        // Those marks reach the labels beside the body (the F1 of a d.c. motor's field): the
+        // labels are drawn again over the white, as the next paints draw them.
+        if (drawn)
+            for (size_t k = 0; k < d.terminals.size(); ++k)
+                DrawTerminal(view, dc, s, x, y, static_cast<int>(k) + 1, d.terminals[k], nullptr);
+        labels = drawn;
     }
     if (run > 0) {
         // A motor that starts makes the rest of this paint a full one: its fill covers lines
@@ -76,6 +88,7 @@ void ShowRunState(CZentorvikView& view, CDC& dc, double s, int x, int y, const M
         if (g_bIncrementalPaint == 0 || prev != 0) Fill(view, dc, s, x, y, d.fill, kWhite);
         view.m_nPrevState[cur] = 0;
     }
+    return labels;
 }
 
 void ShowShoe(CZentorvikView& view, CDC& dc, double s, int x, int y, const MotorDef& d, int run) {
@@ -116,16 +129,18 @@ void PaintMotor(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const 
             for (int k = 1; k <= 3; ++k)
                 if (r[k] == POT_NONE) r.MarkUnfed(k);
         if (g_nPass == 7) {
-            if (d.indicator) {
+            const auto indicator = [&] {
+                if (!d.indicator) return;
                 const COLORREF pen = view.m_crPen;
                 view.m_crPen = StatePen(d.indicator(r));
                 DrawCommands(view, dc, s, x, y, d.indicatorLines);
                 view.m_crPen = pen;
-            }
+            };
+            indicator();
             if (d.show == Show::Shoe)
                 ShowShoe(view, dc, s, x, y, d, run);
-            else
-                ShowRunState(view, dc, s, x, y, d, run);
+            else if (ShowRunState(view, dc, s, x, y, d, run))
+                indicator();  // its lines lie over the labels drawn again, as in every paint
             if (d.value) view.m_nValue[view.m_nCur] = run;
         }
     }

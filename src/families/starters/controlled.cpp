@@ -8,8 +8,9 @@
 // Run-time members: m_nNet7 the ramp counter in ticks (the stop ticks while running with the
 // command on), m_nNet8 the ramp phase (0 starting or stopped, 1 start complete), m_nValue the
 // run command seen at the previous pass 7 (its rising edge starts the unit). m_nPrevState is
-// the redraw memory only: the supply and state the fills were last drawn for (-1 draws them
-// again), so an erase or zoom never changes what the unit does.
+// the redraw memory only: the supply and state the fills were last drawn for and whether a
+// ramp's display lies over them (-1 draws them again), so an erase or zoom never changes what
+// the unit does.
 #include <cstdio>
 #include <string_view>
 
@@ -139,6 +140,10 @@ constexpr Unit kReversing{kTerms1063,
                           kBox1063,
                           kLeads1063};
 
+// What m_nPrevState holds: the supply and state the fills were drawn for, plus this when a
+// ramp's display was drawn over them.
+constexpr int kDisplayShown = 8;
+
 void Fill(CZentorvikView& view, CDC& dc, double s, int x, int y, const Command& c, COLORREF colour) {
     view.m_crPen = colour;
     Draw(view, dc, s, x, y, c);
@@ -210,15 +215,16 @@ void PaintUnit(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const U
             int& seen = view.m_nValue[cur];
             const bool running = reversing ? (state == 1 || state == 2) : state == 1;
 
-            // Fills, when the supply or the state changed since they were last drawn.
+            // Fills, when the supply or the state changed since they were last drawn (-1: not
+            // drawn since an erase), or a ramp's display lies over them: a display's text
+            // reaches past its bars, and the body's fill is what covers it, as in a paint after
+            // an erase.
             const int drawn = (supply ? 4 : 0) + (state >= 0 && state <= 3 ? state : 3);
-            if (view.m_nPrevState[cur] != drawn) {
-                view.m_nPrevState[cur] = drawn;
-                if (!dc.DrawsNothing()) {
-                    Fill(view, dc, s, x, y, u.body, supply ? kLightGrey : kWhite);
-                    Fill(view, dc, s, x, y, kReadyFill, supply ? kGreen : kWhite);
-                }
+            if (view.m_nPrevState[cur] != drawn && !dc.DrawsNothing()) {
+                Fill(view, dc, s, x, y, u.body, supply ? kLightGrey : kWhite);
+                Fill(view, dc, s, x, y, kReadyFill, supply ? kGreen : kWhite);
             }
+            bool display = false;
             if (!dc.DrawsNothing()) Fill(view, dc, s, x, y, kRunFill, running && (counter & 2) == 0 ? kGreen : kWhite);
 
             if (!supply) {
@@ -241,6 +247,7 @@ void PaintUnit(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const U
                         phase = 1;
                     }
                     DrawDisplay(view, dc, s, x, y, u, false, starters::StartRampDisplay(p, counter));
+                    display = true;
                 }
                 if (on && phase == 1 && command) counter = p.stopTicks;
                 if (on && phase == 1 && !command) {
@@ -250,8 +257,10 @@ void PaintUnit(CZentorvikView& view, CDC& dc, double zoom, int x, int y, const U
                         state = 0;
                     }
                     DrawDisplay(view, dc, s, x, y, u, true, starters::StopRampDisplay(p, counter));
+                    display = true;
                 }
             }
+            view.m_nPrevState[cur] = drawn + (display ? kDisplayShown : 0);
         }
     }
 

@@ -120,6 +120,7 @@ void FillIn(CZentorvikView& view, CDC& dc, double s, int x, int y, const Command
 void PaintResistor1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kResistorTexts);
+    const COLORREF labelPen = view.m_crPen;
     const int cur = view.m_nCur;
     DrawAndSampleTerminals(view, dc, s, x, y, kTerms1P, ix);
 
@@ -148,6 +149,11 @@ void PaintResistor1P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
     FillIn(view, dc, s, x, y, kResistorFill[0], view.m_nState[cur] == 1 ? kGrey : kWhite);
     view.m_crPen = kBlack;
     DrawCommands(view, dc, s, x, y, kBody1P);
+    // The label 2 reaches into the fill's lowest row: drawn again over the fill, as the next
+    // paints draw it.
+    view.m_crPen = labelPen;
+    DrawTerminal(view, dc, s, x, y, 2, kTerms1P[1], nullptr);
+    view.m_crPen = kBlack;
 }
 
 void PaintResistor3P(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {

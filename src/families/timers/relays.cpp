@@ -166,6 +166,10 @@ void Tick(CZentorvikView& view, CDC& dc, double s, int x, int y, Kind kind, bool
         ShowSupply(view, dc, s, x, y, energised);
         view.m_nPrevState[cur] = e;
     }
+    // The outline after it shows the supply in every tick, the body's fill drawn or not: the
+    // state's pen the call began with may tell otherwise (a GRAFCET action drives the timer
+    // of its name).
+    view.m_crPen = StatePen(energised);
     bool runs = false;  // a delay or a phase ran in this tick
     switch (kind) {
     case Kind::OnDelay:
