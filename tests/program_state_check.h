@@ -65,14 +65,10 @@ inline const std::set<std::string>& NotKept() {
             "std::allocator<char> > const&)::lastRecord",
             "(anonymous namespace)::CellPerEm(QString const&)::cache",
             "QtDC::ResolveFont(CFontSpec const&)::cache",
-            "QtDC::ResolveFont(CFontSpec const&)::last",
+            "QtDC::ResolveFont(CFontSpec const&)::recent",
             "platform::TextMasks()::cache",
             "platform::(anonymous namespace)::BoundsFor(unsigned int, platform::(anonymous namespace)::InkBounds "
             "const*)::kept",
-            "platform::(anonymous namespace)::BoundsFor(unsigned int, platform::(anonymous namespace)::InkBounds "
-            "const*)::next",
-            "platform::(anonymous namespace)::BoundsFor(unsigned int, platform::(anonymous namespace)::InkBounds "
-            "const*)::used",
             // Tables and values built at their first use and only read after it.
             "(anonymous namespace)::ContentOf(CZentorvikView const&)::none",
             "(anonymous namespace)::ParamsTable::At(int) const::none",

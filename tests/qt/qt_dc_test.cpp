@@ -676,6 +676,56 @@ TEST(QtDC, TextDrawnAgainInAnotherColourShowsOnlyThatColour) {
     }
 }
 
+// Texts in many colours, more than a paint's few, each drawn again in the colour of another:
+// every one shows its last colour alone, as drawn once on white, whichever colours were worked
+// out between (fonts alternating, as a symbol's name and its terminal numbers do).
+TEST(QtDC, TextsInManyColoursDrawnAgainShowTheirLastColourAlone) {
+    constexpr int kTexts = 150;
+    const auto ink = [](int k) { return RGB((k * 37) % 256, (k * 91) % 256, (k * 53 + 20) % 256); };
+    const auto text = [](QtDC& dc, int k, COLORREF colour) {
+        dc.SelectFont(Arial(k % 2 == 0 ? 14 : 18));
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(colour);
+        dc.TextOut(4 + (k % 10) * 60, 4 + (k / 10) * 24, "-K" + std::to_string(k));
+    };
+    QImage fresh(620, 370, QImage::Format_RGB32), redrawn(620, 370, QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    redrawn.fill(Qt::white);
+    {
+        QtDC dc(fresh);
+        for (int k = 0; k < kTexts; ++k) text(dc, k, ink((k * 7 + 3) % kTexts));
+    }
+    QtDC dc(redrawn);
+    for (int k = 0; k < kTexts; ++k) text(dc, k, ink(k));
+    for (int k = 0; k < kTexts; ++k) text(dc, k, ink((k * 7 + 3) % kTexts));
+    EXPECT_TRUE(redrawn == fresh);
+}
+
+// The masks a cache gives are those of the text, font and alignment asked for: after more
+// texts than it keeps have pushed the first ones out, and for one text in two fonts and two
+// alignments.
+TEST(QtDC, TextMasksAreTheTextsOwnAfterTheCacheDropsSome) {
+    platform::TextMaskCache cache;
+    const QtDC::ResolvedFont& small = QtDC::ResolveFont(Arial(12));
+    const QtDC::ResolvedFont& large = QtDC::ResolveFont(Arial(20));
+    const auto same = [](const platform::TextMask& a, const platform::TextMask& b) {
+        return a.origin == b.origin && a.width == b.width && a.height == b.height && a.coverage == b.coverage;
+    };
+    const auto name = [](size_t k) { return "K" + std::to_string(k); };
+    const size_t texts = platform::TextMaskCache::kMaxEntries + 500;
+    for (size_t k = 0; k < texts; ++k) cache.Get(small, 0, TA_LEFT | TA_TOP, name(k));
+    EXPECT_LE(cache.Size(), platform::TextMaskCache::kMaxEntries);
+    for (size_t k : {size_t{0}, size_t{1}, size_t{250}, texts - 1, size_t{7}, texts - 2}) {
+        SCOPED_TRACE(name(k));
+        EXPECT_TRUE(same(cache.Get(small, 0, TA_LEFT | TA_TOP, name(k)),
+                         platform::RenderTextMask(small, 0, TA_LEFT | TA_TOP, name(k))));
+    }
+    for (int round = 0; round < 2; ++round)
+        for (const QtDC::ResolvedFont* font : {&small, &large})
+            for (unsigned align : {TA_LEFT | TA_TOP, TA_RIGHT | TA_BOTTOM})
+                EXPECT_TRUE(same(cache.Get(*font, 0, align, "-K1 13"), platform::RenderTextMask(*font, 0, align, "-K1 13")));
+}
+
 // The places of texts kept for a surface are of that surface alone: drawn through on another
 // surface (or one of another size), they are forgotten; a context given none keeps its own.
 TEST(QtDC, TextPlacesFollowOneSurface) {

@@ -63,15 +63,29 @@ const QtDC::ResolvedFont& QtDC::ResolveFont(const CFontSpec& spec) {
         ResolvedFont resolved;
     };
     static std::deque<Entry> cache;
-    static const Entry* last = nullptr;  // most texts of a paint share their font
+    // The fonts used last, the latest first: the texts of a paint share a few fonts.
+    static const Entry* recent[4] = {};
     static int serials = 0;
-    if (last && last->spec == spec) return last->resolved;
+    for (int k = 0; k < 4 && recent[k] != nullptr; ++k) {
+        if (!(recent[k]->spec == spec)) continue;
+        const Entry* e = recent[k];
+        for (; k > 0; --k) recent[k] = recent[k - 1];
+        recent[0] = e;
+        return e->resolved;
+    }
+    const auto remember = [](const Entry* e) {
+        for (int k = 3; k > 0; --k) recent[k] = recent[k - 1];
+        recent[0] = e;
+    };
     for (const Entry& e : cache)
         if (e.spec == spec) {
-            last = &e;
+            remember(&e);
             return e.resolved;
         }
-    if (cache.size() >= 256) cache.clear();
+    if (cache.size() >= 256) {
+        cache.clear();
+        for (const Entry*& e : recent) e = nullptr;
+    }
 
     QString family = FamilyFor(spec.face.str());
     auto [ascPerEm, descPerEm] = CellPerEm(family);
@@ -104,8 +118,8 @@ const QtDC::ResolvedFont& QtDC::ResolveFont(const CFontSpec& spec) {
                                 : static_cast<int>(std::lround(descPerEm * em));
     r.serial = ++serials;
     cache.push_back({spec, r});
-    last = &cache.back();
-    return last->resolved;
+    remember(&cache.back());
+    return cache.back().resolved;
 }
 
 QtDC::QtDC(QImage& image) : QtDC(image, QRegion(image.rect())) {}

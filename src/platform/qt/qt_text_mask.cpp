@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -138,16 +139,20 @@ struct InkBounds {
 };
 
 // The bounds of ink; `keep`, when given, is bounds looked up before that stay as they are.
+// Bounds are kept by ink in a table of their own, one place per ink's hash, so that a paint
+// drawing texts in many colours (each state of a symbol has its own) works them out once.
 const InkBounds& BoundsFor(QRgb ink, const InkBounds* keep = nullptr) {
-    thread_local InkBounds kept[4];
-    thread_local int next = 0;
-    thread_local int used = 0;
-    for (int k = 0; k < used; ++k)
-        if (kept[k].ink == ink) return kept[k];
-    if (&kept[next] == keep) next = (next + 1) % 4;
-    InkBounds& b = kept[next];
-    next = (next + 1) % 4;
-    used = std::min(used + 1, 4);
+    constexpr int kPlaces = 64;
+    struct Kept {
+        InkBounds places[kPlaces + 1];  // the last: where a place is wanted that `keep` holds
+        bool used[kPlaces + 1] = {};
+    };
+    thread_local Kept kept;
+    int at = static_cast<int>((ink * 0x9E3779B1u) >> 26);
+    if (kept.used[at] && kept.places[at].ink == ink) return kept.places[at];
+    if (&kept.places[at] == keep) at = kPlaces;
+    InkBounds& b = kept.places[at];
+    kept.used[at] = true;
     b.ink = ink;
     const int c[3] = {qRed(ink), qGreen(ink), qBlue(ink)};
     for (int a = 0; a < 256; ++a) {
@@ -347,23 +352,45 @@ void DrawTextMask(const TextMask& m, uchar* bits, qsizetype bytesPerLine, QSize 
 const TextMask& TextMaskCache::Get(const QtDC::ResolvedFont& font, int escapement, unsigned align,
                                    std::string_view text) {
     // The key: the font's serial, the alignment and the bytes of the text.
+    const char alignKey = static_cast<char>(align & (TA_HMASK | TA_VMASK));
+    constexpr size_t kHead = sizeof font.serial + 1;
+    // The front table first: one place per hash of the key, pointing at an entry of the list.
+    std::uint32_t h = 2166136261u;
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    h = (h ^ static_cast<std::uint32_t>(font.serial)) * 16777619u;
+    h = (h ^ static_cast<unsigned char>(alignKey)) * 16777619u;
+    Front& front = front_[(h ^ (h >> 15)) & (kFrontPlaces - 1)];
+    if (front.valid) {
+        const std::string& key = front.entry->key;
+        if (key.size() == kHead + text.size() && std::memcmp(key.data(), &font.serial, sizeof font.serial) == 0 &&
+            key[sizeof font.serial] == alignKey && std::memcmp(key.data() + kHead, text.data(), text.size()) == 0) {
+            if (front.entry != lru_.begin()) lru_.splice(lru_.begin(), lru_, front.entry);
+            return front.entry->mask;
+        }
+    }
     scratch_.assign(reinterpret_cast<const char*>(&font.serial), sizeof font.serial);
-    scratch_ += static_cast<char>(align & (TA_HMASK | TA_VMASK));
+    scratch_ += alignKey;
     scratch_.append(text);
     if (auto it = index_.find(scratch_); it != index_.end()) {
         if (it->second != lru_.begin()) lru_.splice(lru_.begin(), lru_, it->second);
+        front = {it->second, true};
         return it->second->mask;
     }
     lru_.push_front(Entry{scratch_, RenderTextMask(font, escapement, align, text)});
     lru_.front().mask.serial = ++serials_;
     index_.emplace(lru_.front().key, lru_.begin());
     bytes_ += lru_.front().mask.Bytes() + lru_.front().key.size();
+    bool dropped = false;
     while (lru_.size() > 1 && (bytes_ > kMaxBytes || lru_.size() > kMaxEntries)) {
         const Entry& old = lru_.back();
         bytes_ -= old.mask.Bytes() + old.key.size();
         index_.erase(old.key);
         lru_.pop_back();
+        dropped = true;
     }
+    // An entry dropped may be pointed at from the front table: it is emptied.
+    if (dropped) std::fill(front_.begin(), front_.end(), Front{});
+    front = {lru_.begin(), true};
     return lru_.front().mask;
 }
 

@@ -102,6 +102,14 @@ private:
     };
     std::list<Entry> lru_;  // most recently used first
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;  // views of the keys
+    // Where the masks looked up lately lie in the list, by a hash of their key; emptied as an
+    // entry is dropped.
+    struct Front {
+        std::list<Entry>::iterator entry;
+        bool valid = false;
+    };
+    static constexpr size_t kFrontPlaces = 4096;
+    std::vector<Front> front_ = std::vector<Front>(kFrontPlaces);
     std::string scratch_;
     size_t bytes_ = 0;
     std::uint64_t serials_ = 0;
