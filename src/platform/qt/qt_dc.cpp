@@ -157,20 +157,24 @@ QRgb* QtDC::Pixel(int dx, int dy) const {
 
 QRect QtDC::OnSurface(const PixelBox& box) const {
     if (box.Empty() || image_ == nullptr) return {};
-    const QRect r(QPoint(SatAdd(box.left, org_.x), SatAdd(box.top, org_.y)), QPoint(SatAdd(box.right, org_.x), SatAdd(box.bottom, org_.y)));
-    return r & image_->rect();
+    // Boxes are held within +-2^30 and the origin within the int range: no overflow.
+    const long long l = std::max<long long>(static_cast<long long>(box.left) + org_.x, 0);
+    const long long t = std::max<long long>(static_cast<long long>(box.top) + org_.y, 0);
+    const long long r = std::min<long long>(static_cast<long long>(box.right) + org_.x, image_->width() - 1LL);
+    const long long b = std::min<long long>(static_cast<long long>(box.bottom) + org_.y, image_->height() - 1LL);
+    if (l > r || t > b) return {};
+    return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
 }
 
 void QtDC::KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const {
     const QRect r = Active() ? OnSurface(box) : QRect();
     if (r.isEmpty()) return;
-    const int w = r.width();
-    into.reserve(into.size() + static_cast<size_t>(w) * static_cast<size_t>(r.height()));
+    const int w = r.width(), h = r.height();
+    const size_t at = into.size();
+    into.resize(at + static_cast<size_t>(w) * static_cast<size_t>(h));
+    std::uint32_t* to = into.data() + at;
     const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(row);
-        into.insert(into.end(), from, from + w);
-    }
+    for (int y = 0; y < h; ++y, row += bytesPerLine_, to += w) std::memcpy(to, row, static_cast<size_t>(w) * 4);
 }
 
 bool QtDC::HoldsPixels(const PixelBox& box) const {
