@@ -165,7 +165,7 @@ struct PixelBox {
 };
 
 // Takes the box of each primitive a context draws while it is given to the context
-// (CDC::SetExtentSink), as CDC::StartExtent gathers them (a hollow rectangle as its four sides).
+// (CDC::SetExtentSink), as CDC::GatherInto gathers them (a hollow rectangle as its four sides).
 class ExtentSink {
 public:
     virtual void Reached(const PixelBox& box) = 0;

@@ -1386,10 +1386,16 @@ TEST_F(StepPixels, AContactThatCarriedAOneShowsAtEveryTickWhatAnUncoverShows) {
 // state changes while what decides the redraw does not: a soft starter's ramp display after
 // the ramp ran out, a bistable relay's and a delay timer's outline whose state a GRAFCET action
 // of its name drives, a starting resistor's label under its fill, a d.c. motor's field label
-// under the white of the run marks an erase wipes.
+// under the white of the run marks an erase wipes; and every bench sheet's symbols laid side by
+// side, their designations and terminal numbers reaching into their neighbours'. (The d.c.
+// solid-state relays' and the pneumatic motion sheet's are not yet alike.)
 TEST_F(StepPixels, RunningBenchSheetsShowAfterTheirTicksWhatAnUncoverShows) {
-    for (const char* file : {"starters_bench_999.cad", "coils_bench_999.cad", "mixed_all_bench_999.cad",
-                             "dc_drives_bench_999.cad"}) {
+    for (const char* file :
+         {"starters_bench_999.cad", "coils_bench_999.cad", "mixed_all_bench_999.cad", "dc_drives_bench_999.cad",
+          "ac_drives_bench_999.cad", "contacts_bench_999.cad", "grafcet_bench_999.cad", "ioexchange_bench_999.cad",
+          "logic_bench_999.cad", "logic_blocks_bench_999.cad", "logo_bench_999.cad", "motors_bench_999.cad",
+          "plc_bench_999.cad", "pneumatic_bench_999.cad", "pneumatic_rotary_bench_999.cad", "power_bench_999.cad",
+          "protection_bench_999.cad", "sensors_bench_999.cad", "timers_bench_999.cad"}) {
         SCOPED_TRACE(file);
         Window w(file, false);
         ASSERT_TRUE(w.loaded);
