@@ -169,12 +169,13 @@ QRect QtDC::OnSurface(const PixelBox& box) const {
 void QtDC::KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const {
     const QRect r = Active() ? OnSurface(box) : QRect();
     if (r.isEmpty()) return;
-    const int w = r.width(), h = r.height();
-    const size_t at = into.size();
-    into.resize(at + static_cast<size_t>(w) * static_cast<size_t>(h));
-    std::uint32_t* to = into.data() + at;
+    const int w = r.width();
+    into.reserve(into.size() + static_cast<size_t>(w) * static_cast<size_t>(r.height()));
     const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
-    for (int y = 0; y < h; ++y, row += bytesPerLine_, to += w) std::memcpy(to, row, static_cast<size_t>(w) * 4);
+    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(row);
+        into.insert(into.end(), from, from + w);
+    }
 }
 
 bool QtDC::HoldsPixels(const PixelBox& box) const {
