@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1083,6 +1084,12 @@ TEST_F(StepPixels, PartsAcrossTheFrameShowAtEveryTickWhatAnUncoverShows) {
     EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+// Two windows of one sheet, made on the heap: each holds a whole view, and a test body with
+// many of them in its scopes outgrows the stack under the sanitizers.
+std::pair<std::unique_ptr<Window>, std::unique_ptr<Window>> TwoWindows(const std::string& file, bool reversed) {
+    return {std::make_unique<Window>(file, reversed), std::make_unique<Window>(file, reversed)};
+}
+
 // Adds to the view a copy of the first slot of type `type` of fixture `file`, the middle of its
 // box at (cx, cy), as the last slot; answers its slot, -1 where the fixture holds none.
 int AddSlotFrom(CZentorvikView& v, const std::string& file, int type, int cx, int cy) {
@@ -1157,7 +1164,8 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
                                                   << ", A4 across, zoom " << zoom
                                                   << (lampFirst ? ", the lamp first" : ", the lamp last") << ", "
                                                   << TitleBlockName(titleBlock));
-                Window ticked(under.file, false), uncovered(under.file, false);
+                const auto windows = TwoWindows(under.file, false);
+                Window &ticked = *windows.first, &uncovered = *windows.second;
                 for (Window* w : {&ticked, &uncovered}) {
                     CZentorvikView& v = w->view;
                     MoveInsideTheFrame(v, kA4Across);
@@ -1190,7 +1198,8 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
             if (!seedshare::CaseRuns(caseNumber++)) continue;
             SCOPED_TRACE(::testing::Message() << under.file << ", a motor over it, A4 across, zoom 2"
                                               << (motorFirst ? ", the motor first" : ", the motor last"));
-            Window ticked(under.file, false), uncovered(under.file, false);
+            const auto windows = TwoWindows(under.file, false);
+            Window &ticked = *windows.first, &uncovered = *windows.second;
             for (Window* w : {&ticked, &uncovered}) {
                 CZentorvikView& v = w->view;
                 MoveInsideTheFrame(v, kA4Across);
@@ -1218,7 +1227,8 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
             if (!seedshare::CaseRuns(caseNumber++)) continue;
             SCOPED_TRACE(::testing::Message() << "coils_relay_circuit.cad, a terminal on a contact's designation, A4 across, zoom 2"
                                               << (terminalFirst ? ", the terminal first" : ", the terminal last"));
-            Window ticked("coils_relay_circuit.cad", false), uncovered("coils_relay_circuit.cad", false);
+            const auto windows = TwoWindows("coils_relay_circuit.cad", false);
+            Window &ticked = *windows.first, &uncovered = *windows.second;
             for (Window* w : {&ticked, &uncovered}) {
                 CZentorvikView& v = w->view;
                 MoveInsideTheFrame(v, kA4Across);
@@ -1244,7 +1254,8 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
             if (!seedshare::CaseRuns(caseNumber++)) continue;
             SCOPED_TRACE(::testing::Message() << "timers_relay_sheet.cad, the timer's contact across the bottom band, zoom "
                                               << zoom << ", " << TitleBlockName(titleBlock));
-            Window ticked("timers_relay_sheet.cad", false), uncovered("timers_relay_sheet.cad", false);
+            const auto windows = TwoWindows("timers_relay_sheet.cad", false);
+            Window &ticked = *windows.first, &uncovered = *windows.second;
             for (Window* w : {&ticked, &uncovered}) {
                 CZentorvikView& v = w->view;
                 ASSERT_TRUE(MoveAcross(v, kA4Across, CT_CONTACT_ON_DELAY_NO, Across::Bottom));
@@ -1264,7 +1275,8 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
             if (!seedshare::CaseRuns(caseNumber++)) continue;
             SCOPED_TRACE(::testing::Message() << "coils_relay_circuit.cad, a contact's designation over a zone number, zoom "
                                               << zoom);
-            Window ticked("coils_relay_circuit.cad", false), uncovered("coils_relay_circuit.cad", false);
+            const auto windows = TwoWindows("coils_relay_circuit.cad", false);
+            Window &ticked = *windows.first, &uncovered = *windows.second;
             for (Window* w : {&ticked, &uncovered}) {
                 CZentorvikView& v = w->view;
                 MoveInsideTheFrame(v, kA4Across);
@@ -1286,7 +1298,8 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
             const int titleBlock = static_cast<int>(zoom) % 3;
             SCOPED_TRACE(::testing::Message() << "grafcet_loop.cad, a step across a zone letter, zoom " << zoom << ", "
                                               << TitleBlockName(titleBlock));
-            Window ticked("grafcet_loop.cad", false), uncovered("grafcet_loop.cad", false);
+            const auto windows = TwoWindows("grafcet_loop.cad", false);
+            Window &ticked = *windows.first, &uncovered = *windows.second;
             for (Window* w : {&ticked, &uncovered}) {
                 CZentorvikView& v = w->view;
                 ASSERT_TRUE(MoveAcross(v, kA4Across, CT_GRAFCET_STEP, Across::Top));
@@ -1309,7 +1322,8 @@ TEST_F(StepPixels, SymbolsOverEachOtherAndOverTheSheetsTextsShowAtEveryTickWhatA
             if ((lamp != 0 && zoom != 3.0) || !seedshare::CaseRuns(caseNumber++)) continue;
             SCOPED_TRACE(::testing::Message() << "pneumatic_rodless.cad across the right lines, the tall title block, zoom "
                                               << zoom << (lamp == 0 ? "" : lamp == 1 ? ", a contact over it last" : ", a contact over it first"));
-            Window ticked("pneumatic_rodless.cad", false), uncovered("pneumatic_rodless.cad", false);
+            const auto windows = TwoWindows("pneumatic_rodless.cad", false);
+            Window &ticked = *windows.first, &uncovered = *windows.second;
             for (Window* w : {&ticked, &uncovered}) {
                 CZentorvikView& v = w->view;
                 ASSERT_TRUE(MoveAcross(v, kA4Across, CT_RODLESS_CYLINDER, Across::Right));
@@ -1390,12 +1404,15 @@ TEST_F(StepPixels, AContactThatCarriedAOneShowsAtEveryTickWhatAnUncoverShows) {
 // side, their designations and terminal numbers reaching into their neighbours'. (The d.c.
 // solid-state relays' and the pneumatic motion sheet's are not yet alike.)
 TEST_F(StepPixels, RunningBenchSheetsShowAfterTheirTicksWhatAnUncoverShows) {
+    size_t sheetNumber = 0;
     for (const char* file :
          {"starters_bench_999.cad", "coils_bench_999.cad", "mixed_all_bench_999.cad", "dc_drives_bench_999.cad",
           "ac_drives_bench_999.cad", "contacts_bench_999.cad", "grafcet_bench_999.cad", "ioexchange_bench_999.cad",
           "logic_bench_999.cad", "logic_blocks_bench_999.cad", "logo_bench_999.cad", "motors_bench_999.cad",
           "plc_bench_999.cad", "pneumatic_bench_999.cad", "pneumatic_rotary_bench_999.cad", "power_bench_999.cad",
           "protection_bench_999.cad", "sensors_bench_999.cad", "timers_bench_999.cad"}) {
+        // Under the address sanitizer the first four run, and a share of the others.
+        if (sheetNumber++ >= 4 && !seedshare::CaseRuns(sheetNumber)) continue;
         SCOPED_TRACE(file);
         Window w(file, false);
         ASSERT_TRUE(w.loaded);
