@@ -356,7 +356,6 @@ private:
         guardLeft_ = g.left, guardTop_ = g.top, guardRight_ = g.right, guardBottom_ = g.bottom;
     }
 
-    static constexpr long long kNoExtent = 1LL << 62;
     static constexpr long long kHeld = 1LL << 30;
     static constexpr size_t kNotKept = ~size_t{0};
     PixelBox* target_ = nullptr;

@@ -283,14 +283,22 @@ void QtDC::Render(const QRect& bound, Draw&& draw) {
     }
 }
 
-void QtDC::ReachThinLine(QPoint a, QPoint b) {
-    // A thin line stops before its end point: one short of it along a side.
-    const int ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+namespace {
+
+// The box a thin line from (ax, ay) to (bx, by) reaches: one short of its end point along a side.
+[[gnu::always_inline]] inline PixelBox ThinLineReach(int ax, int ay, int bx, int by) {
     const int flat = ay == by, upright = ax == bx;
-    if (flat & upright) return;
-    const int l = std::min(ax, bx) + (flat & (bx < ax)), r = std::max(ax, bx) - (flat & (bx > ax));
-    const int t = std::min(ay, by) + (upright & (by < ay)), bt = std::max(ay, by) - (upright & (by > ay));
-    ReachDevice(l, t, r, bt);
+    return {std::min(ax, bx) + (flat & (bx < ax)), std::min(ay, by) + (upright & (by < ay)),
+            std::max(ax, bx) - (flat & (bx > ax)), std::max(ay, by) - (upright & (by > ay))};
+}
+
+}  // namespace
+
+void QtDC::ReachThinLine(QPoint a, QPoint b) {
+    const int ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+    if (ax == bx && ay == by) return;
+    const PixelBox r = ThinLineReach(ax, ay, bx, by);
+    ReachDevice(r.left, r.top, r.right, r.bottom);
 }
 
 void QtDC::LineTo(int x, int y) {
@@ -302,10 +310,8 @@ void QtDC::LineTo(int x, int y) {
     if (pen_.width <= 1) {
         // Where a thin line reaches, looked at in logical units first: one short of its end
         // point along a side.
-        const int flat = from.y == y, upright = from.x == x;
-        const int l = std::min(from.x, x) + (flat & (x < from.x)), r = std::max(from.x, x) - (flat & (x > from.x));
-        const int t = std::min(from.y, y) + (upright & (y < from.y)), bt = std::max(from.y, y) - (upright & (y > from.y));
-        if (!Guarded(l, t, r, bt)) ReachThinLine(a, b);
+        const PixelBox r = ThinLineReach(from.x, from.y, x, y);
+        if (!Guarded(r.left, r.top, r.right, r.bottom)) ReachThinLine(a, b);
     } else {
         const long long m = PenReach();
         ReachDevice(std::min(a.x(), b.x()) - m, std::min(a.y(), b.y()) - m, std::max(a.x(), b.x()) + m,
