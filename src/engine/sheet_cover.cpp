@@ -72,6 +72,20 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
         v.DrawSheet(dc);
         return;
     }
+    decides_ = true;
+    ++e.paint;
+    // Where the symbols the standing decision draws whole over the sheet draw is erased, and they
+    // are marked as the erase marks them, before the sheet is drawn: the sheet is then drawn
+    // once, over them.
+    auto erase = [&] {
+        for (const int i : e.sheetWhole) {
+            const PixelBox& b = e.drawn[static_cast<size_t>(i)];
+            dc.FillSolidRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, RGB(255, 255, 255));
+            v.m_nPrevState[i] = -1;
+        }
+    };
+    const bool standing = !e.grew;
+    if (standing) erase();
     // The sheet's ink as this paint draws it: where it drew otherwise at the last paint, the
     // decision is made again.
     std::vector<PixelBox> sheet;
@@ -86,18 +100,17 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
         e.sheet.swap(sheet);
         e.grew = true;
     }
-    decides_ = true;
-    ++e.paint;
-    if (e.grew) Decide(v);
-    if (e.sheetWhole.empty()) return;
-    // Where they draw is erased and the sheet drawn again there, and they are marked as the
-    // erase marks them.
-    for (const int i : e.sheetWhole) {
-        const PixelBox& b = e.drawn[static_cast<size_t>(i)];
-        dc.FillSolidRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, RGB(255, 255, 255));
-        v.m_nPrevState[i] = -1;
+    if (e.grew) {
+        const std::vector<int> erased = standing ? e.sheetWhole : std::vector<int>{};
+        Decide(v);
+        // Symbols the new decision draws whole that were not erased: erased now, and the sheet
+        // drawn again over them.
+        if (!std::includes(erased.begin(), erased.end(), e.sheetWhole.begin(), e.sheetWhole.end())) {
+            erase();
+            v.DrawSheet(dc);
+        }
     }
-    v.DrawSheet(dc);
+    if (e.sheetWhole.empty()) return;
     whole_ = e.isSheetWhole.data();
     count_ = static_cast<int>(e.sheetWhole.size());
 }
