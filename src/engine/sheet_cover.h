@@ -15,9 +15,10 @@
 //    after the sweeps, are drawn whole there where any slot changed in the sweeps pixels their
 //    picture meets.
 //  - the symbols meeting the sheet's ink, and every symbol whose picture meets one of theirs, and
-//    so on, have their extents erased and the sheet drawn again there as the paint begins, so
-//    that their whole draw lands on white as a repaint's does (a whole draw does not wipe what
-//    another state of the symbol drew).
+//    so on, have their extents erased before the sheet is drawn as the paint begins, so that
+//    their whole draw lands on the sheet over white as a repaint's does (a whole draw does not
+//    wipe what another state of the symbol drew). Where the paint decides anew and draws more
+//    symbols whole than the decision before, those are erased after it and the sheet drawn again.
 // A slot that changes the picture over a symbol before it is drawn over it in a whole repaint
 // too; where it moves, the repaint wipes its last place as the tick does.
 //
