@@ -74,7 +74,7 @@ struct DrawnExtents {
     // them as `under` again, `over` is put back in place of drawing it whole.
     struct Kept {
         PixelBox box;
-        std::vector<std::uint32_t> under, over;
+        KeptPixels under, over;
         unsigned at = 0;
     };
     std::vector<Kept> kept;

@@ -5,8 +5,11 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/saturate.h"
@@ -164,6 +167,24 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+// Pixels a context keeps (CDC::KeepPixelsOf): a vector whose growth leaves the new places as
+// they are, since the pixels are written over them at once.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    UnfilledAllocator() = default;
+    template <class U>
+    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using KeptPixels = std::vector<std::uint32_t, UnfilledAllocator<std::uint32_t>>;
+
 // Takes the box of each primitive a context draws while it is given to the context
 // (CDC::SetExtentSink), as CDC::GatherInto gathers them (a hollow rectangle as its four sides).
 class ExtentSink {
@@ -243,7 +264,7 @@ public:
         (void)box;
         return false;
     }
-    void KeepPixelsOf(const PixelBox& box, std::vector<std::uint32_t>& into) const {
+    void KeepPixelsOf(const PixelBox& box, KeptPixels& into) const {
         into.clear();
         KeepPixels(box, into);
     }
@@ -311,7 +332,7 @@ protected:
     bool Gathering() const { return target_ != nullptr || extentSink_ != nullptr; }
     // The pixels of `box` (logical units) on the surface, added to `into`; and, given them
     // back, the box of those that have changed since.
-    virtual void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const { (void)box, (void)into; }
+    virtual void KeepPixels(const PixelBox& box, KeptPixels& into) const { (void)box, (void)into; }
     virtual PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
         (void)box, (void)kept;
         return {};
@@ -365,7 +386,7 @@ private:
     int watchedCount_ = 0;
     int toKeep_ = 0;  // watched boxes not kept yet
     size_t keptAt_[kWatchedBoxes] = {};
-    std::vector<std::uint32_t> kept_;
+    KeptPixels kept_;
     // The guard, in logical units: empty (left past right) where every primitive is looked at.
     static constexpr int kLow = INT_MIN, kHigh = INT_MAX;
     int guardLeft_ = kLow, guardTop_ = kLow, guardRight_ = kHigh, guardBottom_ = kHigh;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -790,6 +791,46 @@ TEST(QtDC, TextWiderThanThirtyTwoThousandPixelsShowsItsVisiblePart) {
     EXPECT_LE(ink.left(), 5);
     EXPECT_GE(ink.right(), 140);
     EXPECT_LE(ink.right(), 150);
+}
+
+// A watched box answers the box of its pixels that primitives changed, and pixels kept and put
+// back restore it, whatever its width: generated boxes 1 to 40 pixels wide (narrow ones are
+// kept and compared otherwise than wide ones) on a surface of random pixels, with pixels set
+// inside and beside them, some to the colour they had, compared with the pixels themselves.
+TEST(QtDC, WatchedAndKeptPixelsAnswerWhatChangedAtEveryWidth) {
+    std::mt19937 random(98);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int seed = 0; seed < 400; ++seed) {
+        QImage im(80, 60, QImage::Format_RGB32);
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) im.setPixel(x, y, qRgb(pick(0, 3) * 80, pick(0, 3) * 80, 0));
+        const QImage before = im.copy();
+        const int w = seed < 40 ? seed + 1 : pick(1, 40), h = pick(1, 9);
+        const int left = pick(0, im.width() - w), top = pick(0, im.height() - h);
+        const PixelBox watched{left, top, left + w - 1, top + h - 1};
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(w) + " x " + std::to_string(h));
+        QtDC surface(im);
+        CDC& dc = surface;
+        KeptPixels kept;
+        dc.KeepPixelsOf(watched, kept);
+        PixelBox extent, expected;
+        dc.GatherInto(&extent, &watched, 1);
+        for (int n = pick(0, 4); n > 0; --n) {
+            const int x = pick(std::max(0, left - 2), std::min(im.width() - 1, left + w + 1));
+            const int y = pick(std::max(0, top - 2), std::min(im.height() - 1, top + h + 1));
+            const COLORREF c = pick(0, 2) == 0 ? QtDC::FromQRgb(im.pixel(x, y)) : RGB(pick(0, 255), 7, 9);
+            dc.SetPixel(x, y, c);
+        }
+        dc.GatherInto(nullptr);
+        for (int y = top; y < top + h; ++y)
+            for (int x = left; x < left + w; ++x)
+                if (im.pixel(x, y) != before.pixel(x, y)) expected.Take({x, y, x, y});
+        EXPECT_EQ(dc.WatchedChanged(), expected);
+        EXPECT_EQ(dc.SamePixels(watched, kept.data()), expected.Empty());
+        dc.PutPixels(watched, kept.data());
+        EXPECT_TRUE(dc.SamePixels(watched, kept.data()));
+        EXPECT_EQ(im.copy(left, top, w, h), before.copy(left, top, w, h));
+    }
 }
 
 // A shape drawn through a clip reaches the clip wherever the same shape drawn without one has

@@ -166,15 +166,63 @@ QRect QtDC::OnSurface(const PixelBox& box) const {
     return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
 }
 
-void QtDC::KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const {
+namespace {
+
+// Kept boxes are mostly a few pixels wide and many rows high (where two symbols side by side
+// meet): rows up to eight pixels wide are copied and compared at their width, and rows up to 32
+// as two pieces of a fixed width that overlap, so that the compiler lays a row out without a
+// call; wider ones go to the library's copy and compare.
+template <int W>
+void CopyRows(std::uint32_t* to, const uchar* row, qsizetype bytesPerLine, int h) {
+    for (int y = 0; y < h; ++y, row += bytesPerLine, to += W) std::memcpy(to, row, W * 4);
+}
+
+template <int W>
+int FirstChangedRow(const uchar* row, qsizetype bytesPerLine, const std::uint32_t* kept, int h) {
+    for (int y = 0; y < h; ++y, row += bytesPerLine, kept += W)
+        if (std::memcmp(row, kept, W * 4) != 0) return y;
+    return h;
+}
+
+// Rows of N < w <= 2N pixels, as two pieces of N.
+template <int N>
+void CopyRowsInTwo(std::uint32_t* to, const uchar* row, qsizetype bytesPerLine, int w, int h) {
+    for (int y = 0; y < h; ++y, row += bytesPerLine, to += w) {
+        std::memcpy(to, row, N * 4);
+        std::memcpy(to + (w - N), row + (w - N) * 4, N * 4);
+    }
+}
+
+template <int N>
+int FirstChangedRowInTwo(const uchar* row, qsizetype bytesPerLine, const std::uint32_t* kept, int w, int h) {
+    for (int y = 0; y < h; ++y, row += bytesPerLine, kept += w)
+        if ((std::memcmp(row, kept, N * 4) | std::memcmp(row + (w - N) * 4, kept + (w - N), N * 4)) != 0) return y;
+    return h;
+}
+
+}  // namespace
+
+void QtDC::KeepPixels(const PixelBox& box, KeptPixels& into) const {
     const QRect r = Active() ? OnSurface(box) : QRect();
     if (r.isEmpty()) return;
-    const int w = r.width();
-    into.reserve(into.size() + static_cast<size_t>(w) * static_cast<size_t>(r.height()));
+    const int w = r.width(), h = r.height();
+    const size_t at = into.size();
+    into.resize(at + static_cast<size_t>(w) * static_cast<size_t>(h));
+    std::uint32_t* to = into.data() + at;
     const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(row);
-        into.insert(into.end(), from, from + w);
+    switch (w) {
+    case 1: return CopyRows<1>(to, row, bytesPerLine_, h);
+    case 2: return CopyRows<2>(to, row, bytesPerLine_, h);
+    case 3: return CopyRows<3>(to, row, bytesPerLine_, h);
+    case 4: return CopyRows<4>(to, row, bytesPerLine_, h);
+    case 5: return CopyRows<5>(to, row, bytesPerLine_, h);
+    case 6: return CopyRows<6>(to, row, bytesPerLine_, h);
+    case 7: return CopyRows<7>(to, row, bytesPerLine_, h);
+    case 8: return CopyRows<8>(to, row, bytesPerLine_, h);
+    default:
+        if (w <= 16) return CopyRowsInTwo<8>(to, row, bytesPerLine_, w, h);
+        if (w <= 32) return CopyRowsInTwo<16>(to, row, bytesPerLine_, w, h);
+        for (int y = 0; y < h; ++y, row += bytesPerLine_, to += w) std::memcpy(to, row, static_cast<size_t>(w) * 4);
     }
 }
 
@@ -197,17 +245,37 @@ void QtDC::PutPixels(const PixelBox& box, const std::uint32_t* kept) {
 PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
     const QRect r = Active() ? OnSurface(box) : QRect();
     if (r.isEmpty()) return {};
-    const int w = r.width();
+    const int w = r.width(), h = r.height();
+    const uchar* const first = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
+    // The rows that have not changed at the top, found row by row at the box's width; the rest
+    // compared row by row, each changed one narrowed to its changed pixels.
+    int y0 = 0;
+    switch (w) {
+    case 1: y0 = FirstChangedRow<1>(first, bytesPerLine_, kept, h); break;
+    case 2: y0 = FirstChangedRow<2>(first, bytesPerLine_, kept, h); break;
+    case 3: y0 = FirstChangedRow<3>(first, bytesPerLine_, kept, h); break;
+    case 4: y0 = FirstChangedRow<4>(first, bytesPerLine_, kept, h); break;
+    case 5: y0 = FirstChangedRow<5>(first, bytesPerLine_, kept, h); break;
+    case 6: y0 = FirstChangedRow<6>(first, bytesPerLine_, kept, h); break;
+    case 7: y0 = FirstChangedRow<7>(first, bytesPerLine_, kept, h); break;
+    case 8: y0 = FirstChangedRow<8>(first, bytesPerLine_, kept, h); break;
+    default:
+        if (w <= 16) y0 = FirstChangedRowInTwo<8>(first, bytesPerLine_, kept, w, h);
+        else if (w <= 32) y0 = FirstChangedRowInTwo<16>(first, bytesPerLine_, kept, w, h);
+        break;
+    }
+    if (y0 == h) return {};
     int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-    const uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y, row += bytesPerLine_, kept += w) {
+    const uchar* row = first + static_cast<qsizetype>(y0) * bytesPerLine_;
+    kept += static_cast<size_t>(y0) * static_cast<size_t>(w);
+    for (int y = r.top() + y0; y <= r.bottom(); ++y, row += bytesPerLine_, kept += w) {
         if (std::memcmp(row, kept, static_cast<size_t>(w) * 4) == 0) continue;
         const QRgb* now = reinterpret_cast<const QRgb*>(row);
-        int first = 0, last = w - 1;
-        while (now[first] == kept[first]) ++first;
-        while (now[last] == kept[last]) --last;
-        left = std::min(left, r.left() + first);
-        right = std::max(right, r.left() + last);
+        int firstX = 0, lastX = w - 1;
+        while (now[firstX] == kept[firstX]) ++firstX;
+        while (now[lastX] == kept[lastX]) --lastX;
+        left = std::min(left, r.left() + firstX);
+        right = std::max(right, r.left() + lastX);
         top = std::min(top, y);
         bottom = y;
     }

@@ -106,7 +106,7 @@ private:
     QRect OnSurface(const PixelBox& box) const;
     bool HoldsPixels(const PixelBox& box) const override;
     void PutPixels(const PixelBox& box, const std::uint32_t* kept) override;
-    void KeepPixels(const PixelBox& box, std::vector<std::uint32_t>& into) const override;
+    void KeepPixels(const PixelBox& box, KeptPixels& into) const override;
     PixelBox ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const override;
     bool InClip(int dx, int dy) const;
     QRgb* Pixel(int dx, int dy) const;
