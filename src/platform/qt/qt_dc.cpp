@@ -376,10 +376,12 @@ void QtDC::LineTo(int x, int y) {
     // Device points held within the int range (a point that far out lies off any surface).
     QPoint a(SatAdd(from.x, org_.x), SatAdd(from.y, org_.y)), b(SatAdd(x, org_.x), SatAdd(y, org_.y));
     if (pen_.width <= 1) {
-        // Where a thin line reaches, looked at in logical units first: one short of its end
-        // point along a side.
-        const PixelBox r = ThinLineReach(from.x, from.y, x, y);
-        if (!Guarded(r.left, r.top, r.right, r.bottom)) ReachThinLine(a, b);
+        // Where a thin line reaches, looked at in logical units first: within its end points'
+        // box, one short of its end point along a side.
+        if (!(Guarded(from.x, from.y) & Guarded(x, y))) {
+            const PixelBox r = ThinLineReach(from.x, from.y, x, y);
+            if (!Guarded(r.left, r.top, r.right, r.bottom)) ReachThinLine(a, b);
+        }
     } else {
         const long long m = PenReach();
         ReachDevice(std::min(a.x(), b.x()) - m, std::min(a.y(), b.y()) - m, std::max(a.x(), b.x()) + m,
