@@ -378,7 +378,7 @@ void QtDC::LineTo(int x, int y) {
     if (pen_.width <= 1) {
         // Where a thin line reaches, looked at in logical units first: within its end points'
         // box, one short of its end point along a side.
-        if (!(Guarded(from.x, from.y) & Guarded(x, y))) {
+        if (!(Guarded(from.x, from.y) && Guarded(x, y))) {
             const PixelBox r = ThinLineReach(from.x, from.y, x, y);
             if (!Guarded(r.left, r.top, r.right, r.bottom)) ReachThinLine(a, b);
         }
