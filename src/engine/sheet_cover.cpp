@@ -77,15 +77,8 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
     // Where the symbols the standing decision draws whole over the sheet draw is erased, and they
     // are marked as the erase marks them, before the sheet is drawn: the sheet is then drawn
     // once, over them.
-    auto erase = [&] {
-        for (const int i : e.sheetWhole) {
-            const PixelBox& b = e.drawn[static_cast<size_t>(i)];
-            dc.FillSolidRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, RGB(255, 255, 255));
-            v.m_nPrevState[i] = -1;
-        }
-    };
     const bool standing = !e.grew;
-    if (standing) erase();
+    if (standing) EraseSheetWhole();
     // The sheet's ink as this paint draws it: where it drew otherwise at the last paint, the
     // decision is made again.
     std::vector<PixelBox> sheet;
@@ -106,13 +99,22 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
         // Symbols the new decision draws whole that were not erased: erased now, and the sheet
         // drawn again over them.
         if (!std::includes(erased.begin(), erased.end(), e.sheetWhole.begin(), e.sheetWhole.end())) {
-            erase();
+            EraseSheetWhole();
             v.DrawSheet(dc);
         }
     }
     if (e.sheetWhole.empty()) return;
     whole_ = e.isSheetWhole.data();
     count_ = static_cast<int>(e.sheetWhole.size());
+}
+
+void SheetCover::EraseSheetWhole() {
+    const DrawnExtents& e = *extents_;
+    for (const int i : e.sheetWhole) {
+        const PixelBox& b = e.drawn[static_cast<size_t>(i)];
+        dc_.FillSolidRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, RGB(255, 255, 255));
+        view_.m_nPrevState[i] = -1;
+    }
 }
 
 SheetCover::~SheetCover() {

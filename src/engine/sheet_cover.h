@@ -135,16 +135,23 @@ public:
             dc_.GatherInto(nullptr);
             return;
         }
-        if (Begin(slot)) {
-            const DrawnWhole drawnWhole;
+        if (Begin(slot))
+            DrawWhole(draw);
+        else
             draw();
-        } else {
-            draw();
-        }
         End(slot);
     }
 
 private:
+    // A slot drawn whole (out of line, so that a profile shows what drawing them costs apart
+    // from deciding which).
+    template <class Draw>
+    [[gnu::noinline]] static void DrawWhole(Draw& draw) {
+        const DrawnWhole drawnWhole;
+        draw();
+    }
+    // Where the symbols drawn whole over the sheet draw, erased and marked for a whole draw.
+    [[gnu::noinline]] void EraseSheetWhole();
     // Before and after slot `slot` is drawn; Begin answers whether it is drawn whole.
     bool Begin(int slot);
     void End(int slot);

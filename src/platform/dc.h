@@ -207,30 +207,25 @@ public:
     // gathered into costs four comparisons: a symbol drawing where it drew before.
     //
     // GatherInto may also be given up to kWatchedBoxes boxes to watch: the pixels of each are
-    // kept as the first primitive that may reach it begins, and after GatherInto(nullptr),
-    // WatchedChanged answers the box of those that have changed since (empty where none has).
+    // kept as it is given them (a slot that watches a box nearly always draws there), and after
+    // GatherInto(nullptr), WatchedChanged answers the box of those that have changed since
+    // (empty where none has).
     static constexpr int kWatchedBoxes = 8;
     virtual bool GathersExtents() const { return false; }
     void GatherInto(PixelBox* box) {
         target_ = box;
-        toKeep_ = 0;
         if (box != nullptr) watchedCount_ = 0;  // else WatchedChanged answers for the last
-        if (extentSink_ != nullptr) {
-            Guard();
-        } else if (box != nullptr) {
-            guardLeft_ = box->left, guardTop_ = box->top, guardRight_ = box->right, guardBottom_ = box->bottom;
-        } else {
-            guardLeft_ = guardTop_ = kLow;
-            guardRight_ = guardBottom_ = kHigh;
-        }
+        Guard();
     }
     void GatherInto(PixelBox* box, const PixelBox* watched, int count) {
         target_ = box;
         watched_ = watched;
         watchedCount_ = count < kWatchedBoxes ? count : kWatchedBoxes;
-        toKeep_ = watchedCount_;
-        for (int k = 0; k < watchedCount_; ++k) keptAt_[k] = kNotKept;
         kept_.clear();
+        for (int k = 0; k < watchedCount_; ++k) {
+            keptAt_[k] = kept_.size();
+            KeepPixels(watched[k], kept_);
+        }
         Guard();
     }
     bool TakeGrown() {
@@ -241,7 +236,7 @@ public:
     PixelBox WatchedChanged() {
         PixelBox changed;
         for (int k = 0; k < watchedCount_; ++k)
-            if (keptAt_[k] != kNotKept) changed.Take(ChangedPixels(watched_[k], kept_.data() + keptAt_[k]));
+            changed.Take(ChangedPixels(watched_[k], kept_.data() + keptAt_[k]));
         watchedCount_ = 0;
         return changed;
     }
@@ -339,52 +334,28 @@ protected:
     }
 
 private:
-    // Gathers a box beyond the guard; keeps the watched boxes it may reach, and tells the sink.
+    // Gathers a box beyond the guard, and tells the sink.
     void ReachBeyond(long long left, long long top, long long right, long long bottom);
     // The guard as the gathering now stands: none where a sink takes each primitive; the box
-    // gathered into, less a side where it meets each watched box not kept yet; everything where
-    // nothing is gathered.
+    // gathered into; everything where nothing is gathered.
     void Guard() {
         if (extentSink_ != nullptr) {
             guardLeft_ = guardTop_ = kHigh;
             guardRight_ = guardBottom_ = kLow;
-            return;
-        }
-        if (target_ == nullptr) {
+        } else if (target_ != nullptr) {
+            guardLeft_ = target_->left, guardTop_ = target_->top, guardRight_ = target_->right, guardBottom_ = target_->bottom;
+        } else {
             guardLeft_ = guardTop_ = kLow;
             guardRight_ = guardBottom_ = kHigh;
-            return;
         }
-        PixelBox g = *target_;
-        for (int k = 0; k < watchedCount_ && toKeep_ != 0; ++k) {
-            const PixelBox& w = watched_[k];
-            if (keptAt_[k] != kNotKept || !g.Meets(w)) continue;
-            // The largest part of the guard on one side of the watched box.
-            const PixelBox sides[4] = {{g.left, g.top, w.left - 1, g.bottom},
-                                       {w.right + 1, g.top, g.right, g.bottom},
-                                       {g.left, g.top, g.right, w.top - 1},
-                                       {g.left, w.bottom + 1, g.right, g.bottom}};
-            long long most = -1;
-            PixelBox best;
-            for (const PixelBox& side : sides) {
-                if (side.Empty()) continue;
-                const long long area = (static_cast<long long>(side.right) - side.left + 1) * (static_cast<long long>(side.bottom) - side.top + 1);
-                if (area > most) most = area, best = side;
-            }
-            g = best;
-            if (g.Empty()) break;
-        }
-        guardLeft_ = g.left, guardTop_ = g.top, guardRight_ = g.right, guardBottom_ = g.bottom;
     }
 
     static constexpr long long kHeld = 1LL << 30;
-    static constexpr size_t kNotKept = ~size_t{0};
     PixelBox* target_ = nullptr;
     bool grown_ = false;
     ExtentSink* extentSink_ = nullptr;
     const PixelBox* watched_ = nullptr;
     int watchedCount_ = 0;
-    int toKeep_ = 0;  // watched boxes not kept yet
     size_t keptAt_[kWatchedBoxes] = {};
     KeptPixels kept_;
     // The guard, in logical units: empty (left past right) where every primitive is looked at.
@@ -397,13 +368,6 @@ private:
     auto held = [](long long v) { return static_cast<int>(v < -kHeld ? -kHeld : (v > kHeld ? kHeld : v)); };
     const PixelBox box{held(left), held(top), held(right), held(bottom)};
     if (target_ != nullptr && target_->Take(box)) grown_ = true;
-    for (int k = 0; k < watchedCount_ && toKeep_ != 0; ++k) {
-        const PixelBox& w = watched_[k];
-        if (keptAt_[k] != kNotKept || left > w.right || right < w.left || top > w.bottom || bottom < w.top) continue;
-        keptAt_[k] = kept_.size();
-        KeepPixels(w, kept_);
-        --toKeep_;
-    }
     if (extentSink_ != nullptr) extentSink_->Reached(box);
     Guard();
 }
