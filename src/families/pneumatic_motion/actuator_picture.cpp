@@ -2,9 +2,10 @@
 // the sensors of its kind, drawn from the named pictures, upright whatever the slot's
 // orientation. While simulating it also moves the carriage and decides which sensors see it.
 //
-// Nothing is erased: the body is drawn when the carriage starts or stops and on full repaints,
-// the carriage and the sensors in every call over what stands on the screen. The carriage
-// picture has rod and spindle margins wider than the largest travel of one call.
+// Nothing is erased: the body is drawn where the screen does not show the one the carriage
+// wants (it starts or stops, or nothing of it stands there: Picture::shown), the carriage and
+// the sensors in every call over what stands on the screen. The carriage picture has rod and
+// spindle margins wider than the largest travel of one call.
 #include <algorithm>
 #include <cmath>
 
@@ -104,7 +105,7 @@ bool Detects(int percent, float position) {
     return p10 >= 26.0 * percent + 2170.0 && p10 <= 26.0 * percent + 2270.0;
 }
 
-void PaintPicture(CDC& dc, double zoom, int x, int y, bool simulating, bool incremental, Picture& p) {
+void PaintPicture(CDC& dc, double zoom, int x, int y, bool simulating, Picture& p) {
     const double s = zoom / 5.0;
     const bool draws = !dc.DrawsNothing();
     const Pictures& pic = Table();
@@ -129,14 +130,20 @@ void PaintPicture(CDC& dc, double zoom, int x, int y, bool simulating, bool incr
     const bool retracting = p.retract == 1 && p.extend != 1 && p.position > kLeftEnd;
     // The sensors see the carriage where it stands at the start of the call.
     Sensors(dc, x, y, s, true, draws, p);
+    // The body the carriage wants, drawn where the screen shows another or none.
+    auto body = [&](int wanted, const NamedPicture* picture) {
+        if (!draws || p.shown == wanted) return;
+        Show(dc, picture, x, y, s);
+        p.shown = wanted;
+    };
     if (!extending && !retracting) {
         // Standing: at rest, at the end it runs to, or held by both directions at once.
-        if (draws && (p.moving == 1 || !incremental)) Show(dc, pic.bodyStanding, x, y, s);
+        body(0, pic.bodyStanding);
         if (draws) Show(dc, pic.carriageStanding, At(x, p.position, s), y, s);
         p.moving = 0;
         return;
     }
-    if (draws && (p.moving == 0 || !incremental)) Show(dc, pic.bodyRunning, x, y, s);
+    body(1, pic.bodyRunning);
     const float travel = TravelPerTick(RunSpeed(p, extending)) / kPasses;
     p.position = extending ? std::min(p.position + travel, kRightEnd) : std::max(p.position - travel, kLeftEnd);
     if (draws) Show(dc, pic.carriageRunning, At(x, p.position, s), y, s);

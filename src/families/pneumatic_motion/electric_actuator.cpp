@@ -272,6 +272,7 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
         p.extend = v.m_nNet1[cur];
         p.retract = v.m_nNet2[cur];
         p.moving = v.m_nState[cur];
+        p.shown = v.m_nPrevState[cur];
         p.position = v.m_fPosition[cur];
         p.mode = v.m_nAux6[cur];
         p.value = v.m_nValue[cur];
@@ -288,7 +289,7 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
         p.start = v.m_nParam8[cur];
     }
     // The preview shows the body with the carriage in the centre, no sensors and no texts.
-    PaintPicture(dc, zoom, x, y, simulating, g_bIncrementalPaint == 1, p);
+    PaintPicture(dc, zoom, x, y, simulating, p);
     if (!placed) return;
 
     v.m_nNet1[cur] = p.extend;
@@ -296,6 +297,7 @@ void PaintElectricActuator(CZentorvikView& view, CDC& dc, double zoom, int x, in
     v.m_fPosition[cur] = p.position;
     if (simulating) {
         v.m_nState[cur] = p.moving;
+        v.m_nPrevState[cur] = p.shown;
         for (int k = 0; k < 5; ++k) Indicator(v, k)[cur] = p.detects[static_cast<size_t>(k)];
     }
 

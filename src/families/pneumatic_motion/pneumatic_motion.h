@@ -8,7 +8,7 @@
 // designation, moves its carriage between the ends of its stroke and switches the sensors of
 // its kind that bear the designations stored in the slot.
 //
-// Run-time members (none of them the redraw memory m_nPrevState):
+// Run-time members (the actuator's m_nPrevState is the redraw memory of its body):
 //   suction cup      m_nNet1 / m_nNet2 valve side, m_nState vacuum, m_nAux1 vacuum-switch
 //                    indicator
 //   air motors       m_nNet1 / m_nNet2 valve side, m_nNet3..m_nNet5 motion flags, m_fPosition
@@ -16,7 +16,8 @@
 //   actuator         m_nNet1 / m_nNet2 extend / retract commanded, m_fPosition the carriage
 //                    222..483 (fractions accumulate), m_nState carriage drawn running,
 //                    m_nValue driver speed value, m_nAux1..m_nAux5 sensor indicators,
-//                    m_nAux6 driver mode found (0 coils, 1 speed drive, 2 two-speed motor)
+//                    m_nAux6 driver mode found (0 coils, 1 speed drive, 2 two-speed motor),
+//                    m_nPrevState the body the screen shows (Picture::shown)
 #pragma once
 
 #include <array>
@@ -99,6 +100,13 @@ struct Picture {
     // `detectsGiven`: what the sensors show (as the paint began switched them).
     std::array<int, 5> detects{};
     bool detectsGiven = false;
+    // In and out while simulating: the body the screen shows (0 standing, 1 running, -1 none:
+    // drawn at the next call that draws). The slot keeps it as its redraw memory m_nPrevState,
+    // which an erase and a whole draw of the slot set to -1. So a paint draws the body once, at
+    // its first call that draws, and again only where the carriage starts or stops, after an
+    // erase as over a tick's picture: a symbol after the actuator in the slot order that lies
+    // over the body stays over it, as the tick that redrew the body leaves it.
+    int shown = -1;
 };
 
 // The carriage travel of one tick at a speed (held to 1..100): rising with the speed, the same
@@ -113,6 +121,6 @@ bool Detects(int percent, float position);
 
 // Draws the actuator at (x, y) (the upper-left corner of its body) and, while simulating,
 // moves the carriage and decides what the sensors see.
-void PaintPicture(CDC& dc, double zoom, int x, int y, bool simulating, bool incremental, Picture& p);
+void PaintPicture(CDC& dc, double zoom, int x, int y, bool simulating, Picture& p);
 
 }  // namespace eactuator

@@ -397,7 +397,7 @@ TEST(ElectricActuator, DriversAreReadAtPassSevenOnly) {
 float TickOf(eactuator::Picture& p, int ticks) {
     NullDC dc;
     for (int t = 0; t < ticks; ++t)
-        for (int pass = 0; pass < 8; ++pass) eactuator::PaintPicture(dc, 3.0, 0, 0, true, true, p);
+        for (int pass = 0; pass < 8; ++pass) eactuator::PaintPicture(dc, 3.0, 0, 0, true, p);
     return p.position;
 }
 
@@ -475,27 +475,52 @@ TEST(ElectricActuator, EndsBothDirectionsAndEditMode) {
         e.extend = 1;
         e.position = 400.0f;
         NullDC dc;
-        eactuator::PaintPicture(dc, 3.0, 0, 0, false, false, e);
+        eactuator::PaintPicture(dc, 3.0, 0, 0, false, e);
         EXPECT_FLOAT_EQ(e.position, start == 1 ? 222.0f : (start == 2 ? 483.0f : 352.0f));
         EXPECT_EQ(e.extend, 0);
     }
 }
 
-// The body is drawn when the carriage starts or stops and on full repaints; the carriage and
-// the sensors in every call.
-TEST(ElectricActuator, BodyDrawnOnChangeOnly) {
+// The body is drawn where the screen shows another or none (an erase, a whole draw: shown -1):
+// when the carriage starts or stops, and once after an erase, not in every call after it; the
+// carriage and the sensors in every call.
+TEST(ElectricActuator, BodyDrawnWhereTheScreenShowsAnother) {
     eactuator::Picture p;
     p.fitted = {1, 0, 0, 0, 1};
     p.extend = 1;
+    p.shown = 0;  // the standing body, as the run starts from edit mode
     RecordingDC dc;
-    eactuator::PaintPicture(dc, 5.0, 0, 0, true, true, p);  // starts: running body
-    eactuator::PaintPicture(dc, 5.0, 0, 0, true, true, p);
-    const std::vector<std::string> lines = dc.Lines();
+    eactuator::PaintPicture(dc, 5.0, 0, 0, true, p);  // starts: running body
+    eactuator::PaintPicture(dc, 5.0, 0, 0, true, p);
+    EXPECT_EQ(p.shown, 1);
+    std::vector<std::string> lines = dc.Lines();
     EXPECT_EQ(Count(lines, "image 0 0 656 121"), 1);
     EXPECT_EQ(Count(lines, " 141 121 from"), 2);
     EXPECT_EQ(Count(lines, " 25 73 from"), 4);
     EXPECT_EQ(Count(lines, "image 280 -75 25 73"), 2);  // the sensor at 0 %
     EXPECT_EQ(Count(lines, "image 540 -75 25 73"), 2);  // the sensor at 100 %
+
+    // After an erase: once in the eight calls of a tick, though the carriage runs on.
+    RecordingDC erased;
+    p.shown = -1;
+    for (int pass = 0; pass < 8; ++pass) eactuator::PaintPicture(erased, 5.0, 0, 0, true, p);
+    EXPECT_EQ(Count(erased.Lines(), "image 0 0 656 121"), 1);
+    EXPECT_EQ(p.shown, 1);
+
+    // Held by both directions: the standing body, once.
+    RecordingDC held;
+    p.retract = 1;
+    for (int pass = 0; pass < 8; ++pass) eactuator::PaintPicture(held, 5.0, 0, 0, true, p);
+    EXPECT_EQ(Count(held.Lines(), "image 0 0 656 121"), 1);
+    EXPECT_EQ(p.shown, 0);
+    EXPECT_EQ(p.moving, 0);
+
+    // A context that draws nothing leaves what the screen shows as it was.
+    NullDC quiet;
+    p.retract = 0;
+    eactuator::PaintPicture(quiet, 5.0, 0, 0, true, p);
+    EXPECT_EQ(p.shown, 0);
+    EXPECT_EQ(p.moving, 1);
 }
 
 // ---- electric actuator: sensors --------------------------------------------------------------
@@ -595,6 +620,55 @@ TEST(ElectricActuator, RunsToTheEndAndActuatesItsLimitSwitch) {
     EXPECT_FLOAT_EQ(h.view.m_fPosition[a], 352.0f);
     EXPECT_EQ(h.view.m_nNet1[a], 0);
     EXPECT_EQ(h.view.m_nState[fc1], 0);
+}
+
+// Through the engine, what each paint draws of the body: the tick the carriage starts in and
+// the one it stops in draw it once, the ticks between not at all, and a paint after an erase
+// once, not in each of its passes (a symbol after the actuator in the slot order that lies over
+// the body, drawn once by that paint, stays over it, as the tick that starts or stops the
+// carriage leaves it).
+TEST(ElectricActuator, EachPaintDrawsTheBodyWhereTheScreenShowsAnother) {
+    FamilyHarness h;
+    const int extend = SwitchedCoil(h, 40, "-S1", "-MD", 9000);
+    const int retract = SwitchedCoil(h, 80, "-S2", "-MI", 9000);
+    const int a = h.Place(kActuator, 100, 100);
+    h.Place(8008, 110, 100);  // a switch after it in the slot order, over its body
+    h.view.m_nParam8[a] = 2;  // starts at the right end
+    auto bodies = [&](bool erased) {
+        RecordingDC dc;
+        if (erased) {
+            h.view.OnEraseBkgnd(dc);
+            h.Paint(dc);
+        } else {
+            h.Tick(dc);
+        }
+        return Count(dc.Lines(), " 393 72 from");  // the body at zoom 3, standing or running
+    };
+    h.Simulate();
+    h.Tick();
+    h.view.m_nState[extend] = 1;  // extend commanded at the right end: it stands
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(bodies(false), 0);
+    EXPECT_EQ(h.view.m_nNet1[a], 1);
+    EXPECT_EQ(h.view.m_nState[a], 0);
+    EXPECT_EQ(bodies(true), 1);  // standing, after an erase
+    EXPECT_EQ(bodies(false), 0);
+    h.view.m_nState[extend] = 0;
+    h.view.m_nState[retract] = 1;
+    std::vector<int> drawn;
+    for (int t = 0; t < 3; ++t) drawn.push_back(bodies(false));
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 0}));  // picked up, then it starts at pass 7
+    EXPECT_EQ(h.view.m_nState[a], 1);
+    EXPECT_EQ(bodies(true), 1);  // running, after an erase
+    EXPECT_EQ(bodies(false), 0);
+    drawn.clear();
+    for (int t = 0; t < 100 && h.view.m_nState[a] == 1; ++t) drawn.push_back(bodies(false));
+    EXPECT_EQ(h.view.m_nState[a], 0);
+    EXPECT_FLOAT_EQ(h.view.m_fPosition[a], 222.0f);
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn.back(), 1);  // the tick it stops in
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 0), static_cast<long>(drawn.size()) - 1);
+    EXPECT_EQ(bodies(false), 0);
+    EXPECT_EQ(bodies(true), 1);  // standing, after an erase
 }
 
 // ---- all files --------------------------------------------------------------------------------
