@@ -1401,8 +1401,9 @@ TEST_F(StepPixels, AContactThatCarriedAOneShowsAtEveryTickWhatAnUncoverShows) {
 // the ramp ran out, a bistable relay's and a delay timer's outline whose state a GRAFCET action
 // of its name drives, a starting resistor's label under its fill, a d.c. motor's field label
 // under the white of the run marks an erase wipes; and every bench sheet's symbols laid side by
-// side, their designations and terminal numbers reaching into their neighbours'. (The d.c.
-// solid-state relays' are not yet alike.)
+// side, their designations and terminal numbers reaching into their neighbours'; a d.c.
+// solid-state relay's texts lying over each other as its colour changes, and an electric
+// actuator's body under the switch drawn over it.
 TEST_F(StepPixels, RunningBenchSheetsShowAfterTheirTicksWhatAnUncoverShows) {
     size_t sheetNumber = 0;
     for (const char* file :
@@ -1411,7 +1412,7 @@ TEST_F(StepPixels, RunningBenchSheetsShowAfterTheirTicksWhatAnUncoverShows) {
           "logic_bench_999.cad", "logic_blocks_bench_999.cad", "logo_bench_999.cad", "motors_bench_999.cad",
           "plc_bench_999.cad", "pneumatic_bench_999.cad", "pneumatic_rotary_bench_999.cad", "power_bench_999.cad",
           "protection_bench_999.cad", "sensors_bench_999.cad", "timers_bench_999.cad",
-          "pneumatic_motion_bench_999.cad"}) {
+          "pneumatic_motion_bench_999.cad", "solid_state_bench_999.cad"}) {
         // Under the address sanitizer the first four run, and a share of the others.
         if (sheetNumber++ >= 4 && !seedshare::CaseRuns(sheetNumber)) continue;
         SCOPED_TRACE(file);

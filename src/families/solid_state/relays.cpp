@@ -2,7 +2,8 @@
 // row. The a.c. relay closes one pole between its load terminals while its control input sees
 // a supply, decided after the pole acted, so the pole follows one call later. The d.c. relay
 // drives load terminal 2 itself: '+' into the wires there while A1 is '+', A2 '-' and load 1
-// '+', through the clash check like any source; off, it writes nothing.
+// '+', through the clash check like any source; off, it writes nothing. Running, the d.c. relay
+// is drawn in the state it settles on in a tick (ShownState).
 #include <span>
 
 #include "engine/symbol_language.h"
@@ -63,17 +64,65 @@ bool DriveDcOutput(CZentorvikView& view, const FamilyIndex& ix) {
     return true;
 }
 
+// The state a running d.c. relay is drawn in. Its letters settle over the passes of a tick (a
+// supply after it in slot order reaches it a pass later) while it decides in each: it shows the
+// state decided in the pass before the last, taken as the last pass begins, until the next
+// tick's last pass. m_nValue holds the state shown plus one, 0 before its first call of a run.
+int ShownState(const CZentorvikView& view) {
+    const int cur = view.m_nCur;
+    if (g_nPass == kLastPass || view.m_nValue[cur] == 0) return view.m_nState[cur] == 1 ? 1 : 0;
+    return view.m_nValue[cur] - 1;
+}
+
+// The box of what is drawn while it is the context's extent sink.
+class ReachedBox final : public ExtentSink {
+public:
+    void Reached(const PixelBox& b) override { box.Take(b); }
+    PixelBox box;
+};
+
+// The d.c. relay's frame and texts, drawn after its terminals.
+void DrawDcBody(CZentorvikView& view, CDC& dc, double s, int x, int y) {
+    DrawCommands(view, dc, s, x, y, kFrame);
+    DrawCommands(view, dc, s, x, y, kDcBody);
+}
+
 }  // namespace
 
 void PaintSsrDc(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {
+    const COLORREF namePen = view.m_crPen;
     const double s = BeginSymbol(dc, zoom);
     const FamilyIndex* ix = BeginStatePaint(view, dc, s, x, y, kTexts);
+    // Whether this call draws the relay in another colour than the window shows it in.
+    bool recolours = false;
+    if (ix) {
+        const int cur = view.m_nCur;
+        const int shown = ShownState(view);
+        recolours = view.m_nValue[cur] != shown + 1 && !dc.DrawsNothing();
+        view.m_nValue[cur] = shown + 1;
+        view.m_crPen = StatePen(shown == 1);
+    }
+    // Its labels and texts lie over one another: drawn over those of the other colour, each
+    // takes the new colour only where the others do not meet it. Where they are drawn in the new
+    // colour is gathered, wiped and drawn again, as on a cleared window.
+    ReachedBox reached;
+    ExtentSink* const sink = recolours ? dc.SetExtentSink(&reached) : nullptr;
     DrawAndSampleTerminals(view, dc, s, x, y, std::span(kTerms).first(3), ix);
     // The output terminal is drawn and publishes its point, but is not read.
     DrawTerminal(view, dc, s, x, y, kLoadOut, kTerms[kLoadOut - 1], ix);
-    if (ix && !DriveDcOutput(view, *ix)) return;
-    DrawCommands(view, dc, s, x, y, kFrame);
-    DrawCommands(view, dc, s, x, y, kDcBody);
+    const bool running = !ix || DriveDcOutput(view, *ix);
+    if (running) DrawDcBody(view, dc, s, x, y);
+    if (!recolours) return;
+    dc.SetExtentSink(sink);
+    const PixelBox& b = reached.box;
+    if (!running || b.Empty()) return;
+    dc.FillSolidRect(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, kWhite);
+    const COLORREF statePen = view.m_crPen;
+    view.m_crPen = namePen;
+    DrawTexts(view, dc, s, x, y, kTexts);
+    view.m_crPen = statePen;
+    for (int k = 1; k <= kLoadOut; ++k) DrawTerminal(view, dc, s, x, y, k, kTerms[k - 1], nullptr);
+    DrawDcBody(view, dc, s, x, y);
 }
 
 void PaintSsrAc(CZentorvikView& view, CDC& dc, double zoom, int x, int y) {

@@ -155,6 +155,39 @@ TEST(SsrDc, OutputWritesOnlyWhenOnAndThroughTheClashCheck) {
     }
 }
 
+// A relay whose control supply comes after it in slot order reads it from the second pass of a
+// tick on: it shows the state it settles on in every pass of a tick, the change in the last.
+// The colour of its "SSR" in the passes of each tick ('R' red, 'G' grey) and its output, the
+// switch closed, held, opened and held.
+TEST(SsrDc, ShowsInEveryPassTheStateItSettlesOn) {
+    FamilyHarness h;
+    Fed(h, 1070, " -+");
+    const int sw = coiltest::Switched(h, '+', 60, 100, "-S1");
+    const std::vector<int> out = LoadWires(h, {6});
+    h.Simulate();
+    struct Tick {
+        int closed;
+        const char* colours;
+        char output;
+    };
+    for (const Tick t : {Tick{1, "GGGGGGGR", '+'}, Tick{1, "RRRRRRRR", '+'}, Tick{0, "RRRRRRRG", '0'},
+                         Tick{0, "GGGGGGGG", '0'}}) {
+        h.view.m_nState[sw] = t.closed;
+        RecordingDC rec;
+        h.Tick(rec);
+        std::string colours;
+        for (const DrawRecord& r : rec.Records()) {
+            if (r.geometry.find("\"SSR") == std::string::npos) continue;
+            const bool red = r.state.find("textcolor=0000FF") != std::string::npos;
+            const bool grey = r.state.find("textcolor=808080") != std::string::npos;
+            colours += red ? 'R' : grey ? 'G' : '?';
+        }
+        EXPECT_EQ(colours, t.colours) << t.closed;
+        EXPECT_EQ(h.Letter(out[0]), t.output) << t.closed;
+    }
+    EXPECT_TRUE(h.Messages().empty());
+}
+
 // ---- solid-state contactor --------------------------------------------------------------------
 
 // By the letters at A1 and A2, with L1 L2 L3 on the line side: the load wires' letters and fed
