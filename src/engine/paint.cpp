@@ -395,10 +395,10 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
             if (next && next->slot != i) next = nullptr;
             if (m_nType[i] >= 1 && m_bDeleted[i] == 0) {
                 const int type = m_nType[i];
-                if (IsDrawingElement(type)) cover.DrawSlot(i, [&] { DrawDrawingElement(sdc, i, z); });
+                if (IsDrawingElement(type)) cover.DrawSweepSlot(i, [&] { DrawDrawingElement(sdc, i, z); });
                 m_crPen = FirstColour(*this);
                 if (!plan) {
-                    cover.DrawSlot(i, [&] { DispatchComponent(sdc, z); });
+                    cover.DrawSweepSlot(i, [&] { DispatchComponent(sdc, z); });
                 } else if (next) {
                     // The dispatch, with the family looked up when the plan was made.
                     if (next->family) next->family(*this, sdc, z, next->x, next->y);
@@ -420,6 +420,7 @@ PaintRun CZentorvikView::PaintOnce(CDC& dc) {
                 m_nCur = plan->sweeps.SweepFrom(from);
             lastLiveSkipped = from <= plan->sweeps.lastLive && plan->sweeps.lastLive < m_nCur;
         }
+        cover.EndSweep();
         if (lastLiveSkipped) leavePenOf(plan->sweeps.lastLive, &CZentorvikView::FirstColourRule);
         plan.reset();
         RunWirePass(sdc);

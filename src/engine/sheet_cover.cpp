@@ -69,11 +69,23 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
         e.over.clear();
         e.lateFrom.clear();
         e.late.clear();
+        drawn_ = e.drawn.data();
         v.DrawSheet(dc);
         return;
     }
     decides_ = true;
+    drawn_ = e.drawn.data();
     ++e.paint;
+    // What the paint shows (its clip): pixels beyond it do not change, so the decision is made
+    // for that part of the sheet, and again where it differs from the last.
+    {
+        const CRect clip = dc.GetClipBox();
+        const PixelBox shown = clip.IsEmpty() ? PixelBox{} : PixelBox{clip.left, clip.top, clip.right - 1, clip.bottom - 1};
+        if (!(shown == e.shown)) {
+            e.shown = shown;
+            e.grew = true;
+        }
+    }
     // Where the symbols the standing decision draws whole over the sheet draw is erased, and they
     // are marked as the erase marks them, before the sheet is drawn: the sheet is then drawn
     // once, over them.
@@ -103,6 +115,7 @@ SheetCover::SheetCover(CZentorvikView& v, CDC& dc) : view_(v), dc_(dc) {
             v.DrawSheet(dc);
         }
     }
+    plain_ = e.plain.data();
     if (e.sheetWhole.empty()) return;
     whole_ = e.isSheetWhole.data();
     count_ = static_cast<int>(e.sheetWhole.size());
@@ -227,13 +240,22 @@ void SheetCover::Decide(CZentorvikView& v) {
         int slot;     // -1: the sheet's ink
         bool symbol;  // drawn where it changed
     };
+    // Only what meets the part of the sheet the paint shows takes part, and where two meet
+    // within it.
+    const PixelBox& shown = e.shown;
+    auto within = [&](const PixelBox& a, const PixelBox& b) {
+        return PixelBox{std::max({a.left, b.left, shown.left}), std::max({a.top, b.top, shown.top}),
+                        std::min({a.right, b.right, shown.right}), std::min({a.bottom, b.bottom, shown.bottom})};
+    };
+    auto shows = [&](const PixelBox& b) { return !b.Empty() && !shown.Empty() && b.Meets(shown); };
     std::vector<Item> items;
     items.reserve(e.sheet.size() + 256);
-    for (const PixelBox& b : e.sheet) items.push_back({b, -1, false});
+    for (const PixelBox& b : e.sheet)
+        if (shows(b)) items.push_back({b, -1, false});
     const int n = v.ScanCount();
     for (int i = 0; i < n; ++i) {
         const PixelBox& b = e.drawn[static_cast<size_t>(i)];
-        if (b.Empty() || !TakesPart(v, i)) continue;
+        if (!shows(b) || !TakesPart(v, i)) continue;
         items.push_back({b, i, IsDrawnWhereChanged(v.m_nType[i])});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.box.left < b.box.left; });
@@ -244,7 +266,7 @@ void SheetCover::Decide(CZentorvikView& v) {
         const Item& p = items[a];
         for (size_t b = a + 1; b < items.size() && items[b].box.left <= p.box.right; ++b) {
             const Item& q = items[b];
-            if ((!p.symbol && !q.symbol) || !p.box.Meets(q.box)) continue;
+            if ((!p.symbol && !q.symbol) || within(p.box, q.box).Empty()) continue;
             if (p.slot < 0 || q.slot < 0) {
                 const int s = p.slot < 0 ? q.slot : p.slot;
                 if (e.isSheetWhole[static_cast<size_t>(s)] == 0) {
@@ -303,9 +325,12 @@ void SheetCover::Decide(CZentorvikView& v) {
     e.lateFrom[static_cast<size_t>(kSlotCount)] = static_cast<int>(e.late.size());
     // The same pairs by the slot before: where it meets the symbol after it; and where a slot
     // meets a symbol drawn again after the sweeps.
+    // A symbol drawn whole in every pass (one meeting the sheet's ink) asks nothing of the slots
+    // before it: they watch nothing for it.
     for (auto& p : pairs) std::swap(p.first, p.second);
     for (const auto& [lateSlot, other] : latePairs)
         if (other > lateSlot) pairs.push_back({other, lateSlot});
+    std::erase_if(pairs, [&](const std::pair<int, int>& p) { return e.isSheetWhole[static_cast<size_t>(p.second)] != 0; });
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     e.overFrom.assign(static_cast<size_t>(kSlotCount) + 1, 0);
@@ -315,10 +340,7 @@ void SheetCover::Decide(CZentorvikView& v) {
         const size_t first = e.over.size();
         e.overFrom[static_cast<size_t>(i)] = static_cast<int>(first);
         for (; k < pairs.size() && pairs[k].first == i; ++k) {
-            const PixelBox& a = e.drawn[static_cast<size_t>(i)];
-            const PixelBox& b = e.drawn[static_cast<size_t>(pairs[k].second)];
-            e.over.push_back({std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                              std::min(a.bottom, b.bottom)});
+            e.over.push_back(within(e.drawn[static_cast<size_t>(i)], e.drawn[static_cast<size_t>(pairs[k].second)]));
         }
         if (e.over.size() - first > static_cast<size_t>(CDC::kWatchedBoxes)) {
             // More than a context watches: one box that holds them all.

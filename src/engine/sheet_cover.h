@@ -26,11 +26,14 @@
 // symbol's and drawing element's extent since the view's last whole paint, and the sheet's ink
 // (frame lines, reference ticks and characters, the title block's lines and texts) primitive by
 // primitive at every paint. Which symbols meet the sheet's ink, and where each slot's extent
-// meets the extent of a symbol after it, are worked out again only after an extent grew or the
-// sheet drew elsewhere, by one sweep over the extents sorted by their left edge; a paint
-// otherwise takes the last answer. Where a slot's extent meets a later symbol's, the pixels
-// there are kept as the slot is drawn and compared after it (CDC::KeepPixels): a draw that
-// changes none of them draws nothing again. A context that gathers nothing (one that draws
+// meets the extent of a symbol after it, are worked out again only after an extent grew, the
+// sheet drew elsewhere or the paint shows another part of the sheet, by one sweep over the
+// extents sorted by their left edge; a paint otherwise takes the last answer. The answer is for
+// the part of the sheet the paint shows (its clip box, beyond which no pixel changes): what
+// lies beyond it takes no part. Where a slot's extent meets a later symbol's, the pixels there
+// are kept as the slot is drawn and compared after it (CDC::KeepPixels): a draw that changes
+// none of them draws nothing again. A symbol drawn whole in every pass asks nothing of the
+// slots before it. A context that gathers nothing (one that draws
 // nothing, the recording one of the tests) gets no slot drawn whole.
 #pragma once
 
@@ -48,6 +51,7 @@ struct DrawnExtents {
     std::vector<PixelBox> drawn;  // per slot, since the last whole paint
     std::vector<PixelBox> sheet;  // the sheet's ink, primitive by primitive, at the last paint
     double zoom = 0.0;            // the zoom they were gathered at
+    PixelBox shown;               // the part of the sheet the last decision was made for
     bool grew = true;             // an extent grew since the last decision
     // The decision: the symbols meeting the sheet's ink; per symbol the slots before it whose
     // extent meets its (those of slot i at under[underFrom[i]] .. under[underFrom[i + 1]]); per
@@ -124,15 +128,30 @@ public:
     // draws it whole, with where it draws gathered where the paint gathers.
     template <class Draw>
     void DrawSlot(int slot, Draw&& draw) {
-        if (extents_ == nullptr) {
-            draw();
-            return;
-        }
-        if (!decides_ || extents_->plain[static_cast<size_t>(slot)] != 0) {
+        DrawSlotOf<true>(slot, draw);
+    }
+    // The same for the slots of a sweep, which draws nothing between them: a slot with nothing
+    // to decide leaves the gathering into its extent on until the next slot's draw or EndSweep.
+    template <class Draw>
+    void DrawSweepSlot(int slot, Draw&& draw) {
+        DrawSlotOf<false>(slot, draw);
+    }
+    void EndSweep() {
+        if (drawn_ != nullptr) dc_.StopGathering();
+    }
+
+private:
+    template <bool kStops, class Draw>
+    void DrawSlotOf(int slot, Draw& draw) {
+        if (plain_ == nullptr || plain_[slot] != 0) {
+            if (drawn_ == nullptr) {
+                draw();
+                return;
+            }
             // Nothing to decide for it: where it draws is gathered.
-            dc_.GatherInto(&extents_->drawn[static_cast<size_t>(slot)]);
+            dc_.GatherOnly(drawn_[slot]);
             draw();
-            dc_.GatherInto(nullptr);
+            if constexpr (kStops) dc_.StopGathering();
             return;
         }
         if (Begin(slot))
@@ -141,8 +160,6 @@ public:
             draw();
         End(slot);
     }
-
-private:
     // A slot drawn whole (out of line, so that a profile shows what drawing them costs apart
     // from deciding which).
     template <class Draw>
@@ -166,6 +183,8 @@ private:
     CDC& dc_;
     DrawnExtents* extents_ = nullptr;  // where the paint gathers, else nullptr
     bool decides_ = false;             // it draws slots whole (it redraws only what changed)
+    PixelBox* drawn_ = nullptr;                // extents_->drawn where the paint gathers
+    const unsigned char* plain_ = nullptr;     // extents_->plain where it decides
     int watched_ = 0;                  // boxes the slot being drawn has watched
     bool keepsOver_ = false;           // the slot being drawn keeps what it leaves (DrawnExtents::kept)
     const unsigned char* whole_ = nullptr;

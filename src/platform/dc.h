@@ -228,6 +228,22 @@ public:
         }
         Guard();
     }
+    // GatherInto(&box) and GatherInto(nullptr) for a slot that watches nothing.
+    void GatherOnly(PixelBox& box) {
+        target_ = &box;
+        watchedCount_ = 0;
+        if (extentSink_ == nullptr)
+            guard_ = box;
+        else
+            Guard();
+    }
+    void StopGathering() {
+        target_ = nullptr;
+        if (extentSink_ == nullptr)
+            guard_ = kEverything;
+        else
+            Guard();
+    }
     bool TakeGrown() {
         const bool grown = grown_;
         grown_ = false;
@@ -319,10 +335,10 @@ protected:
         ReachBeyond(left, top, right, bottom);
     }
     [[gnu::always_inline]] bool Guarded(long long left, long long top, long long right, long long bottom) const {
-        return (left >= guardLeft_) & (top >= guardTop_) & (right <= guardRight_) & (bottom <= guardBottom_);
+        return (left >= guard_.left) & (top >= guard_.top) & (right <= guard_.right) & (bottom <= guard_.bottom);
     }
     [[gnu::always_inline]] bool Guarded(int x, int y) const {
-        return (x >= guardLeft_) & (y >= guardTop_) & (x <= guardRight_) & (y <= guardBottom_);
+        return (x >= guard_.left) & (y >= guard_.top) & (x <= guard_.right) & (y <= guard_.bottom);
     }
     bool Gathering() const { return target_ != nullptr || extentSink_ != nullptr; }
     // The pixels of `box` (logical units) on the surface, added to `into`; and, given them
@@ -339,15 +355,12 @@ private:
     // The guard as the gathering now stands: none where a sink takes each primitive; the box
     // gathered into; everything where nothing is gathered.
     void Guard() {
-        if (extentSink_ != nullptr) {
-            guardLeft_ = guardTop_ = kHigh;
-            guardRight_ = guardBottom_ = kLow;
-        } else if (target_ != nullptr) {
-            guardLeft_ = target_->left, guardTop_ = target_->top, guardRight_ = target_->right, guardBottom_ = target_->bottom;
-        } else {
-            guardLeft_ = guardTop_ = kLow;
-            guardRight_ = guardBottom_ = kHigh;
-        }
+        if (extentSink_ != nullptr)
+            guard_ = kNothing;
+        else if (target_ != nullptr)
+            guard_ = *target_;
+        else
+            guard_ = kEverything;
     }
 
     static constexpr long long kHeld = 1LL << 30;
@@ -359,8 +372,9 @@ private:
     size_t keptAt_[kWatchedBoxes] = {};
     KeptPixels kept_;
     // The guard, in logical units: empty (left past right) where every primitive is looked at.
-    static constexpr int kLow = INT_MIN, kHigh = INT_MAX;
-    int guardLeft_ = kLow, guardTop_ = kLow, guardRight_ = kHigh, guardBottom_ = kHigh;
+    static constexpr PixelBox kEverything{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    static constexpr PixelBox kNothing{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    PixelBox guard_ = kEverything;
 };
 
 [[gnu::noinline]] inline void CDC::ReachBeyond(long long left, long long top, long long right, long long bottom) {

@@ -139,6 +139,8 @@ QtDC::QtDC(QImage& image, const QRegion& clip, platform::TextPlacements* placeme
     clipRect_ = clip_.boundingRect();
     bits_ = image.bits();
     bytesPerLine_ = image.bytesPerLine();
+    width_ = image.width();
+    height_ = image.height();
 }
 
 QtDC::~QtDC() {
@@ -156,12 +158,12 @@ QRgb* QtDC::Pixel(int dx, int dy) const {
 }
 
 QRect QtDC::OnSurface(const PixelBox& box) const {
-    if (box.Empty() || image_ == nullptr) return {};
+    if (box.Empty() || !Active()) return {};
     // Boxes are held within +-2^30 and the origin within the int range: no overflow.
     const long long l = std::max<long long>(static_cast<long long>(box.left) + org_.x, 0);
     const long long t = std::max<long long>(static_cast<long long>(box.top) + org_.y, 0);
-    const long long r = std::min<long long>(static_cast<long long>(box.right) + org_.x, image_->width() - 1LL);
-    const long long b = std::min<long long>(static_cast<long long>(box.bottom) + org_.y, image_->height() - 1LL);
+    const long long r = std::min<long long>(static_cast<long long>(box.right) + org_.x, width_ - 1LL);
+    const long long b = std::min<long long>(static_cast<long long>(box.bottom) + org_.y, height_ - 1LL);
     if (l > r || t > b) return {};
     return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
 }
@@ -169,9 +171,9 @@ QRect QtDC::OnSurface(const PixelBox& box) const {
 namespace {
 
 // Kept boxes are mostly a few pixels wide and many rows high (where two symbols side by side
-// meet): rows up to eight pixels wide are copied and compared at their width, and rows up to 32
-// as two pieces of a fixed width that overlap, so that the compiler lays a row out without a
-// call; wider ones go to the library's copy and compare.
+// meet): rows up to eight pixels wide are copied and compared at their width, and wider ones as
+// pieces of a fixed width, the last overlapping the one before, so that the compiler lays a row
+// out without a call.
 template <int W>
 void CopyRows(std::uint32_t* to, const uchar* row, qsizetype bytesPerLine, int h) {
     for (int y = 0; y < h; ++y, row += bytesPerLine, to += W) std::memcpy(to, row, W * 4);
@@ -200,10 +202,31 @@ int FirstChangedRowInTwo(const uchar* row, qsizetype bytesPerLine, const std::ui
     return h;
 }
 
+// Rows of w >= 32 pixels, as pieces of 32.
+constexpr int kPiece = 32;
+
+void CopyRowsInPieces(std::uint32_t* to, const uchar* row, qsizetype bytesPerLine, int w, int h) {
+    for (int y = 0; y < h; ++y, row += bytesPerLine, to += w) {
+        int x = 0;
+        for (; x + kPiece <= w; x += kPiece) std::memcpy(to + x, row + x * 4, kPiece * 4);
+        if (x < w) std::memcpy(to + (w - kPiece), row + (w - kPiece) * 4, kPiece * 4);
+    }
+}
+
+int FirstChangedRowInPieces(const uchar* row, qsizetype bytesPerLine, const std::uint32_t* kept, int w, int h) {
+    for (int y = 0; y < h; ++y, row += bytesPerLine, kept += w) {
+        int x = 0;
+        for (; x + kPiece <= w; x += kPiece)
+            if (std::memcmp(row + x * 4, kept + x, kPiece * 4) != 0) return y;
+        if (x < w && std::memcmp(row + (w - kPiece) * 4, kept + (w - kPiece), kPiece * 4) != 0) return y;
+    }
+    return h;
+}
+
 }  // namespace
 
 void QtDC::KeepPixels(const PixelBox& box, KeptPixels& into) const {
-    const QRect r = Active() ? OnSurface(box) : QRect();
+    const QRect r = OnSurface(box);
     if (r.isEmpty()) return;
     const int w = r.width(), h = r.height();
     const size_t at = into.size();
@@ -221,8 +244,8 @@ void QtDC::KeepPixels(const PixelBox& box, KeptPixels& into) const {
     case 8: return CopyRows<8>(to, row, bytesPerLine_, h);
     default:
         if (w <= 16) return CopyRowsInTwo<8>(to, row, bytesPerLine_, w, h);
-        if (w <= 32) return CopyRowsInTwo<16>(to, row, bytesPerLine_, w, h);
-        for (int y = 0; y < h; ++y, row += bytesPerLine_, to += w) std::memcpy(to, row, static_cast<size_t>(w) * 4);
+        if (w < 32) return CopyRowsInTwo<16>(to, row, bytesPerLine_, w, h);
+        return CopyRowsInPieces(to, row, bytesPerLine_, w, h);
     }
 }
 
@@ -234,7 +257,7 @@ bool QtDC::HoldsPixels(const PixelBox& box) const {
 }
 
 void QtDC::PutPixels(const PixelBox& box, const std::uint32_t* kept) {
-    const QRect r = Active() ? OnSurface(box) : QRect();
+    const QRect r = OnSurface(box);
     if (r.isEmpty()) return;
     const int w = r.width();
     uchar* row = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
@@ -243,7 +266,7 @@ void QtDC::PutPixels(const PixelBox& box, const std::uint32_t* kept) {
 }
 
 PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) const {
-    const QRect r = Active() ? OnSurface(box) : QRect();
+    const QRect r = OnSurface(box);
     if (r.isEmpty()) return {};
     const int w = r.width(), h = r.height();
     const uchar* const first = bits_ + static_cast<qsizetype>(r.top()) * bytesPerLine_ + static_cast<qsizetype>(r.left()) * 4;
@@ -261,7 +284,8 @@ PixelBox QtDC::ChangedPixels(const PixelBox& box, const std::uint32_t* kept) con
     case 8: y0 = FirstChangedRow<8>(first, bytesPerLine_, kept, h); break;
     default:
         if (w <= 16) y0 = FirstChangedRowInTwo<8>(first, bytesPerLine_, kept, w, h);
-        else if (w <= 32) y0 = FirstChangedRowInTwo<16>(first, bytesPerLine_, kept, w, h);
+        else if (w < 32) y0 = FirstChangedRowInTwo<16>(first, bytesPerLine_, kept, w, h);
+        else y0 = FirstChangedRowInPieces(first, bytesPerLine_, kept, w, h);
         break;
     }
     if (y0 == h) return {};

@@ -127,6 +127,7 @@ private:
     QRect clipRect_;
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
+    int width_ = 0, height_ = 0;  // the surface's, while it is drawn on
     platform::TextPlacements* placements_;
     std::unique_ptr<platform::TextPlacements> ownPlacements_;  // without the holder's
 };
