@@ -1412,7 +1412,7 @@ TEST_F(StepPixels, RunningBenchSheetsShowAfterTheirTicksWhatAnUncoverShows) {
           "logic_bench_999.cad", "logic_blocks_bench_999.cad", "logo_bench_999.cad", "motors_bench_999.cad",
           "plc_bench_999.cad", "pneumatic_bench_999.cad", "pneumatic_rotary_bench_999.cad", "power_bench_999.cad",
           "protection_bench_999.cad", "sensors_bench_999.cad", "timers_bench_999.cad",
-          "pneumatic_motion_bench_999.cad", "solid_state_bench_999.cad"}) {
+          "pneumatic_motion_bench_999.cad", "solid_state_bench_999.cad", "mixed_all_bench_250.cad"}) {
         // Under the address sanitizer the first four run, and a share of the others.
         if (sheetNumber++ >= 4 && !seedshare::CaseRuns(sheetNumber)) continue;
         SCOPED_TRACE(file);
